@@ -1,0 +1,126 @@
+#include "datakit/starter_folder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "datakit/lbm_writer.h"
+#include "datakit/palette_design.h"
+#include "platform/gamepath.h"
+#include "platform/profile.h"
+
+namespace fs = std::filesystem;
+
+const char* const kStarterFolders[] = {
+    "game data",
+    "game data/fonts",
+    "game data/graphics",
+    "game data/pictures",
+    "game data/pictures/interface",
+    "game data/sounds",
+    "game data/text",
+    "game data/oobs",
+    "game data/oobs/default oobs",
+    "game data/oobs/custom oobs",
+    "game data/names",
+    "game data/ranks",
+    "game data/picklists",
+    "saved games",
+    "PBEM Games",
+    "Tournaments",
+    "scenarios",
+    "maps",
+    "campaigns",
+    "tolvane",
+    "game notes",
+    nullptr,
+};
+
+namespace {
+
+bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes, std::string* error) {
+  fs::path temp = path;
+  temp += ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+      *error = "cannot write " + path.string();
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(temp, path, ec);
+  if (ec) {
+    *error = "cannot write " + path.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+// The launcher's "Reset Default Settings" values, so a new game folder starts
+// as a reset one does.
+struct SettingValue {
+  const char* section;
+  const char* key;
+  const char* value;
+};
+constexpr SettingValue kResetSettings[] = {
+    {"Screen", "ShowIntro", "1"},          {"Screen", "LaunchInFullScreen", "1"},
+    {"Screen", "ScreenWidth", "800"},      {"Screen", "UseDXInWindows", "1"},
+    {"game", "QXVPlayer0", "12"},          {"game", "QXVPlayer1", "11"},
+    {"game", "QXVScenarioMonth", "6"},     {"game", "QXVScenarioYear", "67"},
+    {"game", "ScrollSensitivity", "12"},   {"game", "ScrollSpeed", "250"},
+    {"game", "QXVShowIDNos", "0"},         {"game", "QXVRangeCode", "1"},
+    {"game", "QXVShotgunpercent", "50"},   {"game", "QXVInterfaceClick", "1"},
+    {"game", "AIAdjustPercent", "100"},    {"graphics", "Graphdelay", "40"},
+    {"graphics", "UnitMoveDelay", "50"},
+};
+
+bool WriteSettings(const fs::path& root, std::string* error) {
+  fs::path ini = root / "game data" / "Varngame.ini";
+  if (fs::exists(ini)) return true;
+  // The profile functions work on game paths inside the game folder.
+  SetGameFolderRoot(fs::absolute(root).string());
+  for (const SettingValue& s : kResetSettings)
+    if (!WritePrivateProfileString(s.section, s.key, s.value, "\\game data\\Varngame.ini")) {
+      *error = "cannot write " + ini.string();
+      return false;
+    }
+  return true;
+}
+
+// The palette picture: its colour map is what the game reads; the body shows
+// the 256 colours as a 16 by 16 swatch.
+bool WritePalette(const fs::path& root, std::string* error) {
+  uint8_t palette[768];
+  BuildGamePalette(palette);
+  std::vector<uint8_t> swatch(16 * 16);
+  for (int i = 0; i < 256; ++i) swatch[i] = static_cast<uint8_t>(i);
+  return WriteBytes(root / "game data" / "pictures" / "interface" / "palette.lbm",
+                    EncodePbm(16, 16, swatch.data(), palette), error);
+}
+
+bool WriteCycleRanges(const fs::path& root, std::string* error) {
+  const char* text =
+      "240 243 4 0\n244 249 6 0\n250 255 6 0\n112 116 5 0\n224 228 5 0\n"
+      "117 119 3 0\n229 231 3 0\n120 127 8 0\n232 239 8 0\n";
+  std::string s(text);
+  return WriteBytes(root / "game data" / "cycle.dat", std::vector<uint8_t>(s.begin(), s.end()), error);
+}
+
+}  // namespace
+
+bool WriteStarterFolder(const std::string& rootText, std::string* error) {
+  fs::path root(rootText);
+  std::error_code ec;
+  for (const char* const* f = kStarterFolders; *f; ++f) {
+    fs::create_directories(root / *f, ec);
+    if (ec) {
+      *error = "cannot make the folder " + (root / *f).string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return WriteSettings(root, error) && WritePalette(root, error) && WriteCycleRanges(root, error);
+}

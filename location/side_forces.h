@@ -1,0 +1,3 @@
+#pragma once
+// Takes every unit and formation of one side out of play.
+void ClearSideUnits(int side);

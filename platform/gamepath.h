@@ -1,0 +1,42 @@
+// Game paths: the one way every program of the system turns a file name into
+// a real file. The programs write names the way their own data files and
+// code spell them — backslashes or slashes, any letter case, relative to the
+// game folder ("\game data\VARNGAME.INI", "game data\cycle.dat",
+// "Game Data/Pictures/Interface/palette.lbm") or absolute and starting with
+// the game folder itself. All of them end up inside the game folder root or
+// are refused.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The folder every game path is resolved in. An empty or relative argument is
+// taken relative to the current working directory. Until it is set, the root
+// is the current working directory at the first use.
+void SetGameFolderRoot(const std::string& absoluteFolder);
+const std::string& GameFolderRoot();
+
+// The real path for a game path, or nullopt when it is refused (empty, holds
+// a NUL, climbs out of the root with "..", or is absolute and outside the
+// root). Both separators are accepted; "." and empty components drop out.
+// Each component that exists is matched against its directory's entries
+// without regard to letter case (an exact match wins); a component that does
+// not exist is kept as written, and so is everything below it, so that a new
+// file can be created.
+std::optional<std::string> ResolveGamePath(std::string_view gamePath);
+
+// fopen on the resolved path; nullptr when the path is refused or fopen fails.
+FILE* OpenGameFile(std::string_view gamePath, const char* mode);
+
+// Whether the resolved path names an existing file or folder.
+bool GameFileExists(std::string_view gamePath);
+
+// Replaces the file's whole content without ever leaving it half written:
+// the bytes go to a new file beside it that is then renamed over it, so on
+// any failure the old file stays exactly as it was. False when the path is
+// refused, the existing file is read-only, or any step fails. A new file is
+// created when none exists (its folder must exist).
+bool ReplaceGameFile(std::string_view gamePath, const void* data, size_t size);

@@ -1,0 +1,45 @@
+// Scripted input: a text file of commands, one a line, that the window layer
+// plays as if a person typed them. Commands:
+//   wait MS            pause the script for MS milliseconds
+//   key NAME           a letter, a digit, Enter, Esc, Space, Backspace,
+//                      Left, Up, Right, Down or F1..F12
+//   text STRING        types the characters of STRING (the rest of the line)
+//   move X Y           the mouse moves to screen pixel X, Y
+//   click X Y          left button pressed and released at X, Y
+//   rclick X Y         the same with the right button
+//   snapshot FILE.png  writes the frame the window shows
+//   quit               as if the window were closed
+// "#" starts a comment. One command is played per message pass, so the game
+// sees each before the next.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ScriptAction {
+  enum Kind { Wait, Key, Text, Move, Click, RightClick, Snapshot, Quit } kind = Wait;
+  int key = 0;        // virtual-key code
+  int character = 0;  // character typed with the key, 0 for none
+  int x = 0, y = 0;
+  uint32_t ms = 0;
+  std::string text;
+};
+
+struct InputScript {
+  std::vector<ScriptAction> actions;
+  std::vector<std::string> warnings;  // lines that were skipped, with why
+  size_t next = 0;
+  uint32_t resumeAt = 0;
+  bool waiting = false;
+
+  // The next action due at time now (milliseconds); false while a wait runs
+  // or when the script has ended. Waits are consumed here, never returned.
+  bool Next(uint32_t now, ScriptAction* out);
+  bool Done() const { return next >= actions.size() && !waiting; }
+};
+
+bool ParseInputScript(const std::string& text, InputScript* script);
+bool LoadInputScript(const char* path, InputScript* script, std::string* error);
+// The key-down code for a typed character, 0 when none goes with it.
+int ScriptKeyForCharacter(unsigned char c);

@@ -1,0 +1,25 @@
+// Profile files: the "[section]" / "key=value" text files that hold the
+// programs' settings. Section and key names match without regard to letter
+// case; values are trimmed of surrounding spaces and tabs. Lines end in CR LF
+// or LF on reading and CR LF on writing. `path` is a game path (see
+// platform/gamepath.h).
+#pragma once
+
+// The leading number of the key's value: optional spaces, an optional sign
+// and digits ("-600" -> -600, "12abc" -> 12, "abc" -> 0). The default when
+// the file, section or key is missing or the value is empty.
+int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* path);
+
+// Copies the key's value (or the default, when missing) into `out`, cut to at
+// most 259 characters and to outSize - 1, always NUL-terminated. Returns the
+// number of characters copied, 0 when there is no room at all.
+int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* out,
+                            int outSize, const char* path);
+
+// Sets one key: replaces that key's line and keeps every other line as it
+// was; creates the file, the section or the key when missing. The file is
+// replaced as a whole, so a failed write leaves the old file as it was.
+// False when any argument is missing, a name is empty, a name or the value
+// holds a line break (or the section a "]", the key a "="), or the file
+// cannot be read or written.
+bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* path);

@@ -1,0 +1,554 @@
+// SDL2 behind the window layer: events become the game's messages, the 8-bit
+// display surface is shown through the palette in a streaming texture, window
+// timers fire inside ServiceMessages, and a scripted input file can stand in
+// for a person at the keyboard.
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <thread>
+#include <vector>
+
+#include "platform/gamepath.h"
+#include "platform/gfx.h"
+#include "platform/input_script.h"
+
+namespace {
+
+struct QueuedMessage {
+  uint32_t message;
+  uintptr_t wparam;
+  intptr_t lparam;
+};
+
+struct WindowTimer {
+  uintptr_t id;
+  uint32_t period;
+  uint32_t due;
+  TimerProc proc;
+};
+
+struct LayerState {
+  bool videoUp = false;
+  bool started = false;
+  ExitCallback onExit = nullptr;
+  WindowProc proc = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int displayWidth = 640;
+  int displayHeight = 480;
+  bool windowed = true;
+  // The frame the window shows, kept so that palette changes and window
+  // exposure can be shown again without the game flipping.
+  Surface shown;
+  std::vector<uint8_t> shownPixels;
+  std::deque<QueuedMessage> queue;
+  std::vector<WindowTimer> timers;
+  bool servicing = false;
+  bool closing = false;
+  InputScript script;
+  CursorHandle cursor = nullptr;
+  int options[16] = {};
+};
+
+LayerState& L() {
+  static LayerState state;
+  return state;
+}
+
+bool EnsureVideo() {
+  LayerState& s = L();
+  if (s.videoUp) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+  s.videoUp = true;
+  return true;
+}
+
+intptr_t PackPoint(int x, int y) {
+  return static_cast<intptr_t>((static_cast<uint32_t>(x) & 0xFFFF) | ((static_cast<uint32_t>(y) & 0xFFFF) << 16));
+}
+
+// Mouse positions in display pixels, kept inside the display.
+intptr_t MousePoint(int x, int y) {
+  const LayerState& s = L();
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+  if (x >= s.displayWidth) x = s.displayWidth - 1;
+  if (y >= s.displayHeight) y = s.displayHeight - 1;
+  return PackPoint(x, y);
+}
+
+// The virtual-key code of an SDL key, 0 for keys the game never tests.
+int VirtualKey(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return '1' + (key - SDLK_KP_1);
+  if (key == SDLK_KP_0) return '0';
+  if (key >= SDLK_F1 && key <= SDLK_F12) return kKeyF1 + (key - SDLK_F1);
+  switch (key) {
+    case SDLK_BACKSPACE: return kKeyBackspace;
+    case SDLK_TAB: return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return kKeyEnter;
+    case SDLK_ESCAPE: return kKeyEsc;
+    case SDLK_SPACE: return kKeySpace;
+    case SDLK_LEFT: return kKeyLeft;
+    case SDLK_UP: return kKeyUp;
+    case SDLK_RIGHT: return kKeyRight;
+    case SDLK_DOWN: return kKeyDown;
+    case SDLK_DELETE: return 46;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    default: return 0;
+  }
+}
+
+void Post(uint32_t message, uintptr_t wparam, intptr_t lparam) {
+  L().queue.push_back({message, wparam, lparam});
+}
+
+// Keys that type a control character as well as their key-down.
+bool TypesCharacter(int vk) {
+  return vk == kKeyBackspace || vk == 9 || vk == kKeyEnter || vk == kKeyEsc;
+}
+
+void PresentShown() {
+  LayerState& s = L();
+  MarkPalettePresented();
+  if (!s.renderer || !s.texture || !s.shown.pixels) return;
+  void* texPixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(s.texture, nullptr, &texPixels, &pitch) != 0) return;
+  if (pitch == s.shown.width * 4) {
+    ConvertToRgba(&s.shown, CurrentPalette(), static_cast<uint32_t*>(texPixels));
+  } else {
+    std::vector<uint32_t> rgba(static_cast<size_t>(s.shown.width) * s.shown.height);
+    ConvertToRgba(&s.shown, CurrentPalette(), rgba.data());
+    for (int y = 0; y < s.shown.height; ++y)
+      std::memcpy(static_cast<uint8_t*>(texPixels) + static_cast<size_t>(y) * pitch,
+                  rgba.data() + static_cast<size_t>(y) * s.shown.width, static_cast<size_t>(s.shown.width) * 4);
+  }
+  SDL_UnlockTexture(s.texture);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+  SDL_RenderPresent(s.renderer);
+}
+
+void TranslateEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      Post(kMsgClose, 0, 0);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) Post(kMsgClose, 0, 0);
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        PresentShown();
+      break;
+    case SDL_KEYDOWN: {
+      int vk = VirtualKey(e.key.keysym.sym);
+      if (vk == 0) break;
+      Post(kMsgKeyDown, static_cast<uintptr_t>(vk), 0);
+      if (TypesCharacter(vk)) Post(kMsgChar, static_cast<uintptr_t>(vk), 0);
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      // One character message per typed character; characters beyond
+      // Latin-1 have no place in the game's 8-bit fonts.
+      const unsigned char* p = reinterpret_cast<const unsigned char*>(e.text.text);
+      while (*p) {
+        uint32_t cp = *p++;
+        if (cp >= 0xC0) {
+          int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : 1;
+          cp &= 0x3F >> extra;
+          for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i) cp = (cp << 6) | (*p++ & 0x3F);
+        }
+        if (cp < 256) Post(kMsgChar, cp, 0);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      Post(kMsgMouseMove, 0, MousePoint(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      uint32_t msg = 0;
+      if (e.button.button == SDL_BUTTON_LEFT) msg = down ? kMsgLButtonDown : kMsgLButtonUp;
+      if (e.button.button == SDL_BUTTON_RIGHT) msg = down ? kMsgRButtonDown : kMsgRButtonUp;
+      if (e.button.button == SDL_BUTTON_MIDDLE) msg = down ? kMsgMButtonDown : kMsgMButtonUp;
+      if (msg) Post(msg, 0, MousePoint(e.button.x, e.button.y));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Turns one scripted action into the messages a person's input would give.
+void PlayScriptAction(const ScriptAction& a) {
+  switch (a.kind) {
+    case ScriptAction::Key:
+      Post(kMsgKeyDown, static_cast<uintptr_t>(a.key), 0);
+      if (a.character) Post(kMsgChar, static_cast<uintptr_t>(a.character), 0);
+      break;
+    case ScriptAction::Text:
+      for (unsigned char c : a.text) {
+        int vk = ScriptKeyForCharacter(c);
+        if (vk) Post(kMsgKeyDown, static_cast<uintptr_t>(vk), 0);
+        Post(kMsgChar, c, 0);
+      }
+      break;
+    case ScriptAction::Move:
+      Post(kMsgMouseMove, 0, MousePoint(a.x, a.y));
+      break;
+    case ScriptAction::Click:
+    case ScriptAction::RightClick: {
+      bool left = a.kind == ScriptAction::Click;
+      intptr_t at = MousePoint(a.x, a.y);
+      Post(kMsgMouseMove, 0, at);
+      Post(left ? kMsgLButtonDown : kMsgRButtonDown, 0, at);
+      Post(left ? kMsgLButtonUp : kMsgRButtonUp, 0, at);
+      break;
+    }
+    case ScriptAction::Snapshot:
+      if (!SaveDisplayedFrame(a.text))
+        std::fprintf(stderr, "VARN_SCRIPT: could not write the snapshot \"%s\"\n", a.text.c_str());
+      break;
+    case ScriptAction::Quit:
+      Post(kMsgClose, 0, 0);
+      break;
+    case ScriptAction::Wait:
+      break;
+  }
+}
+
+void Dispatch(const QueuedMessage& m) {
+  LayerState& s = L();
+  if (s.proc)
+    s.proc(s.window, m.message, m.wparam, m.lparam);
+  else
+    DefaultWindowProc(s.window, m.message, m.wparam, m.lparam);
+}
+
+}  // namespace
+
+int StartWindowLayer(void* /*instance*/, const char* /*title*/, int /*unused*/, ExitCallback onExit) {
+  LayerState& s = L();
+  if (s.started) return 1;
+  if (!EnsureVideo()) {
+    std::fprintf(stderr,
+                 "No display could be opened (%s).\n"
+                 "To run without a display, set SDL_VIDEODRIVER=dummy and SDL_AUDIODRIVER=dummy;\n"
+                 "VARN_SCRIPT can then name an input script (see README.md).\n",
+                 SDL_GetError());
+    return 0;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  s.onExit = onExit;
+  s.started = true;
+  s.closing = false;
+  if (const char* path = std::getenv("VARN_SCRIPT"); path && *path) {
+    std::string error;
+    if (!LoadInputScript(path, &s.script, &error)) std::fprintf(stderr, "VARN_SCRIPT: %s\n", error.c_str());
+    for (const std::string& w : s.script.warnings) std::fprintf(stderr, "VARN_SCRIPT: %s\n", w.c_str());
+  }
+  return 1;
+}
+
+WindowHandle CreateMainWindow(const WindowClassRec* record) {
+  LayerState& s = L();
+  if (!s.started || !record) return nullptr;
+  const char* title = record->className ? record->className : "";
+  s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.displayWidth,
+                              s.displayHeight, SDL_WINDOW_SHOWN);
+  if (!s.window) return nullptr;
+  if (record->icon) SDL_SetWindowIcon(s.window, static_cast<SDL_Surface*>(record->icon));
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_StartTextInput();
+  return s.window;
+}
+
+void SetWindowProcedure(WindowProc proc) { L().proc = proc; }
+
+WindowHandle MainWindow() { return L().window; }
+
+void SetLayerOption(int option, int value) {
+  if (option >= 0 && option < 16) L().options[option] = value;
+}
+
+// Nothing to bring up to date: SDL chooses how it draws, whatever option 7
+// asked for.
+void UpdateWindowLayer() {}
+
+void StopWindowLayer() {
+  LayerState& s = L();
+  if (!s.videoUp) return;
+  if (s.texture) SDL_DestroyTexture(s.texture);
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  s.texture = nullptr;
+  s.renderer = nullptr;
+  s.window = nullptr;
+  s.timers.clear();
+  s.queue.clear();
+  s.started = false;
+  s.videoUp = false;
+  IMG_Quit();
+  SDL_Quit();
+}
+
+intptr_t DefaultWindowProc(WindowHandle, uint32_t message, uintptr_t, intptr_t) {
+  if (message == kMsgClose) {
+    // Closing the window ends the program through the exit callback, as the
+    // game expects of its window layer.
+    LayerState& s = L();
+    if (s.closing) return 0;
+    s.closing = true;
+    if (s.onExit) s.onExit();
+    StopWindowLayer();
+    std::exit(0);
+  }
+  return 0;
+}
+
+void PostWindowMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) { Post(message, wparam, lparam); }
+
+uintptr_t SetWindowTimer(WindowHandle, uintptr_t id, uint32_t periodMs, TimerProc proc) {
+  LayerState& s = L();
+  if (periodMs == 0) periodMs = 1;
+  for (WindowTimer& t : s.timers)
+    if (t.id == id) {
+      t = {id, periodMs, timeGetTime() + periodMs, proc};
+      return id;
+    }
+  s.timers.push_back({id, periodMs, timeGetTime() + periodMs, proc});
+  return id;
+}
+
+bool KillWindowTimer(WindowHandle, uintptr_t id) {
+  LayerState& s = L();
+  for (size_t i = 0; i < s.timers.size(); ++i)
+    if (s.timers[i].id == id) {
+      s.timers.erase(s.timers.begin() + static_cast<std::ptrdiff_t>(i));
+      return true;
+    }
+  return false;
+}
+
+void ServiceMessages() {
+  LayerState& s = L();
+  if (!s.started || s.servicing) return;
+  s.servicing = true;
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) TranslateEvent(e);
+
+  ScriptAction action;
+  if (s.script.Next(timeGetTime(), &action)) PlayScriptAction(action);
+
+  // Timers fire at most once a pass each: a slow pass does not make the
+  // palette race to catch up.
+  uint32_t now = timeGetTime();
+  for (size_t i = 0; i < s.timers.size(); ++i) {
+    WindowTimer t = s.timers[i];
+    if (static_cast<int32_t>(now - t.due) < 0) continue;
+    s.timers[i].due = now + t.period;
+    if (t.proc)
+      t.proc(s.window, kMsgTimer, t.id, now);
+    else
+      Post(kMsgTimer, t.id, 0);
+  }
+
+  while (!s.queue.empty()) {
+    QueuedMessage m = s.queue.front();
+    s.queue.pop_front();
+    Dispatch(m);
+  }
+
+  if (PaletteChangedSincePresent()) PresentShown();
+  s.servicing = false;
+}
+
+int SetDisplayMode(int width, int height, int /*bits*/, int windowed, int /*unused*/) {
+  LayerState& s = L();
+  if (width <= 0 || height <= 0) return 0;
+  s.displayWidth = width;
+  s.displayHeight = height;
+  s.windowed = windowed != 0;
+  if (!s.window) return 1;
+  SDL_SetWindowFullscreen(s.window, s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (s.windowed) {
+    SDL_SetWindowSize(s.window, width, height);
+    SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  if (!s.renderer) return 1;
+  if (s.texture) SDL_DestroyTexture(s.texture);
+  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  SDL_RenderSetLogicalSize(s.renderer, width, height);
+  return s.texture ? 1 : 0;
+}
+
+void BeginSurfaceAccess(Surface*, int) {}
+
+void EndSurfaceAccess(Surface* surface, int) {
+  LayerState& s = L();
+  if (!surface || !surface->pixels) return;
+  size_t bytes = static_cast<size_t>(surface->width) * surface->height;
+  s.shownPixels.assign(surface->pixels, surface->pixels + bytes);
+  s.shown.width = surface->width;
+  s.shown.height = surface->height;
+  s.shown.pixels = s.shownPixels.data();
+  PresentShown();
+}
+
+void ConvertToRgba(const Surface* surface, const uint8_t* palette, uint32_t* out) {
+  uint32_t lut[256];
+  for (int i = 0; i < 256; ++i)
+    lut[i] = 0xFF000000u | (uint32_t(palette[i * 3]) << 16) | (uint32_t(palette[i * 3 + 1]) << 8) |
+             uint32_t(palette[i * 3 + 2]);
+  size_t n = static_cast<size_t>(surface->width) * surface->height;
+  const uint8_t* src = surface->pixels;
+  for (size_t i = 0; i < n; ++i) out[i] = lut[src[i]];
+}
+
+bool SaveDisplayedFrame(const std::string& path) {
+  LayerState& s = L();
+  int w = s.shown.pixels ? s.shown.width : s.displayWidth;
+  int h = s.shown.pixels ? s.shown.height : s.displayHeight;
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!rgb) return false;
+  if (s.shown.pixels) {
+    std::vector<uint32_t> rgba(static_cast<size_t>(w) * h);
+    ConvertToRgba(&s.shown, CurrentPalette(), rgba.data());
+    for (int y = 0; y < h; ++y)
+      std::memcpy(static_cast<uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch,
+                  rgba.data() + static_cast<size_t>(y) * w, static_cast<size_t>(w) * 4);
+  } else {
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 0, 0, 0));
+  }
+  bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
+  SDL_FreeSurface(rgb);
+  return ok;
+}
+
+int GetSystemMetric(SystemMetric metric) {
+  if (metric == kMetricFrameWidth) return 4;
+  SDL_Rect r{0, 0, 640, 480};
+  if (EnsureVideo() && SDL_GetDisplayUsableBounds(0, &r) != 0) SDL_GetDisplayBounds(0, &r);
+  return metric == kMetricFullScreenWidth ? r.w : r.h;
+}
+
+void GetDesktopSize(int* width, int* height) {
+  SDL_DisplayMode mode{};
+  if (EnsureVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    *width = mode.w;
+    *height = mode.h;
+  } else {
+    *width = 640;
+    *height = 480;
+  }
+}
+
+bool IsHeadless() {
+  if (!EnsureVideo()) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return !driver || SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0;
+}
+
+void ShowMessageBox(const char* caption, const char* text, bool error) {
+  std::fprintf(stderr, "%s: %s%s", caption, text, (*text && text[std::strlen(text) - 1] == '\n') ? "" : "\n");
+  if (IsHeadless()) return;
+  SDL_ShowSimpleMessageBox(error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, caption, text, L().window);
+}
+
+CursorHandle LoadSystemCursor(SystemCursorKind kind) {
+  if (!EnsureVideo()) return nullptr;
+  SDL_SystemCursor id = kind == kCursorWait ? SDL_SYSTEM_CURSOR_WAIT
+                        : kind == kCursorCross ? SDL_SYSTEM_CURSOR_CROSSHAIR
+                                               : SDL_SYSTEM_CURSOR_ARROW;
+  return SDL_CreateSystemCursor(id);
+}
+
+namespace {
+SDL_Surface* LoadImageFile(const char* gamePath, int width, int height) {
+  auto real = ResolveGamePath(gamePath);
+  if (!real) return nullptr;
+  SDL_Surface* image = IMG_Load(real->c_str());
+  if (!image) return nullptr;
+  if (image->w == width && image->h == height) return image;
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (scaled) {
+    SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(image, nullptr, scaled, nullptr);
+  }
+  SDL_FreeSurface(image);
+  return scaled;
+}
+}  // namespace
+
+CursorHandle LoadCursorFile(const char* gamePath, int width, int height) {
+  if (!EnsureVideo()) return nullptr;
+  // The hot spot lives in the cursor file's directory entry, which the image
+  // loader does not hand on.
+  int hotX = 0, hotY = 0;
+  if (FILE* f = OpenGameFile(gamePath, "rb")) {
+    unsigned char head[14];
+    if (std::fread(head, 1, sizeof head, f) == sizeof head && head[2] == 2) {
+      hotX = head[10] | (head[11] << 8);
+      hotY = head[12] | (head[13] << 8);
+    }
+    std::fclose(f);
+  } else {
+    return nullptr;
+  }
+  SDL_Surface* image = LoadImageFile(gamePath, width, height);
+  if (!image) return nullptr;
+  if (hotX >= width) hotX = width - 1;
+  if (hotY >= height) hotY = height - 1;
+  SDL_Cursor* cursor = SDL_CreateColorCursor(image, hotX, hotY);
+  SDL_FreeSurface(image);
+  return cursor;
+}
+
+IconHandle LoadIconFile(const char* gamePath, int width, int height) {
+  if (!EnsureVideo()) return nullptr;
+  return LoadImageFile(gamePath, width, height);
+}
+
+void SetPlatformCursor(CursorHandle cursor) {
+  L().cursor = cursor;
+  if (cursor) SDL_SetCursor(static_cast<SDL_Cursor*>(cursor));
+}
+
+CursorHandle CurrentPlatformCursor() { return L().cursor; }
+
+uint32_t timeGetTime() {
+  using namespace std::chrono;
+  static const steady_clock::time_point start = steady_clock::now();
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+
+bool QueryPerformanceCounter(int64_t* count) {
+  using namespace std::chrono;
+  *count = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+  return true;
+}
+
+bool QueryPerformanceFrequency(int64_t* frequency) {
+  *frequency = 1000000000;
+  return true;
+}
+
+void SleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

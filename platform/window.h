@@ -1,0 +1,112 @@
+// The window layer: one main window, its messages and timers, the display and
+// the small system services the game asks of the desktop (message boxes,
+// cursors, metrics, clocks). It is the only place that talks to SDL.
+//
+// Messages reach the window procedure only inside ServiceMessages, on the
+// game's one thread. With the environment variable VARN_SCRIPT naming an input
+// script the layer plays it through ServiceMessages as if a person typed it
+// (see README.md, "Scripted input").
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Surface;
+
+// Message numbers delivered to the window procedure.
+enum : uint32_t {
+  kMsgClose = 16,
+  kMsgKeyDown = 256,
+  kMsgChar = 258,
+  kMsgTimer = 275,
+  kMsgMouseMove = 512,
+  kMsgLButtonDown = 513,
+  kMsgLButtonUp = 514,
+  kMsgRButtonDown = 516,
+  kMsgRButtonUp = 517,
+  kMsgMButtonDown = 519,
+  kMsgMButtonUp = 520,
+  kMsgSoundChannelBase = 1034,  // + channel 0..20: that channel has ended
+};
+
+// Virtual-key codes the game tests.
+enum : int {
+  kKeyBackspace = 8,
+  kKeyEnter = 13,
+  kKeyEsc = 27,
+  kKeySpace = 32,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+  kKeyF1 = 112,  // F1..F12 are 112..123
+};
+
+using WindowHandle = void*;
+using WindowProc = intptr_t (*)(WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam);
+using TimerProc = void (*)(WindowHandle window, uint32_t message, uintptr_t timer, uint32_t time);
+using ExitCallback = void (*)();
+using CursorHandle = void*;
+using IconHandle = void*;
+
+// The window-class record the game fills before it asks for its window.
+struct WindowClassRec {
+  uint32_t size = 48;
+  uint32_t style = 0;
+  WindowProc proc = nullptr;
+  int32_t classExtra = 0;
+  int32_t windowExtra = 0;
+  void* instance = nullptr;
+  IconHandle icon = nullptr;
+  CursorHandle cursor = nullptr;
+  int32_t background = 0;
+  const char* menuName = nullptr;
+  const char* className = nullptr;
+  IconHandle smallIcon = nullptr;
+};
+
+// --- Window layer ---------------------------------------------------------
+int StartWindowLayer(void* instance, const char* title, int unused, ExitCallback onExit);
+WindowHandle CreateMainWindow(const WindowClassRec* record);
+void SetWindowProcedure(WindowProc proc);
+void ServiceMessages();
+void SetLayerOption(int option, int value);
+void UpdateWindowLayer();
+void StopWindowLayer();
+WindowHandle MainWindow();
+intptr_t DefaultWindowProc(WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam);
+// Queues a message for the next ServiceMessages (used for sound channel ends).
+void PostWindowMessage(uint32_t message, uintptr_t wparam, intptr_t lparam);
+uintptr_t SetWindowTimer(WindowHandle window, uintptr_t id, uint32_t periodMs, TimerProc proc);
+bool KillWindowTimer(WindowHandle window, uintptr_t id);
+
+// --- Display --------------------------------------------------------------
+int SetDisplayMode(int width, int height, int bits, int windowed, int unused);
+void BeginSurfaceAccess(Surface* surface, int unused);
+// Ends access to the display surface: the window shows it through the current
+// palette from now on.
+void EndSurfaceAccess(Surface* surface, int unused);
+// Writes what the window shows now as a PNG file; false when that fails.
+bool SaveDisplayedFrame(const std::string& path);
+// Converts an 8-bit surface through a 768-byte palette into 32-bit pixels
+// (0xAARRGGBB); exposed for the presentation benchmark.
+void ConvertToRgba(const Surface* surface, const uint8_t* palette, uint32_t* out);
+
+// --- System services --------------------------------------------------------
+enum SystemMetric { kMetricFullScreenWidth, kMetricFullScreenHeight, kMetricFrameWidth };
+int GetSystemMetric(SystemMetric metric);
+void GetDesktopSize(int* width, int* height);
+void ShowMessageBox(const char* caption, const char* text, bool error);
+bool IsHeadless();
+enum SystemCursorKind { kCursorArrow, kCursorWait, kCursorCross };
+CursorHandle LoadSystemCursor(SystemCursorKind kind);
+CursorHandle LoadCursorFile(const char* gamePath, int width, int height);  // null when it fails
+IconHandle LoadIconFile(const char* gamePath, int width, int height);      // null when it fails
+void SetPlatformCursor(CursorHandle cursor);
+CursorHandle CurrentPlatformCursor();
+
+// --- Clocks -----------------------------------------------------------------
+uint32_t timeGetTime();  // milliseconds from a monotonic clock
+bool QueryPerformanceCounter(int64_t* count);
+bool QueryPerformanceFrequency(int64_t* frequency);
+void SleepMs(uint32_t ms);

@@ -1,0 +1,3 @@
+#pragma once
+// Every unit's op-fire filter back to "fire at anything".
+void ResetAllOpFireFilters();

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs, builds the release programs, writes the starter game folder and
+# starts the game in it.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+install_packages
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
+ninja -C build/release winQXZUV datakit
+GAME_FOLDER="${VARN_GAME_FOLDER:-$PWD/game}"
+build/release/datakit "$GAME_FOLDER"
+cp build/release/winQXZUV "$GAME_FOLDER/"
+echo "The game folder is $GAME_FOLDER"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
+  cat <<MSG
+There is no display here, so the game cannot open its window.
+To run it without one, with an input script (see README.md):
+  cd "$GAME_FOLDER" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VARN_SCRIPT=script.txt ./winQXZUV
+MSG
+  exit 0
+fi
+cd "$GAME_FOLDER" && exec ./winQXZUV

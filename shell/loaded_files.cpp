@@ -1,0 +1,21 @@
+#include "shell/loaded_files.h"
+
+#include <cstddef>
+
+#include "platform/gfx.h"
+#include "shell/pool.h"
+
+namespace {
+void* LoadChecked(const char* gamePath, bool (*valid)(const void*, size_t)) {
+  long size = FileSize(gamePath);
+  if (size <= 0) return nullptr;
+  void* data = LoadWholeFile(gamePath, nullptr);
+  if (!data) return nullptr;
+  if (!valid(data, static_cast<size_t>(size))) return PoolFree(data);
+  return data;
+}
+}  // namespace
+
+void* LoadShapeTableFile(const char* gamePath) { return LoadChecked(gamePath, ShapeTableValid); }
+void* LoadPictureFile(const char* gamePath) { return LoadChecked(gamePath, PictureValid); }
+void* LoadFontFile(const char* gamePath) { return LoadChecked(gamePath, FontValid); }

@@ -1,0 +1,49 @@
+// The game program's frame: entry point, main window and its procedure, the
+// one-time initialisation of the game state and the orderly shutdown.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window.h"
+
+// Written only by the main window procedure while messages are serviced; read
+// by every screen.
+struct InputStateRec {
+  int32_t mouseX = 0, mouseY = 0;
+  uint16_t lastKey = 0;
+  int32_t leftArrows = 0, upArrows = 0, rightArrows = 0, downArrows = 0;
+  uint8_t leftClick = 0, rightClick = 0, middleClick = 0;
+  int32_t clickHappened = 0;
+  uint8_t pressPending = 0;
+  int32_t pressX = 0, pressY = 0;
+};
+extern InputStateRec InputState;
+
+// The current folder at start; every data path is this folder followed by a
+// path that begins with a backslash, or a path relative to the current folder.
+extern char GameFolder[261];
+
+enum class ProgramKind { Game, MapEditor };
+extern ProgramKind gProgram;
+// The map editor program puts its main menu here; the game runs its start
+// menu instead.
+extern void (*gMapEditorMainMenu)();
+
+// 0 arrow, 1 gunsight, 2 hourglass.
+extern CursorHandle CursorHandles[3];
+extern WindowHandle gMainWindow;
+
+int WinMain(void* instance, void* previous, const char* commandLine, int show);
+void RunGame();
+void InitGame();
+intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam);
+void RecordClick(bool left, bool right, bool middle);
+void ShowErrorBox(const char* caption, const char* text);
+void OnWindowLayerExit();
+void ShutDownWindowLayer();
+void TearDownGame();
+void ShutDownProgram();
+void StartHeartbeatTimer();
+void StopTimers();
+// Writes a line to "debug.txt" when the debug file is switched on.
+void DebugLog(const char* text);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/input_script.h"
+#include "platform/window.h"
+
+namespace {
+
+TEST(InputScript, ParsesEveryCommand) {
+  InputScript s;
+  ParseInputScript(
+      "# a comment\n"
+      "wait 100\n"
+      "key a\n"
+      "key Esc\r\n"
+      "key F10\n"
+      "key left\n"
+      "text Hello world\n"
+      "move 10 20\n"
+      "click 30 40\n"
+      "rclick 1 2\n"
+      "snapshot out dir/shot.png\n"
+      "quit\n",
+      &s);
+  ASSERT_TRUE(s.warnings.empty()) << s.warnings[0];
+  ASSERT_EQ(s.actions.size(), 11u);
+  EXPECT_EQ(s.actions[0].kind, ScriptAction::Wait);
+  EXPECT_EQ(s.actions[0].ms, 100u);
+  EXPECT_EQ(s.actions[1].key, 'A');
+  EXPECT_EQ(s.actions[1].character, 'a');
+  EXPECT_EQ(s.actions[2].key, kKeyEsc);
+  EXPECT_EQ(s.actions[2].character, 27);
+  EXPECT_EQ(s.actions[3].key, kKeyF1 + 9);
+  EXPECT_EQ(s.actions[3].character, 0);
+  EXPECT_EQ(s.actions[4].key, kKeyLeft);
+  EXPECT_EQ(s.actions[5].text, "Hello world");
+  EXPECT_EQ(s.actions[7].kind, ScriptAction::Click);
+  EXPECT_EQ(s.actions[7].x, 30);
+  EXPECT_EQ(s.actions[8].kind, ScriptAction::RightClick);
+  EXPECT_EQ(s.actions[9].text, "out dir/shot.png");
+  EXPECT_EQ(s.actions[10].kind, ScriptAction::Quit);
+}
+
+TEST(InputScript, BadLinesAreSkippedWithAWarning) {
+  const char* bad[] = {"key", "key Hyper", "key F13", "move 1", "click a b", "wait -5", "wait", "jump 3", "snapshot"};
+  for (const char* line : bad) {
+    InputScript s;
+    ParseInputScript(line, &s);
+    EXPECT_TRUE(s.actions.empty()) << line;
+    EXPECT_EQ(s.warnings.size(), 1u) << line;
+  }
+}
+
+TEST(InputScript, WaitsHoldBackTheNextCommand) {
+  InputScript s;
+  ParseInputScript("key a\nwait 50\nkey b\nkey c\n", &s);
+  ScriptAction a;
+  ASSERT_TRUE(s.Next(1000, &a));
+  EXPECT_EQ(a.key, 'A');
+  EXPECT_FALSE(s.Next(1000, &a));  // the wait starts now
+  EXPECT_FALSE(s.Next(1049, &a));
+  ASSERT_TRUE(s.Next(1050, &a));
+  EXPECT_EQ(a.key, 'B');
+  ASSERT_TRUE(s.Next(1050, &a));  // one command a call
+  EXPECT_EQ(a.key, 'C');
+  EXPECT_FALSE(s.Next(2000, &a));
+  EXPECT_TRUE(s.Done());
+}
+
+}  // namespace

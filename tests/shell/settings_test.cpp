@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "../support/temp_folder.h"
+#include "flow/scenario.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+namespace {
+
+struct SettingsFixture : ::testing::Test {
+  TempGameFolder folder;
+  void SetUp() override {
+    std::strcpy(GameFolder, folder.path().c_str());
+    gSettingsReader = SettingsReader::Game;
+  }
+  void TearDown() override { gSettingsReader = SettingsReader::Game; }
+  void Ini(const std::string& text) { folder.Write("game data/Varngame.ini", text); }
+};
+
+TEST_F(SettingsFixture, MissingFileGivesEveryDefault) {
+  GameSettings();
+  const GameSettingsRec& s = gSettings;
+  EXPECT_EQ(s.UnitMoveDelay, 50);
+  EXPECT_EQ(s.Graphdelay, 20);
+  EXPECT_EQ(s.ShellExpDelayMulti, 3);
+  EXPECT_EQ(s.Defaultspeed, 30);
+  EXPECT_EQ(s.DefaultshotDelay, 5);
+  EXPECT_EQ(s.MissilesSpeed, 7);
+  EXPECT_EQ(s.MGspeed, 45);
+  EXPECT_EQ(s.MGshotDelay, 2);
+  EXPECT_EQ(s.BattleSoundsLevel, -600);
+  EXPECT_EQ(s.ScreenWidth, 640);
+  EXPECT_EQ(s.DesktopMode, 0);
+  EXPECT_EQ(s.LaunchInFullScreen, 0);
+  EXPECT_EQ(s.ShowIntro, 0);
+  EXPECT_EQ(s.FLAGDebugFileOn, 0);
+  EXPECT_EQ(s.AIAdjustPercent, 0);
+  EXPECT_EQ(s.ScrollSensitivity, 12);
+  EXPECT_EQ(s.ScrollSpeed, 500);
+  EXPECT_EQ(s.QXVShotgunpercent, 50);
+  EXPECT_EQ(s.QXVInterfaceClick, 1);
+  EXPECT_EQ(s.QXVRangeCode, 0);
+  EXPECT_EQ(s.QXVPlayer0, 7);
+  EXPECT_EQ(s.QXVPlayer1, 11);
+  EXPECT_EQ(s.QXVScenarioMonth, 5);
+  EXPECT_EQ(s.QXVScenarioYear, 70);
+  EXPECT_EQ(s.PenetrationRuleOn, 1);
+  EXPECT_EQ(gScenario.Nation[0], 7);
+  EXPECT_EQ(gScenario.Nation[1], 11);
+}
+
+struct RuleCase {
+  const char* ini;
+  int (*value)();
+  int expected;
+};
+
+TEST_F(SettingsFixture, ReadingRules) {
+  const RuleCase cases[] = {
+      {"[graphics]\r\nUnitMoveDelay=3\r\n", [] { return int(gSettings.UnitMoveDelay); }, 5},
+      {"[graphics]\r\nUnitMoveDelay=-1\r\n", [] { return int(gSettings.UnitMoveDelay); }, 65535},
+      {"[graphics]\r\nUnitMoveDelay=0\r\n", [] { return int(gSettings.UnitMoveDelay); }, 5},
+      {"[game]\r\nQXVScenarioMonth=0\r\n", [] { return int(gSettings.QXVScenarioMonth); }, 1},
+      {"[game]\r\nQXVScenarioMonth=13\r\n", [] { return int(gSettings.QXVScenarioMonth); }, 12},
+      {"[game]\r\nQXVScenarioYear=45\r\n", [] { return int(gSettings.QXVScenarioYear); }, 46},
+      {"[game]\r\nQXVScenarioYear=121\r\n", [] { return int(gSettings.QXVScenarioYear); }, 120},
+      {"[game]\r\nQXVScenarioYear=130\r\n", [] { return int(gSettings.QXVScenarioYear); }, 120},
+      {"[game]\r\nAIAdjustPercent=-20\r\n", [] { return int(gSettings.AIAdjustPercent); }, 0},
+      {"[game]\r\nQXVShowIDNos=2\r\n", [] { return int(gSettings.QXVShowIDNos); }, 0},
+      {"[game]\r\nQXVShowIDNos=1\r\n", [] { return int(gSettings.QXVShowIDNos); }, 1},
+      {"[Screen]\r\nShowIntro=2\r\n", [] { return int(gSettings.ShowIntro); }, 0},
+      {"[SCREEN]\r\nShowIntro=1\r\n", [] { return int(gSettings.ShowIntro); }, 1},
+      {"[Screen]\r\nScreenWidth=700\r\n", [] { return int(gSettings.ScreenWidth); }, 700},
+      {"[Screen]\r\nScreenWidth=9999\r\n", [] { return int(gSettings.DesktopMode); }, 2},
+      {"[Screen]\r\nScreenWidth=9000\r\n", [] { return int(gSettings.DesktopMode); }, 0},
+      {"[game]\r\nScrollSpeed=fast\r\n", [] { return int(gSettings.ScrollSpeed); }, 0},
+      // A nation outside the 100 rows of the nation tables is brought back in.
+      {"[game]\r\nQXVPlayer0=250\r\n", [] { return int(gSettings.QXVPlayer0); }, 99},
+      {"[game]\r\nQXVPlayer1=-4\r\n", [] { return int(gSettings.QXVPlayer1); }, 0},
+  };
+  for (const RuleCase& c : cases) {
+    Ini(c.ini);
+    GameSettings();
+    EXPECT_EQ(c.value(), c.expected) << c.ini;
+  }
+}
+
+TEST_F(SettingsFixture, MapEditorReadsItsOwnKeysAndDefaults) {
+  Ini("[game]\r\nScrollSpeed=77\r\nQXVScenarioYear=40\r\nAIAdjustPercent=30\r\n");
+  gSettings = GameSettingsRec{};
+  gSettingsReader = SettingsReader::MapEditor;
+  GameSettings();
+  EXPECT_EQ(gSettings.ScrollSensitivity, 10);
+  EXPECT_EQ(gSettings.ScrollSpeed, 100);  // the editor reads gScrollSpeed
+  EXPECT_EQ(gSettings.QXVVHexPercent, 50);
+  EXPECT_EQ(gSettings.QXVScenarioYear, 49);
+  EXPECT_EQ(gSettings.AIAdjustPercent, 0);  // not read
+  Ini("[game]\r\ngScrollSpeed=33\r\n");
+  ReadGameSettings();
+  EXPECT_EQ(gSettings.ScrollSpeed, 33);
+}
+
+}  // namespace
