@@ -4,3 +4,4 @@
 void ResetSoundChannels() {}
 void StopAllSounds() {}
 void HandleChannelEvents(int) {}
+void InterfaceClick() {}

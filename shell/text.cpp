@@ -1,6 +1,10 @@
-// Until the fonts are loaded at start, printing only keeps the current pane.
+// Printing keeps only the current pane until the fonts arrive.
 #include "shell/text.h"
 
-int CurrentPane = 0;
-void SetCurrentPane(int pane) { CurrentPane = pane; }
-void PrintAt(int, int, const char*) {}
+#include "shell/screen.h"
+
+TextStateRec TextState;
+
+const PaneRec* CurrentPaneHandle() { return PaneTable[TextState.pane].pane; }
+void SetCurrentPane(int pane) { TextState.pane = static_cast<int16_t>(pane); }
+void PrintAt(int, int, const char*, ...) {}
