@@ -5,7 +5,10 @@
 #include <fstream>
 #include <vector>
 
+#include "datakit/font_writer.h"
+#include "datakit/interface_shapes.h"
 #include "datakit/lbm_writer.h"
+#include "datakit/leader_names.h"
 #include "datakit/palette_design.h"
 #include "platform/gamepath.h"
 #include "platform/profile.h"
@@ -110,6 +113,18 @@ bool WriteCycleRanges(const fs::path& root, std::string* error) {
   return WriteBytes(root / "game data" / "cycle.dat", std::vector<uint8_t>(s.begin(), s.end()), error);
 }
 
+// The fonts, the interface shapes and the leader names and ranks: files
+// made whole in memory from our own tables and drawings.
+bool WriteMadeFiles(const fs::path& root, std::string* error) {
+  std::vector<DataFile> files;
+  if (!StarterFontFiles(&files, error)) return false;
+  for (DataFile& f : InterfaceShapeFiles()) files.push_back(std::move(f));
+  for (DataFile& f : LeaderNameFiles()) files.push_back(std::move(f));
+  for (const DataFile& f : files)
+    if (!WriteBytes(root / f.path, f.bytes, error)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool WriteStarterFolder(const std::string& rootText, std::string* error) {
@@ -122,5 +137,6 @@ bool WriteStarterFolder(const std::string& rootText, std::string* error) {
       return false;
     }
   }
-  return WriteSettings(root, error) && WritePalette(root, error) && WriteCycleRanges(root, error);
+  return WriteSettings(root, error) && WritePalette(root, error) && WriteCycleRanges(root, error) &&
+         WriteMadeFiles(root, error);
 }

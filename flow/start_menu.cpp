@@ -1,30 +1,62 @@
-// Until the battle flow exists, the start menu is a plain screen: the palette
-// as a swatch of its 256 colours, cycling as it will over a map, until Esc.
+// Until the battle flow exists, the start menu is a plain toolkit screen: the
+// game's title, the sections still to come as inert lines, and EXIT.
 #include "flow/start_menu.h"
 
 #include "platform/window.h"
+#include "shell/info_line.h"
+#include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/startup.h"
+#include "shell/startup_loading.h"
+#include "shell/text.h"
+
+namespace {
+
+constexpr int kExitId = 1;
+
+// Panes are centred on larger screens, so positions are those of a 640 by
+// 480 page.
+void DrawStartMenu() {
+  DrawTiledBackground(0);
+  SetCurrentPane(kPaneWholeScreen);
+  ClearHelpTexts();
+  ClearActiveMenus();
+  ButtonStyle = ButtonStyleRec{};
+  ButtonStyle.on = 1;
+  ButtonStyle.framed = 1;
+  SetFont(GameFonts[kFontLarge]);
+  OpenMenu(&ScreenMenu, 220, 90, -1, "THE VARN WORKSHOP");
+  ButtonStyle.framed = 0;
+  SetFont(GameFonts[kFontSmall]);
+  const char* sections[] = {"Single battles", "Scenarios", "Campaigns", "Play by e-mail", "Saved games"};
+  for (int i = 0; i < 5; ++i) AddItemAt(-2 - i, 250, 150 + 22 * i, &ScreenMenu, "%s", sections[i]);
+  ButtonStyle = ButtonStyleRec{};
+  AddPictureButtonKey(&ScreenMenu, kExitId, 280, 300, MenuButtonShapes, 5, 'x', "EXIT");
+  AddHelpText(kExitId, "Leave the game");
+  BeginMenu(&ScreenMenu);
+  FlipScreen();
+}
+
+}  // namespace
 
 void StartMenu() {
   int dx, dy;
-  ScreenOffsets(&dx, &dy);
-  ClearScreen(0);
-  const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
-  constexpr int kCell = 20;
-  const int left = dx + (640 - 16 * kCell) / 2, top = dy + (480 - 16 * kCell) / 2;
-  for (int i = 0; i < 256; ++i) {
-    int x = left + (i % 16) * kCell, y = top + (i / 16) * kCell;
-    for (int row = 1; row < kCell - 1; ++row) DrawLine(screen, x + 1, y + row, x + kCell - 2, y + row, 0, i);
-  }
-  FlipScreen();
-  StartPaletteCycling();
-  InputState.lastKey = 0;
+  DefineCentredPanes(&dx, &dy);
+  DrawStartMenu();
+  int shownHover = -1;
   for (;;) {
     ServiceMessages();
     SleepMs(5);
-    if (InputState.lastKey == kKeyEsc) break;
+    int id = PollMenus(true);
+    ShowInfoLine(12, false);
+    if (id == kExitId || id == kEscapeId) break;
+    // Items redraw themselves on the back buffer; show them when they change.
+    if (MenuToolkit.hoveredId != shownHover || id >= 0) {
+      shownHover = MenuToolkit.hoveredId;
+      FlipScreen();
+    }
   }
-  StopPaletteCycling();
+  CloseMenu(&ScreenMenu);
+  LayoutScreen();
 }

@@ -88,9 +88,17 @@ bool ParseInputScript(const std::string& text, InputScript* script) {
       ok = static_cast<bool>(in >> name) && (in >> std::ws).eof() && NamedKey(name, &a.key, &a.character);
       a.kind = ScriptAction::Key;
     } else if (command == "text") {
-      a.kind = ScriptAction::Text;
+      // One character a pass, as a person types: a screen that reads only
+      // the last key sees every character.
       std::string rest = line.substr(start + 4);
-      a.text = rest.empty() ? rest : rest.substr(1);
+      if (!rest.empty()) rest = rest.substr(1);
+      for (char c : rest) {
+        ScriptAction typed;
+        typed.kind = ScriptAction::Text;
+        typed.text = std::string(1, c);
+        script->actions.push_back(typed);
+      }
+      continue;
     } else if (command == "move" || command == "click" || command == "rclick") {
       ok = ParseInts(in, &a.x, &a.y);
       a.kind = command == "move" ? ScriptAction::Move : command == "click" ? ScriptAction::Click : ScriptAction::RightClick;

@@ -3,7 +3,8 @@
 //   wait MS            pause the script for MS milliseconds
 //   key NAME           a letter, a digit, Enter, Esc, Space, Backspace,
 //                      Left, Up, Right, Down or F1..F12
-//   text STRING        types the characters of STRING (the rest of the line)
+//   text STRING        types the characters of STRING (the rest of the line),
+//                      one character a pass
 //   move X Y           the mouse moves to screen pixel X, Y
 //   click X Y          left button pressed and released at X, Y
 //   rclick X Y         the same with the right button

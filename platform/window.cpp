@@ -461,6 +461,8 @@ void GetDesktopSize(int* width, int* height) {
   }
 }
 
+bool IsShiftDown() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+
 bool IsHeadless() {
   if (!EnsureVideo()) return true;
   const char* driver = SDL_GetCurrentVideoDriver();

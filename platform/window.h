@@ -104,6 +104,9 @@ CursorHandle LoadCursorFile(const char* gamePath, int width, int height);  // nu
 IconHandle LoadIconFile(const char* gamePath, int width, int height);      // null when it fails
 void SetPlatformCursor(CursorHandle cursor);
 CursorHandle CurrentPlatformCursor();
+// Whether either Shift key is held down at this moment, as far as the window
+// layer has seen the keyboard (false before any window exists).
+bool IsShiftDown();
 
 // --- Clocks -----------------------------------------------------------------
 uint32_t timeGetTime();  // milliseconds from a monotonic clock

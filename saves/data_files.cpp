@@ -1,8 +1,87 @@
-// Data files are read from the game folder only; other places (a game disc,
-// a sound folder) come with the preferences.
 #include "saves/data_files.h"
 
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/gamepath.h"
+#include "platform/window.h"
+#include "shell/loaded_files.h"
 #include "shell/pool.h"
 
+int16_t GameCdDrive = -1;
+char SoundFolder[32] = "";
+bool ShiftModifierEnabled = false;
+
+namespace {
+
+const char* const kGraphicsFolder = "game data/graphics/";
+const char* const kSoundsFolder = "game data\\sounds\\";
+
+void* gShapeSet = nullptr;
+std::string gShapeSetName;
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && SameName(s.substr(s.size() - tail.size()), tail);
+}
+
+// Names come from the game's code and data; one that names a folder keeps
+// the load from leaving the folder it belongs to.
+bool PlainName(const char* name) { return name && *name && !std::strpbrk(name, "/\\"); }
+
+}  // namespace
+
 int32_t DataFileSize(const char* path) { return FileSize(path); }
+
 void* LoadDataFile(const char* path, void* buffer) { return LoadWholeFile(path, buffer); }
+
+void* LoadGraphicsFile(const char* name) {
+  if (!PlainName(name)) return nullptr;
+  const std::string path = kGraphicsFolder + std::string(name);
+  if (EndsWith(name, ".shp")) return LoadShapeTableFile(path.c_str());
+  return LoadDataFile(path.c_str(), nullptr);
+}
+
+bool UseShapeFile(const char* name) {
+  if (!name) return false;
+  if (gShapeSet && SameName(gShapeSetName, name)) return true;
+  ReleaseShapeSet();
+  gShapeSetName = name;
+  // Only shape tables become the shape set, whatever the file is called.
+  gShapeSet = PlainName(name) ? LoadShapeTableFile((kGraphicsFolder + gShapeSetName).c_str()) : nullptr;
+  return gShapeSet != nullptr;
+}
+
+const void* CurrentShapeSet() { return gShapeSet; }
+const char* CurrentShapeSetName() { return gShapeSetName.c_str(); }
+
+void ReleaseShapeSet() {
+  if (gShapeSet) gShapeSet = PoolFree(gShapeSet);
+}
+
+bool FindSoundFolder(const char* name) {
+  std::string probe = kSoundsFolder;
+  if (name && *name) {
+    if (!PlainName(name)) {
+      SoundFolder[0] = '\0';
+      return false;
+    }
+    probe += name;
+  }
+  const bool found = GameFileExists(probe);
+  std::strcpy(SoundFolder, found ? kSoundsFolder : "");
+  return found;
+}
+
+void EnableShiftModifier() { ShiftModifierEnabled = true; }
+
+bool ShiftModifierHeld() { return ShiftModifierEnabled && IsShiftDown(); }

@@ -1,4 +1,5 @@
-// Tables that the save container stores whole and the preferences record.
+// Tables that the save container stores whole and the preferences record
+// (read and written by saves/preferences.h).
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,3 @@ struct UserCampaignBytes {
 };
 extern UserCampaignBytes UserCampaignRec;
 extern int16_t gUsrCampNum;
-
-// "\game data\Game Preferences.ini" into gPref and back.
-void ReadPreferences();
-void WritePreferences();

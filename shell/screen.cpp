@@ -4,7 +4,8 @@
 
 #include "platform/screensize.h"
 #include "platform/window.h"
-#include "shell/loaded_files.h"
+#include "saves/data_files.h"
+#include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/pool.h"
 #include "shell/settings.h"
@@ -147,7 +148,7 @@ void FlipScreen() {
 void ClearScreen(int colour) { FillPane(BackBufferPane, colour); }
 
 void DrawTiledBackground(int colour) {
-  void* shapes = LoadShapeTableFile("\\game data\\graphics\\Background.shp");
+  void* shapes = LoadGraphicsFile("Background.shp");
   FillPane(BackBufferPane, colour);
   if (!shapes) return;
   uint32_t size = ShapeFrameSize(shapes, 0);
@@ -155,7 +156,7 @@ void DrawTiledBackground(int colour) {
   // A frame without area would tile for ever; the plain fill stands then.
   if (tileW > 0 && tileH > 0 && ShapeFrameCount(shapes) > 0) {
     for (int y = 0; y <= gScreen.height; y += tileH)
-      for (int x = 0; x < gScreen.width; x += tileW) DrawShape(BackBufferPane, shapes, 0, x, y);
+      for (int x = 0; x < gScreen.width; x += tileW) DrawShapeFrame(BackBufferPane, shapes, 0, x, y);
   }
   PoolFree(shapes);
 }

@@ -1,4 +1,6 @@
-// What the game loads once at start and frees at the end.
+// What the game loads once at start (memory pool, resource cache, fonts,
+// interface shapes, palette, colour tables, preferences, name tables) and
+// frees at the end, with the picture helpers of the information panels.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,49 @@ extern uint8_t ShadowTable[256];
 extern uint8_t ColourShiftTable[256];
 extern uint8_t RecorderEnabled;
 
+// The fonts in loading order; screens that name "font n" mean GameFonts[n - 1].
+enum GameFontIndex {
+  kFontNormal,    // font1.dat: set-up, preference and formation screens
+  kFontLabels,    // font2.dat: unit and place labels on the map
+  kFontSmall,     // qxfont4.dat: the start and default font
+  kFontInfo,      // qxfont6.dat: unit information screens
+  kFontLarge,     // qxfont1.dat: lists, set-up, titles
+  kFontClosingA,  // qxfont7.dat
+  kFontClosingB,  // qxfont8.dat
+  kFontCount
+};
+extern const void* GameFonts[kFontCount];
+
+// Interface shape tables loaded at start.
+extern void* MouseShapes;
+extern void* ZumuzShapes;
+extern void* PzbutShapes;
+extern void* MenuButtonShapes;   // menubut1.shp
+extern void* MenuButton2Shapes;  // menubut2.shp
+extern void* MenuButton3Shapes;  // menubut3.shp
+extern void* ActMenuShapes;      // actmenu.shp
+
+// One figure-set byte (0..4) per nation 0..92.
+extern const uint8_t NationFigureSets[93];
+extern uint8_t SideFigureSet[2];
+
+constexpr int kLeaderNations = 100, kLeaderNamesPerNation = 100;
+constexpr int kRankNations = 99, kRanksPerNation = 11;
+extern char LeaderNameTable[kLeaderNations][kLeaderNamesPerNation][16];
+extern char RankNameTable[kRankNations][kRanksPerNation][9];
+
 void GameStartup();
 void FreeStartupResources();
 void ResetMapView();
+void ViewCellsFromPane(int pane);
+void ShowUnitPhoto(int picture, int x0, int y0, int x1, int y1);
+void ShowTypePhoto(int picture);
+void ShowPicture(int picture, int x, int y);
+void DrawBackdropShape(const char* name);
+void ClearMessagePane();
+void SelectCursor(const void* mouseShapes, int kind);
+void SetSideFigureSets();
+
+// Name and rank files read into their tables (exposed for tests).
+void ReadLeaderNames();
+void ReadRankNames();

@@ -1,15 +1,36 @@
 #include "shell/waits.h"
 
 #include "platform/window.h"
+#include "shell/menus.h"
+#include "shell/screen.h"
 #include "shell/startup.h"
 
+void WaitMs(uint32_t ms) {
+  if (!ScreenUpdatesOn) return;
+  const uint32_t start = timeGetTime();
+  uint32_t now;
+  do {
+    now = timeGetTime();
+    ServiceMessages();
+    PollMenus(false);
+  } while (now - start < ms);
+  // The turn recorder notes the wait once it exists; until then there is no
+  // one to tell.
+}
+
 void WaitForInput(uint32_t ms) {
+  if (!ScreenUpdatesOn) return;
+  ResetInput();
   InputState.lastKey = 0;
   InputState.leftClick = InputState.rightClick = 0;
-  uint32_t start = timeGetTime();
-  while (timeGetTime() - start < ms) {
+  const uint32_t start = timeGetTime();
+  uint32_t now;
+  do {
+    now = timeGetTime();
+    PollMenus(false);
     ServiceMessages();
-    if (InputState.lastKey || InputState.leftClick || InputState.rightClick) break;
+    FlipScreen();
     SleepMs(5);
-  }
+  } while (!InputState.lastKey && !InputState.leftClick && !InputState.rightClick && now - start < ms);
+  if (InputState.lastKey) InputState.lastKey = 0;
 }

@@ -1,8 +1,13 @@
-// Timed waits that keep the window answering.
+// Timed waits that keep the window answering and the hover highlight current.
+// Both return at once while ScreenUpdatesOn is 0.
 #pragma once
 
 #include <cstdint>
 
-// Waits up to ms milliseconds, servicing messages, and returns early on a key
-// or a click.
+// Waits ms milliseconds without sleeping, servicing messages and keeping the
+// hover highlight; messages are serviced at least once, also for 0.
+void WaitMs(uint32_t ms);
+// Waits up to ms milliseconds for a key or a left or right click. A key that
+// ends the wait is consumed; a click stays in InputState for the caller, and
+// a press on a menu item waits as its pending click for the next poll.
 void WaitForInput(uint32_t ms);

@@ -62,25 +62,42 @@ struct GameHeadless : ::testing::Test {
   }
 };
 
-TEST_F(GameHeadless, StartsShowsThePaletteAndEndsOnEsc) {
-  RunResult r = RunGame(folder.path(), "wait 300\nsnapshot shot.png\nkey Esc\n");
+TEST_F(GameHeadless, StartsIntoTheStartMenuAndLeavesByExit) {
+  // The pointer first rests away from the buttons, then on EXIT, which is then
+  // clicked; the snapshots show the button before and while it is hovered.
+  RunResult r = RunGame(folder.path(),
+                        "wait 300\nmove 10 500\nwait 100\nsnapshot plain.png\n"
+                        "move 400 370\nwait 100\nsnapshot hover.png\nclick 400 370\n");
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  ASSERT_TRUE(ReadPngRgba((folder.path() / "shot.png").string(), &w, &h, &px));
-  // The starter settings ask for 800 pixels wide.
+  std::vector<uint32_t> plain, hover;
+  ASSERT_TRUE(ReadPngRgba((folder.path() / "plain.png").string(), &w, &h, &plain));
+  ASSERT_TRUE(ReadPngRgba((folder.path() / "hover.png").string(), &w, &h, &hover));
+  // The starter settings ask for 800 by 600; the 640 by 480 page is centred,
+  // so EXIT's top-left corner is at (280, 300) + (80, 60).
   ASSERT_EQ(w, 800);
   ASSERT_EQ(h, 600);
-  // The stand-in start menu shows the palette as a 16 by 16 swatch of
-  // 20-pixel cells centred on the screen; colour 12 is the prompt blue and
-  // colour 14 the highlight yellow.
-  auto cell = [&](int colour) { return px[(140 + (colour / 16) * 20 + 10) * w + 240 + (colour % 16) * 20 + 10]; };
-  EXPECT_EQ(cell(12), 0xFF4B4B97u);
-  EXPECT_EQ(cell(14), 0xFFFFDC00u);
-  EXPECT_EQ(px[0], 0xFF000000u);
+  auto at = [&](const std::vector<uint32_t>& px, int x, int y) { return px[y * w + x]; };
+  const uint32_t kHighlight = 0xFFFFDC00u;  // palette colour 14
+  const uint32_t kPrompt = 0xFF4B4B97u;     // palette colour 12, the info line
+  EXPECT_NE(at(plain, 360, 360), kHighlight);
+  EXPECT_EQ(at(hover, 360, 360), kHighlight);
+  // The info line shows EXIT's help text in ink over its fill.
+  EXPECT_EQ(at(hover, 78 + 80, 66), kPrompt);
+  int ink = 0;
+  for (int x = 82; x < 200; ++x)
+    for (int y = 62; y < 76; ++y) ink += at(hover, x, y) != kPrompt && at(hover, x, y) != at(plain, x, y);
+  EXPECT_GT(ink, 20);
   // Start-up left the PBEM log and the record store behind.
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "PBEMPaths.txt"));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "DxVistas.dll"));
+  // and rewrote the preferences it read.
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "game data/Game Preferences.ini"));
+}
+
+TEST_F(GameHeadless, EscLeavesTheStartMenu) {
+  RunResult r = RunGame(folder.path(), "wait 300\nkey Esc\n");
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
 }
 
 TEST_F(GameHeadless, ClosingTheWindowEndsTheGame) {
@@ -94,6 +111,32 @@ TEST_F(GameHeadless, MissingPaletteIsFatal) {
   EXPECT_EQ(r.exitCode, 5);
   EXPECT_NE(r.stderrText.find("Fatal Error"), std::string::npos) << r.stderrText;
   EXPECT_NE(r.stderrText.find("palette.lbm not loaded"), std::string::npos) << r.stderrText;
+}
+
+// Each essential file missing, or damaged, ends start-up with the code of its
+// group: fonts 3, interface shapes 4, palette 5.
+TEST(GameHeadlessStartup, EssentialFileMissingOrDamaged) {
+  struct Case {
+    const char* file;
+    bool damage;  // cut to a few bytes instead of removed
+    int exitCode;
+  } cases[] = {
+      {"game data/fonts/font1.dat", false, 3},   {"game data/fonts/qxfont8.dat", false, 3},
+      {"game data/fonts/qxfont4.dat", true, 3},  {"game data/graphics/mouse.shp", false, 4},
+      {"game data/graphics/actmenu.shp", false, 4}, {"game data/graphics/menubut1.shp", true, 4},
+      {"game data/pictures/interface/palette.lbm", true, 5},
+  };
+  for (const Case& c : cases) {
+    TempGameFolder folder;
+    std::string error;
+    ASSERT_TRUE(WriteStarterFolder(folder.path().string(), &error)) << error;
+    if (c.damage)
+      std::filesystem::resize_file(folder.path() / c.file, 20);
+    else
+      std::filesystem::remove(folder.path() / c.file);
+    RunResult r = RunGame(folder.path(), "wait 100\nkey Esc\n");
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.file;
+  }
 }
 
 TEST_F(GameHeadless, DebugFileIsEmptiedAtStartWhenSwitchedOn) {

@@ -14,7 +14,7 @@ TEST(InputScript, ParsesEveryCommand) {
       "key Esc\r\n"
       "key F10\n"
       "key left\n"
-      "text Hello world\n"
+      "text Hi!\n"
       "move 10 20\n"
       "click 30 40\n"
       "rclick 1 2\n"
@@ -22,7 +22,7 @@ TEST(InputScript, ParsesEveryCommand) {
       "quit\n",
       &s);
   ASSERT_TRUE(s.warnings.empty()) << s.warnings[0];
-  ASSERT_EQ(s.actions.size(), 11u);
+  ASSERT_EQ(s.actions.size(), 13u);
   EXPECT_EQ(s.actions[0].kind, ScriptAction::Wait);
   EXPECT_EQ(s.actions[0].ms, 100u);
   EXPECT_EQ(s.actions[1].key, 'A');
@@ -32,12 +32,15 @@ TEST(InputScript, ParsesEveryCommand) {
   EXPECT_EQ(s.actions[3].key, kKeyF1 + 9);
   EXPECT_EQ(s.actions[3].character, 0);
   EXPECT_EQ(s.actions[4].key, kKeyLeft);
-  EXPECT_EQ(s.actions[5].text, "Hello world");
-  EXPECT_EQ(s.actions[7].kind, ScriptAction::Click);
-  EXPECT_EQ(s.actions[7].x, 30);
-  EXPECT_EQ(s.actions[8].kind, ScriptAction::RightClick);
-  EXPECT_EQ(s.actions[9].text, "out dir/shot.png");
-  EXPECT_EQ(s.actions[10].kind, ScriptAction::Quit);
+  // Text is typed one character an action.
+  EXPECT_EQ(s.actions[5].text, "H");
+  EXPECT_EQ(s.actions[6].text, "i");
+  EXPECT_EQ(s.actions[7].text, "!");
+  EXPECT_EQ(s.actions[9].kind, ScriptAction::Click);
+  EXPECT_EQ(s.actions[9].x, 30);
+  EXPECT_EQ(s.actions[10].kind, ScriptAction::RightClick);
+  EXPECT_EQ(s.actions[11].text, "out dir/shot.png");
+  EXPECT_EQ(s.actions[12].kind, ScriptAction::Quit);
 }
 
 TEST(InputScript, BadLinesAreSkippedWithAWarning) {

@@ -1,0 +1,74 @@
+#include "datakit/leader_names.h"
+
+#include <cstdio>
+#include <cstring>
+
+// The surnames are made up for the game: they sound right for each army
+// without naming anyone. Ranks run from recruit (0) to general (10); the
+// battalion commander holds rank 8.
+const std::vector<NationNames>& StarterNationNames() {
+  static const std::vector<NationNames> kNations = {
+      {7,  // GB
+       {"Ashworthy",   "Brackenby",  "Caddington",   "Dunmorrow",  "Elsford",     "Fairbrook",  "Garrowby",
+        "Hollinsby",   "Ickerham",   "Jessaway",     "Kettlewood", "Larkhollow",  "Marchbank",  "Netherfold",
+        "Oakhurst",    "Pellingham", "Quarrendon",   "Ravensmoor", "Saltmarsh",   "Thistlecombe", "Underhay",
+        "Verrington",  "Wainscott",  "Yarrowby",     "Alderwick",  "Birchall",    "Coldharbour", "Drayford",
+        "Eversleigh",  "Fenwright",  "Gillingford",  "Harcastle",  "Ingleby-Rowe", "Kingsmere", "Lowesby",
+        "Mortwell",    "Northcote",  "Penwarden",    "Rushbrook",  "Stanbridge"},
+       {"Rct", "Pte", "Cpl", "Sgt", "2Lt", "Lt", "Capt", "Maj", "Lt Col", "Col", "Brig"}},
+      {11,  // Russia
+       {"Abrashkin", "Belozyorov", "Chernyatin", "Dubrovkin", "Yefremtsev", "Fedoshin",   "Gorelikov",
+        "Ignatyuk",  "Kalinovsky", "Lapshinov",  "Malygin",   "Nekrasin",   "Ostapenko",  "Pankratov",
+        "Rudnyev",   "Savelkin",   "Tikhomirov", "Ulyanin",   "Vorontin",   "Zhdanko",    "Akhmetov",
+        "Bortsov",   "Chistyakin", "Dyomin",     "Gavrilkin", "Kuzmichev",  "Lebedinsky", "Mokhov",
+        "Nazarkin",  "Orlovets",   "Pyryev",     "Ryazantsev", "Sokolkin",  "Trofimets",  "Ustinko",
+        "Vasnitsyn", "Yakushin",   "Zaytsevich", "Gromykin",  "Shcherbin"},
+       {"Ryad.", "Efr.", "Ml.Srzh", "Srzh.", "Ml.Lt", "Lt.", "Kpt.", "Mayor", "Podpolk", "Polk.", "Gen."}},
+      {12,  // U.S. Army
+       {"Ballantine", "Caraway",    "Delancey",  "Eckhart",   "Fenwick",   "Galloway",    "Hargrove",
+        "Isbell",     "Jernigan",   "Kittredge", "Landry",    "McAllister", "Norwood",    "Oberlin",
+        "Pettibone",  "Quintero",   "Rutledge",  "Sandoval",  "Tolliver",  "Underhill",   "Vandermeer",
+        "Whitlock",   "Yarbrough",  "Zimmerly",  "Abernathy", "Beaumont",  "Castellano",  "Dempsey-Ward",
+        "Esparza",    "Fitzhugh",   "Grisby",    "Holloway",  "Ingram",    "Jessup",      "Kowalczyk",
+        "Lindqvist",  "Montero",    "Nakamura",  "O'Rourke",  "Prewitt"},
+       {"PV1", "PV2", "CPL", "SGT", "2LT", "1LT", "CPT", "MAJ", "LTC", "COL", "BG"}},
+      {30,  // Canada
+       {"Archambault", "Beauchesne", "Cormier",   "Desrochers", "Fitzallan", "Gagnon-Hale", "Hebert",
+        "Lachance",    "MacInnes",   "Nadeau",    "Ouellette",  "Pelletier", "Robichaud",   "St-Onge",
+        "Thibodeau",   "Vaillancourt", "Whitcombe", "Bergeron", "Caldwell",  "Drummond",    "Ferland",
+        "Gallant",     "Harwood",    "Kinross",   "Lapointe",   "McTavish",  "Normandin",   "Paquette",
+        "Rideout",     "Sauve",      "Tremblay-Ross", "Vachon", "Wetherall", "Beaulieu",    "Carmichael",
+        "Dufresne",    "Fraser-Lee", "Gauthier",  "Lefebvre",   "Morrisette"},
+       {"Rct", "Pte", "Cpl", "Sgt", "2Lt", "Lt", "Capt", "Maj", "LCol", "Col", "BGen"}},
+      {44,  // Germany
+       {"Achterberg", "Brunnmeier", "Dellbrueck", "Eichenau",    "Falkenrath", "Grossheim",   "Hollweger",
+        "Ingelmann",  "Jaschke",    "Kettner",    "Lindenau",    "Mahlberg",   "Nettelbeck",  "Oberreit",
+        "Pfannkuch",  "Quedenfeld", "Rothkirch",  "Schellhorn",  "Tiedemann",  "Uhlenbrock",  "Vogelsang",
+        "Wendtland",  "Zehnacker",  "Altenkamp",  "Bergmeister", "Dornhagen",  "Eschweiler",  "Frickemann",
+        "Gehrmann",   "Hasselbach", "Kiesewald",  "Lemmerhirt",  "Moosbrugger", "Niederhof",  "Ostendorp",
+        "Pietzsch",   "Reinholdt",  "Steinhoevel", "Trautwein",  "Wolfskehl"},
+       {"Rekr.", "Schtz.", "Gefr.", "Uffz.", "Lt.", "Oblt.", "Hptm.", "Maj.", "Obstlt.", "Oberst", "Gen."}},
+  };
+  return kNations;
+}
+
+std::vector<uint8_t> EncodeLines(const std::vector<const char*>& lines) {
+  std::vector<uint8_t> out;
+  for (const char* line : lines) {
+    out.insert(out.end(), line, line + std::strlen(line));
+    out.push_back('\n');
+  }
+  return out;
+}
+
+std::vector<DataFile> LeaderNameFiles() {
+  std::vector<DataFile> files;
+  for (const NationNames& n : StarterNationNames()) {
+    char names[64], ranks[64];
+    std::snprintf(names, sizeof names, "game data/names/ldr%02d.dat", n.nation);
+    std::snprintf(ranks, sizeof ranks, "game data/ranks/rnk%02d.dat", n.nation);
+    files.push_back({names, EncodeLines(n.surnames)});
+    files.push_back({ranks, EncodeLines(std::vector<const char*>(n.ranks, n.ranks + kRankCount))});
+  }
+  return files;
+}

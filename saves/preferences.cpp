@@ -1,0 +1,110 @@
+#include "saves/preferences.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/profile.h"
+#include "saves/game_tables.h"
+
+namespace {
+
+const char* const kPath = "\\game data\\Game Preferences.ini";
+const char* const kSection = "PREFERENCES";
+
+enum class Rule {
+  OnOff,   // 1 only when the whole stored integer is exactly 1
+  Within,  // the integer cut to 16 bits, then held within lo..hi
+  Points,  // the integer cut to unsigned 16 bits, at most 65000
+};
+
+struct PrefKey {
+  const char* key;
+  int entry;
+  int defaultValue;
+  Rule rule;
+  int lo = INT16_MIN, hi = INT16_MAX;
+};
+
+// In the order the keys are written, which players' files have always had.
+constexpr PrefKey kKeys[] = {
+    {"PREF_HIDDEN_FIRE", 35, 1, Rule::OnOff},
+    {"PREF_MUSIC", 0, 1, Rule::OnOff},
+    {"PREF_OBJ_FLAGS", 1, 1, Rule::OnOff},
+    {"PREF_SOUND", 2, 1, Rule::OnOff},
+    {"PREF_ID_TAG", 3, 0, Rule::OnOff},
+    {"PREF_HEX_SIDE", 4, 0, Rule::OnOff},
+    {"PREF_AUTO_RALLY", 5, 1, Rule::OnOff},
+    {"PREF_ANIMATION", 6, 1, Rule::OnOff},
+    {"PREF_MOVE_RADIUS", 7, 1, Rule::OnOff},
+    {"PREF_USER_PREF", 8, 1, Rule::OnOff},
+    {"PREF_BREAK", 9, 0, Rule::OnOff},
+    {"PREF_AMMO", 10, 1, Rule::OnOff},
+    {"PREF_COMMAND", 11, 1, Rule::OnOff},
+    {"PREF_MORALE", 12, 1, Rule::OnOff},
+    {"PREF_SPOTTER", 13, 1, Rule::OnOff},
+    {"PREF_MOVE_SHOOT", 14, 1, Rule::OnOff},
+    {"PREF_MINES", 15, 1, Rule::OnOff},
+    {"PREF_COUNTRY_EXP", 16, 1, Rule::OnOff},
+    {"PREF_SOUND_VOL", 17, 2, Rule::Within, 0},
+    {"PREF_ANIM_LEVEL", 18, 4, Rule::Within, 0},
+    {"PREF_DELAY", 19, 0, Rule::Within, 0, 4},
+    {"PREF_SPOT0", 20, 100, Rule::Within, 1},
+    {"PREF_SPOT1", 21, 100, Rule::Within, 1},
+    {"PREF_HIT0", 22, 100, Rule::Within, 1},
+    {"PREF_HIT1", 23, 100, Rule::Within, 1},
+    {"PREF_ROUT0", 24, 100, Rule::Within, 1},
+    {"PREF_ROUT1", 25, 100, Rule::Within, 1},
+    {"PREF_TROOP_QUAL0", 26, 70, Rule::Within, 1},
+    {"PREF_TROOP_QUAL1", 27, 70, Rule::Within, 1},
+    {"PREF_TANK_TOUGH0", 28, 100, Rule::Within, 1},
+    {"PREF_TANK_TOUGH1", 29, 100, Rule::Within, 1},
+    {"PREF_INF_TOUGH0", 30, 100, Rule::Within, 1},
+    {"PREF_INF_TOUGH1", 31, 100, Rule::Within, 1},
+    {"PREF_ARTY_EFFECT", 32, 100, Rule::Within, 1},
+    {"PREF_MAP_WIDTH", 33, 100, Rule::Within, 20, 160},
+    {"PREF_FAST_ART", 34, 0, Rule::OnOff},
+    {"PREF_POINT0", 80, 10000, Rule::Points},
+    {"PREF_POINT1", 81, 0, Rule::Points},
+    {"PREF_AIR0", 38, -1, Rule::Within, -1, 50},
+    {"PREF_AIR1", 39, -1, Rule::Within, -1, 50},
+    {"PREF_AITKHVY", 40, 0, Rule::OnOff},
+    {"PREF_MAP_HEIGHT", 41, 80, Rule::Within, 20, 200},
+};
+
+constexpr uint16_t kMostPoints = 65000;
+
+int16_t Apply(const PrefKey& k, int stored) {
+  switch (k.rule) {
+    case Rule::OnOff:
+      return stored == 1 ? 1 : 0;
+    case Rule::Within:
+      return static_cast<int16_t>(std::clamp<int>(static_cast<int16_t>(stored), k.lo, k.hi));
+    case Rule::Points:
+      return static_cast<int16_t>(std::min(static_cast<uint16_t>(stored), kMostPoints));
+  }
+  return 0;
+}
+
+// Either player's password (bytes 4 and 14 of the e-mail record) makes a
+// password game.
+bool PasswordGame() { return gEmail[4] != 0 || gEmail[14] != 0; }
+
+}  // namespace
+
+void ReadPreferences() {
+  if (PasswordGame()) return;
+  for (const PrefKey& k : kKeys)
+    gPref[k.entry] = Apply(k, GetPrivateProfileInt(kSection, k.key, k.defaultValue, kPath));
+}
+
+void WritePreferences() {
+  for (const PrefKey& k : kKeys) {
+    char text[16];
+    if (k.rule == Rule::Points)
+      std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(static_cast<uint16_t>(gPref[k.entry])));
+    else
+      std::snprintf(text, sizeof text, "%d", static_cast<int>(gPref[k.entry]));
+    WritePrivateProfileString(kSection, k.key, text, kPath);
+  }
+}

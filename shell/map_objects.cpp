@@ -1,0 +1,3 @@
+#include "shell/map_objects.h"
+
+LocRec gLoc[kLocRows];
