@@ -9,21 +9,14 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/names.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string gRoot;
 bool gRootSet = false;
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 // Splits on both separators, leaving out empty components.
 std::vector<std::string> Components(std::string_view path) {
@@ -65,7 +58,7 @@ std::optional<std::string> MatchEntry(const std::string& dir, const std::string&
   if (ec) return std::nullopt;
   for (const fs::directory_entry& e : it) {
     std::string entry = e.path().filename().string();
-    if (SameIgnoringCase(entry, name) && (!best || entry < *best)) best = entry;
+    if (SameNameIgnoringCase(entry, name) && (!best || entry < *best)) best = entry;
   }
   return best;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gamepath.h"
+#include "platform/names.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
 }
 
 // The file's lines without their line ends. nullopt when the file exists but
@@ -92,11 +84,11 @@ std::optional<std::string> FindValue(const char* section, const char* key, const
   bool inSection = false;
   for (const std::string& line : *lines) {
     if (std::optional<std::string_view> name = SectionName(line)) {
-      inSection = SameName(*name, section);
+      inSection = SameNameIgnoringCase(*name, section);
       continue;
     }
     std::string_view k, v;
-    if (inSection && KeyLine(line, &k, &v) && SameName(k, key)) return std::string(v.substr(0, kMaxString));
+    if (inSection && KeyLine(line, &k, &v) && SameNameIgnoringCase(k, key)) return std::string(v.substr(0, kMaxString));
   }
   return std::nullopt;
 }
@@ -154,14 +146,14 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
   std::optional<size_t> header;
   for (size_t i = 0; i < lines.size() && !header; ++i) {
     std::optional<std::string_view> name = SectionName(lines[i]);
-    if (name && SameName(*name, sec)) header = i;
+    if (name && SameNameIgnoringCase(*name, sec)) header = i;
   }
   if (header) {
     size_t insertAt = *header + 1;
     bool replaced = false;
     for (size_t i = *header + 1; i < lines.size() && !SectionName(lines[i]); ++i) {
       std::string_view lk, lv;
-      if (KeyLine(lines[i], &lk, &lv) && SameName(lk, k)) {
+      if (KeyLine(lines[i], &lk, &lv) && SameNameIgnoringCase(lk, k)) {
         lines[i] = keyLine;
         replaced = true;
         break;

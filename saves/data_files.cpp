@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/gamepath.h"
+#include "platform/names.h"
 #include "platform/window.h"
 #include "shell/loaded_files.h"
 #include "shell/pool.h"
@@ -21,17 +22,8 @@ const char* const kSoundsFolder = "game data\\sounds\\";
 void* gShapeSet = nullptr;
 std::string gShapeSetName;
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
 bool EndsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && SameName(s.substr(s.size() - tail.size()), tail);
+  return s.size() >= tail.size() && SameNameIgnoringCase(s.substr(s.size() - tail.size()), tail);
 }
 
 // Names come from the game's code and data; one that names a folder keeps
@@ -53,7 +45,7 @@ void* LoadGraphicsFile(const char* name) {
 
 bool UseShapeFile(const char* name) {
   if (!name) return false;
-  if (gShapeSet && SameName(gShapeSetName, name)) return true;
+  if (gShapeSet && SameNameIgnoringCase(gShapeSetName, name)) return true;
   ReleaseShapeSet();
   gShapeSetName = name;
   // Only shape tables become the shape set, whatever the file is called.
