@@ -24,6 +24,10 @@ uint8_t Switch(const char* section, const char* key) { return ReadKey(section, k
 }  // namespace
 
 void GameSettings() {
+  if (gSettingsReader == SettingsReader::ScenarioUtility) {
+    ReadGameSettings();
+    return;
+  }
   GameSettingsRec& s = gSettings;
   s.UnitMoveDelay = static_cast<uint16_t>(ReadKey("graphics", "UnitMoveDelay", 50));
   if (s.UnitMoveDelay < 5) s.UnitMoveDelay = 5;

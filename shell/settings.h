@@ -48,8 +48,9 @@ struct GameSettingsRec {
 extern GameSettingsRec gSettings;
 
 // Which program reads: the map editor takes other defaults and keys in the
-// game section.
-enum class SettingsReader { Game, MapEditor };
+// game section; the scenario utility reads the game section only, as the
+// game does.
+enum class SettingsReader { Game, MapEditor, ScenarioUtility };
 extern SettingsReader gSettingsReader;
 
 void GameSettings();

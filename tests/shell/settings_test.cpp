@@ -102,4 +102,15 @@ TEST_F(SettingsFixture, MapEditorReadsItsOwnKeysAndDefaults) {
   EXPECT_EQ(gSettings.ScrollSpeed, 33);
 }
 
+TEST_F(SettingsFixture, ScenarioUtilityReadsOnlyTheGameSection) {
+  Ini("[graphics]\r\nGraphdelay=99\r\n[game]\r\nQXVScenarioYear=40\r\nAIAdjustPercent=-3\r\n");
+  gSettings = GameSettingsRec{};
+  gSettingsReader = SettingsReader::ScenarioUtility;
+  GameSettings();
+  EXPECT_EQ(gSettings.Graphdelay, 20);  // not read
+  EXPECT_EQ(gSettings.QXVScenarioYear, 46);
+  EXPECT_EQ(gSettings.AIAdjustPercent, 0);
+  EXPECT_EQ(gSettings.ScrollSpeed, 500);
+}
+
 }  // namespace
