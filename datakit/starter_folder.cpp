@@ -10,6 +10,9 @@
 #include "datakit/lbm_writer.h"
 #include "datakit/leader_names.h"
 #include "datakit/palette_design.h"
+#include "datakit/terrain_art.h"
+#include "datakit/sound_synth.h"
+#include "datakit/splash_picture.h"
 #include "platform/gamepath.h"
 #include "platform/profile.h"
 
@@ -113,13 +116,19 @@ bool WriteCycleRanges(const fs::path& root, std::string* error) {
   return WriteBytes(root / "game data" / "cycle.dat", std::vector<uint8_t>(s.begin(), s.end()), error);
 }
 
-// The fonts, the interface shapes and the leader names and ranks: files
-// made whole in memory from our own tables and drawings.
+// The fonts, the interface shapes, the terrain tile sets, the splash picture,
+// the leader names and ranks and the sounds: files made whole in memory from
+// our own tables and drawings.
 bool WriteMadeFiles(const fs::path& root, std::string* error) {
   std::vector<DataFile> files;
   if (!StarterFontFiles(&files, error)) return false;
+  DataFile splash;
+  if (!SplashPictureFile(&splash, error)) return false;
+  files.push_back(std::move(splash));
   for (DataFile& f : InterfaceShapeFiles()) files.push_back(std::move(f));
+  for (DataFile& f : TerrainArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : LeaderNameFiles()) files.push_back(std::move(f));
+  for (DataFile& f : SoundFiles()) files.push_back(std::move(f));
   for (const DataFile& f : files)
     if (!WriteBytes(root / f.path, f.bytes, error)) return false;
   return true;

@@ -21,3 +21,15 @@ bool ReadPngRgba(const std::string& path, int* width, int* height, std::vector<u
   SDL_FreeSurface(argb);
   return true;
 }
+
+bool WritePngRgba(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
+  if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                pixels.data() + static_cast<size_t>(y) * width, static_cast<size_t>(width) * 4);
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}

@@ -1,4 +1,5 @@
-// Reading PNG files back, for tools and tests that check what was shown.
+// Reading PNG files back, for tools and tests that check what was shown, and
+// writing them, for tools that make pictures to look at.
 #pragma once
 
 #include <cstdint>
@@ -7,3 +8,5 @@
 
 // Pixels as 0xAARRGGBB, rows top first; false when the file is not a picture.
 bool ReadPngRgba(const std::string& path, int* width, int* height, std::vector<uint32_t>* pixels);
+// Pixels as 0xAARRGGBB, rows top first; false when the file cannot be written.
+bool WritePngRgba(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels);

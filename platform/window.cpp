@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/gamepath.h"
 #include "platform/gfx.h"
 #include "platform/input_script.h"
@@ -49,6 +50,13 @@ struct LayerState {
   // exposure can be shown again without the game flipping.
   Surface shown;
   std::vector<uint8_t> shownPixels;
+  // A true-colour picture shown instead of the display, in a texture of its
+  // own size; its pixels are kept for snapshots.
+  bool pictureShown = false;
+  SDL_Texture* pictureTexture = nullptr;
+  std::vector<uint32_t> picturePixels;
+  int pictureWidth = 0;
+  int pictureHeight = 0;
   std::deque<QueuedMessage> queue;
   std::vector<WindowTimer> timers;
   bool servicing = false;
@@ -121,8 +129,53 @@ bool TypesCharacter(int vk) {
   return vk == kKeyBackspace || vk == 9 || vk == kKeyEnter || vk == kKeyEsc;
 }
 
+// The picture as large as the window allows with its aspect kept, centred on
+// black. The display's logical size is set aside meanwhile: it would fit the
+// picture into the display's shape rather than the window's.
+void PresentPicture() {
+  LayerState& s = L();
+  MarkPalettePresented();
+  if (!s.renderer) return;
+  int logicalW = 0, logicalH = 0;
+  SDL_RenderGetLogicalSize(s.renderer, &logicalW, &logicalH);
+  SDL_RenderSetLogicalSize(s.renderer, 0, 0);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  int outW = 0, outH = 0;
+  if (s.pictureTexture && SDL_GetRendererOutputSize(s.renderer, &outW, &outH) == 0 && outW > 0 && outH > 0) {
+    int64_t w = outW, h = int64_t{outW} * s.pictureHeight / s.pictureWidth;
+    if (h > outH) {
+      h = outH;
+      w = int64_t{outH} * s.pictureWidth / s.pictureHeight;
+    }
+    SDL_Rect to{static_cast<int>((outW - w) / 2), static_cast<int>((outH - h) / 2), static_cast<int>(w),
+                static_cast<int>(h)};
+    SDL_RenderCopy(s.renderer, s.pictureTexture, nullptr, &to);
+  }
+  SDL_RenderPresent(s.renderer);
+  if (logicalW > 0 && logicalH > 0) SDL_RenderSetLogicalSize(s.renderer, logicalW, logicalH);
+}
+
+// Drops the picture and puts the window back into the mode SetDisplayMode
+// last asked for; the caller presents what comes next.
+void LeavePicture() {
+  LayerState& s = L();
+  if (!s.pictureShown) return;
+  if (s.pictureTexture) SDL_DestroyTexture(s.pictureTexture);
+  s.pictureTexture = nullptr;
+  s.picturePixels.clear();
+  s.picturePixels.shrink_to_fit();
+  s.pictureWidth = s.pictureHeight = 0;
+  s.pictureShown = false;
+  if (s.window) SDL_SetWindowFullscreen(s.window, s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void PresentShown() {
   LayerState& s = L();
+  if (s.pictureShown) {
+    PresentPicture();
+    return;
+  }
   MarkPalettePresented();
   if (!s.renderer || !s.texture || !s.shown.pixels) return;
   void* texPixels = nullptr;
@@ -296,9 +349,13 @@ void StopWindowLayer() {
   LayerState& s = L();
   if (!s.videoUp) return;
   if (s.texture) SDL_DestroyTexture(s.texture);
+  if (s.pictureTexture) SDL_DestroyTexture(s.pictureTexture);
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.window) SDL_DestroyWindow(s.window);
   s.texture = nullptr;
+  s.pictureTexture = nullptr;
+  s.pictureShown = false;
+  s.picturePixels.clear();
   s.renderer = nullptr;
   s.window = nullptr;
   s.timers.clear();
@@ -371,6 +428,9 @@ void ServiceMessages() {
       Post(kMsgTimer, t.id, 0);
   }
 
+  // Sounds that ended on the audio thread are told from this thread.
+  AudioPollEnds();
+
   while (!s.queue.empty()) {
     QueuedMessage m = s.queue.front();
     s.queue.pop_front();
@@ -405,6 +465,7 @@ void BeginSurfaceAccess(Surface*, int) {}
 void EndSurfaceAccess(Surface* surface, int) {
   LayerState& s = L();
   if (!surface || !surface->pixels) return;
+  LeavePicture();
   size_t bytes = static_cast<size_t>(surface->width) * surface->height;
   s.shownPixels.assign(surface->pixels, surface->pixels + bytes);
   s.shown.width = surface->width;
@@ -423,13 +484,66 @@ void ConvertToRgba(const Surface* surface, const uint8_t* palette, uint32_t* out
   for (size_t i = 0; i < n; ++i) out[i] = lut[src[i]];
 }
 
+bool ShowFullScreenPicture(const uint32_t* pixels, int width, int height) {
+  LayerState& s = L();
+  if (!s.window || !s.renderer) return false;
+  const bool blank = !pixels || width <= 0 || height <= 0;
+  SDL_Texture* texture = nullptr;
+  if (!blank) {
+    // RGB888 has no alpha, so the pixels' top byte is ignored.
+    texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return false;
+    // A photograph scales smoothly; the 8-bit display keeps its sharp pixels.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (SDL_UpdateTexture(texture, nullptr, pixels, width * 4) != 0) {
+      SDL_DestroyTexture(texture);
+      return false;
+    }
+  }
+  if (s.pictureTexture) SDL_DestroyTexture(s.pictureTexture);
+  s.pictureTexture = texture;
+  if (blank) {
+    s.picturePixels.clear();
+    s.pictureWidth = s.pictureHeight = 0;
+  } else {
+    s.picturePixels.assign(pixels, pixels + static_cast<size_t>(width) * height);
+    s.pictureWidth = width;
+    s.pictureHeight = height;
+  }
+  if (!s.pictureShown) SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  s.pictureShown = true;
+  PresentPicture();
+  return true;
+}
+
+void EndFullScreenPicture() {
+  LayerState& s = L();
+  if (!s.pictureShown) return;
+  LeavePicture();
+  if (s.shown.pixels) {
+    PresentShown();
+  } else if (s.renderer) {
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderPresent(s.renderer);
+  }
+}
+
 bool SaveDisplayedFrame(const std::string& path) {
   LayerState& s = L();
-  int w = s.shown.pixels ? s.shown.width : s.displayWidth;
-  int h = s.shown.pixels ? s.shown.height : s.displayHeight;
+  const bool picture = s.pictureShown && !s.picturePixels.empty();
+  const bool frame = !s.pictureShown && s.shown.pixels;
+  int w = picture ? s.pictureWidth : frame ? s.shown.width : s.displayWidth;
+  int h = picture ? s.pictureHeight : frame ? s.shown.height : s.displayHeight;
   SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!rgb) return false;
-  if (s.shown.pixels) {
+  if (picture) {
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch);
+      const uint32_t* from = s.picturePixels.data() + static_cast<size_t>(y) * w;
+      for (int x = 0; x < w; ++x) row[x] = from[x] | 0xFF000000u;
+    }
+  } else if (frame) {
     std::vector<uint32_t> rgba(static_cast<size_t>(w) * h);
     ConvertToRgba(&s.shown, CurrentPalette(), rgba.data());
     for (int y = 0; y < h; ++y)

@@ -88,6 +88,15 @@ void BeginSurfaceAccess(Surface* surface, int unused);
 void EndSurfaceAccess(Surface* surface, int unused);
 // Writes what the window shows now as a PNG file; false when that fails.
 bool SaveDisplayedFrame(const std::string& path);
+// Shows a true-colour picture (width * height pixels 0x??RRGGBB, rows top
+// first) instead of the display surface: the window goes full screen and the
+// picture fills it as far as its aspect allows, on black. No pixels (null or
+// a zero size) show a black screen. The picture stays, through palette
+// changes and window exposure, until EndFullScreenPicture or the next
+// EndSurfaceAccess brings back the window as it was and the 8-bit display.
+// False, with nothing changed, when there is no window to show it in.
+bool ShowFullScreenPicture(const uint32_t* pixels, int width, int height);
+void EndFullScreenPicture();
 // Converts an 8-bit surface through a 768-byte palette into 32-bit pixels
 // (0xAARRGGBB); exposed for the presentation benchmark.
 void ConvertToRgba(const Surface* surface, const uint8_t* palette, uint32_t* out);

@@ -1,3 +1,298 @@
 #include "shell/map_objects.h"
 
+#include "flow/scenario.h"
+#include "forces/nation_tables.h"
+#include "forces/unit_rules.h"
+#include "forces/unit_tables.h"
+#include "saves/recorder.h"
+#include "screens/priority_targets.h"
+#include "shell/hex_geometry.h"
+#include "shell/icon_pictures.h"
+#include "shell/map_view.h"
+#include "shell/menus.h"
+#include "shell/screen.h"
+#include "shell/settings.h"
+#include "shell/waits.h"
+#include "terrain/hex_map.h"
+
 LocRec gLoc[kLocRows];
+
+namespace {
+
+constexpr int kRecordPlaceChanged = 4;  // recorder event: a place row moved
+
+// Order words of plotted missions that put a marker on their target hex.
+constexpr int kOrderFireMission = 1001;
+constexpr int kOrderSmokeMission = 1002;
+constexpr int kOrderBombard = 1006;
+
+// Picture codes of the markers.
+constexpr int16_t kMarkerFire = 1800;
+constexpr int16_t kMarkerSmoke = 1803;
+constexpr int16_t kMarkerAirDrop = 1816;    // gliders and transport aircraft
+constexpr int16_t kMarkerLightPlane = 1817;
+constexpr int16_t kEntrenchInfantry = 1464;  // three variants
+constexpr int16_t kEntrenchVehicle = 1430;   // four variants
+constexpr int kBaseFrameUnmirrored = 5;
+
+constexpr int kStatusRouted = 3;     // the last status still in the fight
+constexpr int kStatusDestroyed = 5;
+
+constexpr int kMissionAssault = 0;
+constexpr int kMissionDefend = 3;
+
+constexpr int kKindCarrier = 2;
+constexpr int kKindInfantry = 4;
+constexpr int kKindSupportWeapon = 5;
+constexpr int kKindSoftTransport = 6;
+constexpr int kLocoVessel = 4;
+constexpr int kLocoAircraft = 7;
+
+constexpr uint32_t kEntrenchFlags = kHexInfantryEntrenched | kHexVehicleEntrenched;
+// Ground that nothing digs into.
+constexpr uint32_t kNoDigFlags =
+    kHexStoneBuilding | kHexWoodenBuilding | kHexStream | kHexWater | kHexSwamp | kHexTrench;
+constexpr int16_t kThickIceType = 431;
+
+// The row count bounded to the table: a damaged count from a file must not
+// walk past the units.
+int UnitRowBound() {
+  if (gUnitRowCount < 0) return 0;
+  return gUnitRowCount > kUnitRows ? kUnitRows : gUnitRowCount;
+}
+
+bool IsUnitRow(int unit) { return unit >= 0 && unit < kUnitRows; }
+
+int16_t HiddenUnlessAllShown() { return ShowAllUnits ? 0 : 1; }
+
+// A marker of one picture drawn as its base frame.
+void SetSinglePicture(LocRec& place, int16_t picture) {
+  place.picture1 = picture;
+  place.direction1 = kBaseFrameUnmirrored;
+  place.picture2 = -1;
+  place.direction2 = -1;
+}
+
+void SetPriorityTargetsShown(int side, uint8_t shown) {
+  if (side != 0 && side != 1) return;
+  for (PriorityTargetRec& target : gPri[side]) target.shown = shown;
+}
+
+}  // namespace
+
+// --- Row ranges -----------------------------------------------------------------
+
+LocRange LocRowRange(int row) {
+  if (row < 0 || row >= kLocRows) return LocRange::None;
+  if (row < kLocWreckFirst) return LocRange::Unit;
+  if (row < kLocVictoryFlagFirst) return LocRange::Wreck;
+  if (row < kLocFieldWorkFirst) return LocRange::VictoryFlag;
+  if (row < kLocEntrenchFirst) return LocRange::FieldWork;
+  if (row < kLocTargetFirst) return LocRange::Entrenchment;
+  if (row < kLocIdTagFirst) return LocRange::TargetMarker;
+  if (row < kLocFireFirst) return LocRange::IdTag;
+  if (row < kLocOtherFirst) return LocRange::Fire;
+  return LocRange::Other;
+}
+
+int LocRowUnit(int row) {
+  switch (LocRowRange(row)) {
+    case LocRange::Unit: return row;
+    case LocRange::Wreck: return row - kLocWreckFirst;
+    case LocRange::Entrenchment: return row - kLocEntrenchFirst;
+    case LocRange::TargetMarker: return row - kLocTargetFirst;
+    case LocRange::IdTag: return row - kLocIdTagFirst;
+    default: return -1;
+  }
+}
+
+int WreckRow(int unit) { return IsUnitRow(unit) ? kLocWreckFirst + unit : -1; }
+int EntrenchRow(int unit) { return IsUnitRow(unit) ? kLocEntrenchFirst + unit : -1; }
+int TargetMarkerRow(int unit) { return IsUnitRow(unit) ? kLocTargetFirst + unit : -1; }
+int IdTagRow(int unit) { return IsUnitRow(unit) ? kLocIdTagFirst + unit : -1; }
+
+// --- Places ---------------------------------------------------------------------
+
+int RecountHexStack(int column, int hexRow) {
+  if (HexOffMap(column, hexRow)) return 0;
+  const int bound = UnitRowBound();
+  auto standsHere = [&](int u) {
+    return gUnit[u].inPlay && gLoc[u].column == column && gLoc[u].row == hexRow;
+  };
+  int count = 0;
+  for (int u = 0; u < bound; ++u)
+    if (standsHere(u)) ++count;
+  int index = 0;
+  for (int u = 0; u < bound; ++u)
+    if (standsHere(u)) {
+      gLoc[u].stackIndex = static_cast<uint8_t>(index++);
+      gLoc[u].stackCount = static_cast<uint8_t>(count);
+    }
+  return count;
+}
+
+void SetObjectHex(int row, int column, int hexRow) {
+  // A negative row is no row of the table, least of all a unit's.
+  if (row < 0 || row >= kLocRows) return;
+  LocRec& place = gLoc[row];
+  const int oldColumn = place.column, oldRow = place.row;
+  place.column = static_cast<int16_t>(column);
+  place.row = static_cast<int16_t>(hexRow);
+  RecountHexStack(place.column, place.row);
+  RecountHexStack(oldColumn, oldRow);
+  RecordEvent(kRecordPlaceChanged, row);
+  // A unit still in the fight carries its tag along; a wreck-to-be does not.
+  if (row < kUnitRows && gUnit[row].status <= kStatusRouted) {
+    LocRec& tag = gLoc[kLocIdTagFirst + row];
+    tag.column = place.column;
+    tag.row = place.row;
+    tag.hidden = place.hidden;
+    tag.ownerSide = place.ownerSide;
+    UpdateAircraftHeight(row, true);
+    RecordEvent(kRecordPlaceChanged, row + kLocIdTagFirst);
+  }
+}
+
+void ClearObjectHex(int row) { SetObjectHex(row, -1, -1); }
+
+bool MoveUnitMarker(int, int row, int column, int hexRow) {
+  SetObjectHex(row, column, hexRow);
+  CursorHex.col = static_cast<int16_t>(column);
+  CursorHex.row = static_cast<int16_t>(hexRow);
+  WaitMs(static_cast<uint16_t>(gSettings.UnitMoveDelay));
+  return true;
+}
+
+void UpdateWholeScreen() { UpdatePane(kPaneWholeScreen); }
+
+// --- Pictures and markers ---------------------------------------------------------
+
+void SetUnitIcon(int side, int unit) {
+  if (side != 0 && side != 1) return;
+  if (unit < 0 || unit >= UnitRowBound()) return;
+  const UnitRec& u = gUnit[unit];
+  int icon = u.icon;
+  if (gScenario.Season == 2 && gScenario.Climate != 3) {
+    if (u.winterIcon) icon = u.winterIcon;
+  } else if (gScenario.Season == 0 || (gScenario.Season == 1 && gScenario.Climate == 0)) {
+    if (u.desertIcon) icon = u.desertIcon;
+  }
+  const IconPicturesRec pictures = IconPictures(icon);
+  LocRec& place = gLoc[unit];
+  place.ownerSide = static_cast<int16_t>(side);
+  place.picture1 = pictures.hull;
+  place.picture2 = pictures.turret;
+}
+
+void RefreshIdTags() {
+  const bool sameNations = gScenario.Nation[0] == gScenario.Nation[1];
+  const int bound = UnitRowBound();
+  for (int u = 0; u < bound; ++u) {
+    const UnitRec& unit = gUnit[u];
+    const LocRec& place = gLoc[u];
+    const int tagRow = kLocIdTagFirst + u;
+    LocRec& tag = gLoc[tagRow];
+    const bool standsAlone = place.column > 0 && place.row > 0 && !unit.offMap && unit.inPlay &&
+                             unit.carrier < 0;
+    if (!standsAlone) {
+      tag.picture1 = tag.picture2 = -1;
+      ClearObjectHex(tagRow);
+      continue;
+    }
+    SetObjectHex(tagRow, place.column, place.row);
+    tag.ownerSide = place.ownerSide;
+    tag.hidden = static_cast<uint8_t>(HiddenUnlessAllShown());
+    // Two armies of one nation: the second side's tags take a neutral look so
+    // that the sides stay apart.
+    const int16_t nation = sameNations && tag.ownerSide == 1 ? 100 : unit.tagNation;
+    SetSinglePicture(tag, static_cast<int16_t>(NationPictureIndex(nation, 2)));
+  }
+}
+
+void ShowSupportTargetMarkers() {
+  const int bound = UnitRowBound();
+  for (int u = 0; u < bound; ++u) {
+    const UnitRec& unit = gUnit[u];
+    const int markerRow = kLocTargetFirst + u;
+    const int order = unit.orderWord;
+    const bool plotted = order == kOrderFireMission || order == kOrderSmokeMission ||
+                         order == kOrderBombard;
+    if (!unit.inPlay || unit.side != ActiveSide || unit.unitClass == 0 || !plotted) {
+      ClearObjectHex(markerRow);
+      continue;
+    }
+    SetObjectHex(markerRow, unit.missionColumn, unit.missionRow);
+    LocRec& marker = gLoc[markerRow];
+    marker.ownerSide = gLoc[u].ownerSide;
+    marker.hidden = 1;
+    int16_t picture = kMarkerSmoke;
+    if (order != kOrderSmokeMission) {
+      const int k = unit.unitClass;
+      picture = (k == 47 || k == 60 || k == 61) ? kMarkerAirDrop
+                : k == 50                        ? kMarkerLightPlane
+                                                 : kMarkerFire;
+    }
+    SetSinglePicture(marker, picture);
+  }
+  SetPriorityTargetsShown(ActiveSide, 1);
+}
+
+void ClearSupportTargetMarkers() {
+  for (int row = kLocTargetFirst; row < kLocIdTagFirst; ++row) ClearObjectHex(row);
+  SetPriorityTargetsShown(ActiveSide, 0);
+}
+
+void EntrenchSide(int side) {
+  if (side != 0 && side != 1) return;
+  if (gScenario.CurrentTurn > 0) return;
+  const int mission = gScenario.Mission[side];
+  if (mission != kMissionAssault && mission != kMissionDefend) return;
+
+  // The markers of an earlier pass stay in their rows but no longer mark
+  // their hexes.
+  for (int row = kLocEntrenchFirst; row < kLocTargetFirst; ++row) {
+    const LocRec& marker = gLoc[row];
+    if (marker.ownerSide != side || !OnMap(marker.column, marker.row)) continue;
+    if (HexRec* hex = HexAt(marker.column, marker.row)) hex->flags &= ~kEntrenchFlags;
+  }
+
+  const int bound = UnitRowBound();
+  for (int u = 0; u < bound; ++u) {
+    UnitRec& unit = gUnit[u];
+    if (!unit.inPlay || unit.side != side) continue;
+    const int c = gLoc[u].column, r = gLoc[u].row;
+    const int k = unit.unitClass;
+    const int kind = ClassKindTable[k];
+    const int locomotion = ClassLocomotionTable[k];
+    HexRec* hex = HexAt(c, r);
+    const uint32_t flags = hex ? hex->flags : 0;
+
+    const bool unfit =
+        (flags & kNoDigFlags) != 0 ||
+        (mission == kMissionAssault &&
+         (kind == kKindSoftTransport || kind <= kKindCarrier)) ||
+        locomotion == kLocoAircraft || locomotion == kLocoVessel || unit.carrier >= 0 ||
+        k == 41 || k == 42 || k == 134 || unit.reinforcementTurn != 0 ||
+        unit.status == kStatusDestroyed || TerrainTypeAt(c, r) == kThickIceType ||
+        unit.offMapType == 1;
+    if (unfit) {
+      unit.dugIn = 0;
+      continue;
+    }
+    if (c <= 0 || r < 0 || gLoc[u].ownerSide != side) continue;
+    if (!unit.dugIn && unit.spotMark != 0) continue;
+    if (k == 0 || k == 41 || k == 42) continue;
+
+    unit.dugIn = 1;
+    const int markerRow = kLocEntrenchFirst + u;
+    SetObjectHex(markerRow, c, r);
+    LocRec& marker = gLoc[markerRow];
+    marker.ownerSide = static_cast<int16_t>(side);
+    marker.hidden = static_cast<uint8_t>(HiddenUnlessAllShown());
+    const bool foot = kind == kKindInfantry || kind == kKindSupportWeapon;
+    const int16_t picture = static_cast<int16_t>(foot ? kEntrenchInfantry + RandomBelow(3)
+                                                      : kEntrenchVehicle + RandomBelow(4));
+    if (hex) hex->flags |= foot ? kHexInfantryEntrenched : kHexVehicleEntrenched;
+    SetSinglePicture(marker, picture);
+  }
+}

@@ -1,5 +1,7 @@
-// Places of everything that stands on the map: units, wrecks, flags, markers.
-// Stored raw in saved games, so the row layout is a file format.
+// Places of everything that stands on the map: units, wrecks, flags, field
+// works, entrenchments, mission markers, identification tags, fires and
+// terrain damage. Stored raw in saved games, so the row layout is a file
+// format.
 #pragma once
 
 #include <cstddef>
@@ -9,21 +11,103 @@
 struct LocRec {
   int16_t column;  // -1 when not on the map
   int16_t row;
-  int16_t altitude;
-  int16_t picture1;  // shape file * 100 + frame, -1 none
-  int16_t picture2;
-  int16_t direction1;
-  int16_t direction2;
-  uint8_t hidden;
-  int16_t ownerSide;
-  uint8_t stackIndex;
-  uint8_t stackCount;
+  int16_t altitude;    // unit rows: a helicopter's flying height, else 0
+  int16_t picture1;    // shape file * 100 + frame, -1 none
+  int16_t picture2;    // a unit's turret, a marker's second layer
+  int16_t direction1;  // how picture 1 is drawn: 0..5, 5 the base frame unmirrored
+  int16_t direction2;  // the same for picture 2, -1 unused; fires and field works keep a strength here
+  uint8_t hidden;      // 1: not drawn for the other side
+  int16_t ownerSide;   // 0 or 1; 2 for the neutral victory flags
+  uint8_t stackIndex;  // unit rows: position among the units on the hex, from 0 in row order
+  uint8_t stackCount;  // unit rows: units on the hex
 };
 #pragma pack(pop)
 static_assert(sizeof(LocRec) == 19);
+static_assert(offsetof(LocRec, column) == 0);
+static_assert(offsetof(LocRec, row) == 2);
+static_assert(offsetof(LocRec, altitude) == 4);
+static_assert(offsetof(LocRec, picture1) == 6);
+static_assert(offsetof(LocRec, picture2) == 8);
+static_assert(offsetof(LocRec, direction1) == 10);
+static_assert(offsetof(LocRec, direction2) == 12);
 static_assert(offsetof(LocRec, hidden) == 14);
 static_assert(offsetof(LocRec, ownerSide) == 15);
 static_assert(offsetof(LocRec, stackIndex) == 17);
+static_assert(offsetof(LocRec, stackCount) == 18);
 
 constexpr int kLocRows = 32000;
 extern LocRec gLoc[kLocRows];
+static_assert(sizeof(gLoc) == 608000);
+
+// --- Row ranges (u is a unit row 0..999) ---
+
+constexpr int kLocUnitFirst = 0;            // unit u itself
+constexpr int kLocWreckFirst = 1000;        // 1000 + u: u's wreck
+constexpr int kLocVictoryFlagFirst = 2000;  // the 21 victory flags
+constexpr int kLocVictoryFlags = 21;
+constexpr int kLocFieldWorkFirst = 2021;    // 200 field works built during play
+constexpr int kLocEntrenchFirst = 2221;     // 2221 + u: u's entrenchment marker
+constexpr int kLocTargetFirst = 3221;       // 3221 + u: target of u's plotted mission
+constexpr int kLocIdTagFirst = 4221;        // 4221 + u: u's identification tag
+constexpr int kLocFireFirst = 5221;         // 1000 fires on hexes
+constexpr int kLocOtherFirst = 6221;        // terrain damage and other objects, to the end
+
+enum class LocRange {
+  None,  // outside the table
+  Unit,
+  Wreck,
+  VictoryFlag,
+  FieldWork,
+  Entrenchment,
+  TargetMarker,
+  IdTag,
+  Fire,
+  Other,
+};
+// Which range a row lies in.
+LocRange LocRowRange(int row);
+// The unit a unit-related row (unit, wreck, entrenchment, target, tag) stands
+// for; -1 for any other row.
+int LocRowUnit(int row);
+// The rows of unit u in each per-unit range; -1 when u is not 0..999.
+int WreckRow(int unit);
+int EntrenchRow(int unit);
+int TargetMarkerRow(int unit);
+int IdTagRow(int unit);
+
+// --- Places ---
+
+// Puts a row on hex (column, hexRow), -1, -1 taking it off the map: renumbers
+// the unit stacks of the new and the old hex, tells the turn recorder, and for
+// a unit still in the fight (status 3 or better) moves its tag along. Rows
+// outside 0..31999 are ignored.
+void SetObjectHex(int row, int column, int hexRow);
+// SetObjectHex(row, -1, -1).
+void ClearObjectHex(int row);
+// Numbers the units in play on a hex 0, 1, ... in row order and gives each the
+// count; returns the count, 0 (changing nothing) for a hex off the playable
+// area.
+int RecountHexStack(int column, int hexRow);
+// SetObjectHex, puts the cursor on the hex and waits UnitMoveDelay ms; true.
+bool MoveUnitMarker(int ignored, int row, int column, int hexRow);
+// UpdatePane(5).
+void UpdateWholeScreen();
+
+// --- Pictures and markers ---
+
+// Gives unit u the side and the hull and turret pictures of its icon for the
+// season (winter icon in winter outside the jungle, desert icon in the desert
+// season or in a summer of climate 0). Nothing for a side other than 0 or 1 or
+// a row outside the units in play.
+void SetUnitIcon(int side, int unit);
+// Puts every unit's tag beside it, or takes it off for a unit that is not
+// standing on the map by itself.
+void RefreshIdTags();
+// Marks the target hex of every plotted fire or smoke mission of ActiveSide
+// and shows that side's priority targets.
+void ShowSupportTargetMarkers();
+// Takes all mission markers off and hides ActiveSide's priority targets.
+void ClearSupportTargetMarkers();
+// Before the battle begins, digs in the fit units of an assaulting or
+// defending side and lays their entrenchment markers.
+void EntrenchSide(int side);

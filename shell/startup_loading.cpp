@@ -268,12 +268,6 @@ void FreeStartupResources() {
   WorkBuffer = nullptr;
 }
 
-// The map view's origin, zoom and cursor arrive with the map view; here every
-// map-object place is emptied (every field -1).
-void ResetMapView() { std::memset(gLoc, 255, sizeof gLoc); }
-
-void ViewCellsFromPane(int) {}
-
 void ShowUnitPhoto(int picture, int x0, int y0, int x1, int y1) {
   if (picture < 1) return;
   int dx, dy;

@@ -44,8 +44,6 @@ extern char RankNameTable[kRankNations][kRanksPerNation][9];
 
 void GameStartup();
 void FreeStartupResources();
-void ResetMapView();
-void ViewCellsFromPane(int pane);
 void ShowUnitPhoto(int picture, int x0, int y0, int x1, int y1);
 void ShowTypePhoto(int picture);
 void ShowPicture(int picture, int x, int y);

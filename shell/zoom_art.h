@@ -1,7 +1,45 @@
-// Scaled terrain art for the map view's zoom levels.
+// Scaled terrain art for the map view's zoom levels. Only the full-size tile
+// sets ("ter%2.2dz4.shp") are shipped; the art of every other zoom level is
+// made from them the first time it is needed, kept in the resource cache and
+// written beside them as "ter%2.2dz%1.1d.shp", so that later runs load it.
 #pragma once
 
-// The scaled tile sets built at start on request.
+#include <cstdint>
+
+constexpr int kTileSets = 700;
+constexpr int kTileFramesPerSet = 250;  // tile code = tile set * 250 + frame
+
+// Side of the square work pane the frames of one zoom level are drawn in.
+extern const int16_t ZoomWorkPaneSize[6];
+
+// The tile set of the current zoom level: true when it is in memory, could
+// be loaded from its file, or has now been built from the full-size set
+// (which is then also written to its file). A file whose frame index does not
+// hold up is never used: it is built anew.
+bool BuildZoomShapes(int tileSet);
+// With the start-up setting FLAGBuildAllTer on, builds every tile set of zoom
+// levels 0, 1, 2, 3 and 5, then leaves the view at zoom 5.
 void PrebuildZoomShapes();
-// The work shape set the scaled art is built in, freed at shutdown.
+
+// The tile set of a zoom level when it is in memory or its file loads and
+// holds up; nullptr otherwise. Nothing is built.
+const void* LoadedTileSet(int zoom, int tileSet);
+// The tile set of the current zoom level, built when missing (BuildZoomShapes).
+const void* ZoomTileSet(int tileSet);
+
+// A shape table of a cache run (firstSlot, index) whose owner variable is
+// data: as it is when present, else loaded through the cache and kept only
+// when its frame index holds up against the bytes loaded. A damaged file is
+// dropped and marked in damaged, and not read again while the mark stays.
+void* CachedShapeTable(int32_t firstSlot, int32_t index, void*& data, uint8_t& damaged);
+
+// Forgets which tile set files were found damaged, so that they are read
+// again (after the game folder's art has been replaced).
+void ForgetDamagedTileSets();
+
+// The block being assembled while a tile set is built; nullptr otherwise.
+// Freed at shutdown should building have been cut short.
 extern void* ZoomShapeSet;
+// How building pauses after each frame so that its progress shows; WaitMs
+// unless a test puts in its own.
+extern void (*ZoomArtWait)(uint32_t ms);

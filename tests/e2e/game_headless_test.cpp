@@ -12,6 +12,8 @@
 #include "../support/temp_folder.h"
 #include "datakit/starter_folder.h"
 #include "platform/image_file.h"
+#include "platform/jpeg_image.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -63,10 +65,11 @@ struct GameHeadless : ::testing::Test {
 };
 
 TEST_F(GameHeadless, StartsIntoTheStartMenuAndLeavesByExit) {
-  // The pointer first rests away from the buttons, then on EXIT, which is then
-  // clicked; the snapshots show the button before and while it is hovered.
+  // Esc ends the splash picture. The pointer first rests away from the
+  // buttons, then on EXIT, which is then clicked; the snapshots show the
+  // button before and while it is hovered.
   RunResult r = RunGame(folder.path(),
-                        "wait 300\nmove 10 500\nwait 100\nsnapshot plain.png\n"
+                        "key Esc\nwait 300\nmove 10 500\nwait 100\nsnapshot plain.png\n"
                         "move 400 370\nwait 100\nsnapshot hover.png\nclick 400 370\n");
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   int w = 0, h = 0;
@@ -96,8 +99,42 @@ TEST_F(GameHeadless, StartsIntoTheStartMenuAndLeavesByExit) {
 }
 
 TEST_F(GameHeadless, EscLeavesTheStartMenu) {
-  RunResult r = RunGame(folder.path(), "wait 300\nkey Esc\n");
+  RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nkey Esc\n");
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+}
+
+// With ShowIntro on, the splash picture is shown first, at its own size, and a
+// stop key goes on to the start menu; with it off the start menu comes at once.
+TEST(GameHeadlessSplash, ShownAtStartWhenTheIntroIsOn) {
+  struct Case {
+    const char* showIntro;
+    bool splash;
+  } cases[] = {{"1", true}, {"0", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("ShowIntro=") + c.showIntro);
+    TempGameFolder folder;
+    std::string error;
+    ASSERT_TRUE(WriteStarterFolder(folder.path().string(), &error)) << error;
+    ASSERT_TRUE(WritePrivateProfileString("Screen", "ShowIntro", c.showIntro, "\\game data\\Varngame.ini"));
+    RunResult r = RunGame(folder.path(),
+                          c.splash ? "wait 200\nsnapshot first.png\nkey Space\nwait 300\nsnapshot menu.png\nkey Esc\n"
+                                   : "wait 300\nsnapshot first.png\nkey Esc\n");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    int w = 0, h = 0;
+    std::vector<uint32_t> first;
+    ASSERT_TRUE(ReadPngRgba((folder.path() / "first.png").string(), &w, &h, &first));
+    if (c.splash) {
+      ASSERT_EQ(w, 640);
+      ASSERT_EQ(h, 480);
+      RgbImage splash;
+      ASSERT_TRUE(LoadJpegFile("game data\\pictures\\interface\\splash.jpg", &splash));
+      EXPECT_EQ(first, splash.pixels);
+      std::vector<uint32_t> menu;
+      ASSERT_TRUE(ReadPngRgba((folder.path() / "menu.png").string(), &w, &h, &menu));
+    }
+    EXPECT_EQ(w, 800);  // the start menu, at the starter settings' size
+    EXPECT_EQ(h, 600);
+  }
 }
 
 TEST_F(GameHeadless, ClosingTheWindowEndsTheGame) {
@@ -145,7 +182,7 @@ TEST_F(GameHeadless, DebugFileIsEmptiedAtStartWhenSwitchedOn) {
     std::ofstream ini(folder.path() / "game data/Varngame.ini", std::ios::app);
     ini << "[debug]\r\nFLAGDebugFileOn=1\r\n";
   }
-  RunResult r = RunGame(folder.path(), "wait 300\nkey Esc\n");
+  RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nkey Esc\n");
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   EXPECT_EQ(folder.Read("debug.txt"), "");
 }

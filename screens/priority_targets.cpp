@@ -1,0 +1,3 @@
+#include "screens/priority_targets.h"
+
+PriorityTargetRec gPri[2][kPriorityTargets];
