@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
-#include "datakit/starter_folder.h"
 #include "platform/image_file.h"
 #include "platform/jpeg_image.h"
 #include "platform/profile.h"
@@ -60,7 +60,7 @@ struct GameHeadless : ::testing::Test {
   TempGameFolder folder;
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(WriteStarterFolder(folder.path().string(), &error)) << error;
+    ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
   }
 };
 
@@ -114,7 +114,7 @@ TEST(GameHeadlessSplash, ShownAtStartWhenTheIntroIsOn) {
     SCOPED_TRACE(std::string("ShowIntro=") + c.showIntro);
     TempGameFolder folder;
     std::string error;
-    ASSERT_TRUE(WriteStarterFolder(folder.path().string(), &error)) << error;
+    ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
     ASSERT_TRUE(WritePrivateProfileString("Screen", "ShowIntro", c.showIntro, "\\game data\\Varngame.ini"));
     RunResult r = RunGame(folder.path(),
                           c.splash ? "wait 200\nsnapshot first.png\nkey Space\nwait 300\nsnapshot menu.png\nkey Esc\n"
@@ -166,7 +166,7 @@ TEST(GameHeadlessStartup, EssentialFileMissingOrDamaged) {
   for (const Case& c : cases) {
     TempGameFolder folder;
     std::string error;
-    ASSERT_TRUE(WriteStarterFolder(folder.path().string(), &error)) << error;
+    ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
     if (c.damage)
       std::filesystem::resize_file(folder.path() / c.file, 20);
     else
