@@ -284,8 +284,8 @@ Wave Explosion(const Blast& b, Noise& n) {
   Wave boom = Tone(b.length, Glide{b.rumbleHz * 2, b.rumbleHz, 0.25}, Osc::Sine);
   Shape(boom, Hit{0.003, b.tau * 0.8});
   MixAt(w, boom, 0, 0.8);
-  const int pieces = static_cast<int>(b.debris * 40);
-  for (int i = 0; i < pieces; ++i) {
+  const int fragments = static_cast<int>(b.debris * 40);
+  for (int i = 0; i < fragments; ++i) {
     const double at = 0.08 + std::pow(n.Between(0, 1), 1.8) * b.length * 0.7;
     Wave bit = WhiteNoise(0.04, n);
     Filter(bit, Pass::Band, Fixed{n.Between(900, 3500)}, 2.5);
@@ -551,7 +551,7 @@ Wave Hooves(int horses, double stride, double length, Noise& n) {
   return w;
 }
 
-// Struck armour: a few inharmonic partials ringing down after the impact.
+// Struck armour: a few inharmonic overtones ringing down after the impact.
 Wave MetalHit(double baseHz, double length, Noise& n) {
   constexpr double kRatio[] = {1.0, 2.76, 5.40, 8.93, 13.34};
   constexpr double kDecay[] = {0.42, 0.27, 0.17, 0.1, 0.07};
@@ -782,7 +782,7 @@ const std::vector<EffectFile>& EffectFiles() {
 constexpr int kRest = 99;
 
 struct Note {
-  int degree;  // of the piece's scale from its tonic; kRest for silence
+  int degree;  // of the tune's scale from its tonic; kRest for silence
   double beats;
 };
 
@@ -792,7 +792,7 @@ constexpr Scale kMajor{0, 2, 4, 5, 7, 9, 11};
 
 enum class Voice { Brass, Horn };
 
-struct Piece {
+struct Tune {
   const char* file;
   double bpm;
   int tonic;  // semitones from A 440
@@ -805,7 +805,7 @@ struct Piece {
   const char* drum;
 };
 
-double Hz(const Piece& p, int degree) {
+double Hz(const Tune& p, int degree) {
   const int octave = degree >= 0 ? degree / 7 : -((6 - degree) / 7);
   const int semitones = p.tonic + 12 * octave + p.scale[static_cast<size_t>(degree - 7 * octave)];
   return 440.0 * std::pow(2.0, semitones / 12.0);
@@ -826,7 +826,7 @@ Wave LeadNote(Voice voice, double hz, double seconds) {
   return w;
 }
 
-// Three saws a little apart in pitch: their beating is the ensemble's life.
+// Three saws slightly detuned from each other: their beating is the ensemble's life.
 Wave PadNote(double hz, double seconds) {
   const double length = seconds + 0.5;
   Wave w = Silence(length);
@@ -865,7 +865,7 @@ Wave Timpani(double hz, Noise& n) {
   return w;
 }
 
-Wave Render(const Piece& p, Noise& n) {
+Wave Render(const Tune& p, Noise& n) {
   const double beat = 60.0 / p.bpm, bar = 4 * beat, step = bar / 16;
   double beats = 0;
   for (const Note& note : p.melody) beats += note.beats;
@@ -910,8 +910,8 @@ Wave Render(const Piece& p, Noise& n) {
   return w;
 }
 
-const std::vector<Piece>& Pieces() {
-  static const std::vector<Piece> pieces = {
+const std::vector<Tune>& Tunes() {
+  static const std::vector<Tune> tunes = {
       // A march in D minor.
       {"track01.wav", 112, -7, kMinor, Voice::Brass,
        {{0, 1}, {0, .5}, {0, .5}, {2, 1}, {4, 1},     {5, 1.5}, {4, .5}, {2, 1}, {0, 1},
@@ -938,7 +938,7 @@ const std::vector<Piece>& Pieces() {
         {0, 4}},
        {0, 4, 3, 4, 0, 5, 4, 0}, 1, "x.x.x.xxx.x.x.x.", "x...x...x...x..."},
   };
-  return pieces;
+  return tunes;
 }
 
 void Append(std::vector<uint8_t>& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
@@ -985,7 +985,7 @@ std::vector<DataFile> SoundFiles() {
     for (int number : e.numbers) effects.emplace(number, e.file);
   }
   std::vector<std::string> tracks;
-  for (const Piece& p : Pieces()) {
+  for (const Tune& p : Tunes()) {
     Noise noise(seed++);
     Wave w = Render(p, noise);
     Normalise(w, 0.85);
