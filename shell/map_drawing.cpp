@@ -13,7 +13,6 @@
 #include "saves/recorder.h"
 #include "screens/priority_targets.h"
 #include "shell/formation_rows.h"
-#include "shell/loaded_files.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"

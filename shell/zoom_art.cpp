@@ -148,11 +148,12 @@ bool BuildZoomShapes(int tileSet) {
   const void* source = LoadSet(kFullSizeZoom, tileSet);
   if (!source || !BackBuffer) return false;
 
+  const int side = ZoomWorkPaneSize[zoom];
+  PaneRec* work = CreatePane(BackBuffer, 0, 0, side, side);
+  if (!work) return false;
   const int32_t fullFirst = TerrainShapesFirstSlot[kFullSizeZoom], zoomFirst = TerrainShapesFirstSlot[zoom];
   LockCacheEntry(fullFirst, tileSet);
   LockCacheEntry(zoomFirst, tileSet);
-  const int side = ZoomWorkPaneSize[zoom];
-  PaneRec* work = CreatePane(BackBuffer, 0, 0, side, side);
   const int16_t oldPane = TextState.pane;
   SetCurrentPane(kPaneMessage);
   if (PaneTable[kPaneMessage].pane) FillPane(PaneTable[kPaneMessage].pane, 0);
@@ -162,7 +163,7 @@ bool BuildZoomShapes(int tileSet) {
   const int count = std::max(ShapeFrameCount(source), 0);
   std::vector<Captured> frames;
   frames.reserve(static_cast<size_t>(count));
-  for (int f = 0; f < count && work; ++f) {
+  for (int f = 0; f < count; ++f) {
     frames.push_back(CaptureScaledFrame(work, source, f, zoom));
     if (f % kProgressEvery == 0) ShowProgress(">");
     FlipScreen();
@@ -191,10 +192,8 @@ bool BuildZoomShapes(int tileSet) {
   }
   UnlockCacheEntry(fullFirst, tileSet);
   UnlockCacheEntry(zoomFirst, tileSet);
-  if (work) {
-    FillPane(work, 0);
-    DestroyPane(work);
-  }
+  FillPane(work, 0);
+  DestroyPane(work);
   SetCurrentPane(oldPane);
   return true;
 }

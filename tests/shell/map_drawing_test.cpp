@@ -16,6 +16,8 @@
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
 #include "screens/priority_targets.h"
+#include "shell/formation_rows.h"
+#include "shell/info_line.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
@@ -288,6 +290,27 @@ TEST_F(MapDrawing, HexGridOnlyAboveTheSmallestZoom) {
   DrawHexGrid();
   EXPECT_EQ(Pixel(kCellX + 52, kCellY + 20), 0);
   EXPECT_EQ(Pixel(kCellX + 26, kCellY + 28), 5);
+}
+
+TEST_F(MapDrawing, HexLinesJoinCellCentres) {
+  // Hexes (1, 1) and (3, 1) share a row: the line runs along y = 44 + 26
+  // from x = 104 to 208.
+  struct Case {
+    int colour;
+    bool ownColour;
+  } cases[] = {{15, false}, {9, true}};
+  for (const Case& c : cases) {
+    FillPane(Pane(), 0);
+    if (c.ownColour)
+      DrawHexLineColour(1, 1, 3, 1, c.colour);
+    else
+      DrawHexLine(1, 1, 3, 1);
+    EXPECT_EQ(Pixel(104, 70), c.colour);
+    EXPECT_EQ(Pixel(156, 70), c.colour);
+    EXPECT_EQ(Pixel(208, 70), c.colour);
+    EXPECT_EQ(Pixel(156, 71), 0);
+    EXPECT_EQ(CountColour(c.colour), 105);
+  }
 }
 
 TEST_F(MapDrawing, NothingIsDrawnWhileScreenUpdatesAreOff) {
@@ -790,6 +813,322 @@ TEST_F(ZoomArt, DamagedIconFileIsNotDrawn) {
   DrawObject(1, 1, 1201, 5, 0, 1);
   DrawObject(2, 1, 1301, 5, 0, 1);
   EXPECT_EQ(CountColour(71), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// Labels of the units on the map: the selected formation's own units stand
+// out, the rest of its group shows in the ground's ink, others not at all.
+struct LabelDrawing : MapDrawing {
+  std::vector<uint8_t> font = MakeTinyFont();
+  void SetUp() override {
+    MapDrawing::SetUp();
+    GameFonts[kFontLabels] = font.data();
+    std::memset(gForm, 0, sizeof gForm);
+    TextState.hook = RecordPrint;
+    ShowUnitLabels = 1;
+    // Formation 2 "B" (unit 0 commands it, unit 1 is in it); formation 5
+    // "AB", whose reference unit belongs to formation 2; formation 7 "H",
+    // of another group.
+    Formation(2, 1, 0, 0, 0);
+    Formation(5, 27, 3, -1, 1);
+    Formation(7, 7, 4, 4, 3);
+    Unit(0, 2, 0, 1, 1);
+    Unit(1, 2, 1, 2, 2);
+    Unit(2, 5, 4, 3, 3);
+    Unit(3, 2, 2, 4, 4);
+    Unit(4, 7, 0, 1, 3);
+    gUnitRowCount = 5;
+  }
+  void TearDown() override {
+    GameFonts[kFontLabels] = nullptr;
+    std::memset(gForm, 0, sizeof gForm);
+    MapDrawing::TearDown();
+  }
+  static void Formation(int f, int letter, int reference, int commander, int kind) {
+    gForm[f].inUse = 1;
+    gForm[f].letterNumber = static_cast<int16_t>(letter);
+    gForm[f].referenceUnit = static_cast<int16_t>(reference);
+    gForm[f].commander = static_cast<int16_t>(commander);
+    gForm[f].kind = static_cast<uint8_t>(kind);
+  }
+  static void Unit(int u, int formation, int place, int col, int row) {
+    UnitRec& unit = gUnit[u];
+    unit.inPlay = 1;
+    unit.side = 0;
+    unit.formation = static_cast<uint16_t>(formation);
+    unit.place = static_cast<uint8_t>(place);
+    unit.carrier = -1;
+    gLoc[u].column = static_cast<int16_t>(col);
+    gLoc[u].row = static_cast<int16_t>(row);
+    gLoc[u].ownerSide = 0;
+    gLoc[u].stackIndex = 0;
+    gLoc[u].stackCount = 1;
+  }
+  // What the label of unit u printed: its text and ink, or "" for none.
+  static Printed LabelOf(int u, int side = 0) {
+    gPrinted.clear();
+    DrawUnitLabel(side, u);
+    return gPrinted.empty() ? Printed{"", 0, 0, 0} : gPrinted[0];
+  }
+};
+
+TEST_F(LabelDrawing, WhichUnitsAreLabelledAndHow) {
+  struct Case {
+    const char* name;
+    int selected, unit;
+    uint8_t season;
+    std::string text;
+    uint8_t ink;
+  } cases[] = {
+      {"commander of the selected formation", 2, 0, 1, "B0-PL", 240},
+      {"member of the selected formation", 2, 1, 1, "B1", 14},
+      {"formation of the group", 2, 2, 1, "AB4", 10},
+      {"formation of the group in winter", 2, 2, 2, "AB4", 13},
+      {"another group", 2, 4, 1, "", 0},
+      {"nothing selected", -1, 1, 1, "", 0},
+      // A parent formation is its own group: its own units and the
+      // formations whose reference unit belongs to it.
+      {"parent selected: its member", 5, 2, 1, "AB4", 14},
+      {"parent selected: a formation of its group", 5, 0, 1, "", 0},
+      {"headquarters commander", 7, 4, 1, "H0-BN", 240},
+  };
+  for (const Case& c : cases) {
+    SelectedFormation = static_cast<int16_t>(c.selected);
+    gScenario.Season = c.season;
+    const Printed p = LabelOf(c.unit);
+    EXPECT_EQ(p.text, c.text) << c.name;
+    if (!c.text.empty()) {
+      EXPECT_EQ(p.ink, c.ink) << c.name;
+    }
+  }
+  // Suffix of a commander by formation kind.
+  struct Suffix {
+    int kind;
+    const char* text;
+  } suffixes[] = {{0, "B0-PL"}, {1, "B0-CO"}, {2, "B0-PL"}, {3, "B0-BN"}};
+  SelectedFormation = 2;
+  for (const Suffix& s : suffixes) {
+    gForm[2].kind = static_cast<uint8_t>(s.kind);
+    EXPECT_EQ(LabelOf(0).text, s.text) << "kind " << s.kind;
+  }
+}
+
+TEST_F(LabelDrawing, OnlyUnitsOnTheMapOfTheSideWithLabelsOn) {
+  SelectedFormation = 2;
+  struct Case {
+    const char* name;
+    void (*change)();
+  } cases[] = {
+      {"labels off", [] { ShowUnitLabels = 0; }},
+      {"out of play", [] { gUnit[1].inPlay = 0; }},
+      {"the other side's", [] { gUnit[1].side = 1; }},
+      {"carried", [] { gUnit[1].carrier = 0; }},
+      {"away from the map", [] { gUnit[1].offMap = 1; }},
+      {"an off-map type", [] { gUnit[1].offMapType = 1; }},
+      {"not on the map", [] { gLoc[1].column = gLoc[1].row = -1; }},
+      {"beyond the view's cells", [] { gLoc[1].column = 100; }},
+  };
+  EXPECT_EQ(LabelOf(1).text, "B1");
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    SelectedFormation = 2;
+    c.change();
+    EXPECT_EQ(LabelOf(1).text, "") << c.name;
+  }
+}
+
+TEST_F(LabelDrawing, CentredWhereTheUnitStandsAndTextStateKept) {
+  SelectedFormation = 2;
+  gLoc[1].stackIndex = 1;
+  gLoc[1].stackCount = 2;
+  TextState.font = font.data();
+  const int width = TextWidth("B1");
+  TextColours[0][9] = 77;
+  TextState.background = 5;
+  TextState.pane = 4;
+  const Printed p = LabelOf(1);
+  // Hex (2, 2): cell corner (104, 88); the second of two units stands two
+  // thirds down the hex.
+  const int x = 104 + 26, y = 88 + 53 * 2 / 3;
+  EXPECT_EQ(p.x, (2 * x - width) / 2);
+  EXPECT_EQ(p.y, (2 * y - kTinyFontHeight) / 2);
+  EXPECT_EQ(TextColours[0][9], 77);
+  EXPECT_EQ(TextState.background, 5);
+  EXPECT_EQ(TextState.pane, 4);
+  EXPECT_EQ(TextState.font, font.data());
+  TextState.font = nullptr;
+  // The ground units drawn label themselves.
+  gPrinted.clear();
+  DrawUnits(0);
+  std::set<std::string> texts;
+  for (const Printed& q : gPrinted) texts.insert(q.text);
+  EXPECT_EQ(texts, (std::set<std::string>{"B0-PL", "B1", "B2", "AB4"}));
+}
+
+TEST(LabelDrawingLetters, LettersByNumber) {
+  struct Case {
+    int number;
+    const char* letters;
+  } cases[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {27, "AB"}, {52, "BA"}, {399, "OJ"}, {-1, ""}, {400, ""}};
+  for (const Case& c : cases) {
+    gForm[9].inUse = 1;
+    gForm[9].letterNumber = static_cast<int16_t>(c.number);
+    EXPECT_STREQ(FormationLetterName(9), c.letters) << c.number;
+  }
+  gForm[9].inUse = 0;
+  EXPECT_STREQ(FormationLetterName(9), "");
+  EXPECT_STREQ(FormationLetterName(400), "");
+  EXPECT_STREQ(FormationLetterName(-1), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The armour diagrams: which number is written where, in which ink.
+struct ArmourDiagramDrawing : MapDrawing {
+  std::vector<uint8_t> image = std::vector<uint8_t>(191080, 0);
+  uint8_t savedInks[2] = {TextColours[0][9], TextColours[1][9]};
+  void SetUp() override {
+    MapDrawing::SetUp();
+    TextState.hook = RecordPrint;
+    TextColours[0][9] = 10;
+    TextColours[1][9] = 11;
+    SetCurrentPane(kPaneMapView);
+    FillPane(Pane(), 0);
+    // File 7: frame 1 is the art of picture 700 (icon 23's hull).
+    HandIconFile(7, {SolidFrame(4, 4, 50), SolidFrame(4, 4, 51)});
+    ArmourSheetImage = image.data();
+  }
+  void TearDown() override {
+    ArmourSheetImage = nullptr;
+    TextColours[0][9] = savedInks[0];
+    TextColours[1][9] = savedInks[1];
+    TypeButtonLinks.sheetLayout = 0;
+    MapDrawing::TearDown();
+  }
+  static std::string At(int x, int y, uint8_t* ink = nullptr) {
+    for (const Printed& p : gPrinted)
+      if (p.x == x && p.y == y) {
+        if (ink) *ink = p.ink;
+        return p.text;
+      }
+    return "(none)";
+  }
+  void TypeSlot(int slot, int unitClass, int icon, int winterIcon, int desertIcon, std::vector<int> steel,
+                std::vector<int> slopes) {
+    image[25080 + slot] = static_cast<uint8_t>(unitClass);
+    auto put16 = [&](int at, int v) {
+      image[at] = static_cast<uint8_t>(v);
+      image[at + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    put16(88080 + 2 * slot, icon);
+    put16(101080 + 2 * slot, winterIcon);
+    put16(103080 + 2 * slot, desertIcon);
+    for (size_t i = 0; i < steel.size(); ++i) image[42080 + 14 * slot + i] = static_cast<uint8_t>(steel[i]);
+    for (size_t i = 0; i < slopes.size(); ++i) image[63080 + 6 * slot + i] = static_cast<uint8_t>(slopes[i]);
+  }
+};
+
+TEST_F(ArmourDiagramDrawing, UnitArmourByKind) {
+  UnitRec& u = gUnit[3];
+  u.armour[0][0] = 100, u.armour[0][3] = 30;  // hull front: steel, HEAT
+  u.armour[1][0] = 50, u.armour[2][0] = 40, u.armour[3][0] = 20;
+  u.armour[8][0] = 7, u.armour[8][3] = 9;
+  u.slopes[0] = 60;  // the front's plate at 60 degrees counts double
+  u.era[0] = 12, u.era[1] = 3, u.era[8] = 15;
+  gLoc[3].picture1 = 699;  // file 7 frame 0
+  gLoc[3].picture2 = -1;
+  struct Case {
+    int kind;
+    std::vector<std::pair<std::pair<int, int>, std::string>> expected;
+    bool advancedNote;
+  } cases[] = {
+      {0, {{{95, 40}, "200"}, {{51, 20}, "50"}, {{51, 59}, "40"}, {{10, 40}, "20"}, {{184, 69}, "Top 7"}}, false},
+      {1, {{{95, 40}, "60"}, {{51, 20}, "0"}, {{184, 69}, "Top 9"}}, false},
+      {2, {{{95, 40}, "A 2"}, {{51, 20}, "3"}, {{51, 59}, "0"}, {{184, 69}, "Top A 5"}}, true},
+  };
+  for (const Case& c : cases) {
+    gPrinted.clear();
+    DrawUnitIcon(10, 20, 3, true, c.kind);
+    for (const auto& [where, text] : c.expected)
+      EXPECT_EQ(At(where.first, where.second), text) << "kind " << c.kind << " at " << where.first << ","
+                                                     << where.second;
+    EXPECT_EQ(At(10, 69), c.advancedNote ? "A = ADVANCED ERA" : "(none)") << "kind " << c.kind;
+  }
+  // Without turret armour the turret's numbers are written in the second
+  // table's ink; with it, in the first's.
+  uint8_t ink = 0;
+  gPrinted.clear();
+  DrawUnitIcon(10, 20, 3, true, 0);
+  At(205, 40, &ink);
+  EXPECT_EQ(ink, 11);
+  u.armour[4][0] = 25;
+  gPrinted.clear();
+  DrawUnitIcon(10, 20, 3, true, 0);
+  EXPECT_EQ(At(205, 40, &ink), "25");
+  EXPECT_EQ(ink, 10);
+  // The hull picture from the map place at (x + 45, y + 24), and again,
+  // small, where a turret would be.
+  EXPECT_EQ(ReadPixel(Pane(), 10 + 45, 20 + 24), 50);
+  EXPECT_EQ(ReadPixel(Pane(), 10 + 155, 20 + 24), 50);
+}
+
+TEST_F(ArmourDiagramDrawing, TypeDiagramBySeasonAndClass) {
+  TypeSlot(5, 13, 23, 4, 10, {80, 30, 20, 0, 0, 0, 5}, {60, 0, 0, 0, 0, 0});
+  TypeButtonLinks.sheetLayout = 1;
+  struct Case {
+    uint8_t season, climate;
+    int icon;
+  } seasons[] = {{1, 1, 23}, {2, 1, 4}, {2, 3, 23}, {0, 1, 10}, {1, 0, 10}};
+  for (const Case& c : seasons) {
+    gScenario.Season = c.season;
+    gScenario.Climate = c.climate;
+    gPrinted.clear();
+    DrawTypeIcon(0, 0, 5);
+    EXPECT_EQ(At(42, 150), "Icon " + std::to_string(c.icon) + "    ") << int(c.season) << "/" << int(c.climate);
+  }
+  // A seasonal icon of 0 is taken as it is.
+  TypeSlot(6, 13, 23, 0, 0, {}, {});
+  gScenario.Season = 2;
+  gScenario.Climate = 1;
+  gPrinted.clear();
+  DrawTypeIcon(0, 0, 6);
+  EXPECT_EQ(At(42, 150), "Icon 0    ");
+
+  gScenario.Season = 1;
+  gScenario.Climate = 1;
+  gPrinted.clear();
+  FillPane(Pane(), 0);
+  DrawTypeIcon(0, 0, 5);
+  EXPECT_EQ(At(85, 87), "160");
+  EXPECT_EQ(At(41, 70), "30");
+  EXPECT_EQ(At(41, 104), "30");
+  EXPECT_EQ(At(0, 87), "20");
+  EXPECT_EQ(At(100, 87), "160");
+  EXPECT_EQ(At(115, 87), "(none)");
+  // Icon 23 has no turret: its hull is drawn in the turret's place too.
+  EXPECT_EQ(ReadPixel(Pane(), 45, 91), 51);
+  EXPECT_EQ(ReadPixel(Pane(), 45, 21), 51);
+
+  // An aircraft type shows its side armour alone.
+  TypeSlot(7, 44, 23, 23, 23, {80, 30, 20}, {});
+  gPrinted.clear();
+  DrawTypeIcon(0, 0, 7);
+  EXPECT_EQ(At(115, 87), "( 30 )");
+  EXPECT_EQ(At(85, 87), "(none)");
+  EXPECT_EQ(At(100, 87), "80");
+
+  // No order of battle loaded: nothing.
+  ArmourSheetImage = nullptr;
+  gPrinted.clear();
+  DrawTypeIcon(0, 0, 5);
+  DrawTypeIconWide(0, 0, 5);
+  EXPECT_TRUE(gPrinted.empty());
 }
 
 }  // namespace
