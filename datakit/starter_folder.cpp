@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "datakit/effects_art.h"
 #include "datakit/font_writer.h"
 #include "datakit/interface_shapes.h"
 #include "datakit/lbm_writer.h"
@@ -116,9 +117,9 @@ bool WriteCycleRanges(const fs::path& root, std::string* error) {
   return WriteBytes(root / "game data" / "cycle.dat", std::vector<uint8_t>(s.begin(), s.end()), error);
 }
 
-// The fonts, the interface shapes, the terrain tile sets, the splash picture,
-// the leader names and ranks and the sounds: files made whole in memory from
-// our own tables and drawings.
+// The fonts, the interface shapes, the terrain tile sets, the shot effects,
+// the splash picture, the leader names and ranks and the sounds: files made
+// whole in memory from our own tables and drawings.
 bool WriteMadeFiles(const fs::path& root, std::string* error) {
   std::vector<DataFile> files;
   if (!StarterFontFiles(&files, error)) return false;
@@ -127,6 +128,7 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   files.push_back(std::move(splash));
   for (DataFile& f : InterfaceShapeFiles()) files.push_back(std::move(f));
   for (DataFile& f : TerrainArtFiles()) files.push_back(std::move(f));
+  for (DataFile& f : EffectsArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : LeaderNameFiles()) files.push_back(std::move(f));
   for (DataFile& f : SoundFiles()) files.push_back(std::move(f));
   for (const DataFile& f : files)

@@ -22,23 +22,23 @@ constexpr int Sides(std::initializer_list<int> ds) {
   return m;
 }
 
-// Line pieces of the stream, hedgerow and trench tracers, frames 0..22.
-constexpr int kLinePieces[23] = {
+// Line tiles of the stream, hedgerow and trench tracers, frames 0..22.
+constexpr int kLineTiles[23] = {
     Sides({0, 3}),    Sides({1, 4}),    Sides({1, 5}),    Sides({2, 4}),    Sides({0, 2}),    Sides({1, 3}),
     Sides({0, 4}),    Sides({3, 5}),    Sides({4, 5}),    Sides({1, 2}),    Sides({0, 5}),    Sides({3, 4}),
     Sides({0, 1}),    Sides({2, 3}),    Sides({2, 5}),    Sides({0, 1, 3}), Sides({0, 3, 5}), Sides({0, 3, 4}),
     Sides({0, 2, 3}), Sides({1, 2, 4}), Sides({1, 2, 5}), Sides({2, 4, 5}), Sides({1, 4, 5}),
 };
 
-// Road pieces, frames 0..51 (the paved ones are the same + 52). A bridge or
-// column piece has a straight twin with the same sides, drawn from the
+// Road tiles, frames 0..51 (the paved ones are the same + 52). A bridge or
+// column tile has a straight twin with the same sides, drawn from the
 // twin's seed so that both follow one line.
-struct RoadPiece {
+struct RoadTile {
   int sides;
   bool bridge;
   int twin;  // the frame whose line it follows
 };
-constexpr RoadPiece kRoadPieces[52] = {
+constexpr RoadTile kRoadTiles[52] = {
     {Sides({3, 0}), false, 0},        {Sides({5, 2}), false, 1},        {Sides({3, 5, 0, 2}), false, 2},
     {Sides({4, 5, 1, 2}), false, 3},  {Sides({3, 5}), false, 4},        {Sides({3, 1}), false, 5},
     {Sides({0, 2}), false, 6},        {Sides({4, 0}), false, 7},        {Sides({5, 1}), false, 8},
@@ -171,9 +171,9 @@ GroundLook LookOf(Look look) {
 
 enum class Use {
   kGround,    // overlays and plain variants
-  kStream,    // line pieces in water (or ice), and the plain stream at 31
+  kStream,    // line tiles in water (or ice), and the plain stream at 31
   kShore,     // shore banks, overlays 23..30, plain 31..35
-  kLines,     // hedgerow or trench pieces
+  kLines,     // hedgerow or trench tiles
   kRoads,     // secondary and paved roads
   kRails,     // railways and tramlines
   kTrees,
@@ -304,8 +304,8 @@ Plan PlanFor(int set) {
 
 int FrameCount(const Plan& p) { return p.use == Use::kGround ? 31 + p.count : p.count; }
 
-uint32_t SeedOf(int set, int frame, int part = 0) {
-  return Hash(static_cast<uint32_t>(set) + 1000, static_cast<uint32_t>(frame), static_cast<uint32_t>(part));
+uint32_t SeedOf(int set, int frame, int layer = 0) {
+  return Hash(static_cast<uint32_t>(set) + 1000, static_cast<uint32_t>(frame), static_cast<uint32_t>(layer));
 }
 
 ShapeFrame Tile(Canvas c) { return ShapeFrame{std::move(c), 0, 0}; }
@@ -322,11 +322,11 @@ void PutOverlays(std::vector<ShapeFrame>& frames, int set, const GroundLook& loo
 
 void PutRoads(std::vector<ShapeFrame>& frames, int set, RoadKind low, RoadKind high) {
   for (int f = 0; f < 52; ++f) {
-    const RoadPiece& piece = kRoadPieces[f];
-    if (piece.sides == 0) continue;
-    frames[static_cast<size_t>(f)] = Tile(PaintRoadPiece(low, piece.sides, piece.bridge, SeedOf(set, piece.twin)));
+    const RoadTile& tile = kRoadTiles[f];
+    if (tile.sides == 0) continue;
+    frames[static_cast<size_t>(f)] = Tile(PaintRoadTile(low, tile.sides, tile.bridge, SeedOf(set, tile.twin)));
     frames[static_cast<size_t>(f + 52)] =
-        Tile(PaintRoadPiece(high, piece.sides, piece.bridge, SeedOf(set, piece.twin + 52)));
+        Tile(PaintRoadTile(high, tile.sides, tile.bridge, SeedOf(set, tile.twin + 52)));
   }
 }
 
@@ -337,11 +337,11 @@ int TerrainSetFrameCount(int set) {
   return FrameCount(PlanFor(set));
 }
 
-int LinePieceSides(int frame) { return frame >= 0 && frame < 23 ? kLinePieces[frame] : 0; }
+int LineTileSides(int frame) { return frame >= 0 && frame < 23 ? kLineTiles[frame] : 0; }
 
-int RoadPieceSides(int frame) { return frame >= 0 && frame < 104 ? kRoadPieces[frame % 52].sides : 0; }
+int RoadTileSides(int frame) { return frame >= 0 && frame < 104 ? kRoadTiles[frame % 52].sides : 0; }
 
-bool RoadPieceIsBridge(int frame) { return frame >= 0 && frame < 104 && kRoadPieces[frame % 52].bridge; }
+bool RoadTileIsBridge(int frame) { return frame >= 0 && frame < 104 && kRoadTiles[frame % 52].bridge; }
 
 std::vector<ShapeFrame> BuildTerrainSet(int set) {
   const int count = TerrainSetFrameCount(set);
@@ -356,19 +356,19 @@ std::vector<ShapeFrame> BuildTerrainSet(int set) {
       break;
     case Use::kStream:
       for (int f = 0; f < 23; ++f)
-        frames[static_cast<size_t>(f)] = Tile(PaintLinePiece(static_cast<LineKind>(plan.detail), kLinePieces[f], SeedOf(set, f)));
+        frames[static_cast<size_t>(f)] = Tile(PaintLineTile(static_cast<LineKind>(plan.detail), kLineTiles[f], SeedOf(set, f)));
       frames[31] = Tile(PaintGround(look, SeedOf(set, 31), false));
       break;
     case Use::kShore:
       for (int f = 0; f < 23; ++f)
-        frames[static_cast<size_t>(f)] = Tile(PaintShorePiece(PaintGround(look, SeedOf(set, f, 1), false),
-                                                              plan.look == Look::kIceShore, kLinePieces[f], SeedOf(set, f)));
+        frames[static_cast<size_t>(f)] = Tile(PaintShoreBank(PaintGround(look, SeedOf(set, f, 1), false),
+                                                              plan.look == Look::kIceShore, kLineTiles[f], SeedOf(set, f)));
       PutOverlays(frames, set, look, false, 23, 30);
       for (int v = 0; v < 5; ++v) frames[static_cast<size_t>(31 + v)] = Tile(PaintGround(look, SeedOf(set, 31 + v), false));
       break;
     case Use::kLines:
       for (int f = 0; f < 23; ++f)
-        frames[static_cast<size_t>(f)] = Tile(PaintLinePiece(static_cast<LineKind>(plan.detail), kLinePieces[f], SeedOf(set, f)));
+        frames[static_cast<size_t>(f)] = Tile(PaintLineTile(static_cast<LineKind>(plan.detail), kLineTiles[f], SeedOf(set, f)));
       break;
     case Use::kRoads:
       PutRoads(frames, set, RoadKind::kSecondary, RoadKind::kPaved);

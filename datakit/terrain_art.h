@@ -8,13 +8,13 @@
 // - ground sets: frames 0..30 the transition overlays (frame k shows the
 //   set's ground coming in from the sides of overlay mask k), then the plain
 //   variants from frame 31;
-// - line sets (streams, hedgerows, trenches): frames 0..22 line pieces on a
-//   clear background, joining the sides of the line-piece table; the stream
+// - line sets (streams, hedgerows, trenches): frames 0..22 line tiles on a
+//   clear background, joining the sides of the line tile table; the stream
 //   sets add the plain stream water at 31;
-// - shore sets: frames 0..22 shore banks of the stream pieces' shapes (full
+// - shore sets: frames 0..22 shore banks of the stream tiles' shapes (full
 //   tiles, since they replace the ground), 23..30 overlays, 31..35 plain;
 // - road and railway sets: frames 0..49 secondary roads or railways, 52..101
-//   paved roads or tramlines, joining the sides of the road-piece table;
+//   paved roads or tramlines, joining the sides of the road tile table;
 // - trees, orchards, single buildings, building blocks, smoke and fire;
 // - set 23 ("no terrain"), whose frame 1 is the map cursor.
 // Every colour is an art colour 16..127; the key colour 255 never appears.
@@ -33,12 +33,12 @@ int TerrainSetFrameCount(int set);
 // The frames of one set.
 std::vector<ShapeFrame> BuildTerrainSet(int set);
 
-// Sides (bit d = direction d: 0 east, then clockwise) that line piece frame
-// f (0..22) joins, and that road piece frame f (0..101) joins; 0 for a frame
-// that holds no piece.
-int LinePieceSides(int frame);
-int RoadPieceSides(int frame);
-bool RoadPieceIsBridge(int frame);
+// Sides (bit d = direction d: 0 east, then clockwise) that line tile frame
+// f (0..22) joins, and that road tile frame f (0..101) joins; 0 for a frame
+// that holds no tile.
+int LineTileSides(int frame);
+int RoadTileSides(int frame);
+bool RoadTileIsBridge(int frame);
 
 // All 97 files, under "game data/graphics/".
 std::vector<DataFile> TerrainArtFiles();

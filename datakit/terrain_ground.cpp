@@ -27,7 +27,7 @@ double StripeCoordinate(int x, int y, double degrees) {
   return -x * std::sin(a) + y * std::cos(a);
 }
 
-void PaintMark(Canvas& c, const MarkSpec& m, uint32_t seed, Rng& rng) {
+void PaintMark(Canvas& c, const MarkStyle& m, uint32_t seed, Rng& rng) {
   const std::vector<int>& col = m.colours;
   switch (m.kind) {
     case Mark::kTufts:
@@ -276,14 +276,14 @@ Canvas PaintGround(const GroundLook& look, uint32_t seed, bool hill) {
       const double n = (2 * coarse.At(x, y) + fine.At(x, y)) / 3;
       const double v = std::clamp((n - 0.22) / 0.56, 0.0, 0.999);
       int colour = look.bands[static_cast<size_t>(v * bands)];
-      if (!look.specks.empty()) {
+      if (!look.flecks.empty()) {
         const uint32_t h = Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed + 77);
-        if (static_cast<int>(h % 1000) < look.speckPerMille) colour = look.specks[(h >> 10) % look.specks.size()];
+        if (static_cast<int>(h % 1000) < look.fleckPerMille) colour = look.flecks[(h >> 10) % look.flecks.size()];
       }
       c.Plot(x, y, colour);
     }
   Rng rng(seed);
-  for (const MarkSpec& m : look.marks) PaintMark(c, m, Hash(seed, static_cast<uint32_t>(m.kind) + 100), rng);
+  for (const MarkStyle& m : look.marks) PaintMark(c, m, Hash(seed, static_cast<uint32_t>(m.kind) + 100), rng);
   if (hill)
     for (int y = 0; y < kCellH; ++y)
       for (int x = 0; x < kCellW; ++x) c.Plot(x, y, Lighter(c.At(x, y)));
@@ -347,10 +347,16 @@ Canvas PaintOverlay(const Canvas& ground, const OverlayEdge& edge, int mask, boo
       const double r = reach + edge.Ragged(x, y);
       if (r < 0) continue;
       int colour = ground.At(x, y);
-      if (r < (contour ? 2.4 : 1.5)) {
-        if (contour)
-          colour = r < 1.2 ? Darker(Darker(Darker(colour))) : Darker(Darker(colour));
-        else if (edgeColour >= 0)
+      if (contour && r < 3.6) {
+        // A rise: a shaded step along the edge with a lit rim above it.
+        if (r < 1.3)
+          for (int i = 0; i < 5; ++i) colour = Darker(colour);
+        else if (r < 2.6)
+          for (int i = 0; i < 3; ++i) colour = Darker(colour);
+        else
+          colour = Lighter(colour);
+      } else if (r < 1.5) {
+        if (edgeColour >= 0)
           colour = edgeColour;
         else if (Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), edge.seed()) & 1)
           continue;

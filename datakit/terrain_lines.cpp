@@ -1,7 +1,7 @@
-// Line pieces: streams, hedgerows, trenches, shore banks, roads, railways and
-// tramlines. Every piece is drawn around lines that end on the side
+// Line tiles: streams, hedgerows, trenches, shore banks, roads, railways and
+// tramlines. Every tile is drawn around lines that end on the side
 // midpoints, square to the side, with the same width at every end, so the
-// pieces of neighbouring hexes meet without a step.
+// tiles of neighbouring hexes meet without a step.
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +25,7 @@ int SideCount(int sides) {
 
 }  // namespace
 
-Canvas PaintLinePiece(LineKind kind, int sides, uint32_t seed) {
+Canvas PaintLineTile(LineKind kind, int sides, uint32_t seed) {
   LineShape shape;
   double reach = 6;
   switch (kind) {
@@ -42,7 +42,7 @@ Canvas PaintLinePiece(LineKind kind, int sides, uint32_t seed) {
       shape.zigPeriod = 6;
       break;
   }
-  const std::vector<Path> paths = PiecePaths(sides, seed, shape);
+  const std::vector<Path> paths = LinePaths(sides, seed, shape);
   DistanceField f(kCellW, kCellH);
   f.Stamp(paths, reach);
   Canvas c(kCellW, kCellH);
@@ -96,11 +96,11 @@ Canvas PaintLinePiece(LineKind kind, int sides, uint32_t seed) {
   return c;
 }
 
-Canvas PaintShorePiece(const Canvas& ground, bool ice, int sides, uint32_t seed) {
+Canvas PaintShoreBank(const Canvas& ground, bool ice, int sides, uint32_t seed) {
   LineShape shape;
   shape.wobble = 2.0;
   DistanceField f(kCellW, kCellH);
-  f.Stamp(PiecePaths(sides, seed, shape), 7);
+  f.Stamp(LinePaths(sides, seed, shape), 7);
   Canvas c = ground;
   for (int y = 0; y < kCellH; ++y)
     for (int x = 0; x < kCellW; ++x) {
@@ -116,7 +116,7 @@ Canvas PaintShorePiece(const Canvas& ground, bool ice, int sides, uint32_t seed)
   return c;
 }
 
-Canvas PaintRoadPiece(RoadKind kind, int sides, bool bridge, uint32_t seed) {
+Canvas PaintRoadTile(RoadKind kind, int sides, bool bridge, uint32_t seed) {
   LineShape shape;
   shape.wobble = kind == RoadKind::kSecondary ? 1.0 : 0;
   const double half = kind == RoadKind::kSecondary ? 2.6 : kind == RoadKind::kTramline ? 3.2 : kind == RoadKind::kPaved ? 3.6 : 3.8;
@@ -127,7 +127,7 @@ Canvas PaintRoadPiece(RoadKind kind, int sides, bool bridge, uint32_t seed) {
   const bool wooden = kind == RoadKind::kSecondary || kind == RoadKind::kTramline;
   const bool junction = SideCount(sides) > 2;
   DistanceField f(kCellW, kCellH);
-  f.Stamp(PiecePaths(sides, seed, shape), reach);
+  f.Stamp(LinePaths(sides, seed, shape), reach);
   Canvas c(kCellW, kCellH);
   for (int y = 0; y < kCellH; ++y)
     for (int x = 0; x < kCellW; ++x) {

@@ -367,17 +367,6 @@ const BlockFootprint kBlockFootprints[56] = {
     {6, {"###.", "####", "###."}}, {6, {"##..", "###.", "##.."}},
 };
 
-bool InsideFootprint(int footprint, int x, int y) {
-  const BlockFootprint& b = kBlockFootprints[footprint];
-  for (int r = 0; r < 3; ++r)
-    for (int col = 0; col < 4; ++col) {
-      if (b.rows[r][col] != '#') continue;
-      const Pt corner = BlockCellCorner(r, col);
-      if (InsideHex(x - static_cast<int>(corner.x), y - static_cast<int>(corner.y))) return true;
-    }
-  return false;
-}
-
 namespace {
 
 // The distance of each pixel of a footprint to the nearest pixel outside it
@@ -505,6 +494,10 @@ void PerimeterBlock(Canvas& c, const Inset& inset, Rng& rng, const std::vector<R
   }
 }
 
+// A hex cut by the frame's left edge (row 1, column 0) keeps only its right
+// half; a building standing on it moves into that half.
+Pt Visible(Pt centre) { return centre.x < 26 ? Pt{13, centre.y} : centre; }
+
 }  // namespace
 
 Canvas PaintBlock(int footprint, uint32_t seed) {
@@ -559,7 +552,8 @@ Canvas PaintBlock(int footprint, uint32_t seed) {
       break;
     }
     case 5:  // airfield: a hangar on each hex
-      for (const Pt& p : centres) {
+      for (const Pt& centre : centres) {
+        const Pt p = Visible(centre);
         const double a = rng.Chance(50) ? 0 : 90;
         double hu = 20, hv = 14;
         if (fitted(p, hu, hv, a)) Hangar(c, p, hu, hv, a);
@@ -567,7 +561,7 @@ Canvas PaintBlock(int footprint, uint32_t seed) {
       break;
     default:  // other: warehouses and tanks
       for (size_t i = 0; i < centres.size(); ++i) {
-        const Pt p = centres[i];
+        const Pt p = Visible(centres[i]);
         if (i % 3 == 2) {
           Tank(c, {p.x - 8, p.y - 2}, 8.5);
           Tank(c, {p.x + 10, p.y + 5}, 6.5);
@@ -638,7 +632,7 @@ Canvas PaintSmokeOrFire(int frame, uint32_t seed) {
       Puff(c, p, r, dense ? 0 : medium ? 22 : 45, !dense && !medium, static_cast<uint32_t>(rng.Next()));
     }
   } else if (frame < 30) {
-    const int flames = 1 + (frame - 20) % 3;
+    const int flames = 2 + (frame - 20) % 3;
     for (int i = 0; i < flames; ++i) {
       const Pt base{rng.Uniform(14, 38), rng.Uniform(30, 46)};
       Flame(c, base, rng.Uniform(10, 17), rng.Uniform(3, 5));

@@ -134,8 +134,8 @@ Path MakePath(std::vector<Pt> pts) {
 namespace {
 
 // Samples of a curve with the offsets of a meander and a zigzag added
-// square to it. Both offsets vanish at the ends, so a piece meets the next
-// hex's piece at the side midpoint, heading the same way.
+// square to it. Both offsets vanish at the ends, so a tile meets the next
+// hex's tile at the side midpoint, heading the same way.
 Path Shaped(const std::vector<Pt>& base, uint32_t seed, const LineShape& shape) {
   const Path plain = MakePath(base);
   const double phase = (Hash(seed, 91) % 628) / 100.0;
@@ -164,7 +164,7 @@ Path Shaped(const std::vector<Pt>& base, uint32_t seed, const LineShape& shape) 
 
 }  // namespace
 
-std::vector<Path> PiecePaths(int sides, uint32_t seed, const LineShape& shape) {
+std::vector<Path> LinePaths(int sides, uint32_t seed, const LineShape& shape) {
   std::vector<int> list;
   for (int d = 0; d < 6; ++d)
     if (sides & (1 << d)) list.push_back(d);
@@ -219,31 +219,6 @@ void DistanceField::Stamp(const std::vector<Path>& paths, double reach) {
           cell.path = index;
         }
     }
-  }
-}
-
-// --- Shapes -----------------------------------------------------------------------------
-
-void FillPolygon(Canvas& c, const std::vector<Pt>& poly, int colour) {
-  if (poly.size() < 3) return;
-  double top = poly[0].y, bottom = poly[0].y;
-  for (const Pt& p : poly) {
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
-  }
-  std::vector<double> xs;
-  for (int y = std::max(0, static_cast<int>(std::ceil(top))); y <= std::min(c.height() - 1, static_cast<int>(bottom));
-       ++y) {
-    xs.clear();
-    for (size_t i = 0; i < poly.size(); ++i) {
-      const Pt a = poly[i], b = poly[(i + 1) % poly.size()];
-      // Half-open in y, so a corner on the scan line counts once.
-      if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y)) xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
-    }
-    std::sort(xs.begin(), xs.end());
-    for (size_t i = 0; i + 1 < xs.size(); i += 2)
-      for (int x = static_cast<int>(std::ceil(xs[i])); x <= static_cast<int>(std::floor(xs[i + 1])); ++x)
-        c.Plot(x, y, colour);
   }
 }
 

@@ -1,7 +1,7 @@
 // Drawing tools for the terrain tile sets: the hex cell of the full-size map
 // view, deterministic noise, colour steps within the palette's art ramps,
 // distance fields around the lines that streams, roads and hedges follow,
-// and filled shapes for roofs, crowns and puffs.
+// and rotated rectangles for roofs.
 //
 // Geometry. A full-size cell is 53 x 57 pixels and its hex has the corners
 // (26,0) (52,13) (52,44) (26,57) (0,44) (0,13). The bottom corner lies one row
@@ -38,7 +38,7 @@ inline double Length(Pt a) { return std::sqrt(Dot(a, a)); }
 inline constexpr Pt kHexCentre{26.0, 28.5};
 bool InsideHex(int x, int y);  // the pixel belongs to the cell's own hex
 Pt HexCorner(int i);           // 0 top, then clockwise
-Pt SideMidpoint(int d);        // where a line piece leaves through side d
+Pt SideMidpoint(int d);        // where a line tile leaves through side d
 double SideDistance(Pt p, int d);  // from side d's line, positive inside
 double SideAlong(Pt p, int d);     // 0 at the side's first corner, 1 at its second
 double BorderDistance(Pt p);       // to the nearest side, positive inside
@@ -95,11 +95,11 @@ struct LineShape {
   double zigzag = 0;   // height of a zigzag of period zigPeriod (trenches)
   double zigPeriod = 6;
 };
-// The lines of a piece joining the sides in mask (bit d = side d): two sides
+// The lines of a tile joining the sides in mask (bit d = side d): two sides
 // give one curve from one midpoint past the centre to the other, leaving
 // each side square to it; more sides give a branch from each midpoint to the
 // centre.
-std::vector<Path> PiecePaths(int sides, uint32_t seed, const LineShape& shape);
+std::vector<Path> LinePaths(int sides, uint32_t seed, const LineShape& shape);
 
 // Per pixel of a canvas: the distance to the nearest line, how far along
 // that line, which side of it, and which line.
@@ -127,8 +127,6 @@ class DistanceField {
 
 // --- Shapes ---------------------------------------------------------------------------
 
-// Pixels whose point lies inside the convex or concave polygon.
-void FillPolygon(Canvas& c, const std::vector<Pt>& poly, int colour);
 // A rectangle of half sizes hu (along angle a, in degrees clockwise from
 // east) and hv, centred on centre, in local coordinates u, v: calls
 // paint(x, y, u, v) for each pixel inside it.
@@ -144,8 +142,5 @@ void ForRotatedRect(Canvas& c, Pt centre, double hu, double hv, double degrees, 
       if (std::fabs(u) <= hu && std::fabs(v) <= hv) paint(x, y, u, v);
     }
 }
-// Whether a light from the top left falls on a face whose outward normal is
-// (nx, ny) on the screen.
-inline bool Lit(double nx, double ny) { return nx + ny < 0; }
 
 }  // namespace terrain_paint

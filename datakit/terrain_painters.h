@@ -35,7 +35,7 @@ enum class Mark {
   kPaddies,  // flooded plots: bund, water, water, rice
   kPuddles,  // small puddles: rim, water
 };
-struct MarkSpec {
+struct MarkStyle {
   Mark kind;
   std::vector<int> colours;
   int amount;  // how many, or the row spacing for the striped marks
@@ -43,9 +43,9 @@ struct MarkSpec {
 struct GroundLook {
   std::vector<int> bands;  // blotch colours, dark to light
   double grain = 9;        // blotch size in pixels
-  std::vector<int> specks;
-  int speckPerMille = 0;
-  std::vector<MarkSpec> marks;
+  std::vector<int> flecks;
+  int fleckPerMille = 0;
+  std::vector<MarkStyle> marks;
   int edgeColour = -1;  // overlays: a rim along their inner edge (water's wet line)
 };
 
@@ -70,18 +70,18 @@ class OverlayEdge {
 // dithered, or drawn in edgeColour when that is set.
 Canvas PaintOverlay(const Canvas& ground, const OverlayEdge& edge, int mask, bool contour, int edgeColour);
 
-// --- Line pieces ------------------------------------------------------------------
+// --- Line tiles ------------------------------------------------------------------
 
 enum class LineKind { kStream, kFrozenStream, kHedge, kWinterHedge, kTrench, kWinterTrench, kDesertTrench };
 // The feature alone (clear elsewhere), joining the sides in mask.
-Canvas PaintLinePiece(LineKind kind, int sides, uint32_t seed);
+Canvas PaintLineTile(LineKind kind, int sides, uint32_t seed);
 // A shore bank: the ground with a stream's channel joining the sides,
 // water (or ice) in the middle and wet ground along it.
-Canvas PaintShorePiece(const Canvas& ground, bool ice, int sides, uint32_t seed);
+Canvas PaintShoreBank(const Canvas& ground, bool ice, int sides, uint32_t seed);
 
 enum class RoadKind { kSecondary, kPaved, kRailway, kTramline };
-// A road or track piece; a bridge carries it over water from side to side.
-Canvas PaintRoadPiece(RoadKind kind, int sides, bool bridge, uint32_t seed);
+// A road or track tile; a bridge carries it over water from side to side.
+Canvas PaintRoadTile(RoadKind kind, int sides, bool bridge, uint32_t seed);
 
 // --- Things standing on the ground -------------------------------------------------
 
@@ -105,7 +105,6 @@ struct BlockFootprint {
 extern const BlockFootprint kBlockFootprints[56];
 // The corner of the cell of footprint row r, column c, in block coordinates.
 inline Pt BlockCellCorner(int r, int c) { return {c * 52.0 - (r == 1 ? 26.0 : 0.0), r * 44.0}; }
-bool InsideFootprint(int footprint, int x, int y);
 Canvas PaintBlock(int footprint, uint32_t seed);
 
 // Smoke and fire: frames 0..4 dense, 5..14 medium and 15..19 thin smoke,

@@ -36,7 +36,11 @@ void MakeTestMap() {
   std::vector<int> types;
   for (int t = 1; t < kTerrainTypes && types.size() < 14; ++t) {
     const TerrainRow& row = TerrainTypeTable[t];
-    if (row[kTtVariants] <= 0 || row[kTtLevel] != 0 || row[kTtTileSet] == 24 || row[kTtTileSet] == 57) continue;
+    // Plain ground of its own art: set 23 is the empty "no terrain" ground,
+    // and kinds without a transition rank (trees) stand over ground.
+    const int set = row[kTtTileSet];
+    if (row[kTtVariants] <= 0 || row[kTtLevel] != 0 || row[kTtRank] < 0 || set == 23 || set == 24 || set == 57)
+      continue;
     if (!sets.insert(row[kTtTileSet]).second) continue;
     types.push_back(t);
   }
@@ -49,8 +53,19 @@ void MakeTestMap() {
     }
   for (int x = 1; x < gMaxX - 1; ++x) {
     gRoad[x][8] = 24 * kFramesPerTileSet + 0;  // secondary road, west to east
-    gRiver[x][17] = StreamTileCode(133);       // stream, east to west
+    gBlock[x][8].flags |= kHexSecondaryRoad;
+    gRiver[x][11] = StreamTileCode(133);  // stream, east to west
+    gBlock[x][11].flags |= kHexStream;
   }
+  for (int x = 9; x < 14; ++x) {
+    gPaved[x][6] = static_cast<TileCode>(29 * kFramesPerTileSet + (x % 3) * 10);  // stone houses by the road
+    gBlock[x][6].flags |= kHexStoneBuilding;
+  }
+  for (int x = 2; x < 6; ++x)
+    for (int y = 13; y < 16; ++y) {
+      gRoad[x][y] = static_cast<TileCode>(9 * kFramesPerTileSet + 31 + (x + y) % 5);  // a wood
+      gBlock[x][y].flags |= kHexTrees;
+    }
   BuildTerrainTransitions();
 }
 
@@ -102,7 +117,7 @@ TEST(MapViewCheck, TestMapDrawsAtEveryZoom) {
   // Pinned when the starter art or the drawing changes on purpose: look at
   // map-check/zoom4.png, then take the value printed here.
   std::printf("full-size view checksum: %llu\n", static_cast<unsigned long long>(fullSize));
-  const uint64_t kFullSizeChecksum = 0;
+  const uint64_t kFullSizeChecksum = 11527352691037010253ull;
   if (kFullSizeChecksum != 0) {
     EXPECT_EQ(fullSize, kFullSizeChecksum);
   }
