@@ -5,7 +5,7 @@
 
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
-#include "shell/hull_down.h"
+#include "combat/hull_down.h"
 #include "shell/map_objects.h"
 #include "terrain/hex_map.h"
 

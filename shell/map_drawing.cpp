@@ -12,7 +12,7 @@
 #include "saves/game_tables.h"
 #include "saves/recorder.h"
 #include "screens/priority_targets.h"
-#include "shell/formation_rows.h"
+#include "forces/formation_table.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ai/occupancy.h"
 #include "forces/unit_tables.h"
 #include "saves/data_files.h"
 #include "shell/hex_geometry.h"
@@ -30,7 +31,6 @@ MapViewStateRec MapViewState;
 CursorHexRec CursorHex;
 int16_t PickedUnit = -1;
 LastMapClickRec LastMapClick;
-uint8_t OccupancyGrid[kOccupancyCells];
 void (*MapViewWait)(uint32_t ms) = WaitMs;
 
 const uint8_t ZoomGeometry[kZoomLevels][24] = {

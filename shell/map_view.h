@@ -62,10 +62,6 @@ struct LastMapClickRec {
 };
 extern LastMapClickRec LastMapClick;
 
-// Units on each hex (column x 200 + row), filled by the computer opponent's
-// BuildOccupancyGrid; a left click falls back to it.
-constexpr int kOccupancyCells = 160 * 200;
-extern uint8_t OccupancyGrid[kOccupancyCells];
 
 // How the view waits after each scroll; WaitMs unless a test puts in its own.
 extern void (*MapViewWait)(uint32_t ms);

@@ -1,7 +1,9 @@
 #include "shell/minimap.h"
 
+#include "flow/battle_state.h"
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
+#include "movement/air_operations.h"
 #include "platform/gfx.h"
 #include "saves/game_tables.h"
 #include "shell/map_drawing.h"
@@ -14,8 +16,6 @@
 #include "terrain/hex_map.h"
 
 MinimapOriginRec MinimapOrigin;
-int16_t PlayerControl = 2;
-uint8_t AirOperationsActive = 0;
 
 namespace {
 

@@ -16,11 +16,6 @@ struct MinimapOriginRec {
 };
 extern MinimapOriginRec MinimapOrigin;
 
-// Who commands the sides: 0 side 0 by the computer, 1 side 1 by the
-// computer, 2 both human, 3 both computer.
-extern int16_t PlayerControl;
-// 1 while the end-of-turn air operations are resolved.
-extern uint8_t AirOperationsActive;
 
 // The terrain colour of a hex on the minimap.
 int MinimapHexColour(int col, int row);

@@ -8,7 +8,7 @@
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
 #include "shell/hex_geometry.h"
-#include "shell/hull_down.h"
+#include "combat/hull_down.h"
 #include "shell/map_objects.h"
 #include "shell/random.h"
 #include "terrain/hex_map.h"

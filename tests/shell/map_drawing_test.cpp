@@ -16,7 +16,7 @@
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
 #include "screens/priority_targets.h"
-#include "shell/formation_rows.h"
+#include "forces/formation_table.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"

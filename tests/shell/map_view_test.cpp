@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ai/occupancy.h"
 #include "forces/unit_tables.h"
 #include "platform/gfx.h"
 #include "shell/map_objects.h"

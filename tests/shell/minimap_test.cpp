@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "flow/battle_state.h"
+#include "movement/air_operations.h"
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
 #include "platform/gfx.h"

@@ -1,4 +1,4 @@
-#include "shell/formation_rows.h"
+#include "forces/formation_table.h"
 
 FormationRec gForm[kFormationRows];
 

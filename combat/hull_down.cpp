@@ -1,4 +1,4 @@
-#include "shell/hull_down.h"
+#include "combat/hull_down.h"
 
 #include "forces/unit_tables.h"
 #include "shell/map_objects.h"

@@ -1,0 +1,3 @@
+#include "ai/occupancy.h"
+
+uint8_t OccupancyGrid[kOccupancyCells];

@@ -1,0 +1,3 @@
+#include "flow/battle_state.h"
+
+int16_t PlayerControl = 2;

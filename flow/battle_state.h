@@ -1,0 +1,8 @@
+// Per-battle values the phase controller sets and many screens read.
+#pragma once
+
+#include <cstdint>
+
+// Who commands the sides: 0 side 0 by the computer, 1 side 1 by the
+// computer, 2 both human, 3 both computer.
+extern int16_t PlayerControl;

@@ -1,0 +1,3 @@
+#include "movement/air_operations.h"
+
+uint8_t AirOperationsActive = 0;
