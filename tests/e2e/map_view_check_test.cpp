@@ -13,6 +13,7 @@
 #include "../support/temp_folder.h"
 #include "platform/window.h"
 #include "shell/map_drawing.h"
+#include "shell/animation.h"
 #include "shell/map_view.h"
 #include "shell/random.h"
 #include "shell/screen.h"
@@ -69,9 +70,13 @@ void MakeTestMap() {
   BuildTerrainTransitions();
 }
 
-uint64_t Checksum(const Surface* s) {
+// Of the map view's pixels only: the message pane shows the progress of the
+// scaled-art building, which depends on what was built before.
+uint64_t ViewChecksum() {
+  const PaneRec& view = PaneTable[kPaneMapView].rec;
   uint64_t h = 1469598103934665603ull;
-  for (int i = 0; i < s->width * s->height; ++i) h = (h ^ s->pixels[i]) * 1099511628211ull;
+  for (int y = view.y0; y <= view.y1; ++y)
+    for (int x = view.x0; x <= view.x1; ++x) h = (h ^ BackBuffer->pixels[y * BackBuffer->width + x]) * 1099511628211ull;
   return h;
 }
 
@@ -112,15 +117,40 @@ TEST(MapViewCheck, TestMapDrawsAtEveryZoom) {
     for (int y = view.y0; y <= view.y1; y += 7)
       for (int x = view.x0; x <= view.x1; x += 7) colours.insert(BackBuffer->pixels[y * BackBuffer->width + x]);
     EXPECT_GT(colours.size(), 8u) << "zoom " << zoom;
-    if (zoom == kZoomFullSize) fullSize = Checksum(BackBuffer);
+    if (zoom == kZoomFullSize) fullSize = ViewChecksum();
   }
   // Pinned when the starter art or the drawing changes on purpose: look at
   // map-check/zoom4.png, then take the value printed here.
   std::printf("full-size view checksum: %llu\n", static_cast<unsigned long long>(fullSize));
-  const uint64_t kFullSizeChecksum = 11527352691037010253ull;
+  const uint64_t kFullSizeChecksum = 7136507841092350305ull;
   if (kFullSizeChecksum != 0) {
     EXPECT_EQ(fullSize, kFullSizeChecksum);
   }
+
+  // A shot across the full-size view and an explosion, caught while they
+  // play; when they have played the view is as it was.
+  SetZoom(kZoomFullSize);
+  ViewCellsFromPane(kPaneMapView);
+  CentreView(12, 10, false, 0);
+  DrawMapView(false, 0);
+  FlipScreen();
+  const uint64_t beforeShots = ViewChecksum();
+  EXPECT_EQ(beforeShots, fullSize);
+  static std::filesystem::path snapshot;
+  static int ticks;
+  snapshot = out / "shot.png";
+  ticks = 0;
+  AnimTiming.idle = [](uint32_t ms) {
+    if (++ticks == 6) SaveDisplayedFrame(snapshot.string());
+    kAnimRealTiming.idle(ms);
+  };
+  ShowShot(8, 12, 15, 8, 1, 1500, -1);
+  ShowExplosion(260, 200, 1526, 3, 1, true);
+  AnimTiming = kAnimRealTiming;
+  EXPECT_GE(ticks, 6);
+  EXPECT_TRUE(std::filesystem::exists(snapshot));
+  EXPECT_EQ(ViewChecksum(), beforeShots) << "the view is put back after the animations";
+
   FreeStartupResources();
   FreeScreenSurfaces();
   StopWindowLayer();
