@@ -13,6 +13,7 @@
 #include "../support/temp_folder.h"
 #include "platform/window.h"
 #include "shell/map_drawing.h"
+#include "shell/map_objects.h"
 #include "shell/animation.h"
 #include "shell/map_view.h"
 #include "shell/random.h"
@@ -64,10 +65,20 @@ void MakeTestMap() {
   }
   for (int x = 2; x < 6; ++x)
     for (int y = 13; y < 16; ++y) {
-      gRoad[x][y] = static_cast<TileCode>(9 * kFramesPerTileSet + 31 + (x + y) % 5);  // a wood
+      gRoad[x][y] = static_cast<TileCode>(9 * kFramesPerTileSet + (x + y) % 18);  // a wood
       gBlock[x][y].flags |= kHexTrees;
     }
   BuildTerrainTransitions();
+  // Map objects: fires burning on three hexes beside the wood.
+  for (int i = 0; i < 3; ++i) {
+    const int row = kLocFireFirst + i;
+    gLoc[row] = LocRec{};
+    gLoc[row].picture1 = 6405;
+    gLoc[row].picture2 = -1;
+    gLoc[row].direction1 = 5;
+    gLoc[row].direction2 = -1;
+    SetObjectHex(row, 6 + i, 13 + i);
+  }
 }
 
 // Of the map view's pixels only: the message pane shows the progress of the
@@ -105,7 +116,7 @@ TEST(MapViewCheck, TestMapDrawsAtEveryZoom) {
     ClearScreen(0);
     SetZoom(zoom);
     ViewCellsFromPane(kPaneMapView);
-    CentreView(12, 10, false, 0);
+    CentreView(7, 12, false, 0);
     DrawMapView(false, 0);
     FlipScreen();
     char name[32];
@@ -122,7 +133,7 @@ TEST(MapViewCheck, TestMapDrawsAtEveryZoom) {
   // Pinned when the starter art or the drawing changes on purpose: look at
   // map-check/zoom4.png, then take the value printed here.
   std::printf("full-size view checksum: %llu\n", static_cast<unsigned long long>(fullSize));
-  const uint64_t kFullSizeChecksum = 7136507841092350305ull;
+  const uint64_t kFullSizeChecksum = 1795635521447507009ull;
   if (kFullSizeChecksum != 0) {
     EXPECT_EQ(fullSize, kFullSizeChecksum);
   }
@@ -131,7 +142,7 @@ TEST(MapViewCheck, TestMapDrawsAtEveryZoom) {
   // play; when they have played the view is as it was.
   SetZoom(kZoomFullSize);
   ViewCellsFromPane(kPaneMapView);
-  CentreView(12, 10, false, 0);
+  CentreView(7, 12, false, 0);
   DrawMapView(false, 0);
   FlipScreen();
   const uint64_t beforeShots = ViewChecksum();
