@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "datakit/terrain_paint.h"
+
 const EffectRun kEffectRuns[8] = {
     {1500, 13}, {1513, 13}, {1526, 13}, {1548, 13}, {1561, 13}, {1574, 13}, {6400, 13}, {6415, 30},
 };
@@ -16,18 +18,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 // --- Deterministic noise --------------------------------------------------------
 
-uint32_t Mix(uint32_t a, uint32_t b, uint32_t c) {
-  uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  h *= 0x297A2D39u;
-  h ^= h >> 15;
-  return h;
-}
-
 double Cell01(int x, int y, uint32_t seed) {
-  return Mix(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed) / 4294967295.0;
+  return terrain_paint::Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed) / 4294967295.0;
 }
 
 // Smooth value noise in 0..1 with features about one unit across.
