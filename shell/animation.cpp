@@ -78,54 +78,41 @@ void ReleaseIcon(int file) {
 // A negative delay would wrap to a wait of four thousand million ticks.
 uint32_t Ticks(int delay) { return delay < 0 ? 0u : static_cast<uint32_t>(delay); }
 
-// Lower bound: a new entry goes before the entries of equal value.
+// Both the time queue and the draw order are small sorted arrays: a new entry
+// goes before the entries of equal key (lower bound), and a freed slot's
+// entries are taken out keeping the order.
+template <class List, class Entry, class Key>
+void InsertSorted(List& list, const Entry& entry, Key Entry::*key) {
+  if (list.count >= kAnimSlotCount) return;
+  int lo = 0, hi = list.count;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (list.entries[mid].*key < entry.*key)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  for (int i = list.count; i > lo; --i) list.entries[i] = list.entries[i - 1];
+  list.entries[lo] = entry;
+  ++list.count;
+}
+
+template <class List>
+void RemoveSlot(List& list, int16_t slot) {
+  int k = 0;
+  for (int i = 0; i < list.count; ++i)
+    if (list.entries[i].slot != slot) list.entries[k++] = list.entries[i];
+  list.count = static_cast<int16_t>(k);
+}
+
 void QueueAt(uint32_t remaining, int16_t slot) {
-  AnimTimeQueueRec& q = AnimTimeQueue;
-  if (q.count >= kAnimSlotCount) return;
-  int lo = 0, hi = q.count;
-  while (lo < hi) {
-    const int mid = (lo + hi) / 2;
-    if (q.entries[mid].remaining < remaining)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  for (int i = q.count; i > lo; --i) q.entries[i] = q.entries[i - 1];
-  q.entries[lo] = {remaining, slot};
-  ++q.count;
+  InsertSorted(AnimTimeQueue, AnimTimeEntryRec{remaining, slot}, &AnimTimeEntryRec::remaining);
 }
-
-void Unqueue(int16_t slot) {
-  AnimTimeQueueRec& q = AnimTimeQueue;
-  int k = 0;
-  for (int i = 0; i < q.count; ++i)
-    if (q.entries[i].slot != slot) q.entries[k++] = q.entries[i];
-  q.count = static_cast<int16_t>(k);
-}
-
+void Unqueue(int16_t slot) { RemoveSlot(AnimTimeQueue, slot); }
 void DrawAt(int16_t layer, int16_t slot) {
-  AnimDrawOrderRec& d = AnimDrawOrder;
-  if (d.count >= kAnimSlotCount) return;
-  int lo = 0, hi = d.count;
-  while (lo < hi) {
-    const int mid = (lo + hi) / 2;
-    if (d.entries[mid].layer < layer)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  for (int i = d.count; i > lo; --i) d.entries[i] = d.entries[i - 1];
-  d.entries[lo] = {layer, slot};
-  ++d.count;
+  InsertSorted(AnimDrawOrder, AnimDrawEntryRec{layer, slot}, &AnimDrawEntryRec::layer);
 }
-
-void Undraw(int16_t slot) {
-  AnimDrawOrderRec& d = AnimDrawOrder;
-  int k = 0;
-  for (int i = 0; i < d.count; ++i)
-    if (d.entries[i].slot != slot) d.entries[k++] = d.entries[i];
-  d.count = static_cast<int16_t>(k);
-}
+void Undraw(int16_t slot) { RemoveSlot(AnimDrawOrder, slot); }
 
 // --- Ticks -------------------------------------------------------------------------
 
