@@ -6,3 +6,5 @@
 // Who commands the sides: 0 side 0 by the computer, 1 side 1 by the
 // computer, 2 both human, 3 both computer.
 extern int16_t PlayerControl;
+// 1 while the scenario editor runs: many in-battle rules are waived.
+extern uint8_t ScenarioEditorActive;
