@@ -128,21 +128,19 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
   return static_cast<int>(n);
 }
 
-bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* path) {
-  if (!section || !key || !value || !path) return false;
-  const std::string_view sec = Trim(section), k = Trim(key), v = Trim(value);
+namespace {
+
+bool ValidNames(std::string_view sec, std::string_view k, std::string_view v) {
   if (sec.empty() || k.empty()) return false;
   if (HasLineBreak(sec) || HasLineBreak(k) || HasLineBreak(v)) return false;
-  if (sec.find(']') != std::string_view::npos || k.find('=') != std::string_view::npos) return false;
+  return sec.find(']') == std::string_view::npos && k.find('=') == std::string_view::npos;
+}
 
-  std::optional<std::vector<std::string>> read = ReadLines(path);
-  if (!read) return false;
-  std::vector<std::string>& lines = *read;
+// The first section of that name takes the key; within it the key's first
+// line is replaced, or a new line goes after the section's last non-blank
+// line so that a blank separator before the next section stays.
+void SetKeyLine(std::vector<std::string>& lines, std::string_view sec, std::string_view k, std::string_view v) {
   const std::string keyLine = std::string(k) + "=" + std::string(v);
-
-  // The first section of that name takes the key; within it the key's first
-  // line is replaced, or a new line goes after the section's last non-blank
-  // line so that a blank separator before the next section stays.
   std::optional<size_t> header;
   for (size_t i = 0; i < lines.size() && !header; ++i) {
     std::optional<std::string_view> name = SectionName(lines[i]);
@@ -150,24 +148,43 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
   }
   if (header) {
     size_t insertAt = *header + 1;
-    bool replaced = false;
     for (size_t i = *header + 1; i < lines.size() && !SectionName(lines[i]); ++i) {
       std::string_view lk, lv;
       if (KeyLine(lines[i], &lk, &lv) && SameNameIgnoringCase(lk, k)) {
         lines[i] = keyLine;
-        replaced = true;
-        break;
+        return;
       }
       if (!Trim(lines[i]).empty()) insertAt = i + 1;
     }
-    if (!replaced) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), keyLine);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), keyLine);
   } else {
     if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
     lines.push_back("[" + std::string(sec) + "]");
     lines.push_back(keyLine);
   }
+}
 
+bool WriteLines(const char* path, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return ReplaceGameFile(path, text.data(), text.size());
+}
+
+}  // namespace
+
+bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* path) {
+  if (!section || !key || !value || !path) return false;
+  return WriteProfileKeys(section, {{key, value}}, path);
+}
+
+bool WriteProfileKeys(const char* section, const std::vector<std::pair<std::string, std::string>>& keys,
+                      const char* path) {
+  if (!section || !path) return false;
+  const std::string_view sec = Trim(section);
+  for (const auto& [key, value] : keys)
+    if (!ValidNames(sec, Trim(key), Trim(value))) return false;
+  std::optional<std::vector<std::string>> read = ReadLines(path);
+  if (!read) return false;
+  for (const auto& [key, value] : keys) SetKeyLine(*read, sec, Trim(key), Trim(value));
+  return WriteLines(path, *read);
 }

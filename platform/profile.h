@@ -5,6 +5,10 @@
 // platform/gamepath.h).
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 // The leading number of the key's value: optional spaces, an optional sign
 // and digits ("-600" -> -600, "12abc" -> 12, "abc" -> 0). The default when
 // the file, section or key is missing or the value is empty.
@@ -23,3 +27,9 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 // holds a line break (or the section a "]", the key a "="), or the file
 // cannot be read or written.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* path);
+
+// Several keys of one section written in one rewrite of the file, each as
+// WritePrivateProfileString would write it; nothing is written when any name
+// is not acceptable.
+bool WriteProfileKeys(const char* section, const std::vector<std::pair<std::string, std::string>>& keys,
+                      const char* path);

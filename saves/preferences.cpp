@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/profile.h"
 #include "saves/game_tables.h"
@@ -98,13 +101,16 @@ void ReadPreferences() {
     gPref[k.entry] = Apply(k, GetPrivateProfileInt(kSection, k.key, k.defaultValue, kPath));
 }
 
+// All keys in one rewrite of the file: start-up writes them every run.
 void WritePreferences() {
+  std::vector<std::pair<std::string, std::string>> keys;
   for (const PrefKey& k : kKeys) {
     char text[16];
     if (k.rule == Rule::Points)
       std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(static_cast<uint16_t>(gPref[k.entry])));
     else
       std::snprintf(text, sizeof text, "%d", static_cast<int>(gPref[k.entry]));
-    WritePrivateProfileString(kSection, k.key, text, kPath);
+    keys.emplace_back(k.key, text);
   }
+  WriteProfileKeys(kSection, keys, kPath);
 }
