@@ -2,3 +2,5 @@
 
 int16_t PlayerControl = 2;
 uint8_t ScenarioEditorActive = 0;
+int16_t gMineBuy = 0;
+int16_t gMineBuy2[2] = {0, 0};

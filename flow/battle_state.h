@@ -8,3 +8,8 @@
 extern int16_t PlayerControl;
 // 1 while the scenario editor runs: many in-battle rules are waived.
 extern uint8_t ScenarioEditorActive;
+// The mine and obstacle purchases of the side now buying, and each side's
+// stock of bought engineering works (build points); trench digging spends the
+// stock of ActiveSide outside the scenario editor.
+extern int16_t gMineBuy;
+extern int16_t gMineBuy2[2];
