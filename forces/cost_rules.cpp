@@ -56,15 +56,12 @@ float MoraleFactor(int m) {
 }
 
 // Class of a unit slot of the loaded image.
-int SlotClass(int unitSlot) { return OobByte(obat::kUnitClass, unitSlot, obat::kUnitSlots); }
+int SlotClass(int unitSlot) { return OobByte(ObatUnitColumns::kClass, unitSlot, kObatUnitSlots); }
 
 // Member i (0..9) of a formation slot: 0 none, 1..999 a unit slot, 1000 + n
 // formation slot n; a slot outside the file has none.
 int Member(int formationSlot, int i) {
-  constexpr int kWidth = 2 * obat::kFormationMemberCount;
-  const int low = OobByte(obat::kFormationMembers, formationSlot, obat::kFormationSlots, kWidth, 2 * i);
-  const int high = OobByte(obat::kFormationMembers, formationSlot, obat::kFormationSlots, kWidth, 2 * i + 1);
-  return low | high << 8;
+  return OobWord(ObatFormationColumns::kSubUnits, formationSlot, kObatFormationSlots, 2 * kObatSubUnits, i);
 }
 
 // Calls test(class) for the unit members of a formation slot and of the
@@ -72,7 +69,7 @@ int Member(int formationSlot, int i) {
 // stopAtEmpty, else skips empties. Returns false as soon as visit does.
 template <typename Visit>
 bool ForEachMember(int formationSlot, bool stopAtEmpty, bool expand, Visit visit) {
-  for (int i = 0; i < obat::kFormationMemberCount; ++i) {
+  for (int i = 0; i < kObatSubUnits; ++i) {
     const int m = Member(formationSlot, i);
     if (m <= 0) {
       if (stopAtEmpty) return true;
@@ -86,7 +83,7 @@ bool ForEachMember(int formationSlot, bool stopAtEmpty, bool expand, Visit visit
       if (!visit(-1)) return false;  // a member formation counts as no class at all
       continue;
     }
-    for (int j = 0; j < obat::kFormationMemberCount; ++j) {
+    for (int j = 0; j < kObatSubUnits; ++j) {
       const int sub = Member(m - 1000, j);
       if (sub > 0 && sub < 1000 && !visit(SlotClass(sub))) return false;
     }

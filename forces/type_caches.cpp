@@ -26,85 +26,87 @@ int FindRow(Rec (&table)[kRows], int32_t key) {
   return firstFree;
 }
 
-uint8_t UnitByte(size_t column, int slot, int width = 1, int index = 0) {
-  return OobByte(column, slot, obat::kUnitSlots, width, index);
+uint8_t UnitByte(int column, int slot, int width = 1, int index = 0) {
+  return OobByte(column, slot, kObatUnitSlots, width, index);
 }
-uint8_t WeaponByte(size_t column, int slot, int width = 1, int index = 0) {
-  return OobByte(column, slot, obat::kWeaponSlots, width, index);
+uint16_t UnitWord(int column, int slot) { return OobWord(column, slot, kObatUnitSlots); }
+uint8_t WeaponByte(int column, int slot, int width = 1, int index = 0) {
+  return OobByte(column, slot, kObatWeaponSlots, width, index);
 }
 
-void CopyName(char (&name)[16], size_t column, int slot) {
+// Callers keep the slot within its column.
+void CopyName(char (&name)[16], int column, int slot) {
   // A name is at most 15 bytes, without a terminating zero when it has 15.
-  std::memcpy(name, OobImage + column + static_cast<size_t>(slot) * obat::kNameBytes, sizeof name);
+  std::memcpy(name, OobImage.bytes.data() + column + slot * kObatNameBytes, sizeof name);
   name[sizeof name - 1] = '\0';  // so that the name always ends within the field
 }
 
 void CopyUnitType(UnitTypeRec& t, int slot) {
-  using namespace obat;
-  CopyName(t.name, kUnitName, slot);
-  t.unitClass = UnitByte(kUnitClass, slot);
-  t.icon = static_cast<int16_t>(OobWord(kUnitIcon, slot, kUnitSlots));
-  t.size = UnitByte(kUnitSize, slot);
-  t.crew = UnitByte(kUnitCrew, slot);
-  for (int i = 0; i < 4; ++i) t.weapons[i] = UnitByte(kUnitWeapons, slot, 4, i);
-  for (int i = 0; i < 8; ++i) t.rounds[i] = UnitByte(kUnitRounds, slot, 8, i);
-  t.speed = UnitByte(kUnitSpeed, slot);
-  for (int i = 0; i < 14; ++i) t.armour[i] = UnitByte(kUnitArmour, slot, 14, i);
-  for (int i = 0; i < 7; ++i) t.era[i] = UnitByte(kUnitEra, slot, 7, i);
-  for (int i = 0; i < 6; ++i) t.slopes[i] = UnitByte(kUnitSlopes, slot, 6, i);
-  t.radio = UnitByte(kUnitRadio, slot);
-  t.firstYear = UnitByte(kUnitFirstYear, slot);
-  t.lastYear = UnitByte(kUnitLastYear, slot);
-  t.cost = static_cast<int16_t>(OobWord(kUnitCost, slot, kUnitSlots));
-  t.nation = UnitByte(kUnitNation, slot);
-  t.picture = static_cast<int16_t>(OobWord(kUnitPicture, slot, kUnitSlots));
-  t.vision = UnitByte(kUnitVision, slot);
-  t.fireControl = UnitByte(kUnitFireControl, slot);
-  t.sabotRounds = UnitByte(kUnitSabotRounds, slot);
-  t.heatRounds = UnitByte(kUnitHeatRounds, slot);
-  t.rateOfFire = UnitByte(kUnitRateOfFire, slot);
-  t.stabiliser = UnitByte(kUnitStabiliser, slot);
-  t.rangeFinder = UnitByte(kUnitRangeFinder, slot);
-  t.electronicWarfare = UnitByte(kUnitEw, slot);
-  t.liftCapacity = UnitByte(kUnitLift, slot);
-  t.survivability = UnitByte(kUnitSurvivability, slot);
-  t.loadCost = UnitByte(kUnitLoadCost, slot);
-  t.swimSpeed = UnitByte(kUnitSwimSpeed, slot);
-  t.moveClass = UnitByte(kUnitMoveClass, slot);
+  using namespace ObatUnitColumns;
+  CopyName(t.name, kName, slot);
+  t.unitClass = UnitByte(kClass, slot);
+  t.icon = static_cast<int16_t>(UnitWord(kIcon, slot));
+  t.size = UnitByte(kSize, slot);
+  t.crew = UnitByte(kCrew, slot);
+  for (int i = 0; i < 4; ++i) t.weapons[i] = UnitByte(kWeapons, slot, 4, i);
+  for (int i = 0; i < 8; ++i) t.rounds[i] = UnitByte(kRounds, slot, 8, i);
+  t.speed = UnitByte(kSpeed, slot);
+  for (int i = 0; i < 14; ++i) t.armour[i] = UnitByte(kArmour, slot, 14, i);
+  for (int i = 0; i < 7; ++i) t.era[i] = UnitByte(kEra, slot, 7, i);
+  for (int i = 0; i < 6; ++i) t.slopes[i] = UnitByte(kArmourSlopes, slot, 6, i);
+  t.radio = UnitByte(kRadio, slot);
+  t.firstYear = UnitByte(kFirstYear, slot);
+  t.lastYear = UnitByte(kLastYear, slot);
+  t.cost = static_cast<int16_t>(UnitWord(kCost, slot));
+  t.nation = UnitByte(kNation, slot);
+  t.picture = static_cast<int16_t>(UnitWord(kPicture, slot));
+  t.vision = UnitByte(kVision, slot);
+  t.fireControl = UnitByte(kFireControl, slot);
+  t.sabotRounds = UnitByte(kSabotRounds, slot);
+  t.heatRounds = UnitByte(kHeatRounds, slot);
+  t.rateOfFire = UnitByte(kRateOfFire, slot);
+  t.stabiliser = UnitByte(kStabiliser, slot);
+  t.rangeFinder = UnitByte(kRangeFinder, slot);
+  t.electronicWarfare = UnitByte(kEw, slot);
+  t.liftCapacity = UnitByte(kLiftCapacity, slot);
+  t.survivability = UnitByte(kSurvivability, slot);
+  t.loadCost = UnitByte(kLoadCost, slot);
+  t.swimSpeed = UnitByte(kSwimSpeed, slot);
+  t.moveClass = UnitByte(kMoveClass, slot);
   const int kind = ClassKindTable[t.unitClass];
   const bool noDischargers =
       kind == kKindInfantry || kind == kKindSupportWeapon || kind == kKindOffMapOrVessel;
-  t.dischargers = noDischargers ? 0 : UnitByte(kUnitDischargers, slot);
-  t.firstMonth = UnitByte(kUnitFirstMonth, slot);
-  t.lastMonth = UnitByte(kUnitLastMonth, slot);
+  t.dischargers = noDischargers ? 0 : UnitByte(kSmokeDischargers, slot);
+  t.firstMonth = UnitByte(kFirstMonth, slot);
+  t.lastMonth = UnitByte(kLastMonth, slot);
   t.unitSound = UnitByte(kUnitSound, slot);
-  for (int i = 0; i < 4; ++i) t.weaponSounds[i] = UnitByte(kUnitWeaponSounds, slot, 4, i);
-  t.spare1 = UnitByte(kUnitSpare1, slot);
-  t.spare2 = UnitByte(kUnitSpare2, slot);
-  t.winterIcon = static_cast<int16_t>(OobWord(kUnitWinterIcon, slot, kUnitSlots));
-  t.desertIcon = static_cast<int16_t>(OobWord(kUnitDesertIcon, slot, kUnitSlots));
+  for (int i = 0; i < 4; ++i) t.weaponSounds[i] = UnitByte(kWeaponSounds, slot, 4, i);
+  t.spare1 = UnitByte(kCarried1, slot);
+  t.spare2 = UnitByte(kCarried2, slot);
+  t.winterIcon = static_cast<int16_t>(UnitWord(kWinterIcon, slot));
+  t.desertIcon = static_cast<int16_t>(UnitWord(kDesertIcon, slot));
 }
 
 void CopyWeapon(WeaponRec& w, int slot) {
-  using namespace obat;
-  CopyName(w.name, kWeaponName, slot);
-  w.weaponClass = WeaponByte(kWeaponClass, slot);
-  w.spare = WeaponByte(kWeaponSpare, slot);
-  w.size = WeaponByte(kWeaponSize, slot);
-  w.warhead = WeaponByte(kWeaponWarhead, slot);
-  w.penetration[kAmmoHe] = WeaponByte(kWeaponPenetration, slot, 2, 0);
-  w.penetration[kAmmoAp] = WeaponByte(kWeaponPenetration, slot, 2, 1);
-  w.penetration[kAmmoSabot] = WeaponByte(kWeaponSabotPenetration, slot);
-  w.penetration[kAmmoHeat] = WeaponByte(kWeaponHeatPenetration, slot);
-  w.kill[kAmmoHe] = WeaponByte(kWeaponKill, slot, 2, 0);
-  w.kill[kAmmoAp] = WeaponByte(kWeaponKill, slot, 2, 1);
+  using namespace ObatWeaponColumns;
+  CopyName(w.name, kName, slot);
+  w.weaponClass = WeaponByte(kClass, slot);
+  w.spare = WeaponByte(kSpare, slot);
+  w.size = WeaponByte(kSize, slot);
+  w.warhead = WeaponByte(kWarhead, slot);
+  w.penetration[kAmmoHe] = WeaponByte(kPenetration, slot, 2, 0);
+  w.penetration[kAmmoAp] = WeaponByte(kPenetration, slot, 2, 1);
+  w.penetration[kAmmoSabot] = WeaponByte(kSabotPenetration, slot);
+  w.penetration[kAmmoHeat] = WeaponByte(kHeatPenetration, slot);
+  w.kill[kAmmoHe] = WeaponByte(kKill, slot, 2, 0);
+  w.kill[kAmmoAp] = WeaponByte(kKill, slot, 2, 1);
   // Combat reads kill values by ammunition kind: sabot hits as hard as AP,
   // HEAT by its warhead.
   w.kill[kAmmoSabot] = w.kill[kAmmoAp];
   w.kill[kAmmoHeat] = w.warhead;
-  w.accuracy = WeaponByte(kWeaponAccuracy, slot);
-  w.range = WeaponByte(kWeaponRange, slot);
-  w.sabotRange = WeaponByte(kWeaponSabotRange, slot);
+  w.accuracy = WeaponByte(kAccuracy, slot);
+  w.range = WeaponByte(kRange, slot);
+  w.sabotRange = WeaponByte(kSabotRange, slot);
 }
 
 bool LiveUnitRow(int row) { return row >= 0 && row < kUnitRows && gUnit[row].inPlay; }
@@ -132,7 +134,7 @@ int CacheUnitType(int unitRow, int nation, int slot) {
   int row = -1;
   // A slot beyond the file's columns, or a file that cannot be read, gives no
   // type rather than whatever the image last held.
-  if (nation >= 0 && slot >= 0 && slot < obat::kUnitSlots && LoadOobFile(nation)) {
+  if (nation >= 0 && slot >= 0 && slot < kObatUnitSlots && LoadOobFile(nation)) {
     row = FindUnitType(TypeKey(nation, slot));
     if (row >= 0) {
       UnitTypeRec& t = UnitTypeTable[row];
@@ -151,7 +153,7 @@ void ReleaseUnitType(int row) {
 }
 
 int CacheWeapon(int nation, int slot) {
-  if (nation < 0 || slot < 0 || slot >= obat::kWeaponSlots || !LoadOobFile(nation)) return -1;
+  if (nation < 0 || slot < 0 || slot >= kObatWeaponSlots || !LoadOobFile(nation)) return -1;
   const int32_t key = TypeKey(nation, slot);
   const int row = FindWeapon(key);
   if (row < 0 || WeaponTable[row].inUse) return row;
@@ -173,7 +175,7 @@ void CacheUnitWeapons(int unitRow) {
   bool ownLoaded = LoadOobFile(nation) != nullptr;
   for (int i = 0; i < 4; ++i) {
     int weapon = -1;
-    const int typeWeapon = ownLoaded ? UnitByte(obat::kUnitWeapons, slot, 4, i) : 0;
+    const int typeWeapon = ownLoaded ? UnitByte(ObatUnitColumns::kWeapons, slot, 4, i) : 0;
     if (unit.weaponNation[i] > 0) {
       weapon = CacheWeapon(unit.weaponNation[i], unit.weaponSlot[i]);
       // The weapon may have come from another nation's file.

@@ -218,7 +218,7 @@ void ApplyClassBytes(UnitRec& unit, int kind, int locomotion) {
 
 // Why a type could not be had, for the message of a refused unit.
 void ReportUncachedType(int row, int nation, int slot) {
-  if (slot < 0 || slot >= obat::kUnitSlots)
+  if (slot < 0 || slot >= kObatUnitSlots)
     ShowUnitMessage(row, "Unit type %d is not in the order of battle: unit not created", slot);
   else if (!LoadOobFile(nation))
     ShowUnitMessage(row, "Unable to read order of battle %d: unit not created", nation);
@@ -294,7 +294,7 @@ int CreateUnit(int row, int oobSlot, int side, bool withLeader) {
   unit.tagNation = static_cast<uint8_t>(CapturedPurchaseOn == 1 ? tableNation : nation);
   unit.oobSlot = static_cast<uint16_t>(oobSlot);
   unit.edited = 0;
-  if (oobSlot < 0 || oobSlot >= obat::kUnitSlots || CacheUnitType(row, -1, -1) < 0) {
+  if (oobSlot < 0 || oobSlot >= kObatUnitSlots || CacheUnitType(row, -1, -1) < 0) {
     // Nothing of the type can be filled in: the row goes back unused.
     unit.inPlay = 0;
     unit.typeRow = -1;
