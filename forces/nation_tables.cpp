@@ -391,9 +391,14 @@ void UpdateUnitsAfterBattle() {
   ResetUnitsForNextBattle();
   CloseMenu(&ScreenMenu);
   const int result = gScenario.LastResult[0];
-  uint16_t* tally[] = {&gScenario.DecisiveDefeats[0], &gScenario.MarginalDefeats[0], &gScenario.Draws[0],
-                       &gScenario.MarginalVictories[0], &gScenario.DecisiveVictories[0]};
-  if (result >= -2 && result <= 2) *tally[result + 2] = static_cast<uint16_t>(*tally[result + 2] + 1);
+  switch (result) {  // the record is packed: its counters are written in place
+    case -2: ++gScenario.DecisiveDefeats[0]; break;
+    case -1: ++gScenario.MarginalDefeats[0]; break;
+    case 0: ++gScenario.Draws[0]; break;
+    case 1: ++gScenario.MarginalVictories[0]; break;
+    case 2: ++gScenario.DecisiveVictories[0]; break;
+    default: break;
+  }
   for (int u = 0; u < kUnitRows; ++u)
     if (gUnit[u].inPlay && gUnit[u].side == 0 && gUnit[u].core) UpdateUnit(u, result);
   for (int l = 0; l < kLeaderRows; ++l)

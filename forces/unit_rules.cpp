@@ -71,7 +71,7 @@ void UpdateAircraftHeight(int unit, bool liftOff) {
   if (!hex) return;
   UnitRec& u = gUnit[unit];
   LocRec& place = gLoc[unit];
-  const int ground = std::max(hex->height, hex->obstacleHeight);
+  const int ground = std::max<int>(hex->height, hex->obstacleHeight);
   switch (u.flightLevel) {
     case 0:
       place.altitude = static_cast<int16_t>(ground + 3);

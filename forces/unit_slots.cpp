@@ -23,7 +23,7 @@ int AllocUnitSlot(int side) {
     if (u.inPlay) continue;
     std::memset(&u, 0, sizeof u);
     u.typeRow = -1;
-    for (int16_t& w : u.reservedWeaponRows) w = -1;
+    for (int i = 0; i < 4; ++i) u.reservedWeaponRows[i] = -1;
     u.nextPassenger = -1;
     u.carrier = -1;
     u.orderWord = -1;

@@ -26,9 +26,9 @@ TEST_F(Leaders, RatingsFromTroopQuality) {
     QueueRandomValues(c.draws.begin(), static_cast<int>(c.draws.size()));
     EXPECT_EQ(CreateLeader(0, c.kind, 3, 10), 10) << c.what;
     EXPECT_EQ(QueuedRandomValues(), 0) << c.what;
-    EXPECT_EQ(gLeader[10].rally, c.rally) << c.what;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(gLeader[10].command[i], c.command[i]) << c.what << " " << i;
-    EXPECT_EQ(gLeader[10].rank, 3);
+    EXPECT_EQ(+gLeader[10].rally, c.rally) << c.what;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(+gLeader[10].command[i], c.command[i]) << c.what << " " << i;
+    EXPECT_EQ(+gLeader[10].rank, 3);
   }
   EXPECT_EQ(CreateLeader(0, 0, 2, 1000), -1);
   EXPECT_EQ(CreateLeader(0, 0, 2, -1), -1);
@@ -39,8 +39,8 @@ TEST_F(Leaders, PoorTroopsWithPoorRollsDoNotWrapToElite) {
   gPref[26] = 1;  // quality 1: every rating starts below zero
   Queue({1, 0, 0, 0, 0, 0, 5, 0, 9, 0, 9, 0, 9});
   CreateLeader(0, 0, 2, 3);
-  EXPECT_EQ(gLeader[3].rally, 0);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(gLeader[3].command[i], 0) << i;
+  EXPECT_EQ(+gLeader[3].rally, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(+gLeader[3].command[i], 0) << i;
 }
 
 TEST_F(Leaders, NamesAreReusedOnlyRarely) {

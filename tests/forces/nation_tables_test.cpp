@@ -103,13 +103,13 @@ TEST_F(NationTables, CampaignUpkeepOfUnits) {
          0, 0, 0});    // unit 2
   UpdateUnitsAfterBattle();
   EXPECT_EQ(QueuedRandomValues(), 0);
-  EXPECT_EQ(gScenario.DecisiveVictories[0], 4);
-  EXPECT_EQ(gUnit[0].morale, 87);
-  EXPECT_EQ(gUnit[0].experience, 96);
-  EXPECT_EQ(gUnitExp[0], 191);
-  EXPECT_EQ(gUnit[0].cost, 133) << "repriced: 120 x 1.08 x 1.025, rounded up";
-  EXPECT_EQ(gUnit[1].morale, 70) << "0 + 2 + 60 is 62, but a seasoned unit stays at 70 or above";
-  EXPECT_EQ(gUnit[2].morale, 60) << "the floor of 70 gives way to experience + 20";
+  EXPECT_EQ(+gScenario.DecisiveVictories[0], 4);
+  EXPECT_EQ(+gUnit[0].morale, 87);
+  EXPECT_EQ(+gUnit[0].experience, 96);
+  EXPECT_EQ(+gUnitExp[0], 191);
+  EXPECT_EQ(+gUnit[0].cost, 133) << "repriced: 120 x 1.08 x 1.025, rounded up";
+  EXPECT_EQ(+gUnit[1].morale, 70) << "0 + 2 + 60 is 62, but a seasoned unit stays at 70 or above";
+  EXPECT_EQ(+gUnit[2].morale, 60) << "the floor of 70 gives way to experience + 20";
 }
 
 TEST_F(NationTables, CampaignUpkeepOfFormationHeads) {
@@ -134,10 +134,10 @@ TEST_F(NationTables, CampaignUpkeepOfFormationHeads) {
   QueueRandomValues(draws.data(), static_cast<int>(draws.size()));
   UpdateUnitsAfterBattle();
   EXPECT_EQ(QueuedRandomValues(), 0);
-  EXPECT_EQ(gLeader[10].rank, 6) << "the force's first formation gets a new leader";
-  EXPECT_EQ(gLeader[20].rank, 8);
-  EXPECT_EQ(gLeader[20].promotionPoints, 10) << "points are held to 110 before the test";
-  EXPECT_EQ(gFormCon[3], 0);
+  EXPECT_EQ(+gLeader[10].rank, 6) << "the force's first formation gets a new leader";
+  EXPECT_EQ(+gLeader[20].rank, 8);
+  EXPECT_EQ(+gLeader[20].promotionPoints, 10) << "points are held to 110 before the test";
+  EXPECT_EQ(+gFormCon[3], 0);
 
   gLeader[20].rank = 7;
   gLeader[20].promotionPoints = 120;
@@ -145,8 +145,8 @@ TEST_F(NationTables, CampaignUpkeepOfFormationHeads) {
   draws.insert(draws.end(), {50, 50});
   QueueRandomValues(draws.data(), static_cast<int>(draws.size()));
   UpdateUnitsAfterBattle();
-  EXPECT_EQ(gLeader[20].rank, 7);
-  EXPECT_EQ(gLeader[20].promotionPoints, 55);
+  EXPECT_EQ(+gLeader[20].rank, 7);
+  EXPECT_EQ(+gLeader[20].promotionPoints, 55);
 }
 
 }  // namespace

@@ -42,15 +42,15 @@ TEST_F(TypeCaches, UnitTypeAndWeaponRowsCopyTheImage) {
   const int row = CacheUnitType(-1, 12, kMbtSlot);
   ASSERT_EQ(row, 0);
   const UnitTypeRec& t = UnitTypeTable[row];
-  EXPECT_EQ(t.key, 12020);
+  EXPECT_EQ(+t.key, 12020);
   EXPECT_STREQ(t.name, "M60A1 Patton Ta");
-  EXPECT_EQ(t.unitClass, 59);
-  EXPECT_EQ(t.weapons[0], kTankGun);
-  EXPECT_EQ(t.cost, 120);
-  EXPECT_EQ(t.icon, 1203);
-  EXPECT_EQ(t.dischargers, 6);
+  EXPECT_EQ(+t.unitClass, 59);
+  EXPECT_EQ(+t.weapons[0], kTankGun);
+  EXPECT_EQ(+t.cost, 120);
+  EXPECT_EQ(+t.icon, 1203);
+  EXPECT_EQ(+t.dischargers, 6);
   EXPECT_EQ(CacheUnitType(-1, 12, kMbtSlot), row) << "the same key, the same row";
-  EXPECT_EQ(UnitTypeTable[CacheUnitType(-1, 12, kSquadSlot)].dischargers, 0) << "infantry keeps no dischargers";
+  EXPECT_EQ(+UnitTypeTable[CacheUnitType(-1, 12, kSquadSlot)].dischargers, 0) << "infantry keeps no dischargers";
 
   const int w = CacheWeapon(12, kTankGun);
   ASSERT_GE(w, 0);
@@ -58,12 +58,12 @@ TEST_F(TypeCaches, UnitTypeAndWeaponRowsCopyTheImage) {
   EXPECT_STREQ(gun.name, "105mm L7");
   const uint8_t pen[4] = {20, 60, 110, 0}, kill[4] = {30, 40, 40, 5};
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(gun.penetration[k], pen[k]) << k;
-    EXPECT_EQ(gun.kill[k], kill[k]) << k;
+    EXPECT_EQ(+gun.penetration[k], pen[k]) << k;
+    EXPECT_EQ(+gun.kill[k], kill[k]) << k;
   }
   WeaponTable[w].accuracy = 99;
   EXPECT_EQ(CacheWeapon(12, kTankGun), w);
-  EXPECT_EQ(WeaponTable[w].accuracy, 99) << "a cached weapon is returned untouched";
+  EXPECT_EQ(+WeaponTable[w].accuracy, 99) << "a cached weapon is returned untouched";
 }
 
 TEST_F(TypeCaches, OutOfRangeSlotsFullCachesAndMissingFilesGiveNoRow) {
@@ -89,7 +89,7 @@ TEST_F(TypeCaches, WeaponOfAnotherNationStaysWithTheUnit) {
   CacheUnitWeapons(row);
   ASSERT_NE(WeaponAt(gUnit[row].weapons[2]), nullptr);
   EXPECT_STREQ(WeaponAt(gUnit[row].weapons[2])->name, "AT-3 Sagger");
-  EXPECT_EQ(gUnit[row].weapons[3], -1) << "an empty slot of the type has no weapon";
+  EXPECT_EQ(+gUnit[row].weapons[3], -1) << "an empty slot of the type has no weapon";
   EXPECT_EQ(LoadedOobNation, 12) << "the unit's own nation is loaded again";
 }
 
@@ -97,12 +97,12 @@ TEST_F(TypeCaches, RemovingTheLastUserFreesTheRowsAndRebuildRefillsThem) {
   const int a = NewUnit(kMbtSlot), b = NewUnit(kMbtSlot), c = NewUnit(kSquadSlot);
   const int tankType = gUnit[a].typeRow, gunRow = gUnit[a].weapons[0];
   RemoveUnit(a);
-  EXPECT_EQ(UnitTypeTable[tankType].inUse, 1) << "b still uses it";
-  EXPECT_EQ(WeaponTable[gunRow].inUse, 1);
+  EXPECT_EQ(+UnitTypeTable[tankType].inUse, 1) << "b still uses it";
+  EXPECT_EQ(+WeaponTable[gunRow].inUse, 1);
   RemoveUnit(b);
-  EXPECT_EQ(UnitTypeTable[tankType].inUse, 0);
-  EXPECT_EQ(WeaponTable[gunRow].inUse, 0);
-  EXPECT_EQ(gLeader[b].inUse, 0);
+  EXPECT_EQ(+UnitTypeTable[tankType].inUse, 0);
+  EXPECT_EQ(+WeaponTable[gunRow].inUse, 0);
+  EXPECT_EQ(+gLeader[b].inUse, 0);
 
   // After a load the caches are empty; the rebuild fills them from the units.
   std::memset(UnitTypeTable, 0xCC, sizeof UnitTypeTable);
@@ -110,20 +110,20 @@ TEST_F(TypeCaches, RemovingTheLastUserFreesTheRowsAndRebuildRefillsThem) {
   const int squadMen = gUnit[c].men;
   EXPECT_EQ(RebuildTypeCaches(false), 0);
   ASSERT_NE(UnitTypeAt(gUnit[c].typeRow), nullptr);
-  EXPECT_EQ(UnitTypeAt(gUnit[c].typeRow)->key, TypeKey(12, kSquadSlot));
+  EXPECT_EQ(+UnitTypeAt(gUnit[c].typeRow)->key, TypeKey(12, kSquadSlot));
   int typesInUse = 0, weaponsInUse = 0;
   for (const UnitTypeRec& t : UnitTypeTable) typesInUse += t.inUse;
   for (const WeaponRec& w : WeaponTable) weaponsInUse += w.inUse;
   EXPECT_EQ(typesInUse, 1);
   EXPECT_EQ(weaponsInUse, 2);
-  EXPECT_EQ(gUnit[c].men, squadMen) << "a rebuild without full keeps the unit's own state";
+  EXPECT_EQ(+gUnit[c].men, squadMen) << "a rebuild without full keeps the unit's own state";
 
   // Without its file a unit keeps what it had and reports no type.
   std::remove((folder.path() / "game data/oobs/obat012.obf").string().c_str());
   ForgetLoadedOob();
   EXPECT_EQ(RebuildTypeCaches(false), 1);
-  EXPECT_EQ(gUnit[c].typeRow, -1);
-  EXPECT_EQ(gUnit[c].men, squadMen);
+  EXPECT_EQ(+gUnit[c].typeRow, -1);
+  EXPECT_EQ(+gUnit[c].men, squadMen);
 }
 
 }  // namespace

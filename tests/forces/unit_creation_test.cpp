@@ -27,75 +27,75 @@ TEST_F(UnitCreation, TankFromFixedDrawsFieldByField) {
 
   const UnitRec& u = gUnit[row];
   EXPECT_STREQ(u.name, "M60A1 Patton Ta");
-  EXPECT_EQ(u.inPlay, 1);
-  EXPECT_EQ(u.nation, 12);
-  EXPECT_EQ(u.tagNation, 12);
-  EXPECT_EQ(u.oobSlot, kMbtSlot);
-  EXPECT_EQ(u.unitClass, 59);
-  EXPECT_EQ(u.experience, 79);
-  EXPECT_EQ(u.morale, 70);
-  EXPECT_EQ(u.status, 0);
-  EXPECT_EQ(u.computerLink, -1);
-  EXPECT_EQ(u.orderWord, -1);
-  EXPECT_EQ(u.typeRow, 0);
-  EXPECT_EQ(u.weapons[0], 0);
-  EXPECT_EQ(u.weapons[1], 1);
-  EXPECT_EQ(u.weapons[2], -1);
-  EXPECT_EQ(u.weapons[3], -1);
-  EXPECT_EQ(u.weaponNation[0], 12);
-  EXPECT_EQ(u.weaponSlot[0], kTankGun);
-  EXPECT_EQ(u.weaponSlot[1], kHmg);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(u.slotActive[i], 1) << i;
+  EXPECT_EQ(+u.inPlay, 1);
+  EXPECT_EQ(+u.nation, 12);
+  EXPECT_EQ(+u.tagNation, 12);
+  EXPECT_EQ(+u.oobSlot, kMbtSlot);
+  EXPECT_EQ(+u.unitClass, 59);
+  EXPECT_EQ(+u.experience, 79);
+  EXPECT_EQ(+u.morale, 70);
+  EXPECT_EQ(+u.status, 0);
+  EXPECT_EQ(+u.computerLink, -1);
+  EXPECT_EQ(+u.orderWord, -1);
+  EXPECT_EQ(+u.typeRow, 0);
+  EXPECT_EQ(+u.weapons[0], 0);
+  EXPECT_EQ(+u.weapons[1], 1);
+  EXPECT_EQ(+u.weapons[2], -1);
+  EXPECT_EQ(+u.weapons[3], -1);
+  EXPECT_EQ(+u.weaponNation[0], 12);
+  EXPECT_EQ(+u.weaponSlot[0], kTankGun);
+  EXPECT_EQ(+u.weaponSlot[1], kHmg);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(+u.slotActive[i], 1) << i;
   const uint8_t rounds[4][4] = {{20, 30, 12, 9}, {50, 0, 0, 0}, {}, {}};
   for (int s = 0; s < 4; ++s)
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(u.rounds[s][k], rounds[s][k]) << s << "," << k;
-  EXPECT_EQ(u.smokeRounds, 5);
-  EXPECT_EQ(u.radio, 1);
-  EXPECT_EQ(u.fireRange, 30);
-  EXPECT_EQ(u.men, 4);
-  EXPECT_EQ(u.speed, 10);
-  EXPECT_EQ(u.size, 5);
-  EXPECT_EQ(u.cost, 120);
-  EXPECT_EQ(u.icon, 1203);
-  EXPECT_EQ(u.winterIcon, 1204);
-  EXPECT_EQ(u.desertIcon, 0);
-  EXPECT_EQ(u.picture, 5012);
-  EXPECT_EQ(u.vision, 30);
-  EXPECT_EQ(u.fireControl, 12);
-  EXPECT_EQ(u.rateOfFire, 3);
-  EXPECT_EQ(u.stabiliser, 8);
-  EXPECT_EQ(u.rangeFinder, 6);
-  EXPECT_EQ(u.electronicWarfare, 1);
-  EXPECT_EQ(u.liftCapacity, 2);
-  EXPECT_EQ(u.loadCost, 9);
-  EXPECT_EQ(u.survivability, 4);
-  EXPECT_EQ(u.dischargers, 6);
-  EXPECT_EQ(u.unitSound, 21);
-  EXPECT_EQ(u.weaponSounds[0], 31);
-  EXPECT_EQ(u.weaponSounds[1], 32);
-  EXPECT_EQ(u.moveClass, 3);  // file's movement class 4 is tracked locomotion 3
-  EXPECT_EQ(u.vehicle, 1);
-  EXPECT_EQ(u.crewed, 1);
-  EXPECT_EQ(u.airborne, 0);
-  EXPECT_EQ(u.carriesInside, 1);  // lift 2 lies in 1..4
-  EXPECT_EQ(u.offMapType, 0);
-  EXPECT_EQ(u.offMap, 0);
-  EXPECT_EQ(u.supportFire, 0);
-  EXPECT_EQ(u.riverKit, 0);
-  EXPECT_EQ(u.core, 0);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(u.slopes[i], 0);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(+u.rounds[s][k], rounds[s][k]) << s << "," << k;
+  EXPECT_EQ(+u.smokeRounds, 5);
+  EXPECT_EQ(+u.radio, 1);
+  EXPECT_EQ(+u.fireRange, 30);
+  EXPECT_EQ(+u.men, 4);
+  EXPECT_EQ(+u.speed, 10);
+  EXPECT_EQ(+u.size, 5);
+  EXPECT_EQ(+u.cost, 120);
+  EXPECT_EQ(+u.icon, 1203);
+  EXPECT_EQ(+u.winterIcon, 1204);
+  EXPECT_EQ(+u.desertIcon, 0);
+  EXPECT_EQ(+u.picture, 5012);
+  EXPECT_EQ(+u.vision, 30);
+  EXPECT_EQ(+u.fireControl, 12);
+  EXPECT_EQ(+u.rateOfFire, 3);
+  EXPECT_EQ(+u.stabiliser, 8);
+  EXPECT_EQ(+u.rangeFinder, 6);
+  EXPECT_EQ(+u.electronicWarfare, 1);
+  EXPECT_EQ(+u.liftCapacity, 2);
+  EXPECT_EQ(+u.loadCost, 9);
+  EXPECT_EQ(+u.survivability, 4);
+  EXPECT_EQ(+u.dischargers, 6);
+  EXPECT_EQ(+u.unitSound, 21);
+  EXPECT_EQ(+u.weaponSounds[0], 31);
+  EXPECT_EQ(+u.weaponSounds[1], 32);
+  EXPECT_EQ(+u.moveClass, 3);  // file's movement class 4 is tracked locomotion 3
+  EXPECT_EQ(+u.vehicle, 1);
+  EXPECT_EQ(+u.crewed, 1);
+  EXPECT_EQ(+u.airborne, 0);
+  EXPECT_EQ(+u.carriesInside, 1);  // lift 2 lies in 1..4
+  EXPECT_EQ(+u.offMapType, 0);
+  EXPECT_EQ(+u.offMap, 0);
+  EXPECT_EQ(+u.supportFire, 0);
+  EXPECT_EQ(+u.riverKit, 0);
+  EXPECT_EQ(+u.core, 0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(+u.slopes[i], 0);
 
-  ASSERT_EQ(u.leader, row);
+  ASSERT_EQ(+u.leader, row);
   const LeaderRec& l = gLeader[row];
-  EXPECT_EQ(l.inUse, 1);
-  EXPECT_EQ(l.unit, row);
+  EXPECT_EQ(+l.inUse, 1);
+  EXPECT_EQ(+l.unit, row);
   EXPECT_STREQ(l.name, "Name12-7");
-  EXPECT_EQ(l.nation, 12);
-  EXPECT_EQ(l.rank, 2);
-  EXPECT_EQ(l.rally, 67);
-  EXPECT_EQ(l.command[kCommandInfantry], 23);
-  EXPECT_EQ(l.command[kCommandArtillery], 8);
-  EXPECT_EQ(l.command[kCommandArmour], 89);
+  EXPECT_EQ(+l.nation, 12);
+  EXPECT_EQ(+l.rank, 2);
+  EXPECT_EQ(+l.rally, 67);
+  EXPECT_EQ(+l.command[kCommandInfantry], 23);
+  EXPECT_EQ(+l.command[kCommandArtillery], 8);
+  EXPECT_EQ(+l.command[kCommandArmour], 89);
   EXPECT_EQ(gNameUsed[12 * 100 + 7], 1);
 }
 
@@ -113,9 +113,9 @@ TEST_F(UnitCreation, ArmourSpreadsOverTheNineLocations) {
       {5, 30, 30, 0}, {6, 30, 30, 0}, {7, 10, 12, 0}, {8, 3, 3, 0},
   };
   for (const Expect& e : expect) {
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(u.armour[e.location][k], e.steel) << e.location;
-    EXPECT_EQ(u.armour[e.location][3], e.heat) << e.location;
-    EXPECT_EQ(u.era[e.location], e.era) << e.location;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(+u.armour[e.location][k], e.steel) << e.location;
+    EXPECT_EQ(+u.armour[e.location][3], e.heat) << e.location;
+    EXPECT_EQ(+u.era[e.location], e.era) << e.location;
   }
 }
 
@@ -140,7 +140,7 @@ TEST_F(UnitCreation, SmokeRoundsByClass) {
     gUnit[row].place = static_cast<uint8_t>(c.place);
     Queue({0, 0, 0, 0, c.draw});
     ASSERT_GE(CreateUnit(row, c.slot, 0, false), 0) << c.what;
-    EXPECT_EQ(gUnit[row].smokeRounds, c.smoke) << c.what;
+    EXPECT_EQ(+gUnit[row].smokeRounds, c.smoke) << c.what;
   }
 }
 
@@ -164,8 +164,8 @@ TEST_F(UnitCreation, RatingsClampInsteadOfWrapping) {
     const int row = AllocUnitSlot(0);
     Queue({0, 0, 0, 0});
     ASSERT_GE(CreateUnit(row, c.slot, 0, false), 0) << c.what;
-    EXPECT_EQ(gUnit[row].experience, c.experience) << c.what;
-    EXPECT_EQ(gUnit[row].morale, c.morale) << c.what;
+    EXPECT_EQ(+gUnit[row].experience, c.experience) << c.what;
+    EXPECT_EQ(+gUnit[row].morale, c.morale) << c.what;
   }
 }
 
@@ -175,12 +175,12 @@ TEST_F(UnitCreation, LeaderRanksAndCampaignCore) {
   const int gun = NewUnit(kGunSlot);
   const int fort = NewUnit(kFortSlot);
   ASSERT_GE(fort, 0);
-  EXPECT_EQ(gLeader[gun].rank, 3) << "a gun's leader is an artillery leader";
-  EXPECT_EQ(gLeader[hq].rank, 2);
-  EXPECT_GE(gLeader[hq].command[kCommandArtillery], 15) << "an HQ leader knows the artillery";
-  EXPECT_EQ(gUnit[hq].core, 1);
-  EXPECT_EQ(gUnit[gun].core, 1);
-  EXPECT_EQ(gUnit[fort].core, 0) << "fortifications are never core";
+  EXPECT_EQ(+gLeader[gun].rank, 3) << "a gun's leader is an artillery leader";
+  EXPECT_EQ(+gLeader[hq].rank, 2);
+  EXPECT_GE(+gLeader[hq].command[kCommandArtillery], 15) << "an HQ leader knows the artillery";
+  EXPECT_EQ(+gUnit[hq].core, 1);
+  EXPECT_EQ(+gUnit[gun].core, 1);
+  EXPECT_EQ(+gUnit[fort].core, 0) << "fortifications are never core";
 }
 
 TEST_F(UnitCreation, RefusedWhenTheTypeCannotBeHad) {
@@ -191,9 +191,9 @@ TEST_F(UnitCreation, RefusedWhenTheTypeCannotBeHad) {
   }
   const int row = AllocUnitSlot(0);
   EXPECT_EQ(CreateUnit(row, kMbtSlot, 0, true), -1);
-  EXPECT_EQ(gUnit[row].inPlay, 0);
-  EXPECT_EQ(gUnit[row].leader, -1);
-  EXPECT_EQ(gUnitRowCount, 0);
+  EXPECT_EQ(+gUnit[row].inPlay, 0);
+  EXPECT_EQ(+gUnit[row].leader, -1);
+  EXPECT_EQ(+gUnitRowCount, 0);
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(printed.back(), "No room for more unit types: unit not created");
 
@@ -215,11 +215,11 @@ TEST_F(UnitCreation, EditedScenarioUnitKeepsItsRemovedWeaponAfterARebuild) {
   gUnit[row].icon = 777;
   gScenario.IsScenario = 1;
   EXPECT_EQ(RebuildTypeCaches(false), 0);
-  EXPECT_EQ(gUnit[row].weapons[0], 0);
-  EXPECT_EQ(gUnit[row].weapons[1], -1);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(gUnit[row].rounds[1][k], 0);
-  EXPECT_EQ(gUnit[row].icon, 777);
-  EXPECT_EQ(gUnit[row].desertIcon, 777) << "a missing desert icon takes the summer one";
+  EXPECT_EQ(+gUnit[row].weapons[0], 0);
+  EXPECT_EQ(+gUnit[row].weapons[1], -1);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(+gUnit[row].rounds[1][k], 0);
+  EXPECT_EQ(+gUnit[row].icon, 777);
+  EXPECT_EQ(+gUnit[row].desertIcon, 777) << "a missing desert icon takes the summer one";
 }
 
 TEST_F(UnitCreation, RelinkGivesLeadersAndLettersAfterALoad) {
@@ -243,15 +243,15 @@ TEST_F(UnitCreation, RelinkGivesLeadersAndLettersAfterALoad) {
   gForm[7].side = 1;
   gForm[7].letterNumber = 1;
   RelinkLeadersAndFormations();
-  EXPECT_EQ(gUnit[b].leader, b);
-  EXPECT_EQ(gLeader[b].inUse, 1);
-  EXPECT_EQ(gLeader[b].rank, 3);
-  EXPECT_EQ(gForm[2].letterNumber, 1) << "the first holder keeps its letter";
-  EXPECT_EQ(gForm[5].letterNumber, 2);
-  EXPECT_EQ(gForm[9].letterNumber, 3);
-  EXPECT_EQ(gForm[7].letterNumber, 1) << "the other side's letters are its own";
-  EXPECT_EQ(gForm[2].referenceUnit, FirstUnitOfSide(0));
-  EXPECT_EQ(gForm[4].referenceUnit, a);
+  EXPECT_EQ(+gUnit[b].leader, b);
+  EXPECT_EQ(+gLeader[b].inUse, 1);
+  EXPECT_EQ(+gLeader[b].rank, 3);
+  EXPECT_EQ(+gForm[2].letterNumber, 1) << "the first holder keeps its letter";
+  EXPECT_EQ(+gForm[5].letterNumber, 2);
+  EXPECT_EQ(+gForm[9].letterNumber, 3);
+  EXPECT_EQ(+gForm[7].letterNumber, 1) << "the other side's letters are its own";
+  EXPECT_EQ(+gForm[2].referenceUnit, FirstUnitOfSide(0));
+  EXPECT_EQ(+gForm[4].referenceUnit, a);
 }
 
 TEST_F(UnitCreation, StatusTexts) {
@@ -281,7 +281,7 @@ TEST_F(UnitCreation, StatusTexts) {
     u.hexesMoved = static_cast<uint8_t>(c.moved);
     EXPECT_STREQ(UnitStatusText(row, c.withSpeed), c.text) << c.what;
   }
-  EXPECT_EQ(u.hexesMoved, 0) << "an immobilised unit has not moved";
+  EXPECT_EQ(+u.hexesMoved, 0) << "an immobilised unit has not moved";
 }
 
 }  // namespace

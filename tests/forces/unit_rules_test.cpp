@@ -52,16 +52,16 @@ TEST_F(UnitRules, HelicopterHeightsAndSight) {
   gBlock[4][4].obstacleHeight = 35;
   UndoMoveUnit = 0;
   UpdateAircraftHeight(0, false);
-  EXPECT_EQ(gLoc[0].altitude, 38);
+  EXPECT_EQ(+gLoc[0].altitude, 38);
   UpdateAircraftHeight(0, true);
-  EXPECT_EQ(gLoc[0].altitude, 44);
-  EXPECT_EQ(gUnit[0].flightLevel, 1);
-  EXPECT_EQ(gUnit[0].movementUsed, 10);
+  EXPECT_EQ(+gLoc[0].altitude, 44);
+  EXPECT_EQ(+gUnit[0].flightLevel, 1);
+  EXPECT_EQ(+gUnit[0].movementUsed, 10);
   EXPECT_EQ(UndoMoveUnit, -1);
   EXPECT_EQ(UnitSightHeight(0), 44);
   gUnit[0].flightLevel = 2;
   UpdateAircraftHeight(0, false);
-  EXPECT_EQ(gLoc[0].altitude, 250);
+  EXPECT_EQ(+gLoc[0].altitude, 250);
   Place(1, 0, 1, 4, 4);
   EXPECT_EQ(UnitSightHeight(1), 23) << "the ground's height, not the trees'";
   gLoc[1].column = gLoc[1].row = -1;
@@ -98,10 +98,10 @@ TEST_F(UnitRules, SuppressionTouchesOnlyReadyUnits) {
   gUnit[0].morale = 0;
   Queue({299});
   SuppressReadyUnit(0, 10);
-  EXPECT_EQ(gUnit[0].suppression, 10);
+  EXPECT_EQ(+gUnit[0].suppression, 10);
   gUnit[0].status = kStatusPinned;
   SuppressReadyUnit(0, 10);
-  EXPECT_EQ(gUnit[0].suppression, 10);
+  EXPECT_EQ(+gUnit[0].suppression, 10);
 }
 
 TEST_F(UnitRules, SurvivorsDisperseOrSurrender) {
@@ -144,8 +144,8 @@ TEST_F(UnitRules, SurvivorsDisperseOrSurrender) {
     EXPECT_EQ(DisperseSurvivors(0, 1, c.surrender), c.gone) << c.what;
     EXPECT_EQ(QueuedRandomValues(), 0) << c.what;
     if (c.gone) {
-      EXPECT_EQ(gUnit[0].men, 0) << c.what;
-      EXPECT_EQ(gUnit[0].status, kStatusDestroyed) << c.what;
+      EXPECT_EQ(+gUnit[0].men, 0) << c.what;
+      EXPECT_EQ(+gUnit[0].status, kStatusDestroyed) << c.what;
     }
     if (c.message) {
       ASSERT_FALSE(printed.empty()) << c.what;

@@ -15,14 +15,14 @@ TEST_F(UnitsInPlay, AllocationPerSideAndUntilCreated) {
   const int first = AllocUnitSlot(0);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(AllocUnitSlot(0), first) << "a row taken but not created is handed out again";
-  EXPECT_EQ(gUnit[first].leader, -1);
-  EXPECT_EQ(gUnit[first].carrier, -1);
-  EXPECT_EQ(gUnit[first].typeRow, -1);
+  EXPECT_EQ(+gUnit[first].leader, -1);
+  EXPECT_EQ(+gUnit[first].carrier, -1);
+  EXPECT_EQ(+gUnit[first].typeRow, -1);
   for (int r = 0; r < kUnitsPerSide; ++r) PutInPlay(r, 0);
   EXPECT_EQ(AllocUnitSlot(0), -1) << "500 units of a side";
   EXPECT_EQ(AllocUnitSlot(1), kUnitsPerSide);
   EXPECT_EQ(RecountUnits(-1), kUnitsPerSide);
-  EXPECT_EQ(gUnitRowCount, kUnitsPerSide);
+  EXPECT_EQ(+gUnitRowCount, kUnitsPerSide);
 }
 
 TEST_F(UnitsInPlay, WalksEndWithinOnePass) {
@@ -55,17 +55,17 @@ TEST_F(UnitsInPlay, FormationRowsAndLetters) {
   }
   const int row = CreateFormation(0);
   EXPECT_EQ(row, 2);
-  EXPECT_EQ(gForm[row].letterNumber, 2);
-  EXPECT_EQ(gForm[row].head, -1);
-  EXPECT_EQ(gForm[row].inUse, 0) << "the purchase marks it in use";
+  EXPECT_EQ(+gForm[row].letterNumber, 2);
+  EXPECT_EQ(+gForm[row].head, -1);
+  EXPECT_EQ(+gForm[row].inUse, 0) << "the purchase marks it in use";
   EXPECT_EQ(CountFormationsOfSide(0), 3);
   EXPECT_EQ(NextFormationOfSide(1, 0), 3);
   EXPECT_EQ(NextFormationOfSide(3, 0), 0);
   EXPECT_EQ(PrevFormationOfSide(0, 0), 3);
   EXPECT_EQ(NextFormationOfSide(17, 1), 17) << "a side without formations";
   ClearFormation(1);
-  EXPECT_EQ(gForm[1].inUse, 0);
-  EXPECT_EQ(gForm[1].commander, -1);
+  EXPECT_EQ(+gForm[1].inUse, 0);
+  EXPECT_EQ(+gForm[1].commander, -1);
   for (int f = 0; f < kFormationsPerSide; ++f) {
     gForm[f].inUse = 1;
     gForm[f].side = 1;
@@ -82,10 +82,10 @@ TEST_F(UnitsInPlay, ReleasedHeadIsFollowedByTheFirstUnitStillInTheFight) {
   gForm[4].side = 0;
   gForm[4].head = static_cast<int16_t>(head);
   ReleaseLeader(head, true);
-  EXPECT_EQ(gLeader[head].inUse, 0);
-  EXPECT_EQ(gLeader[head].rank, 0);
-  EXPECT_EQ(gForm[4].head, routed) << "routed still counts";
-  EXPECT_EQ(gForm[4].commander, routed);
+  EXPECT_EQ(+gLeader[head].inUse, 0);
+  EXPECT_EQ(+gLeader[head].rank, 0);
+  EXPECT_EQ(+gForm[4].head, routed) << "routed still counts";
+  EXPECT_EQ(+gForm[4].commander, routed);
 
   // A formation with nobody left in the fight keeps no head.
   gForm[6] = gForm[4];
@@ -93,7 +93,7 @@ TEST_F(UnitsInPlay, ReleasedHeadIsFollowedByTheFirstUnitStillInTheFight) {
   gUnit[next].formation = 6;
   gUnit[next].status = kStatusAbandoned;
   ReleaseLeader(next, false);
-  EXPECT_EQ(gForm[6].head, -1);
+  EXPECT_EQ(+gForm[6].head, -1);
 }
 
 }  // namespace
