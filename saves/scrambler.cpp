@@ -13,14 +13,11 @@
 
 const char* const kScrambleKeySetting = "PBEMScrambleKey";
 const char* const kBuiltInScrambleKey =
-    "5ac3179e2b"
-    "e4718d36c0"
-    "4f92a75be1"
-    "0d68f32c95"
-    "b7194ee26a"
-    "2d9107350b"
-    "c6a9184e3b"
-    "52";
+    // ScrambleKeyTable, five rows of five.
+    "5ac3179e2b" "e4718d36c0" "4f92a75be1" "0d68f32c95" "b7194ee26a"
+    // Header factor and addend, period factor and addend, the period's odd
+    // and even keys, the window's addends and its key.
+    "2d9107350b" "c6a9184e";
 
 namespace {
 
