@@ -35,6 +35,9 @@ constexpr int kLongestText = 1000;           // longer texts are recorded cut
 constexpr int kWeaponRows = 500;
 constexpr int kTextColourTables = 6;
 
+// The stream records are packed, so their fields are passed by value.
+int32_t Within(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
+
 bool ValidStream(int s) { return s >= 0 && s < kRecorderStreams; }
 bool HasBuffer(int s) { return ValidStream(s) && RecorderBuffers[s] && gRecChannel[s].open; }
 
@@ -360,8 +363,8 @@ void PauseRecording(int stream) {
 void SetRecorderPositions(int stream, int32_t write, int32_t read) {
   if (!ValidStream(stream) || !gRecChannel[stream].open) return;
   RecorderStreamRec& c = gRecChannel[stream];
-  if (write >= 0) c.writePos = std::min(write, c.capacity);
-  if (read >= 0) c.readPos = std::min(read, c.writePos);
+  if (write >= 0) c.writePos = Within(write, 0, c.capacity);
+  if (read >= 0) c.readPos = Within(read, 0, c.writePos);
 }
 
 void StartRecording(int side) {
@@ -392,8 +395,8 @@ void ClearForcesForPlayback() {
 int PlayRecordedEvents(int stream, int maxEvents) {
   if (!HasBuffer(stream)) return 0;
   RecorderStreamRec& c = gRecChannel[stream];
-  c.writePos = std::clamp(c.writePos, 0, c.capacity);
-  c.readPos = std::clamp(c.readPos, 0, c.writePos);
+  c.writePos = Within(c.writePos, 0, c.capacity);
+  c.readPos = Within(c.readPos, 0, c.writePos);
   PlaybackRunning = 1;
   int played = 0;
   while (played < maxEvents && c.readPos < c.writePos) {
@@ -450,8 +453,8 @@ void AdoptLoadedStream(int stream, uint8_t* buffer, int32_t loadedBytes) {
   RecorderBuffers[stream] = buffer;
   RecorderStreamRec& c = gRecChannel[stream];
   c.capacity = kRecorderStreamSize;
-  c.writePos = std::clamp(c.writePos, 0, std::clamp(loadedBytes, 0, kRecorderStreamSize));
-  c.readPos = std::clamp(c.readPos, 0, c.writePos);
+  c.writePos = Within(c.writePos, 0, Within(loadedBytes, 0, kRecorderStreamSize));
+  c.readPos = Within(c.readPos, 0, c.writePos);
   c.bufferRef = 0;
 }
 

@@ -355,7 +355,8 @@ void PrepareRecorderBlocks() {
     row.data = nullptr;
     if (c.writePos > 0 && c.open && RecorderBuffers[s]) {
       row.data = RecorderBuffers[s];
-      row.size = std::min(c.writePos, kRecorderStreamSize);
+      const int32_t used = c.writePos;
+      row.size = std::min(used, kRecorderStreamSize);
     }
   }
 }
@@ -412,6 +413,11 @@ bool WriteSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
     ok = ok && out.Commit();
   }
   FreePackBuffer();
+  // The recorder rows point at the streams only while a file is written.
+  for (int32_t id : {kRecorderStreamBlock0, kRecorderStreamBlock1}) {
+    SaveBlockTable[FindSaveBlock(id)].data = nullptr;
+    SaveBlockTable[FindSaveBlock(id)].size = -2;
+  }
   if (!ok) return Fail("Could not write " + name + ": the previous file is kept");
   return true;
 }

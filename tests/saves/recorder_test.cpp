@@ -73,7 +73,7 @@ struct Recorder : ::testing::Test {
 
 TEST_F(Recorder, ARecordedTurnPlaysBackFromItsSnapshot) {
   PlaySideZeroTurn();
-  EXPECT_EQ(gScenario.RecordingSide, 0);
+  EXPECT_EQ(+gScenario.RecordingSide, 0);
   const std::vector<uint8_t> endOfTurn = Forces();
 
   FillPaneRecorded(kPaneRightPanel, 0);
@@ -83,7 +83,7 @@ TEST_F(Recorder, ARecordedTurnPlaysBackFromItsSnapshot) {
   EXPECT_TRUE(Forces() == endOfTurn);
   EXPECT_EQ(gUnitRowCount, 2);
   EXPECT_EQ(ReadPixel(PaneTable[kPaneRightPanel].pane, 10, 10), 44);
-  EXPECT_EQ(gLoc[0].column, 9);
+  EXPECT_EQ(+gLoc[0].column, 9);
 }
 
 TEST_F(Recorder, ReplayShowsTheOtherSidesTurnAndPutsThePresentBack) {
@@ -98,7 +98,7 @@ TEST_F(Recorder, ReplayShowsTheOtherSidesTurnAndPutsThePresentBack) {
   for (int pass = 0; pass < 2; ++pass) {
     ASSERT_TRUE(ReplayLastTurn(1));
     EXPECT_TRUE(Forces() == present) << pass;
-    EXPECT_EQ(gRecChannel[0].writePos, afterMore) << "nothing recorded during the replay";
+    EXPECT_EQ(+gRecChannel[0].writePos, afterMore) << "nothing recorded during the replay";
     EXPECT_EQ(RecorderBuffers[2], nullptr);
   }
   EXPECT_FALSE(ReplayLastTurn(0)) << "side 1 recorded nothing";
@@ -110,10 +110,10 @@ TEST_F(Recorder, AnEventGoesInWholeOrStopsTheStream) {
   const int32_t one = gRecChannel[3].writePos;
   EXPECT_EQ(one, 267);
   RecordEvent(kEventUnit, 1);  // does not fit
-  EXPECT_EQ(gRecChannel[3].writePos, one);
-  EXPECT_EQ(gRecChannel[3].recording, 0);
+  EXPECT_EQ(+gRecChannel[3].writePos, one);
+  EXPECT_EQ(+gRecChannel[3].recording, 0);
   RecordEvent(kEventWait, 5);  // would fit, but the stream has stopped
-  EXPECT_EQ(gRecChannel[3].writePos, one);
+  EXPECT_EQ(+gRecChannel[3].writePos, one);
   FreeRecorderStream(3);
 }
 
@@ -144,7 +144,7 @@ TEST_F(Recorder, DamagedStreamsStopPlaybackBeforeUsingABadIndex) {
     SetRecorderPositions(3, static_cast<int32_t>(bytes.size()), 0);
     const std::vector<uint8_t> before = Forces();
     EXPECT_EQ(PlayRecordedEvents(3, 100), 0) << c.what;
-    EXPECT_EQ(gRecChannel[3].readPos, gRecChannel[3].writePos) << c.what;
+    EXPECT_EQ(+gRecChannel[3].readPos, +gRecChannel[3].writePos) << c.what;
     EXPECT_TRUE(Forces() == before) << c.what;
     FreeRecorderStream(3);
   }
@@ -154,7 +154,7 @@ TEST_F(Recorder, NothingRecordsWithoutTheRecorder) {
   RecorderEnabled = 0;
   StartRecording(0);
   EXPECT_EQ(RecorderBuffers[0], nullptr);
-  EXPECT_EQ(gScenario.RecordingSide, -1);
+  EXPECT_EQ(+gScenario.RecordingSide, -1);
 }
 
 }  // namespace

@@ -328,9 +328,9 @@ TEST_F(SaveFiles, MapReadTakesUnusedUnitsOffTheMap) {
   AddSaveBlockId(17, &list);
   ASSERT_TRUE(WriteSaveFile(kSaveKindMap, 1, 0, &list));
   ASSERT_TRUE(ReadSaveFile(kSaveKindMap, 1, 0, &MapReadBlockList));
-  EXPECT_EQ(gLoc[4].column, -1);
-  EXPECT_EQ(gLoc[4].row, -1);
-  EXPECT_EQ(gLoc[5].column, 11);
+  EXPECT_EQ(+gLoc[4].column, -1);
+  EXPECT_EQ(+gLoc[4].row, -1);
+  EXPECT_EQ(+gLoc[5].column, 11);
 }
 
 TEST_F(SaveFiles, ScenarioIsRefusedInAPasswordGameBeforeAnyBlockIsTaken) {
@@ -371,11 +371,11 @@ TEST_F(SaveFiles, RecordingsNeedTheRecorderAndComeBackWithinTheirBuffers) {
   AddBlock(&f, 49, Bytes(RecorderBuffers[0], RecorderBuffers[0] + recorded));
   Put("saved games/QxSv008.dat", f);
   ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 8, 0, &SavedGameBlockList)) << SaveFileError();
-  EXPECT_EQ(gRecChannel[0].capacity, kRecorderStreamSize);
-  EXPECT_EQ(gRecChannel[0].writePos, recorded);
-  EXPECT_LE(gRecChannel[0].readPos, recorded);
-  EXPECT_EQ(gRecChannel[2].open, 0);
-  EXPECT_EQ(gRecChannel[2].writePos, 0);
+  EXPECT_EQ(+gRecChannel[0].capacity, kRecorderStreamSize);
+  EXPECT_EQ(+gRecChannel[0].writePos, recorded);
+  EXPECT_LE(+gRecChannel[0].readPos, recorded);
+  EXPECT_EQ(+gRecChannel[2].open, 0);
+  EXPECT_EQ(+gRecChannel[2].writePos, 0);
   EXPECT_EQ(RecorderBuffers[2], nullptr);
 }
 

@@ -20,7 +20,8 @@
 // Rows whose tables a pattern fills: every fixed block but the preferences
 // (which loads put back by kind) and the recorder rows.
 inline bool PatternedRow(const SaveBlockRow& row) {
-  return row.id > 0 && row.size > 0 && row.id != 41 && row.id != kRecorderBlock;
+  const bool recorder = row.id >= kRecorderBlock && row.id <= kRecorderStreamBlock1;
+  return row.id > 0 && row.size > 0 && row.id != 41 && !recorder;
 }
 
 inline void FillSaveState(uint32_t seed) {
