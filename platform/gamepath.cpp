@@ -135,8 +135,28 @@ bool GameFileExists(std::string_view gamePath) {
   return fs::exists(*real, ec);
 }
 
-bool ReplaceGameFile(std::string_view gamePath, const void* data, size_t size) {
-  if (size > 0 && !data) return false;
+bool (*GameWriteFault)(GameWriteStep, uint64_t, size_t) = nullptr;
+
+namespace {
+bool Faulted(GameWriteStep step, uint64_t soFar, size_t length) {
+  return GameWriteFault && GameWriteFault(step, soFar, length);
+}
+}  // namespace
+
+GameFileWriter::~GameFileWriter() { Abandon(); }
+
+void GameFileWriter::Abandon() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+  }
+  fd_ = -1;
+  ok_ = false;
+}
+
+bool GameFileWriter::Open(std::string_view gamePath, std::string_view tempPath) {
+  Abandon();
+  written_ = 0;
   std::optional<std::string> real = ResolveGamePath(gamePath);
   if (!real) return false;
 
@@ -146,28 +166,63 @@ bool ReplaceGameFile(std::string_view gamePath, const void* data, size_t size) {
   const bool existed = ::stat(real->c_str(), &old) == 0;
   if (existed && (S_ISDIR(old.st_mode) || ::access(real->c_str(), W_OK) != 0)) return false;
 
-  std::vector<char> temp(real->begin(), real->end());
-  const char suffix[] = ".XXXXXX";
-  temp.insert(temp.end(), suffix, suffix + sizeof suffix);  // with its NUL
-  int fd = ::mkstemp(temp.data());
+  int fd = -1;
+  std::string temp;
+  if (!tempPath.empty()) {
+    std::optional<std::string> t = ResolveGamePath(tempPath);
+    if (!t || *t == *real) return false;
+    temp = *t;
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  } else {
+    std::vector<char> name(real->begin(), real->end());
+    const char suffix[] = ".XXXXXX";
+    name.insert(name.end(), suffix, suffix + sizeof suffix);  // with its NUL
+    fd = ::mkstemp(name.data());
+    if (fd >= 0) temp = name.data();
+  }
   if (fd < 0) return false;
+  fd_ = fd;
+  temp_ = temp;
+  target_ = *real;
+  ok_ = ::fchmod(fd, existed ? (old.st_mode & 07777) : 0644) == 0;
+  if (!ok_) Abandon();
+  return ok_;
+}
 
-  bool ok = ::fchmod(fd, existed ? (old.st_mode & 07777) : 0644) == 0;
+bool GameFileWriter::Write(const void* data, size_t size) {
+  if (!ok()) return false;
+  if (size > 0 && !data) return ok_ = false;
+  if (Faulted(GameWriteStep::Write, written_, size)) return ok_ = false;
   const char* p = static_cast<const char*>(data);
   size_t left = size;
-  while (ok && left > 0) {
-    ssize_t n = ::write(fd, p, left);
+  while (left > 0) {
+    ssize_t n = ::write(fd_, p, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
+    if (n <= 0) return ok_ = false;
     p += n;
     left -= static_cast<size_t>(n);
+    written_ += static_cast<uint64_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.data(), real->c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temp.data());
-  return ok;
+  return true;
+}
+
+bool GameFileWriter::Commit() {
+  if (!ok()) {
+    Abandon();
+    return false;
+  }
+  bool good = !Faulted(GameWriteStep::Flush, written_, 0) && ::fsync(fd_) == 0;
+  if (::close(fd_) != 0) good = false;
+  fd_ = -1;
+  if (good && !Faulted(GameWriteStep::Rename, written_, 0) && ::rename(temp_.c_str(), target_.c_str()) == 0)
+    return true;
+  ::unlink(temp_.c_str());
+  ok_ = false;
+  return false;
+}
+
+bool ReplaceGameFile(std::string_view gamePath, const void* data, size_t size) {
+  if (size > 0 && !data) return false;
+  GameFileWriter out;
+  return out.Open(gamePath) && out.Write(data, size) && out.Commit();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -40,3 +41,37 @@ bool GameFileExists(std::string_view gamePath);
 // refused, the existing file is read-only, or any step fails. A new file is
 // created when none exists (its folder must exist).
 bool ReplaceGameFile(std::string_view gamePath, const void* data, size_t size);
+
+// The same replacement written piece by piece: Open makes the new file beside
+// the target (at `tempPath` when one is given, itself a game path, else under
+// a fresh unique name), every Write is checked, and Commit flushes, closes and
+// renames it over the target in one step. A writer that is destroyed, or
+// whose Open, a Write or the Commit failed, removes its new file and leaves
+// the target exactly as it was.
+class GameFileWriter {
+ public:
+  GameFileWriter() = default;
+  GameFileWriter(const GameFileWriter&) = delete;
+  GameFileWriter& operator=(const GameFileWriter&) = delete;
+  ~GameFileWriter();
+  bool Open(std::string_view gamePath, std::string_view tempPath = {});
+  bool Write(const void* data, size_t size);
+  bool Commit();
+  // Whether every step so far succeeded.
+  bool ok() const { return fd_ >= 0 && ok_; }
+  uint64_t written() const { return written_; }
+
+ private:
+  void Abandon();
+  int fd_ = -1;
+  bool ok_ = false;
+  uint64_t written_ = 0;
+  std::string target_, temp_;
+};
+
+// A test's stand-in for a failing disk or a killed program: when set, it is
+// asked before every write (with the bytes the writer has written so far and
+// the length of the write), before the flush and before the rename, and a
+// true answer makes that step fail as the system call would.
+enum class GameWriteStep { Write, Flush, Rename };
+extern bool (*GameWriteFault)(GameWriteStep step, uint64_t writtenSoFar, size_t length);

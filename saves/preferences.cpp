@@ -89,10 +89,6 @@ int16_t Apply(const PrefKey& k, int stored) {
   return 0;
 }
 
-// Either player's password (bytes 4 and 14 of the e-mail record) makes a
-// password game.
-bool PasswordGame() { return gEmail[4] != 0 || gEmail[14] != 0; }
-
 }  // namespace
 
 void ReadPreferences() {

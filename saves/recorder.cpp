@@ -1,11 +1,466 @@
-// Nothing is recorded yet: fills go straight to the pane.
 #include "saves/recorder.h"
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "flow/scenario.h"
+#include "forces/save_stand_ins.h"
+#include "forces/unit_tables.h"
+#include "shell/animation.h"
+#include "shell/map_drawing.h"
+#include "shell/map_objects.h"
+#include "shell/map_view.h"
+#include "shell/menus.h"
+#include "shell/palette.h"
+#include "shell/pool.h"
 #include "shell/screen.h"
+#include "shell/sound.h"
+#include "shell/startup_loading.h"
+#include "shell/text.h"
+#include "shell/waits.h"
+#include "screens/save_stand_ins.h"
+#include "terrain/hex_map.h"
+
+RecorderStreamRec gRecChannel[kRecorderStreams];
+uint8_t* RecorderBuffers[kRecorderStreams];
+uint8_t PlaybackRunning = 0;
+
+namespace {
+
+constexpr int kFixedPanes = kFirstFreePane;  // panes 0..9 have fixed roles
+constexpr int kLongestText = 1000;           // longer texts are recorded cut
+constexpr int kWeaponRows = 500;
+constexpr int kTextColourTables = 6;
+
+// The stream records are packed, so their fields are passed by value.
+int32_t Within(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+bool ValidStream(int s) { return s >= 0 && s < kRecorderStreams; }
+bool HasBuffer(int s) { return ValidStream(s) && RecorderBuffers[s] && gRecChannel[s].open; }
+
+// One event assembled before it goes into the streams, so that a stream
+// takes it whole or not at all.
+class EventBytes {
+ public:
+  void Put(const void* p, size_t n) {
+    std::memcpy(bytes_ + size_, p, n);
+    size_ += n;
+  }
+  void Word(int v) {
+    const int16_t w = static_cast<int16_t>(v);
+    Put(&w, 2);
+  }
+  void Long(int32_t v) { Put(&v, 4); }
+  void Byte(int v) {
+    const uint8_t b = static_cast<uint8_t>(v);
+    Put(&b, 1);
+  }
+  void Text(const char* text) {
+    const size_t n = text ? std::min(std::strlen(text), static_cast<size_t>(kLongestText)) : 0;
+    Word(static_cast<int>(n));
+    Put(text, n);
+  }
+  const uint8_t* data() const { return bytes_; }
+  size_t size() const { return size_; }
+
+ private:
+  uint8_t bytes_[4 + 8 + 2 + kLongestText + 16];
+  size_t size_ = 0;
+};
+static_assert(sizeof(UnitRec) < 4 + 8 + 2 + kLongestText);
+
+void Append(const EventBytes& event) {
+  for (int s = 0; s < kRecorderStreams; ++s) {
+    RecorderStreamRec& c = gRecChannel[s];
+    if (!HasBuffer(s) || !c.recording) continue;
+    const int64_t end = static_cast<int64_t>(c.writePos) + static_cast<int64_t>(event.size());
+    if (c.writePos < 0 || end >= c.capacity) {
+      // A stream with no room for the whole event ends there: a later event
+      // must never follow a torn one.
+      c.recording = 0;
+      continue;
+    }
+    std::memcpy(RecorderBuffers[s] + c.writePos, event.data(), event.size());
+    c.writePos = static_cast<int32_t>(end);
+  }
+}
+
+bool AnyStreamRecords() {
+  for (int s = 0; s < kRecorderStreams; ++s)
+    if (HasBuffer(s) && gRecChannel[s].recording) return true;
+  return false;
+}
+
+// Reads the pieces of one event; once a piece is not all there the reader
+// stays failed.
+class EventReader {
+ public:
+  explicit EventReader(int stream) : s_(stream) {}
+  bool Get(void* out, size_t n) {
+    RecorderStreamRec& c = gRecChannel[s_];
+    if (!ok_ || c.readPos < 0 || static_cast<int64_t>(c.readPos) + static_cast<int64_t>(n) > c.writePos) {
+      ok_ = false;
+      return false;
+    }
+    std::memcpy(out, RecorderBuffers[s_] + c.readPos, n);
+    c.readPos += static_cast<int32_t>(n);
+    return true;
+  }
+  int Word() {
+    int16_t w = 0;
+    Get(&w, 2);
+    return w;
+  }
+  int32_t Long() {
+    int32_t v = 0;
+    Get(&v, 4);
+    return v;
+  }
+  int Byte() {
+    uint8_t b = 0;
+    Get(&b, 1);
+    return b;
+  }
+  std::string Text() {
+    const int n = Word();
+    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n < 0) ok_ = false;
+    if (n > 0) Get(text.data(), text.size());
+    return text;
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  int s_;
+  bool ok_ = true;
+};
+
+const PaneRec* FixedPane(int pane, int first) {
+  if (pane < first || pane >= kFixedPanes) return nullptr;
+  return PaneTable[pane].pane;
+}
+
+bool OnMapArray(int column, int row) { return InMapArray(column, row); }
+
+// The magnitude of a negative shot value is a unit row.
+bool ValidShotEnd(int column, int row) {
+  if (column < 0 || row < 0) return -column < kUnitRows && -row < kUnitRows;
+  return OnMapArray(column, row);
+}
+
+void CentreOn(int column, int row) {
+  if (OnMapArray(column, row)) CentreView(column, row, true, ViewSide);
+}
+
+// Plays one event of a known type; false when it cannot be read whole or
+// names something outside its table.
+bool PlayEvent(int type, EventReader& in) {
+  switch (type) {
+    case kEventText: {
+      const int pane = in.Word(), x = in.Word(), y = in.Word(), colour = in.Word();
+      const std::string text = in.Text();
+      const PaneRec* p = FixedPane(pane, 1);
+      if (!in.ok() || !p || colour < 0 || colour >= kTextColourTables) return false;
+      DrawString(p, x, y, TextColours[colour], text.c_str());
+      return true;
+    }
+    case kEventShot: {
+      const int fromCol = in.Word(), fromRow = in.Word(), toCol = in.Word(), toRow = in.Word();
+      const int exact = in.Byte();
+      const int effect = in.Word(), weaponRow = in.Word();
+      const int sound = in.Word();
+      if (!in.ok() || !ValidShotEnd(fromCol, fromRow) || weaponRow < -1 || weaponRow >= kWeaponRows) return false;
+      if (!(fromCol < 0 || fromRow < 0) && !OnMapArray(toCol, toRow)) return false;
+      ShotSound = static_cast<uint8_t>(sound);
+      if (fromCol < 0 || fromRow < 0) {
+        const LocRec& target = gLoc[std::abs(fromRow)];
+        CentreOn(target.column, target.row);
+      } else {
+        CentreOn(toCol, toRow);
+      }
+      ShowShot(fromCol, fromRow, toCol, toRow, exact, effect, weaponRow);
+      return true;
+    }
+    case kEventUnit: {
+      const int row = in.Word();
+      if (row >= 0 && row < kUnitRows) {
+        UnitRec unit;
+        if (!in.Get(&unit, sizeof unit)) return false;
+        gUnit[row] = unit;
+        CacheUnitWeapons(row);
+        RecountUnits(-1);
+      }
+      return in.ok();
+    }
+    case kEventPlace: {
+      const int row = in.Word();
+      if (row >= 0 && row < kLocRows) {
+        LocRec place;
+        if (!in.Get(&place, sizeof place)) return false;
+        gLoc[row] = place;
+      }
+      return in.ok();
+    }
+    case kEventLeader: {
+      const int row = in.Word();
+      if (row >= 0 && row < kLeaderRows) {
+        LeaderRec leader;
+        if (!in.Get(&leader, sizeof leader)) return false;
+        gLeader[row] = leader;
+      }
+      return in.ok();
+    }
+    case kEventPaneUpdate:
+      in.Word();
+      return in.ok();
+    case kEventView: {
+      const int column = in.Word(), row = in.Word();
+      if (!in.ok()) return false;
+      MapViewState.originCol = static_cast<int16_t>(column);
+      MapViewState.originRow = static_cast<int16_t>(row);
+      ClampView();
+      DrawMapView(true, ViewSide);
+      return true;
+    }
+    case kEventFill: {
+      const int pane = in.Word(), colour = in.Word();
+      const PaneRec* p = FixedPane(pane, 0);
+      if (!in.ok() || !p) return false;
+      FillPane(p, colour);
+      return true;
+    }
+    case kEventWait: {
+      const int32_t ms = in.Long();
+      if (!in.ok()) return false;
+      WaitMs(static_cast<uint32_t>(std::max(ms, 0)));
+      return true;
+    }
+    case kEventWreck: {
+      const int row = in.Word();
+      if (!in.ok() || row < 0 || row >= kLocRows) return false;
+      CentreOn(gLoc[row].column, gLoc[row].row);
+      return true;
+    }
+    case kEventSound: {
+      const int n = in.Word();
+      if (!in.ok() || n < 0) return false;
+      PlaySoundEffect(n);
+      return true;
+    }
+  }
+  return false;
+}
+
+void RecordText(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text) {
+  int fixed = -1;
+  for (int p = 1; p < kFixedPanes && fixed < 0; ++p)
+    if (pane && PaneTable[p].pane == pane) fixed = p;
+  if (fixed < 0) return;
+  int colour = 0;
+  for (int t = 0; t < kTextColourTables; ++t)
+    if (table == TextColours[t]) colour = t;
+  RecordEvent(kEventText, fixed, x, y, colour, text);
+}
+
+void RecordPaneUpdate(int pane) { RecordEvent(kEventPaneUpdate, pane); }
+
+}  // namespace
+
+int RecordEvent(int eventType, ...) {
+  if (PlaybackRunning || !AnyStreamRecords()) return 0;
+  EventBytes e;
+  e.Long(eventType);
+  va_list args;
+  va_start(args, eventType);
+  switch (eventType) {
+    case kEventText: {
+      for (int i = 0; i < 4; ++i) e.Word(va_arg(args, int));
+      e.Text(va_arg(args, const char*));
+      break;
+    }
+    case kEventShot: {
+      for (int i = 0; i < 4; ++i) e.Word(va_arg(args, int));
+      e.Byte(va_arg(args, int));
+      e.Word(va_arg(args, int));
+      e.Word(va_arg(args, int));
+      e.Word(ShotSound);
+      break;
+    }
+    case kEventUnit: {
+      const int row = va_arg(args, int);
+      e.Word(row);
+      if (row >= 0 && row < kUnitRows) e.Put(&gUnit[row], sizeof(UnitRec));
+      break;
+    }
+    case kEventPlace: {
+      const int row = va_arg(args, int);
+      e.Word(row);
+      if (row >= 0 && row < kLocRows) e.Put(&gLoc[row], sizeof(LocRec));
+      break;
+    }
+    case kEventLeader: {
+      const int row = va_arg(args, int);
+      e.Word(row);
+      if (row >= 0 && row < kLeaderRows) e.Put(&gLeader[row], sizeof(LeaderRec));
+      break;
+    }
+    case kEventView:
+      e.Word(MapViewState.originCol);
+      e.Word(MapViewState.originRow);
+      break;
+    case kEventFill:
+      e.Word(va_arg(args, int));
+      e.Word(va_arg(args, int));
+      break;
+    case kEventWait:
+      e.Long(va_arg(args, int));
+      break;
+    case kEventPaneUpdate:
+    case kEventWreck:
+    case kEventSound:
+      e.Word(va_arg(args, int));
+      break;
+    default:
+      va_end(args);
+      return 0;
+  }
+  va_end(args);
+  Append(e);
+  return 0;
+}
+
+bool OpenRecorderStream(int32_t capacity, int stream, bool recording) {
+  if (!ValidStream(stream)) return false;
+  RecorderStreamRec& c = gRecChannel[stream];
+  if (c.open && RecorderBuffers[stream]) return true;
+  if (capacity <= 0) return false;
+  auto* buffer = static_cast<uint8_t*>(PoolCalloc(static_cast<uint32_t>(capacity), 1));
+  if (!buffer) return false;
+  if (RecorderBuffers[stream]) PoolFree(RecorderBuffers[stream]);
+  RecorderBuffers[stream] = buffer;
+  c = RecorderStreamRec{capacity, 0, 0, 0, 1, static_cast<uint8_t>(recording ? 1 : 0)};
+  return true;
+}
+
+void FreeRecorderStream(int stream) {
+  if (!ValidStream(stream)) return;
+  if (RecorderBuffers[stream]) RecorderBuffers[stream] = static_cast<uint8_t*>(PoolFree(RecorderBuffers[stream]));
+  // A stream without its buffer holds nothing, and its record says so.
+  gRecChannel[stream] = RecorderStreamRec{};
+}
+
+void ResumeRecording(int stream) {
+  if (ValidStream(stream) && gRecChannel[stream].open) gRecChannel[stream].recording = 1;
+}
+
+void PauseRecording(int stream) {
+  if (ValidStream(stream) && gRecChannel[stream].open) gRecChannel[stream].recording = 0;
+}
+
+void SetRecorderPositions(int stream, int32_t write, int32_t read) {
+  if (!ValidStream(stream) || !gRecChannel[stream].open) return;
+  RecorderStreamRec& c = gRecChannel[stream];
+  if (write >= 0) c.writePos = Within(write, 0, c.capacity);
+  if (read >= 0) c.readPos = Within(read, 0, c.writePos);
+}
+
+void StartRecording(int side) {
+  if (!RecorderEnabled || gScenario.RecordingSide == side || (side != 0 && side != 1)) return;
+  if (!OpenRecorderStream(kRecorderStreamSize, side, false)) return;
+  SetRecorderPositions(side, 0, 0);
+  ResumeRecording(side);
+  RecordSnapshot();
+  gScenario.RecordingSide = static_cast<int16_t>(side);
+}
+
+void RecordSnapshot() {
+  for (int row = 0; row < gUnitRowCount && row < kUnitRows; ++row)
+    if (gUnit[row].inPlay) RecordEvent(kEventUnit, row);
+  for (int row = 0; row < kLocRows; ++row)
+    if (gLoc[row].picture1 >= 0 || gLoc[row].picture2 >= 0) RecordEvent(kEventPlace, row);
+  for (int row = 0; row < kLeaderRows; ++row)
+    if (gLeader[row].inUse) RecordEvent(kEventLeader, row);
+}
+
+void ClearForcesForPlayback() {
+  std::memset(gUnit, 0, sizeof gUnit);
+  gUnitRowCount = 0;
+  std::memset(gLoc, 255, sizeof gLoc);
+  std::memset(gLeader, 0, sizeof gLeader);
+}
+
+int PlayRecordedEvents(int stream, int maxEvents) {
+  if (!HasBuffer(stream)) return 0;
+  RecorderStreamRec& c = gRecChannel[stream];
+  c.writePos = Within(c.writePos, 0, c.capacity);
+  c.readPos = Within(c.readPos, 0, c.writePos);
+  PlaybackRunning = 1;
+  int played = 0;
+  while (played < maxEvents && c.readPos < c.writePos) {
+    EventReader in(stream);
+    const int32_t type = in.Long();
+    if (!in.ok() || !PlayEvent(type, in)) {
+      c.readPos = c.writePos;
+      break;
+    }
+    ++played;
+  }
+  PlaybackRunning = 0;
+  return played;
+}
+
+void SetRecordingHooks(bool on) {
+  SetTextHook(on ? RecordText : nullptr);
+  SetUpdateHook(on ? RecordPaneUpdate : nullptr);
+}
+
+bool RecordingHooksOn() { return MenuToolkit.updateHook == RecordPaneUpdate; }
 
 void FillPaneRecorded(int pane, int colour) {
-  if (pane >= 0 && pane < kPaneCount) FillPane(PaneTable[pane].pane, colour);
+  if (pane < 0 || pane >= kPaneCount) return;
+  FillPane(PaneTable[pane].pane, colour);
+  if (pane < kFixedPanes && RecordingHooksOn()) RecordEvent(kEventFill, pane, colour);
 }
-void FreeRecorderStream(int) {}
-// No recording runs yet, so no stream takes the event.
-int RecordEvent(int, ...) { return 0; }
+
+bool ReplayLastTurn(int side) {
+  if (side != 0 && side != 1) return false;
+  const int other = 1 - side;
+  if (!HasBuffer(other) || gRecChannel[other].writePos <= 0) return false;
+  constexpr int kScratch = 2;
+  if (!OpenRecorderStream(kRecorderStreamSize, kScratch, false)) return false;
+  ClearHexMarks();
+  PauseRecording(0);
+  PauseRecording(1);
+  SetRecorderPositions(other, -1, 0);
+  SetRecorderPositions(kScratch, -1, 0);
+  ResumeRecording(kScratch);
+  RecordSnapshot();
+  ClearForcesForPlayback();
+  PauseRecording(kScratch);
+  PlayRecordedEvents(other, kRecorderStreamSize);
+  PlayRecordedEvents(kScratch, kRecorderStreamSize);
+  FreeRecorderStream(kScratch);
+  ResumeRecording(side);
+  return true;
+}
+
+void AdoptLoadedStream(int stream, uint8_t* buffer, int32_t loadedBytes) {
+  if (!ValidStream(stream)) return;
+  if (RecorderBuffers[stream]) PoolFree(RecorderBuffers[stream]);
+  RecorderBuffers[stream] = buffer;
+  RecorderStreamRec& c = gRecChannel[stream];
+  c.capacity = kRecorderStreamSize;
+  c.writePos = Within(c.writePos, 0, Within(loadedBytes, 0, kRecorderStreamSize));
+  c.readPos = Within(c.readPos, 0, c.writePos);
+  c.bufferRef = 0;
+}
+
+void CloseStreamsWithoutBuffers() {
+  for (int s = 0; s < kRecorderStreams; ++s) {
+    gRecChannel[s].bufferRef = 0;
+    if (!RecorderBuffers[s]) gRecChannel[s] = RecorderStreamRec{};
+  }
+}

@@ -4,8 +4,13 @@
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/startup.h"
+#include "saves/recorder.h"
+
+constexpr int kRecordWait = 10;  // recorder event: a timed pause
 
 void WaitMs(uint32_t ms) {
+  // While the recorder's hooks are in, the pause is part of the recorded turn.
+  if (MenuToolkit.updateHook) RecordEvent(kRecordWait, static_cast<int>(ms));
   if (!ScreenUpdatesOn) return;
   const uint32_t start = timeGetTime();
   uint32_t now;

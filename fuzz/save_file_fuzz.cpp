@@ -1,0 +1,37 @@
+// Game files come from other machines and other players: whatever bytes a
+// save file holds, reading it must stay inside every table and buffer, and a
+// file that is refused must change nothing.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/gamepath.h"
+#include "saves/save_container.h"
+#include "shell/pool.h"
+#include "shell/startup_loading.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::filesystem::path root = [] {
+    auto p = std::filesystem::temp_directory_path() / "varn-fuzz-saves";
+    for (const char* d : {"saved games", "PBEM Games", "maps"}) std::filesystem::create_directories(p / d);
+    SetGameFolderRoot(p.string());
+    PoolInit(40000000);
+    RecorderEnabled = 1;
+    return p;
+  }();
+  if (size < 1) return 0;
+  // The first byte picks the kind of file and the list it is read with.
+  const int pick = data[0] % 3;
+  const int kinds[] = {kSaveKindGame, kSaveKindPbem, kSaveKindMap};
+  const SaveBlockList* lists[] = {&SavedGameBlockList, &PbemBlockList, &MapReadBlockList};
+  const int kind = kinds[pick];
+  if (FILE* f = OpenGameFile(SaveFileName(kind, 1, 0), "wb")) {
+    std::fwrite(data + 1, 1, size - 1, f);
+    std::fclose(f);
+  }
+  ReadSaveFile(kind, 1, 0, lists[pick]);
+  ReleaseRecorderStreams();
+  return 0;
+}

@@ -1,0 +1,96 @@
+#include "saves/scrambler.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/gamepath.h"
+#include "platform/profile.h"
+#include "saves/save_container.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+const char* const kScrambleKeySetting = "PBEMScrambleKey";
+const char* const kBuiltInScrambleKey =
+    // ScrambleKeyTable, five rows of five.
+    "5ac3179e2b" "e4718d36c0" "4f92a75be1" "0d68f32c95" "b7194ee26a"
+    // Header factor and addend, period factor and addend, the period's odd
+    // and even keys, the window's addends and its key.
+    "2d9107350b" "c6a9184e";
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A header function that gives 0 for every byte of the magic text would
+// leave a scrambled file looking plain.
+bool HeaderIsScrambled(const ScrambleKeyRec& key) {
+  for (uint32_t position = 0; position < 15; ++position)
+    if (((key.headerFactor * position + key.headerAddend) & 0xFF) != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ParseScrambleKey(const char* text, ScrambleKeyRec* key) {
+  if (!text || std::strlen(text) != 2 * sizeof(ScrambleKeyRec)) return false;
+  uint8_t bytes[sizeof(ScrambleKeyRec)];
+  for (size_t i = 0; i < sizeof bytes; ++i) {
+    const int hi = HexDigit(text[2 * i]), lo = HexDigit(text[2 * i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    bytes[i] = static_cast<uint8_t>(hi * 16 + lo);
+  }
+  ScrambleKeyRec parsed;
+  std::memcpy(&parsed, bytes, sizeof parsed);
+  if (!HeaderIsScrambled(parsed)) return false;
+  *key = parsed;
+  return true;
+}
+
+ScrambleKeyRec CurrentScrambleKey() {
+  static bool reported = false;
+  ScrambleKeyRec key{};
+  ParseScrambleKey(kBuiltInScrambleKey, &key);
+  char text[100];
+  const std::string path = std::string(GameFolder) + kSharedSettingsPath;
+  GetPrivateProfileString("game", kScrambleKeySetting, kBuiltInScrambleKey, text, sizeof text, path.c_str());
+  if (!ParseScrambleKey(text, &key) && !reported) {
+    reported = true;
+    std::printf("PBEMScrambleKey in Varngame.ini is not a valid key: the built-in key is used\n");
+  }
+  return key;
+}
+
+uint8_t ScrambleByte(uint8_t byte, uint32_t position, int16_t slot, const ScrambleKeyRec& k) {
+  int key = k.table[static_cast<uint16_t>(slot) % 5][position % 5];
+  const int64_t period = static_cast<int64_t>(k.periodFactor) * slot + k.periodAddend;
+  if (period > 0 && position % period == 0) key = (position & 1) ? k.periodOddKey : k.periodEvenKey;
+  const int64_t low = static_cast<int64_t>(slot) + k.windowLow;
+  const int64_t high = static_cast<int64_t>(key) - slot + k.windowHigh;
+  if (position > low && position < high) key = k.windowKey;
+  if (position < 20) return static_cast<uint8_t>(byte ^ ((k.headerFactor * position + k.headerAddend) & 0xFF));
+  return static_cast<uint8_t>(byte ^ key);
+}
+
+void ScrambleBytes(uint8_t* data, size_t size, uint32_t position, int16_t slot, const ScrambleKeyRec& key) {
+  for (size_t i = 0; i < size; ++i)
+    data[i] = ScrambleByte(data[i], static_cast<uint32_t>(position + i), slot, key);
+}
+
+bool ScramblePbemFile(int16_t slot, int which) {
+  const int kind = which == 0 ? kSaveKindPbem : kSaveKindTournament;
+  const std::string name = SaveFileName(kind, slot, 0);
+  if (name.empty()) return false;
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeGameFile(name, &bytes)) return false;
+  ScrambleBytes(bytes.data(), bytes.size(), 0, slot, CurrentScrambleKey());
+  const std::string fresh = name.substr(0, name.size() - 4) + ".new";
+  GameFileWriter out;
+  return out.Open(name, fresh) && out.Write(bytes.data(), bytes.size()) && out.Commit();
+}
