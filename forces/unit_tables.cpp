@@ -1,43 +1,17 @@
 #include "forces/unit_tables.h"
 
 #include <array>
-#include <initializer_list>
+
+#include "oobfiles/unit_class_kinds.h"
 
 UnitRec gUnit[kUnitRows];
 int16_t gUnitRowCount = 0;
 
 namespace {
 
-// A run of classes first..last (inclusive) that share one value.
-struct ClassRun {
-  int first, last;
-};
-
 using ClassTable = std::array<uint8_t, 256>;
-
-constexpr void Fill(ClassTable& table, uint8_t value, std::initializer_list<ClassRun> runs) {
-  for (const ClassRun& run : runs)
-    for (int k = run.first; k <= run.last; ++k) table[k] = value;
-}
-
-constexpr ClassTable MakeKinds() {
-  ClassTable t{};
-  for (uint8_t& k : t) k = 4;  // infantry unless listed
-  Fill(t, 1, {{0, 0}, {11, 15}, {17, 19}, {21, 22}, {30, 30}, {35, 39}, {44, 44}, {50, 50},
-              {52, 53}, {57, 57}, {59, 59}, {62, 62}, {102, 108}, {128, 132}, {134, 135},
-              {137, 139}, {159, 159}, {175, 175}, {203, 205}, {214, 215}, {221, 223}, {253, 253}});
-  Fill(t, 2, {{23, 25}, {32, 34}, {41, 41}, {47, 47}, {120, 127}, {133, 133}, {136, 136},
-              {217, 217}, {219, 220}, {237, 239}, {245, 245}, {251, 251}});
-  Fill(t, 3, {{5, 6}, {8, 9}, {16, 16}, {151, 154}, {157, 158}, {184, 184}, {196, 196},
-              {200, 202}, {236, 236}, {252, 252}, {255, 255}});
-  Fill(t, 5, {{2, 2}, {4, 4}, {7, 7}, {29, 29}, {165, 165}, {176, 177}, {193, 194}, {206, 209},
-              {212, 213}, {244, 244}, {254, 254}});
-  Fill(t, 6, {{26, 28}, {42, 42}, {48, 48}, {56, 56}, {60, 61}, {109, 109}, {167, 167},
-              {180, 183}});
-  Fill(t, 7, {{10, 10}, {31, 31}, {43, 43}, {46, 46}, {155, 156}, {197, 199}, {210, 211}});
-  t[216] = 0;  // the error class
-  return t;
-}
+// Runs of classes first..last that share one value.
+using unit_class_kinds::Fill;
 
 constexpr ClassTable MakeArmour() {
   ClassTable t{};
@@ -68,82 +42,14 @@ constexpr ClassTable MakeLocomotion() {
 
 }  // namespace
 
-constinit const std::array<uint8_t, 256> ClassKindTable = MakeKinds();
+constinit const std::array<uint8_t, 256> ClassKindTable = MakeUnitClassKinds();
 constinit const std::array<uint8_t, 256> ClassLocomotionTable = MakeLocomotion();
 constinit const std::array<uint8_t, 256> ClassArmourTable = MakeArmour();
 
-const char* const UnitClassNameTable[256] = {
-    "Fortifications", "Infantry", "Inf-AT", "Cavalry", "Machinegun", "Mortar", "Anti-Tank Gun",
-    "Auto GL", "Flak", "Field Gun", "Off-Map Artillery", "Armoured Car", "Light Tank",
-    "Medium Tank", "Heavy Tank", "CS-Tank", "Area SAM", "Flame Tank", "Assault Gun", "SP ATGM",
-    "Engineer", "SP Artillery", "SP Flak", "APC-wheeled", "Halftrack", "APC-tracked",
-    "Utility Vehicle", "Medium Truck", "Heavy Truck", "Infantry SAM", "SP SAM", "Off-map Rocket",
-    "Scout Vehicle", "Amphib", "Heavy Amphib", "Amphib Tank", "Mineclear Tank", "Engineer Tank",
-    "SP Mortar", "SP Gun", "Heavy Infantry", "Landing Barge", "Assault Boat", "LCS (Rocket)",
-    "Fighter-Bomber", "Sniper", "LCG", "Glider", "Barge-Carrier", "Motorcycle", "Light Aircraft",
-    "Light Infantry", "Wheeled SP ATGM", "Helicopter", "Crew", "HQ", "Ammo Carrier", "FO Vehicle",
-    "Scout", "Main Battle Tank", "Paratroop Transport", "Transport Aircraft", "Level Bomber",
-    "Forward Observer", "Medium Infantry", "LMG Section", "SMG Section", "Rifle Section",
-    "Rifle Squad", "Mechanised Infantry", "Heavy Mech Infantry", "Medium Mech Infantry",
-    "Light Mech Infantry", "Mech Support Squad", "Mech SMG Squad", "Irregulars", "Partisans",
-    "Partisan Support", "Partisan Band", "Native Troops", "Partisan Scouts", "Mech Scouts",
-    "Patrol", "Commandos", "Commando Support", "Light Commandos", "Medium Commandos",
-    "Heavy Commandos", "Commando Scouts", "Guards Infantry", "Guards Squad", "Light Guards Squad",
-    "Medium Guards Squad", "Heavy Guards Squad", "Guards Scouts", "Guards Support Squad",
-    "Paratroops", "Paratroop Support", "Para Light Infantry", "Para Medium Infantry",
-    "Para SMG Squad", "Paratroop Scouts", "Obsolete Tank", "Medium Tank", "CS MBT",
-    "Infantry Tank", "CS Infantry Tank", "Obsolete Heavy Tank", "Heavy Armoured Car", "Wagon",
-    "Marines", "Rangers", "Marine Light Infantry", "Marine Support Squad", "Ranger Support Squad",
-    "Airmobile Section", "Airmobile Spt Section", "Legionnaires", "Legion SMG Squad",
-    "Legion Support Wpns", "Heavy APC", "Light APC", "Light Support APC", "Airborne APC",
-    "Airborne Support APC", "Gun APC", "Gun APC", "Gun APC", "Light SPAA Vehicle", "Light SP ATGM",
-    "SP Howitzer", "Cavalry Tank", "Light Cavalry Tank", "Light SP Mortar", "Demolition",
-    "Main Battle Tank", "Improvised APC", "SP Rocket Launcher", "Heavy Transporter",
-    "Self Propelled Gun", "Pioneers", "Para Engineers", "Para Inf-AT", "Para Sniper", "Para MG",
-    "Commando Engineers", "Commando Inf-AT", "Commando Sniper", "Motorised Inf Section",
-    "Para MG Section", "Cavalry Scouts", "Rocket Launcher", "Heavy Mortar", "Light Mortar",
-    "Howitzer", "Off-map Medium Arty", "Off-map Heavy Arty", "Light AT Gun", "Heavy AT Gun",
-    "Captured Tank", "Reserve Infantry", "Reserve Support Squad", "Ski Troops", "Heavy Ski Troops",
-    "Ski Sniper", "Ski Inf-AT", "Ski Pioneers", "Snow Vehicle", "Ski Scouts", "Ski SMG Squad",
-    "Guards Engineers", "Marine Engineers", "Bicycle Squad", "Para Mortar Team",
-    "Airmobile Engineer", "Airborne Light Tank", "Heavy MG", "Heavy MG Section", "Police",
-    "Hvy Bicycle Squad", "Artillery Prime Mover", "AA Truck", "Pack Animals", "Light Truck",
-    "Airborne Field Howitzer", "Airmobile Hvy Infantry", "Airmobile Rifle Squad",
-    "Motorcycle(Light Inf)", "Motorcycle(Heavy Inf)", "Militia", "Light Militia", "Heavy Militia",
-    "Militia Support Squad", "MG Unit", "MG Section", "Engineer Support Squad", "Pack Howitzer",
-    "Rivercraft", "Torpedo Boat", "Patrol Boat", "Mortar", "Mortar", "Mortar", "Attack Helicopter",
-    "Light Helicopter", "Heavy Helicopter", "Inf ATGM", "Para ATGM", "Recoilless Rifle",
-    "Para RCL", "Off-map Minelet MRL", "Off-map Minelet Arty", "Heavy Inf-ATGM",
-    "Para Hy Inf_ATGM", "SEAD Aircraft", "Gunship Aircraft", "No Unit - ERROR!", "MRV APC",
-    "Mercenaries", "Light MRV APC", "Heavy MRV APC", "Lt Attack Helicopter", "COIN Armed Helo",
-    "COIN Fighter", "COIN Infantry Squad", "COIN Lt Inf Squad", "COIN Hvy Inf Squad",
-    "COIN Inf Support Sqd", "COIN Scout", "Para FO", "Guerrilla Inf Squad",
-    "Guerrilla Lt Inf Squad", "Guerrilla Hvy Inf Squad", "Guerrilla Inf Support",
-    "Guerrilla Scout", "Guerrilla Sniper", "Guerrilla Rocket", "MRV IFV", "MRV Light IFV",
-    "Hovercraft", "Marine Heavy Infantry", "Marine Scout", "Marine Sniper", "Marine FO",
-    "Marine Infantry AT", "Rocket APC", "Ranger Lt Inf Squad", "Ranger Hvy Inf Squad",
-    "Ranger Scout", "Ranger Sniper", "Ranger Pioneer", "APC", "Field Gun", "COIN Bomber",
-    "Machinegun Team", "Mortar",
-};
 
 const char* const UnitStatusNames[10] = {
     "Ready", "Pinned", "Retreating", "Routed", "Abandoned",
     "Destroyed", "Destroyed-Burning", "Buttoned", "Immobilised", "Passenger",
 };
 
-const char* const NationShortNames[100] = {
-    "Germany", "Egypt", "Poland", "Syria", "Israel", "Japan", "France", "GB", "PLO", "Jordan",
-    "Iran", "Russia", "U.S.Army", "U.S.M.C.", "China", "Australia", "Gulf States", "Iraq", "India",
-    "N.Korea", "S.Korea", "Taiwan", "Mujahideen", "N.Vietnam", "S.Vietnam", "Pakistan",
-    "Afghanistan", "Belgium", "Netherlands", "Norway", "Canada", "Greece", "Turkey", "Spain",
-    "Italy", "Denmark", "DDR", "Czechoslovakia", "Hungary", "Romania", "Libya", "Yugoslavia",
-    "Green", "Red", "Germany", "Argentina", "Austria", "Cyprus", "Brazil", "Cuba", "Algeria",
-    "Slovakia", "South Africa", "Switzerland", "Thailand", "Albania", "Angola",
-    "Bosnia-Herzegovina", "Cambodia", "Chile", "Croatia", "Nigeria", "Chad", "Ethiopia",
-    "Saudi Arabia", "Finland", "Sweden", "Sudan", "Lebanon", "Kenya", "Chechnya", "Indonesia",
-    "Viet Cong", "Portugal", "Malaysia", "Zimbabwe", "South Yemen", "Yemen", "Eritrea", "Ukraine",
-    "United Nations", "Mozambique", "Ecuador", "El Salvador", "Nicaragua", "Peru", "Rhodesia",
-    "Bulgaria", "Somalia", "Tanzania", "Uganda", "Uruguay", "Paraguay", "93", "94", "95", "96",
-    "97", "98", "99",
-};
 

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "oobfiles/unit_names.h"
+
 #pragma pack(push, 1)
 struct UnitRec {
   char name[16];                 // at most 15 characters, zero-terminated
@@ -237,12 +239,8 @@ enum ClassKind : uint8_t {
 constexpr int kLocomotionAircraft = 7;
 constexpr int kErrorClass = 216;
 
-// Names of the 256 unit classes.
-extern const char* const UnitClassNameTable[256];
 // Status names: 0..6 as held by a unit, 7..9 chosen by UnitStatusText.
 extern const char* const UnitStatusNames[10];
-// Display names of the nations 0..99.
-extern const char* const NationShortNames[100];
 // 1 for the classes that carry armour values, else 0.
 extern const std::array<uint8_t, 256> ClassArmourTable;
 

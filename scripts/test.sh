@@ -15,16 +15,18 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
-# Short libFuzzer smoke runs of the readers of outside input, when clang is
-# there to build them.
-VARN_FUZZ_TARGETS=(save_file_fuzz run_packing_fuzz)
-if command -v clang++ >/dev/null 2>&1; then
-  cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DVARN_SANITIZE=ON -DVARN_FUZZ=ON -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
-  ninja -C build/fuzz "${VARN_FUZZ_TARGETS[@]}"
-  for target in "${VARN_FUZZ_TARGETS[@]}"; do
-    echo "Fuzzing $target for 30 s"
-    "build/fuzz/$target" -max_total_time=30 -close_fd_mask=1 -rss_limit_mb=4096 2>&1 | tail -n 1
-    [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$target found a fault" >&2; exit 1; }
+# A short run of each fuzzer of outside input (saved games, packed blocks,
+# order-of-battle files, pictures, paste files), so that a crash on damaged
+# input shows up here (libFuzzer needs clang).
+VARN_FUZZ_SMOKE=(save_file_fuzz run_packing_fuzz obat_image_fuzz lbm_reader_fuzz shp_reader_fuzz paste_import_fuzz)
+if command -v clang++ >/dev/null; then
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DVARN_FUZZ=ON -DVARN_SANITIZE=ON -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
+  ninja -C build/fuzz "${VARN_FUZZ_SMOKE[@]}"
+  for target in "${VARN_FUZZ_SMOKE[@]}"; do
+    mkdir -p "build/fuzz/corpus/$target"
+    echo "Fuzzing $target for 20 s"
+    "build/fuzz/$target" -max_total_time=20 -close_fd_mask=1 -rss_limit_mb=4096 "build/fuzz/corpus/$target" \
+      >"build/fuzz/$target.log" 2>&1 || { tail -n 40 "build/fuzz/$target.log"; exit 1; }
   done
 fi
