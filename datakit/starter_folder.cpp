@@ -7,6 +7,7 @@
 
 #include "datakit/effects_art.h"
 #include "datakit/font_writer.h"
+#include "datakit/help_texts.h"
 #include "datakit/interface_shapes.h"
 #include "datakit/lbm_writer.h"
 #include "datakit/leader_names.h"
@@ -131,6 +132,7 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   for (DataFile& f : EffectsArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : LeaderNameFiles()) files.push_back(std::move(f));
   for (DataFile& f : SoundFiles()) files.push_back(std::move(f));
+  for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));
   for (const DataFile& f : files)
     if (!WriteBytes(root / f.path, f.bytes, error)) return false;
   return true;
