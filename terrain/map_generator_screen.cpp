@@ -236,6 +236,8 @@ void MapGeneratorScreen() {
   const RectRec& info = ScreenLayout[kLayoutInfoLine];
   SetInfoLinePane(info.x0, info.y0, info.x1, info.y1);
   ClearHelpTexts();
+  ViewCellsFromPane(kPaneMapView);
+  CentreOnCursor();
   DrawMapView(false, ActiveSide);
 
   GeneratorScreenRec& s = gScreenCopies;
