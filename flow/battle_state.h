@@ -13,3 +13,10 @@ extern uint8_t ScenarioEditorActive;
 // stock of ActiveSide outside the scenario editor.
 extern int16_t gMineBuy;
 extern int16_t gMineBuy2[2];
+// The kind of campaign battle being fought: 0 ordinary; 1 player 1 delays
+// and player 2 advances; 2 the other way round (both give larger experience
+// gains); 4 and above multiply the point values of losses by 5.
+extern int16_t gSpecialBattle;
+// Points allowed to the side now buying and the points it has spent.
+extern int32_t gAllowed;
+extern int32_t gSpent;

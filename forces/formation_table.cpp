@@ -2,6 +2,77 @@
 
 FormationRec gForm[kFormationRows];
 
+namespace {
+
+bool OfSide(int row, int side) { return gForm[row].inUse && gForm[row].side == side; }
+
+}  // namespace
+
+int CreateFormation(int side) {
+  if (CountFormationsOfSide(side) >= kFormationsPerSide) return -1;
+  int row = 0;
+  while (row < kFormationRows && gForm[row].inUse) ++row;
+  if (row == kFormationRows) return -1;
+  FormationRec& form = gForm[row];
+  form.head = -1;
+  form.referenceUnit = -1;
+  form.side = static_cast<int16_t>(side);
+  bool taken[kFormationRows] = {};
+  for (int f = 0; f < kFormationRows; ++f) {
+    const int letter = gForm[f].letterNumber;
+    if (OfSide(f, side) && letter >= 0 && letter < kFormationRows) taken[letter] = true;
+  }
+  int letter = 0;
+  while (letter < kFormationRows - 1 && taken[letter]) ++letter;
+  form.letterNumber = static_cast<int16_t>(letter);
+  return row;
+}
+
+void ClearFormation(int row) {
+  if (row < 0 || row >= kFormationRows) return;
+  FormationRec& form = gForm[row];
+  form.inUse = 0;
+  form.head = -1;
+  form.rallyColumn = form.rallyRow = 0;
+  form.referenceUnit = -1;
+  form.name[0] = '\0';
+  form.oobSlot = 0;
+  form.commandState = 0;
+  form.commander = -1;
+  form.campaignFlag = 0;
+  form.letterNumber = 0;
+  form.orders = 0;
+  form.value40 = 0;
+  form.kind = 0;
+  form.deploymentState = 0;
+}
+
+int CountFormationsOfSide(int side) {
+  int count = 0;
+  for (int f = 0; f < kFormationRows; ++f) count += OfSide(f, side);
+  return count;
+}
+
+int NextFormationOfSide(int row, int side) {
+  int lowest = -1;
+  for (int f = 0; f < kFormationRows; ++f) {
+    if (!OfSide(f, side)) continue;
+    if (f > row) return f;
+    if (lowest < 0) lowest = f;
+  }
+  return lowest >= 0 ? lowest : row;
+}
+
+int PrevFormationOfSide(int row, int side) {
+  int highest = -1;
+  for (int f = kFormationRows - 1; f >= 0; --f) {
+    if (!OfSide(f, side)) continue;
+    if (f < row) return f;
+    if (highest < 0) highest = f;
+  }
+  return highest >= 0 ? highest : row;
+}
+
 const char* FormationLetterName(int row) {
   static char text[5];
   text[0] = '\0';

@@ -1,6 +1,6 @@
-// The formations in play as the map labels read them: the table of 400
-// formation rows (saved raw, so the row layout is a file format) and the
-// letters a formation is known by.
+// The formations in play: the table of 400 formation rows (saved raw, so the
+// row layout is a file format), taking and clearing rows, walking a side's
+// formations and the letters a formation is known by.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +34,20 @@ struct FormationRec {
 };
 #pragma pack(pop)
 static_assert(sizeof(FormationRec) == 60);
+static_assert(offsetof(FormationRec, oobSlot) == 16);
 static_assert(offsetof(FormationRec, referenceUnit) == 18);
+static_assert(offsetof(FormationRec, head) == 20);
+static_assert(offsetof(FormationRec, commandState) == 22);
+static_assert(offsetof(FormationRec, deploymentState) == 24);
+static_assert(offsetof(FormationRec, side) == 28);
+static_assert(offsetof(FormationRec, campaignFlag) == 32);
+static_assert(offsetof(FormationRec, orders) == 33);
+static_assert(offsetof(FormationRec, rallyColumn) == 36);
+static_assert(offsetof(FormationRec, rallyRow) == 37);
+static_assert(offsetof(FormationRec, value40) == 40);
+static_assert(offsetof(FormationRec, experienceModifier) == 51);
+static_assert(offsetof(FormationRec, moraleModifier) == 52);
+static_assert(offsetof(FormationRec, reserved53) == 53);
 static_assert(offsetof(FormationRec, commander) == 26);
 static_assert(offsetof(FormationRec, letterNumber) == 30);
 static_assert(offsetof(FormationRec, inUse) == 35);
@@ -42,7 +55,21 @@ static_assert(offsetof(FormationRec, value48) == 48);
 static_assert(offsetof(FormationRec, kind) == 50);
 
 constexpr int kFormationRows = 400;
+constexpr int kFormationsPerSide = 200;
 extern FormationRec gForm[kFormationRows];
+
+// Takes the first free row for a side (head and reference unit -1, the
+// lowest letter number the side does not use) without marking it in use;
+// -1 when the side has 200 formations or no row is free.
+int CreateFormation(int side);
+// Resets a formation row to empty; rows outside 0..399 are ignored.
+void ClearFormation(int row);
+int CountFormationsOfSide(int side);
+// The side's next formation row above `row` (wrapping to its lowest), the
+// previous one below it (wrapping to its highest); `row` itself when the side
+// has none.
+int NextFormationOfSide(int row, int side);
+int PrevFormationOfSide(int row, int side);
 
 // "A".."Z", "AA", "AB" ... for the row's letter number; empty for a row not
 // in use or outside the table. The text lives in a buffer the next call

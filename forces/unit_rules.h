@@ -2,6 +2,22 @@
 // movement and the computer opponent.
 #pragma once
 
+// Whether the unit may open the fire-mission screen: it needs a radio and,
+// with the spotter rule on, must command its formation (and not be a gun or
+// crew itself), be an observer, or be a landing craft in a beach assault.
+// Never while it retreats or worse.
+bool CanCallArtillery(int unit);
 // Sets a helicopter's altitude in its place row from its flight level; with
 // liftOff a landed helicopter rises to low altitude.
 void UpdateAircraftHeight(int unit, bool liftOff);
+// The height the unit looks from: its flying height when airborne, else its
+// hex's height + 3; 0 for a unit off the map.
+int UnitSightHeight(int unit);
+// Whether the firer's weapon in that slot may engage the target at all, given
+// the target's flight.
+bool WeaponCanReachTarget(int firer, int target, int slot);
+// Adds suppression to a unit that is ready and already on the battlefield.
+void SuppressReadyUnit(int unit, int amount);
+
+// Helicopter classes: the units with a flight level.
+bool IsHelicopterClass(int unitClass);

@@ -208,6 +208,44 @@ extern UnitRec gUnit[kUnitRows];
 // over the units.
 extern int16_t gUnitRowCount;
 
+// Unit statuses (UnitRec::status); 4 and above are out of the fight.
+enum UnitStatus : uint8_t {
+  kStatusReady = 0,
+  kStatusPinned = 1,
+  kStatusRetreating = 2,
+  kStatusRouted = 3,
+  kStatusAbandoned = 4,
+  kStatusDestroyed = 5,
+  kStatusBurning = 6,
+};
+
+// Kinds of ammunition: the second index of UnitRec::rounds and of the
+// penetration and kill values of a weapon.
+enum AmmoKind { kAmmoHe = 0, kAmmoAp = 1, kAmmoSabot = 2, kAmmoHeat = 3 };
+
+// Class kinds (ClassKindTable).
+enum ClassKind : uint8_t {
+  kKindError = 0,
+  kKindArmoured = 1,
+  kKindCarrier = 2,
+  kKindGun = 3,
+  kKindInfantry = 4,
+  kKindSupportWeapon = 5,
+  kKindSoftTransport = 6,
+  kKindOffMapOrVessel = 7,
+};
+constexpr int kLocomotionAircraft = 7;
+constexpr int kErrorClass = 216;
+
+// Names of the 256 unit classes.
+extern const char* const UnitClassNameTable[256];
+// Status names: 0..6 as held by a unit, 7..9 chosen by UnitStatusText.
+extern const char* const UnitStatusNames[10];
+// Display names of the nations 0..99.
+extern const char* const NationShortNames[100];
+// 1 for the classes that carry armour values, else 0.
+extern const std::array<uint8_t, 256> ClassArmourTable;
+
 // Kind of each unit class: 0 the error class, 1 armoured vehicle or
 // fortification, 2 armoured carrier, 3 towed gun or team weapon, 4 infantry,
 // 5 infantry support weapon, 6 soft transport, 7 off-map artillery or vessel.

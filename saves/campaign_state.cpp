@@ -2,3 +2,4 @@
 
 int16_t gCamp = 0;
 uint8_t gCampNum = 0;
+uint8_t RebuildMenuOpen = 0;

@@ -35,16 +35,10 @@ constexpr int16_t kEntrenchInfantry = 1464;  // three variants
 constexpr int16_t kEntrenchVehicle = 1430;   // four variants
 constexpr int kBaseFrameUnmirrored = 5;
 
-constexpr int kStatusRouted = 3;     // the last status still in the fight
-constexpr int kStatusDestroyed = 5;
 
 constexpr int kMissionAssault = 0;
 constexpr int kMissionDefend = 3;
 
-constexpr int kKindCarrier = 2;
-constexpr int kKindInfantry = 4;
-constexpr int kKindSupportWeapon = 5;
-constexpr int kKindSoftTransport = 6;
 constexpr int kLocoVessel = 4;
 constexpr int kLocoAircraft = 7;
 

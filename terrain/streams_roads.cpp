@@ -11,6 +11,7 @@
 #include "terrain/buildings.h"
 #include "terrain/generator_state.h"
 #include "terrain/line_features.h"
+#include "terrain/line_walk.h"
 
 // ---------------------------------------------------------------- tables
 
@@ -96,10 +97,7 @@ BankPainterFn gBankPainter = nullptr;
 
 namespace {
 
-constexpr int16_t kNoSide = 99;
-constexpr int kTurnNone = 0, kTurnAnti = 1, kTurnClock = 2;
-
-int16_t Opposite(int16_t d) { return static_cast<int16_t>((d + 3) % 6); }
+using namespace line_walk;
 
 bool RowHasSide(const LinePatternRec& row, int side, int count) {
   for (int i = 0; i < count && i < row.sideCount; ++i)
@@ -122,8 +120,6 @@ bool RowSidesExactly(const LinePatternRec& row, int16_t s1, int16_t s2) {
 
 HexRec& Rec(int16_t x, int16_t y) { return gBlock[x][y]; }
 
-bool HasFlag(int16_t x, int16_t y, uint32_t flag) { return (gBlock[x][y].flags & flag) != 0; }
-
 void ClearTreesForStream(int16_t x, int16_t y) {
   HexRec& r = Rec(x, y);
   if (r.flags & kHexTrees) {
@@ -137,24 +133,6 @@ void ClearTreesForStream(int16_t x, int16_t y) {
 
 void PaintBanks(int16_t x, int16_t y, int16_t t, int16_t m, int16_t k) {
   if (gBankPainter != nullptr) gBankPainter(x, y, t, m, k);
-}
-
-// The stream's turn toward d from heading h (h already valid and different).
-int StreamTurn(int16_t d, int16_t h) {
-  int e = d - h;
-  if (e == 1 || e == 2 || e <= -3) return kTurnClock;
-  return kTurnAnti;  // e >= 3, -1, -2
-}
-
-int16_t ApplyTurn(int16_t h, int turn) {
-  if (turn == kTurnAnti) return WrapDirection(static_cast<int16_t>(h - 1));
-  if (turn == kTurnClock) return WrapDirection(static_cast<int16_t>(h + 1));
-  return h;
-}
-
-bool ProtectedHex(int16_t x, int16_t y) {
-  if (!OnMap(x, y)) return false;
-  return HasFlag(x, y, kHexStoneBuilding | kHexWoodenBuilding) && gCityHex[x][y] == 1;
 }
 
 bool RiverWater(int16_t x, int16_t y) {
@@ -380,15 +358,11 @@ int16_t TraceStream(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t /*pr
   }
   int16_t x = x0, y = y0;
   HexStep(h, 1, x, y, &x, &y);
-  // A trace that could otherwise orbit its end hex stops after this many steps.
-  int guard = 4 * kMapCells;
+  int guard = kTraceStepLimit;
   if (!HexOffMap(x, y)) {
     while (!(x == x1 && y == y1)) {
       if (!OnMap(x, y) || --guard < 0) return -1;
-      const int16_t d = DirectionTo(x, y, x1, y1);
-      int turn = kTurnNone;
-      if (d == h || h < 0) h = d;
-      else turn = StreamTurn(d, h);
+      const int turn = ChooseStreamTurn(DirectionTo(x, y, x1, y1), h);
       ClearTreesForStream(x, y);
       HexRec& r = Rec(x, y);
       if (r.flags != kHexWater) {
@@ -461,12 +435,10 @@ bool WaterRunAhead(int16_t h, int16_t x, int16_t y) {
   return n > 22;
 }
 
-namespace {
-
-void ClearForRoad(int16_t x, int16_t y, uint32_t ownFlag, uint32_t otherFlag) {
+void line_walk::ClearForRoadForm(int16_t x, int16_t y, uint32_t ownFlag, uint32_t keepIfFlags) {
   if (!OnMap(x, y)) return;
-  HexRec& r = Rec(x, y);
-  if (r.flags & otherFlag) {
+  HexRec& r = gBlock[x][y];
+  if (r.flags & keepIfFlags) {
     r.flags |= ownFlag;
     r.obstacleHeight = 0;
     r.density = 0;
@@ -480,13 +452,11 @@ void ClearForRoad(int16_t x, int16_t y, uint32_t ownFlag, uint32_t otherFlag) {
   }
 }
 
-}  // namespace
-
 void ClearForPavedRoad(int16_t x, int16_t y) {
-  ClearForRoad(x, y, kHexPavedRoad, kHexSecondaryRoad);
+  ClearForRoadForm(x, y, kHexPavedRoad, kHexSecondaryRoad);
 }
 void ClearForSecondaryRoad(int16_t x, int16_t y) {
-  ClearForRoad(x, y, kHexSecondaryRoad, kHexPavedRoad);
+  ClearForRoadForm(x, y, kHexSecondaryRoad, kHexPavedRoad);
 }
 
 void MergeCrossingTiles(int16_t x, int16_t y) {
@@ -548,20 +518,6 @@ void RelinkRoads() {
 
 namespace {
 
-struct RoadKind {
-  bool paved;
-  TileCode (&layer)[kMapColumns][kMapRows];
-  uint32_t flag;
-  uint32_t bridgeFlag;
-  const int16_t (&turns)[6][3];
-  const int16_t (&straights)[6];
-  const int16_t (&bridges)[6];
-  void (*prepare)(int16_t, int16_t);
-  TileCode (*chooser)(int16_t, int16_t, int16_t&);
-  int limitMargin;    // the loop stops beyond column gMaxX - margin
-  int treeDistance;   // roadside trees only farther from the end than this
-};
-
 bool SameHex(int16_t ax, int16_t ay, int16_t bx, int16_t by) { return ax == bx && ay == by; }
 
 // Heading choice of the crossing step: as the stream turns, except that a
@@ -576,10 +532,13 @@ int CrossingTurn(int16_t d, int16_t& h, int16_t dist, bool longRun) {
   return (longRun && turn == kTurnAnti) ? kTurnClock : turn;
 }
 
-int16_t TraceRoad(const RoadKind& k, int16_t x0, int16_t y0, int16_t x1, int16_t y1,
-                  int16_t previousHeading) {
+}  // namespace
+
+int16_t line_walk::TraceRoadForm(const RoadKind& k, int16_t x0, int16_t y0, int16_t x1,
+                                 int16_t y1, int16_t previousHeading) {
   if (ProtectedHex(x0, y0)) return previousHeading;
   int shifts = 0;
+  auto piece = [&k](int code) { return static_cast<TileCode>(RoadTileCode(code) + k.tileOffset); };
   int16_t h = DirectionTo(x0, y0, x1, y1);
   int16_t dist = HexDistance(x0, y0, x1, y1);
   if (OnMap(x0, y0)) {
@@ -587,9 +546,10 @@ int16_t TraceRoad(const RoadKind& k, int16_t x0, int16_t y0, int16_t x1, int16_t
     HexRec& r = Rec(x0, y0);
     if (RoadWetHex(x0, y0)) {
       r.flags |= k.bridgeFlag;
-      k.layer[x0][y0] = RoadTileCode(k.bridges[h]);
+      if (k.rail) r.flags |= k.flag;
+      k.layer[x0][y0] = piece(k.bridges[h]);
     } else {
-      k.layer[x0][y0] = RoadTileCode(k.straights[h]);
+      k.layer[x0][y0] = piece(k.straights[h]);
       r.flags |= k.flag;
       r.flags &= ~static_cast<uint32_t>(kHexImpassable);
     }
@@ -627,8 +587,10 @@ int16_t TraceRoad(const RoadKind& k, int16_t x0, int16_t y0, int16_t x1, int16_t
     } else {
       turn = StreamTurn(d, h);
     }
-    const int16_t r10 = RandomBelow(10);
-    if (r10 < GenTreeLevel && gated > k.treeDistance) PlantTreesAroundHex(x, y);
+    if (!k.rail) {
+      const int16_t r10 = RandomBelow(10);
+      if (r10 < GenTreeLevel && gated > k.treeDistance) PlantTreesAroundHex(x, y);
+    }
     bool longRun = false;
     if (k.paved) {
       k.prepare(x, y);
@@ -643,19 +605,19 @@ int16_t TraceRoad(const RoadKind& k, int16_t x0, int16_t y0, int16_t x1, int16_t
     bool offMap = false;
     while (probe[x][y] != kNoTile && shifts < 10) {
       ++shifts;
-      const TileCode piece = RoadTileCode(k.turns[h][turn]);
+      const TileCode turned = piece(k.turns[h][turn]);
       if (k.paved) {
         gField[x][y] = gRoad[x][y];
         gRoad[x][y] = gPaved[x][y];
-        gPaved[x][y] = piece;
+        gPaved[x][y] = turned;
       } else {
-        gField[x][y] = piece;
+        gField[x][y] = turned;
       }
       HexRec& r = Rec(x, y);
       r.obstacleHeight = 0;
       r.density = 0;
       r.flags |= k.flag;
-      MergeCrossingTiles(x, y);
+      if (!k.rail) MergeCrossingTiles(x, y);
       if (SameHex(x, y, x1, y1)) {
         int16_t out = kNoSide;
         if (OnMap(x0, y0)) k.layer[x0][y0] = k.chooser(x0, y0, out);
@@ -678,8 +640,9 @@ int16_t TraceRoad(const RoadKind& k, int16_t x0, int16_t y0, int16_t x1, int16_t
     k.prepare(x, y);
     HexRec& r = Rec(x, y);
     if (RoadWetHex(x, y)) {
-      k.layer[x][y] = RoadTileCode(k.bridges[h]);
+      k.layer[x][y] = piece(k.bridges[h]);
       r.flags |= k.bridgeFlag;
+      if (k.rail) r.flags |= k.flag;
       HexStep(h, 1, x, y, &x, &y);
       if (k.paved) d = DirectionTo(x, y, x1, y1);
       dist = HexDistance(x, y, x1, y1);
@@ -693,24 +656,23 @@ int16_t TraceRoad(const RoadKind& k, int16_t x0, int16_t y0, int16_t x1, int16_t
       columnRun = true;
     }
     if (columnRun) {
-      const int offset = k.paved ? kPavedOffset : 0;
-      k.layer[x][y] = RoadTileCode((y % 2 == 0 ? 954 : 955) + offset);
+      k.layer[x][y] = piece((y % 2 == 0 ? 954 : 955) + k.columnCodeOffset);
       r.flags |= k.flag;
       ++y;
-      const TileCode piece = RoadTileCode((y % 2 == 0 ? 954 : 955) + offset);
+      const TileCode column = piece((y % 2 == 0 ? 954 : 955) + k.columnCodeOffset);
       TileCode (&first)[kMapColumns][kMapRows] = k.paved ? gPaved : gRoad;
       TileCode (&second)[kMapColumns][kMapRows] = k.paved ? gRoad : gPaved;
-      if (first[x][y] == kNoTile) first[x][y] = piece;
-      else if (second[x][y] == kNoTile) second[x][y] = piece;
+      if (first[x][y] == kNoTile) first[x][y] = column;
+      else if (second[x][y] == kNoTile) second[x][y] = column;
       k.prepare(x, y);
       Rec(x, y).flags |= k.flag;
       turn = kTurnNone;
     } else if (k.paved && columnOfEnd) {
       turn = kTurnNone;
-      k.layer[x][y] = RoadTileCode(k.straights[h]);
+      k.layer[x][y] = piece(k.straights[h]);
       r.flags |= k.flag;
     } else {
-      k.layer[x][y] = RoadTileCode(k.turns[h][turn]);
+      k.layer[x][y] = piece(k.turns[h][turn]);
       r.flags |= k.flag;
     }
     h = ApplyTurn(h, turn);
@@ -730,21 +692,31 @@ int16_t TraceRoad(const RoadKind& k, int16_t x0, int16_t y0, int16_t x1, int16_t
   return out;
 }
 
-const RoadKind kPavedKind{true,          gPaved,           kHexPavedRoad,  kHexStoneBridge,
-                          PavedTurnTable, PavedStraightTable, PavedBridgeTable, ClearForPavedRoad,
-                          PavedRoadJoinTile, 1, 2};
-const RoadKind kSecondaryKind{false, gRoad, kHexSecondaryRoad, kHexWoodenBridge,
-                              SecondaryTurnTable, SecondaryStraightTable, SecondaryBridgeTable,
-                              ClearForSecondaryRoad, SecondaryRoadJoinTile, 2, 3};
+namespace {
+
+const RoadKind kPavedKind{true,           false,
+                          gPaved,         kHexPavedRoad,
+                          kHexStoneBridge, PavedTurnTable,
+                          PavedStraightTable, PavedBridgeTable,
+                          kPavedOffset,   0,
+                          ClearForPavedRoad, PavedRoadJoinTile,
+                          1,              2};
+const RoadKind kSecondaryKind{false,          false,
+                              gRoad,          kHexSecondaryRoad,
+                              kHexWoodenBridge, SecondaryTurnTable,
+                              SecondaryStraightTable, SecondaryBridgeTable,
+                              0,              0,
+                              ClearForSecondaryRoad, SecondaryRoadJoinTile,
+                              2,              3};
 
 }  // namespace
 
 int16_t TracePavedRoad(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t previousHeading) {
-  return TraceRoad(kPavedKind, x0, y0, x1, y1, previousHeading);
+  return TraceRoadForm(kPavedKind, x0, y0, x1, y1, previousHeading);
 }
 int16_t TraceSecondaryRoad(int16_t x0, int16_t y0, int16_t x1, int16_t y1,
                            int16_t previousHeading) {
-  return TraceRoad(kSecondaryKind, x0, y0, x1, y1, previousHeading);
+  return TraceRoadForm(kSecondaryKind, x0, y0, x1, y1, previousHeading);
 }
 
 // ---------------------------------------------------------------- generator passes

@@ -9,8 +9,7 @@
 #include <filesystem>
 #include <set>
 
-#include "../support/starter_copy.h"
-#include "../support/temp_folder.h"
+#include "../support/headless_game.h"
 #include "platform/window.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"
@@ -92,21 +91,8 @@ uint64_t ViewChecksum() {
 }
 
 TEST(MapViewCheck, TestMapDrawsAtEveryZoom) {
-  TempGameFolder folder;
-  std::string error;
-  ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
-  std::strcpy(GameFolder, folder.path().c_str());
-  ASSERT_NE(StartWindowLayer(nullptr, "map check", 0, nullptr), 0);
-  WindowClassRec record;
-  record.className = "map check";
-  gMainWindow = CreateMainWindow(&record);
-  gScreen = ScreenSizeRec{};
-  gScreen.fullScreenClientWidth = 1920;
-  gScreen.fullScreenClientHeight = 1080;
-  SetVideoMode(0);
-  GameStartup();
-  // Building the scaled art pauses per frame to show its progress; not here.
-  ZoomArtWait = [](uint32_t) {};
+  HeadlessGame game;
+  ASSERT_NO_FATAL_FAILURE(game.Start("map check"));
   MakeTestMap();
 
   const std::filesystem::path out = std::filesystem::path(VARN_BINARY_DIR) / "map-check";
@@ -161,10 +147,6 @@ TEST(MapViewCheck, TestMapDrawsAtEveryZoom) {
   EXPECT_GE(ticks, 6);
   EXPECT_TRUE(std::filesystem::exists(snapshot));
   EXPECT_EQ(ViewChecksum(), beforeShots) << "the view is put back after the animations";
-
-  FreeStartupResources();
-  FreeScreenSurfaces();
-  StopWindowLayer();
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Making a unit in play out of an order-of-battle unit type, applying the
+// type's values to it again, spreading its armour over the hit locations and
+// repairing leaders and formations after a load.
+#pragma once
+
+#include <cstdint>
+
+// The experience and morale modifiers of the formation being bought; the
+// purchase sets them before it creates the formation's units.
+extern int8_t PurchaseExperienceModifier;
+extern int8_t PurchaseMoraleModifier;
+
+// Turns a row from AllocUnitSlot into a unit in play of the side, of type
+// `oobSlot` of the side's scenario nation, with a leader when asked. Returns
+// the number of the side's units in play, or -1 when the type cannot be had
+// (its file cannot be read, or the type cache is full): the row is then left
+// out of play and a message says why.
+int CreateUnit(int row, int oobSlot, int side, bool withLeader);
+// Copies the type's values into the unit: with weapons its ammunition and
+// smoke rounds, with full everything else that comes from the type. False
+// (the unit unchanged but for its type row, now -1) when the type cannot be
+// cached.
+bool ApplyUnitType(int row, bool weapons, bool full);
+// Armour and reactive armour of the nine hit locations from the unit's type.
+void BuildUnitArmour(int row);
+// After a load: a leader for every unit without its own, one letter per
+// formation of a side, and a reference unit of its side for every formation.
+void RelinkLeadersAndFormations();

@@ -1,0 +1,129 @@
+#include "forces/type_caches.h"
+
+#include "forces_fixture.h"
+
+namespace {
+
+using TypeCaches = ForcesFixture;
+
+TEST_F(TypeCaches, LoadOobFileReadsOnceAndKeepsTheImageOnFailure) {
+  ASSERT_NE(LoadOobFile(12), nullptr);
+  EXPECT_EQ(LoadedOobNation, 12);
+  // A changed file is not read again while its nation is loaded.
+  ObatBuilder changed = UsArmyOob();
+  changed.Name(ObatUnitColumns::kName, kMbtSlot, "Changed");
+  changed.WriteTo(folder, 12);
+  LoadOobFile(12);
+  EXPECT_EQ(ObatName(OobImage.bytes.data(), ObatUnitColumns::kName, kMbtSlot), "M60A1 Patton Ta");
+  // A nation without a file, or with an empty one, leaves nation 12's image.
+  folder.Write("game data/oobs/obat003.obf", "");
+  for (int nation : {7, 3, -1, 1000}) {
+    EXPECT_EQ(LoadOobFile(nation), nullptr) << nation;
+    EXPECT_EQ(LoadedOobNation, 12) << nation;
+    EXPECT_EQ(ObatName(OobImage.bytes.data(), ObatUnitColumns::kName, kMbtSlot), "M60A1 Patton Ta");
+  }
+  EXPECT_EQ(TypeKey(12, 34), 12034);
+}
+
+TEST_F(TypeCaches, OverlongAndShortFilesStayWithinTheImage) {
+  std::string longer = UsArmyOob().Contents() + std::string(20000, '\x7f');
+  folder.Write("game data/oobs/obat030.obf", longer);
+  ASSERT_NE(LoadOobFile(30), nullptr);
+  EXPECT_EQ(OobImage.length, kObatFileSize);
+  EXPECT_EQ(OobImage.bytes[kObatFileSize], 0) << "nothing past the file's size is taken";
+  // A short file leaves no bytes of the file before it.
+  folder.Write("game data/oobs/obat031.obf", std::string(100, '\x01'));
+  ASSERT_NE(LoadOobFile(31), nullptr);
+  EXPECT_EQ(OobImage.bytes[99], 1);
+  EXPECT_EQ(OobImage.bytes[ObatUnitColumns::kClass + kMbtSlot], 0);
+}
+
+TEST_F(TypeCaches, UnitTypeAndWeaponRowsCopyTheImage) {
+  const int row = CacheUnitType(-1, 12, kMbtSlot);
+  ASSERT_EQ(row, 0);
+  const UnitTypeRec& t = UnitTypeTable[row];
+  EXPECT_EQ(+t.key, 12020);
+  EXPECT_STREQ(t.name, "M60A1 Patton Ta");
+  EXPECT_EQ(+t.unitClass, 59);
+  EXPECT_EQ(+t.weapons[0], kTankGun);
+  EXPECT_EQ(+t.cost, 120);
+  EXPECT_EQ(+t.icon, 1203);
+  EXPECT_EQ(+t.dischargers, 6);
+  EXPECT_EQ(CacheUnitType(-1, 12, kMbtSlot), row) << "the same key, the same row";
+  EXPECT_EQ(+UnitTypeTable[CacheUnitType(-1, 12, kSquadSlot)].dischargers, 0) << "infantry keeps no dischargers";
+
+  const int w = CacheWeapon(12, kTankGun);
+  ASSERT_GE(w, 0);
+  const WeaponRec& gun = WeaponTable[w];
+  EXPECT_STREQ(gun.name, "105mm L7");
+  const uint8_t pen[4] = {20, 60, 110, 0}, kill[4] = {30, 40, 40, 5};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(+gun.penetration[k], pen[k]) << k;
+    EXPECT_EQ(+gun.kill[k], kill[k]) << k;
+  }
+  WeaponTable[w].accuracy = 99;
+  EXPECT_EQ(CacheWeapon(12, kTankGun), w);
+  EXPECT_EQ(+WeaponTable[w].accuracy, 99) << "a cached weapon is returned untouched";
+}
+
+TEST_F(TypeCaches, OutOfRangeSlotsFullCachesAndMissingFilesGiveNoRow) {
+  EXPECT_EQ(CacheUnitType(-1, 12, 1000), -1);
+  EXPECT_EQ(CacheUnitType(-1, -1, 5), -1);
+  EXPECT_EQ(CacheWeapon(12, 250), -1);
+  EXPECT_EQ(CacheUnitType(-1, 7, kMbtSlot), -1) << "nation 7 has no file";
+  EXPECT_EQ(CacheWeapon(7, kRifle), -1);
+  for (int r = 0; r < kWeaponRows; ++r) {
+    WeaponTable[r].inUse = 1;
+    WeaponTable[r].key = TypeKey(60, r);
+  }
+  EXPECT_EQ(CacheWeapon(12, kRifle), -1);
+}
+
+TEST_F(TypeCaches, WeaponOfAnotherNationStaysWithTheUnit) {
+  ObatBuilder russia;
+  russia.SetWeapon(7, {"AT-3 Sagger", 13, 3, 4, 0, 0, 0, 0, 6, 30, 0, 0, 90});
+  russia.WriteTo(folder, 11);
+  const int row = NewUnit(kMbtSlot);
+  gUnit[row].weaponNation[2] = 11;
+  gUnit[row].weaponSlot[2] = 7;
+  CacheUnitWeapons(row);
+  ASSERT_NE(WeaponAt(gUnit[row].weapons[2]), nullptr);
+  EXPECT_STREQ(WeaponAt(gUnit[row].weapons[2])->name, "AT-3 Sagger");
+  EXPECT_EQ(+gUnit[row].weapons[3], -1) << "an empty slot of the type has no weapon";
+  EXPECT_EQ(LoadedOobNation, 12) << "the unit's own nation is loaded again";
+}
+
+TEST_F(TypeCaches, RemovingTheLastUserFreesTheRowsAndRebuildRefillsThem) {
+  const int a = NewUnit(kMbtSlot), b = NewUnit(kMbtSlot), c = NewUnit(kSquadSlot);
+  const int tankType = gUnit[a].typeRow, gunRow = gUnit[a].weapons[0];
+  RemoveUnit(a);
+  EXPECT_EQ(+UnitTypeTable[tankType].inUse, 1) << "b still uses it";
+  EXPECT_EQ(+WeaponTable[gunRow].inUse, 1);
+  RemoveUnit(b);
+  EXPECT_EQ(+UnitTypeTable[tankType].inUse, 0);
+  EXPECT_EQ(+WeaponTable[gunRow].inUse, 0);
+  EXPECT_EQ(+gLeader[b].inUse, 0);
+
+  // After a load the caches are empty; the rebuild fills them from the units.
+  std::memset(UnitTypeTable, 0xCC, sizeof UnitTypeTable);
+  std::memset(WeaponTable, 0xCC, sizeof WeaponTable);
+  const int squadMen = gUnit[c].men;
+  EXPECT_EQ(RebuildTypeCaches(false), 0);
+  ASSERT_NE(UnitTypeAt(gUnit[c].typeRow), nullptr);
+  EXPECT_EQ(+UnitTypeAt(gUnit[c].typeRow)->key, TypeKey(12, kSquadSlot));
+  int typesInUse = 0, weaponsInUse = 0;
+  for (const UnitTypeRec& t : UnitTypeTable) typesInUse += t.inUse;
+  for (const WeaponRec& w : WeaponTable) weaponsInUse += w.inUse;
+  EXPECT_EQ(typesInUse, 1);
+  EXPECT_EQ(weaponsInUse, 2);
+  EXPECT_EQ(+gUnit[c].men, squadMen) << "a rebuild without full keeps the unit's own state";
+
+  // Without its file a unit keeps what it had and reports no type.
+  std::remove((folder.path() / "game data/oobs/obat012.obf").string().c_str());
+  ForgetLoadedOob();
+  EXPECT_EQ(RebuildTypeCaches(false), 1);
+  EXPECT_EQ(+gUnit[c].typeRow, -1);
+  EXPECT_EQ(+gUnit[c].men, squadMen);
+}
+
+}  // namespace
