@@ -123,8 +123,11 @@ TEST_F(MapGeneratorTest, WholeRunsGiveSoundMapsAtEverySize) {
       {0, gen::kSummer, 160, 200},  {0, gen::kWinter, 60, 40},   {12, gen::kDesert, 160, 200},
       {19, gen::kSummer, 60, 40},   {239, gen::kWinter, 160, 200}, {96, gen::kSummer, 60, 40},
       {240, gen::kSummer, 20, 20},  {100, gen::kSummer, 60, 40},  {250, gen::kDesert, 20, 20},
-      {56, gen::kSummer, 160, 200}, {300, gen::kSummer, 20, 20},
+      {56, gen::kSummer, 160, 200}, {300, gen::kSummer, 20, 20},  {6, gen::kSummer, 80, 60},
+      {64, gen::kWinter, 60, 40},
   };
+  // Railways and hedgerows come into play too.
+  RailwayChance = 60;
   uint64_t seed = 11;
   for (const RunCase& c : cases) {
     Generate(c.region, c.season, c.w, c.h, ++seed);
