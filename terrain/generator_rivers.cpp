@@ -380,10 +380,10 @@ void FinishStreamsAndBuildings() {
       if ((h.flags & (kHexStream | kHexWater)) || gTerId[x][y] == kThickIceType) h.flags &= ~kHexSlope;
       if (h.flags & kHexWoodenBuilding) {
         h.obstacleHeight = 15;
-        h.density = std::max<int16_t>(h.density, 100);
+        if (h.density < 100) h.density = 100;
       } else if (h.flags & kHexStoneBuilding) {
         h.obstacleHeight = 20;
-        h.density = std::max<int16_t>(h.density, 100);
+        if (h.density < 100) h.density = 100;
       }
     }
   }
