@@ -312,6 +312,47 @@ InterfaceShapeFile MenuBut3() {
   return {"menubut3.shp", f.Take()};
 }
 
+// A floppy disc: the save button.
+void PaintDisc(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int s = std::min(a.w, a.h) - 6, x = a.x + (a.w - s) / 2, y = a.y + (a.h - s) / 2;
+  c.FillRect(x, y, s, s, ink.blue);
+  c.FrameRect(x, y, s, s, ink.dark);
+  c.FillRect(x + s / 4, y + 1, s / 2, s / 3, ink.light);      // the shutter
+  c.FillRect(x + s / 5, y + s / 2 + 1, 3 * s / 5, s / 2 - 2, ink.light);  // the label
+}
+
+// Three hills under a sun: the generate button.
+void PaintNewMap(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int base = a.y + a.h - 4;
+  c.FillDisc(a.x + a.w - 7, a.y + 5, 3, ink.yellow);
+  c.FillTriangle(a.x + 3, base, a.x + 10, a.y + 8, a.x + 17, base, ink.green);
+  c.FillTriangle(a.x + 11, base, a.x + 17, a.y + 11, a.x + a.w - 3, base, ink.green);
+  c.Line(a.x + 3, base, a.x + 10, a.y + 8, ink.dark);
+  c.Line(a.x + 10, a.y + 8, a.x + 17, base, ink.dark);
+  c.Line(a.x + 2, base + 1, a.x + a.w - 3, base + 1, ink.dark);
+}
+
+// The map screens' button set. The map generator uses the Help text button
+// (20), zoom in and out (300, 305), quit (440), save (445) and generate (850);
+// the other numbers are spare until their screens paint them.
+InterfaceShapeFile NewBut() {
+  constexpr int kW = 30, kH = 28;
+  FrameList f(1086);
+  f.PutAll(20, ButtonFrames(72, 18));  // captioned text button
+  f.PutAll(300, ButtonFrames(kW, kH, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
+             PaintMagnifier(c, a, ink, +1);
+           }));
+  f.PutAll(305, ButtonFrames(kW, kH, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
+             PaintMagnifier(c, a, ink, -1);
+           }));
+  f.PutAll(440, ButtonFrames(kW, kH, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
+             PaintArrow(c, a, ink, -1, 0);
+           }));
+  f.PutAll(445, ButtonFrames(kW, kH, PaintDisc));
+  f.PutAll(850, ButtonFrames(kW, kH, PaintNewMap));
+  return {"newbut.shp", f.Take()};
+}
+
 // A dark slate tile, 64 by 64. Each pixel's shade comes from a hash of its
 // place in the tile, so the tiles join without a seam.
 InterfaceShapeFile Background() {
@@ -343,6 +384,7 @@ std::vector<InterfaceShapeFile> BuildInterfaceShapes() {
   files.push_back(MenuBut2());
   files.push_back(MenuBut3());
   files.push_back(ActMenu());
+  files.push_back(NewBut());
   files.push_back(Background());
   return files;
 }

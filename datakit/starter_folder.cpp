@@ -9,6 +9,7 @@
 #include "datakit/editor_settings.h"
 #include "datakit/effects_art.h"
 #include "datakit/font_writer.h"
+#include "datakit/help_texts.h"
 #include "datakit/interface_shapes.h"
 #include "datakit/lbm_writer.h"
 #include "datakit/leader_names.h"
@@ -137,6 +138,7 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   for (DataFile& f : SoundFiles()) files.push_back(std::move(f));
   for (DataFile& f : UnitIconFiles()) files.push_back(std::move(f));
   files.push_back(EditorSettingsFile());
+  for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));
   for (const DataFile& f : files)
     if (!WriteBytes(root / f.path, f.bytes, error)) return false;
   return true;

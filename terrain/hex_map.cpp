@@ -186,17 +186,6 @@ HexRec* HexAt(int x, int y) { return InMapArray(x, y) ? &gBlock[x][y] : nullptr;
 
 int HeightLevel(int height) { return std::clamp(height / 10, 0, kMaxHeightLevel); }
 
-int16_t TerrainValue(int type, TerrainColumn column) {
-  if (!ValidTerrainType(type)) type = 0;
-  return TerrainTypeTable[type][column];
-}
-
-int16_t TerrainTypeAt(int x, int y) {
-  if (!InMapArray(x, y)) return 0;
-  const int16_t t = gTerId[x][y];
-  return ValidTerrainType(t) ? t : 0;
-}
-
 int EdgeCount(const EdgeRec& e) { return std::min<int>(e.count, kMaxOverlays); }
 
 std::string_view MapText(int slot) {

@@ -167,10 +167,17 @@ int HeightLevel(int height);
 // True for a valid row of TerrainTypeTable.
 constexpr bool ValidTerrainType(int type) { return type >= 0 && type < kTerrainTypes; }
 // A column of the row of a terrain type; a type outside 0..549 reads as row 0
-// (no terrain).
-int16_t TerrainValue(int type, TerrainColumn column);
+// (no terrain). Inline: the transition pass asks it for every neighbour of
+// every hex.
+inline int16_t TerrainValue(int type, TerrainColumn column) {
+  return TerrainTypeTable[ValidTerrainType(type) ? type : 0][column];
+}
 // The terrain type of (x, y) checked: 0 outside the arrays or out of range.
-int16_t TerrainTypeAt(int x, int y);
+inline int16_t TerrainTypeAt(int x, int y) {
+  if (!InMapArray(x, y)) return 0;
+  const int16_t t = gTerId[x][y];
+  return ValidTerrainType(t) ? t : 0;
+}
 // The overlay count of an edge record, never above 6.
 int EdgeCount(const EdgeRec& e);
 // The text of a map text slot, at most 64 characters (a slot needs no

@@ -34,8 +34,7 @@ int16_t Turns(const Case& c) {
   const ScenarioRec oldScenario = gScenario;
   const int32_t oldX = gMaxX, oldY = gMaxY;
   const uint8_t oldRiver = gWideRiver, oldBeach = gBeach;
-  uint8_t oldRow[kRegionCount][kRegionTerrainBytes];
-  std::memcpy(oldRow, RegionTerrainTable, sizeof oldRow);
+  const auto oldTable = RegionTerrainTable;
 
   gScenario.TurnCount = static_cast<uint8_t>(c.s.turnCount);
   gScenario.Mission[0] = static_cast<uint8_t>(c.s.mission0);
@@ -54,7 +53,7 @@ int16_t Turns(const Case& c) {
   EXPECT_EQ(QueuedRandomValues(), 0) << "every fixed draw is used, and no more";
 
   QueueRandomValues(nullptr, 0);
-  std::memcpy(RegionTerrainTable, oldRow, sizeof oldRow);
+  RegionTerrainTable = oldTable;
   gScenario = oldScenario;
   gMaxX = oldX;
   gMaxY = oldY;

@@ -1,0 +1,21 @@
+#include "screens/bridges.h"
+
+#include "terrain/fixups.h"
+#include "terrain/hex_map.h"
+
+void RemoveBridges() {
+  constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;
+  for (int x = 0; x < kMapColumns; ++x) {
+    for (int y = 0; y < kMapRows; ++y) {
+      HexRec& h = gBlock[x][y];
+      if (!(h.flags & kBridges)) continue;
+      if (h.flags & kHexWater) {
+        gRoad[x][y] = gPaved[x][y] = kNoTile;
+        h.flags = kHexWater;
+      } else if (gTerId[x][y] == kThickIceType) {
+        gRoad[x][y] = gPaved[x][y] = kNoTile;
+        h.flags = 0;
+      }
+    }
+  }
+}
