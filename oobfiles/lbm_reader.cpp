@@ -97,6 +97,8 @@ bool ReadLbmPicture(const uint8_t* data, size_t size, EightBitImage* out, std::s
 
   const size_t imageSize = static_cast<size_t>(width) * static_cast<size_t>(height);
   image.pixels.assign(imageSize, 0);
+  // A picture with no rows or no columns has nothing to unpack.
+  if (imageSize == 0) body = nullptr;
   if (body && compression == 1) {
     if (!UnpackByteRun1(body, bodyLength, image.pixels.data(), imageSize))
       std::fill(image.pixels.begin(), image.pixels.end(), uint8_t{255});

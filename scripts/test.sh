@@ -26,7 +26,8 @@ if command -v clang++ >/dev/null; then
   for target in "${VARN_FUZZ_SMOKE[@]}"; do
     mkdir -p "build/fuzz/corpus/$target"
     echo "Fuzzing $target for 20 s"
-    "build/fuzz/$target" -max_total_time=20 -close_fd_mask=1 -rss_limit_mb=4096 "build/fuzz/corpus/$target" \
+    "build/fuzz/$target" -max_total_time=20 -close_fd_mask=1 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ \
+      "build/fuzz/corpus/$target" \
       >"build/fuzz/$target.log" 2>&1 || { tail -n 40 "build/fuzz/$target.log"; exit 1; }
   done
 fi

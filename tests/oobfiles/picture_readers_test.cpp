@@ -116,6 +116,8 @@ TEST(LbmReader, BodiesAndChunks) {
          return b;
        }(), {0, 0}},
       {"body longer than the picture", Lbm("PBM ", 2, 1, 0, 4, {1, 2, 3, 4, 5}), {1, 2}},
+      {"no columns", Lbm("PBM ", 0, 3, 0, 4, {1, 2}), {}},
+      {"no rows, packed", Lbm("PBM ", 5, 0, 1, 4, {0x81, 0}), {}},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(ReadLbmPicture(c.file.data(), c.file.size(), &image, &error)) << c.what << ": " << error;
