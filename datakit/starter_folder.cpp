@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
+#include "datakit/editor_settings.h"
 #include "datakit/effects_art.h"
 #include "datakit/font_writer.h"
 #include "datakit/interface_shapes.h"
@@ -14,6 +16,8 @@
 #include "datakit/terrain_art.h"
 #include "datakit/sound_synth.h"
 #include "datakit/splash_picture.h"
+#include "datakit/starter_oobs.h"
+#include "datakit/unit_art.h"
 #include "platform/gamepath.h"
 #include "platform/profile.h"
 
@@ -131,7 +135,20 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   for (DataFile& f : EffectsArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : LeaderNameFiles()) files.push_back(std::move(f));
   for (DataFile& f : SoundFiles()) files.push_back(std::move(f));
+  for (DataFile& f : UnitIconFiles()) files.push_back(std::move(f));
+  files.push_back(EditorSettingsFile());
   for (const DataFile& f : files)
+    if (!WriteBytes(root / f.path, f.bytes, error)) return false;
+  return true;
+}
+
+// The orders of battle from the source tables, then a photo for every
+// picture number their units use.
+bool WriteOrdersOfBattle(const fs::path& root, std::string* error) {
+  SetGameFolderRoot(fs::absolute(root).string());
+  std::set<int> icons, pictures;
+  if (!WriteStarterOobs(VARN_DATAKIT_SOURCES "/oobs", &icons, &pictures, error)) return false;
+  for (const DataFile& f : UnitPhotoFiles(pictures))
     if (!WriteBytes(root / f.path, f.bytes, error)) return false;
   return true;
 }
@@ -149,5 +166,5 @@ bool WriteStarterFolder(const std::string& rootText, std::string* error) {
     }
   }
   return WriteSettings(root, error) && WritePalette(root, error) && WriteCycleRanges(root, error) &&
-         WriteMadeFiles(root, error);
+         WriteMadeFiles(root, error) && WriteOrdersOfBattle(root, error);
 }

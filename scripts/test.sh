@@ -14,3 +14,17 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+# A short run of each file reader's fuzzer, so that a crash on damaged input
+# shows up here (libFuzzer needs clang).
+VARN_FUZZ_SMOKE=(obat_image_fuzz lbm_reader_fuzz shp_reader_fuzz paste_import_fuzz)
+if command -v clang++ >/dev/null; then
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DVARN_FUZZ=ON -DVARN_SANITIZE=ON -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
+  ninja -C build/fuzz "${VARN_FUZZ_SMOKE[@]}"
+  for target in "${VARN_FUZZ_SMOKE[@]}"; do
+    mkdir -p "build/fuzz/corpus/$target"
+    "build/fuzz/$target" -max_total_time=20 -rss_limit_mb=4096 "build/fuzz/corpus/$target" >"build/fuzz/$target.log" 2>&1 ||
+      { tail -n 40 "build/fuzz/$target.log"; exit 1; }
+  done
+fi

@@ -1,27 +1,17 @@
 #include "shell/icon_pictures.h"
 
+#include "oobfiles/icon_pairs.h"
+
 namespace {
 
-// Icons from 8285 on are blank entries (both codes 0). Below that, the icons
-// whose shape-file frames are paired so far carry their pictures; the rest
-// have none until their art is paired.
-constexpr int kFirstBlankIcon = 8285;
+static_assert(kIconNumbers == kIconCount);
 
-struct KnownIcon {
-  int icon;
-  IconPicturesRec pictures;
-};
-constexpr KnownIcon kKnownIcons[] = {
-    {0, {0, 1}},
-    {4, {8, 6976}},
-    {10, {19, -1}},
-    {23, {700, -1}},
-};
-
+// The game's view of the one icon list the data editor shares
+// (oobfiles/icon_pairs.h).
 constexpr std::array<IconPicturesRec, kIconCount> MakeTable() {
+  const std::array<IconCodes, kIconNumbers> codes = MakeIconTable(true);
   std::array<IconPicturesRec, kIconCount> t{};
-  for (int i = 0; i < kFirstBlankIcon; ++i) t[i] = {-1, -1};
-  for (const KnownIcon& k : kKnownIcons) t[k.icon] = k.pictures;
+  for (int i = 0; i < kIconCount; ++i) t[i] = {codes[i].hull, codes[i].turret};
   return t;
 }
 

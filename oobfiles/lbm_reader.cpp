@@ -1,0 +1,125 @@
+#include <cstring>
+
+#include "oobfiles/picture_readers.h"
+#include "platform/gamepath.h"
+
+namespace {
+
+uint32_t Be32(const uint8_t* p) { return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]; }
+uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+bool Tag(const uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
+
+bool Fail(std::string* error, const char* text) {
+  if (error) *error = text;
+  return false;
+}
+
+}  // namespace
+
+bool UnpackByteRun1(const uint8_t* src, size_t srcLength, uint8_t* dst, size_t dstLength) {
+  size_t in = 0, out = 0;
+  while (in < srcLength && out < dstLength) {
+    if (in == srcLength - 1) break;  // a control byte with nothing after it is not acted on
+    const int n = static_cast<int8_t>(src[in++]);
+    if (n >= 0) {
+      const size_t count = static_cast<size_t>(n) + 1;
+      if (count > srcLength - in || count > dstLength - out) return false;
+      std::memcpy(dst + out, src + in, count);
+      in += count;
+      out += count;
+    } else if (n != -128) {
+      const size_t count = static_cast<size_t>(1 - n);
+      if (count > dstLength - out) return false;
+      std::memset(dst + out, src[in++], count);
+      out += count;
+    }
+  }
+  return true;
+}
+
+void PlanarToChunky(std::vector<uint8_t>& pixels, int height, int width) {
+  std::vector<uint8_t> chunky(pixels.size(), 0);
+  const size_t w = static_cast<size_t>(width);
+  for (size_t r = 0; r < static_cast<size_t>(height); ++r) {
+    const uint8_t* row = pixels.data() + r * w;
+    for (size_t j = 0; j < w; ++j) {
+      uint8_t v = 0;
+      for (size_t k = 0; k < 8; ++k) {
+        const size_t bit = k * w + j;
+        if (row[bit / 8] & (0x80 >> (bit % 8))) v = static_cast<uint8_t>(v | 1 << k);
+      }
+      chunky[r * w + j] = v;
+    }
+  }
+  pixels.swap(chunky);
+}
+
+bool ReadLbmPicture(const uint8_t* data, size_t size, EightBitImage* out, std::string* error) {
+  // FORM header, BMHD chunk header and its 20 bytes, CMAP chunk header.
+  if (size < 12) return Fail(error, "Stream read error");
+  if (!Tag(data, "FORM")) return Fail(error, "Invalid file");
+  const bool planar = Tag(data + 8, "ILBM");
+  if (size < 40) return Fail(error, "Stream read error");
+  if (!Tag(data + 12, "BMHD")) return Fail(error, "Invalid file");
+  if (data[28] != 8) return Fail(error, "Only supports 8 bit planes");
+  const int width = Be16(data + 20), height = Be16(data + 22);
+  const uint8_t compression = data[30];
+  if (size < 48) return Fail(error, "Stream read error");
+  if (!Tag(data + 40, "CMAP")) return Fail(error, "Invalid file");
+  const uint64_t mapBytes = Be32(data + 44);
+  if (mapBytes > size - 48) return Fail(error, "Stream read error");
+  if (static_cast<int64_t>(width) * height > kMostPicturePixels) return Fail(error, "Picture too large");
+
+  EightBitImage image;
+  image.width = width;
+  image.height = height;
+  // At most 256 colours are taken; the rest of a larger map is skipped.
+  image.colours = static_cast<int>(std::min<uint64_t>(mapBytes / 3, 256));
+  std::memcpy(image.palette.data(), data + 48, static_cast<size_t>(image.colours) * 3);
+
+  // Chunks after the colour map, each at an even position; the first BODY
+  // holds the pixels.
+  uint64_t pos = 48 + mapBytes;
+  const uint8_t* body = nullptr;
+  uint64_t bodyLength = 0;
+  while (true) {
+    pos += pos & 1;
+    if (pos + 8 > size) break;
+    const uint64_t length = Be32(data + pos + 4);
+    if (Tag(data + pos, "BODY")) {
+      body = data + pos + 8;
+      bodyLength = std::min<uint64_t>(length, size - pos - 8);
+      break;
+    }
+    pos += 8 + length;
+  }
+  if (compression > 1) return Fail(error, "unsupported compression algorithm");
+
+  const size_t imageSize = static_cast<size_t>(width) * static_cast<size_t>(height);
+  image.pixels.assign(imageSize, 0);
+  if (body && compression == 1) {
+    if (!UnpackByteRun1(body, bodyLength, image.pixels.data(), imageSize))
+      std::fill(image.pixels.begin(), image.pixels.end(), uint8_t{255});
+  } else if (body) {
+    std::memcpy(image.pixels.data(), body, std::min<uint64_t>(bodyLength, imageSize));
+  }
+  if (planar) PlanarToChunky(image.pixels, height, width);
+  *out = std::move(image);
+  return true;
+}
+
+bool ReadPictureFile(const std::string& gamePath, std::vector<uint8_t>* bytes) {
+  FILE* f = OpenGameFile(gamePath, "rb");
+  if (!f) return false;
+  // No picture the readers accept needs more than its pixels, a colour map
+  // and headers; a larger file is read no further than that.
+  constexpr size_t kMostBytes = static_cast<size_t>(kMostPicturePixels) * 2 + 65536;
+  bytes->clear();
+  uint8_t chunk[65536];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0 && bytes->size() < kMostBytes)
+    bytes->insert(bytes->end(), chunk, chunk + got);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}

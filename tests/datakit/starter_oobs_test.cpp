@@ -1,0 +1,196 @@
+// The starter orders of battle, their icons, photos and the data editor's
+// settings file, read back through our own readers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "datakit/palette_design.h"
+#include "datakit/starter_oobs.h"
+#include "oobfiles/editor_lookups.h"
+#include "oobfiles/icon_choice.h"
+#include "oobfiles/obat_image.h"
+#include "oobfiles/picture_readers.h"
+#include "platform/gamepath.h"
+#include "platform/gfx.h"
+#include "shell/icon_pictures.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+const std::filesystem::path kStarter = VARN_STARTER_TEMPLATE;
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class StarterOobsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetGameFolderRoot(kStarter.string());
+    OobFolder = "game data/oobs";
+    GraphicsFolder = "game data/graphics";
+  }
+};
+
+// Each file loads, saves back byte for byte, and matches its copy in the
+// factory set.
+TEST_F(StarterOobsTest, FilesRoundTripAndHaveTheirFactoryCopies) {
+  for (int nation : kStarterNations) {
+    const std::string name = ObatFileName(nation);
+    const std::string bytes = ReadAll(kStarter / "game data/oobs" / name);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(kObatFileSize)) << name;
+    EXPECT_EQ(ReadAll(kStarter / "game data/oobs/default oobs" / name), bytes) << name;
+    CurrentOob = static_cast<uint16_t>(nation);
+    ObatMessage m;
+    ASSERT_EQ(LoadObat(nation, &m), 0) << m.text;
+    EXPECT_TRUE(m.caption.empty());
+    TempGameFolder out;
+    std::filesystem::create_directories(out.path() / "oobs");
+    ASSERT_EQ(SaveObat(nation, "oobs", &m), 0) << m.text;
+    EXPECT_EQ(out.Read("oobs/" + name), bytes) << name;
+    SetGameFolderRoot(kStarter.string());
+  }
+}
+
+// The slots the programs give a meaning, in every nation.
+TEST_F(StarterOobsTest, SlotsWithAFixedMeaning) {
+  const int planSlots[] = {2,  4,  6,  7,  8,  9,  15, 16, 17, 18, 19, 20, 21, 29, 30, 31, 32, 33, 34, 35,
+                           37, 39, 41, 42, 43, 45, 46, 47, 49, 50, 51, 53, 55, 56, 57, 63, 65, 80, 81, 150};
+  for (int nation : kStarterNations) {
+    CurrentOob = static_cast<uint16_t>(nation);
+    ASSERT_EQ(LoadObat(nation), 0);
+    const OobFormationRec& hq = OobFormations[1];
+    EXPECT_EQ(hq.formationType, 5) << nation;
+    EXPECT_EQ(hq.buyPage, 10) << nation;
+    EXPECT_EQ(hq.nation, nation);
+    EXPECT_EQ(hq.firstYear, 46);
+    EXPECT_EQ(hq.lastYear, 120);
+    ASSERT_GE(hq.subUnits[0], 1);
+    ASSERT_LT(hq.subUnits[0], 1000);
+    EXPECT_EQ(OobUnits[hq.subUnits[0]].unitClass, 55);
+    EXPECT_EQ(OobUnits[249].unitClass, 54);
+    EXPECT_EQ(OobUnits[249].moveClass, 0);
+    EXPECT_EQ(OobUnits[246].unitClass, 42);
+    EXPECT_EQ(OobUnits[246].moveClass, 5);
+    EXPECT_EQ(OobUnits[247].unitClass, 41);
+    EXPECT_EQ(OobUnits[247].moveClass, 4);
+    const OobWeaponRec& bomb = OobWeapons[198];
+    EXPECT_EQ(bomb.name, "1000lb Bomb");
+    EXPECT_EQ(bomb.weaponClass, 11);
+    EXPECT_EQ(bomb.size, 0);
+    EXPECT_EQ(bomb.warhead, 48);
+    EXPECT_EQ(bomb.hePenetration, 8);
+    EXPECT_EQ(bomb.heKill, 96);
+    EXPECT_EQ(bomb.apPenetration + bomb.apKill + bomb.sabotRange + bomb.sabotPenetration + bomb.heatPenetration, 0);
+    EXPECT_EQ(bomb.accuracy, 1);
+    EXPECT_EQ(bomb.range, 1);
+    for (int slot : planSlots) EXPECT_FALSE(OobFormations[slot].name.empty()) << nation << " formation " << slot;
+    // Every year has infantry, armour, artillery and air support to buy.
+    for (int year = 46; year <= 120; ++year) {
+      int buyable = 0;
+      for (int slot : planSlots) {
+        const OobFormationRec& f = OobFormations[slot];
+        buyable += f.firstYear <= year && f.lastYear >= year;
+      }
+      EXPECT_GE(buyable, 25) << nation << " in " << 1900 + year;
+    }
+    for (int s = 1; s < kObatUnitSlots; ++s) {
+      const OobUnitRec& u = OobUnits[s];
+      if (u.name.empty()) continue;
+      EXPECT_EQ(u.nation, nation) << u.name;
+      for (uint8_t w : u.weapons) EXPECT_TRUE(w == 0 || !OobWeapons[w].name.empty()) << u.name;
+    }
+  }
+}
+
+// Every unit's pictures exist: the editor's hull picture (or infantry
+// figure), the game's pictures at the frame the game draws, and the photo.
+TEST_F(StarterOobsTest, EveryUnitHasItsPictures) {
+  for (int nation : kStarterNations) {
+    CurrentOob = static_cast<uint16_t>(nation);
+    ASSERT_EQ(LoadObat(nation), 0);
+    for (int s = 1; s < kObatUnitSlots; ++s) {
+      const OobUnitRec& u = OobUnits[s];
+      if (u.name.empty()) continue;
+      EightBitImage image;
+      std::string error;
+      EXPECT_TRUE(LoadIconShape(u.icon, false, &image, &error)) << u.name << " " << error;
+      if (InfantryShapeCode(u.unitClass, u.crew, nation) >= 0) {
+        EXPECT_TRUE(LoadInfantryIcon(u.unitClass, u.crew, nation, &image, &error)) << u.name << " " << error;
+      }
+      const IconPicturesRec game = IconPictures(u.icon);
+      for (int code : {int{game.hull}, int{game.turret}}) {
+        if (code < 0) continue;
+        char name[64];
+        std::snprintf(name, sizeof name, "game data/graphics/icon%4.4d.shp", (code + 1) / 100);
+        const std::string shp = ReadAll(kStarter / name);
+        ASSERT_TRUE(ShapeTableValid(shp.data(), shp.size())) << name;
+        EXPECT_GT(ShapeFrameSize(shp.data(), (code + 1) % 100), 0x10001u) << u.name << " code " << code;
+      }
+      char photo[64];
+      std::snprintf(photo, sizeof photo, "game data/pictures/pm%5.5d.lbm", u.picture);
+      const std::string lbm = ReadAll(kStarter / photo);
+      ASSERT_TRUE(ReadLbmPicture(reinterpret_cast<const uint8_t*>(lbm.data()), lbm.size(), &image, &error))
+          << photo << " " << error;
+      EXPECT_EQ(image.width, 160);
+      EXPECT_EQ(image.height, 80);
+    }
+  }
+}
+
+// The marker, flag and tag files hold the frames the map draws.
+TEST_F(StarterOobsTest, MarkerFlagAndTagFiles) {
+  struct Case {
+    int file, frames;
+  };
+  const Case cases[] = {{10, 62}, {11, 62}, {12, 62}, {13, 62}, {55, 62}, {28, 11}, {29, 11}, {30, 11},
+                        {31, 11}, {56, 11}, {14, 92}, {18, 19}, {21, 33}, {95, 125}, {96, 25}, {97, 100}, {98, 25}};
+  for (const Case& c : cases) {
+    char name[64];
+    std::snprintf(name, sizeof name, "game data/graphics/icon%4.4d.shp", c.file);
+    const std::string shp = ReadAll(kStarter / name);
+    ASSERT_TRUE(ShapeTableValid(shp.data(), shp.size())) << name;
+    EXPECT_GE(ShapeFrameCount(shp.data()), c.frames) << name;
+  }
+  const std::string flags = ReadAll(kStarter / "game data/graphics/icon0095.shp");
+  EXPECT_GT(ShapeFrameSize(flags.data(), 26), 0x10001u);  // the neutral flag
+}
+
+TEST_F(StarterOobsTest, EditorSettingsAndPalette) {
+  ReadEditorSettings("tolvane/TLZUV.ini");
+  EXPECT_EQ(NationName(12), "U.S.Army");
+  EXPECT_EQ(NationName(44), "Germany");
+  EXPECT_EQ(NationName(99), "99");
+  EXPECT_EQ(UnitClassName(0), "Fortifications");
+  EXPECT_EQ(UnitClassName(216), "No Unit - ERROR!");
+  EXPECT_EQ(TransparentColour, 240);
+  uint8_t palette[768];
+  BuildGamePalette(palette);
+  EXPECT_TRUE(std::equal(palette, palette + 768, ShpPalette.begin()));
+}
+
+// A bad cell in a source table stops the build with its file, line and
+// column.
+TEST(StarterOobSources, BadCellsAreNamed) {
+  TempGameFolder folder;
+  const std::string src = (folder.path() / "src").string();
+  folder.Write("src/weapons.csv", "OB Slot No,Name,Weapon Class\n1,Rifle,1\n");
+  folder.Write("src/formations.csv", "OB Slot No,Name,Form Type,Buy Page,Subunit 01\n1,HQ,5,10,1\n");
+  folder.Write("src/nation007/units.csv",
+               "OB Slot No,Name,Class ID,Cost,1st Year Avail,Last Year Avail,Graphic (Icon) ID,Weapon 1\n"
+               "1,HQ,55,50,46,120,29,2\n");
+  std::string error;
+  EXPECT_FALSE(BuildStarterOob(7, src, &error));
+  EXPECT_NE(error.find("units.csv, line 2, Weapon 1: no weapon in slot 2"), std::string::npos) << error;
+  folder.Write("src/weapons.csv", "OB Slot No,Name,Weapon Class,Colour\n1,Rifle,1,red\n");
+  EXPECT_FALSE(BuildStarterOob(7, src, &error));
+  EXPECT_NE(error.find("unknown column \"Colour\""), std::string::npos) << error;
+}
+
+}  // namespace
