@@ -198,6 +198,7 @@ void ChangeUnitMenu(int unit) {
       SetFont(GameFonts[kFontSmall]);
       TextState.background = -1;
       ButtonStyle = ButtonStyleRec{};
+      ButtonStyle.on = 1;
       OpenMenu(&ScreenMenu, 0, 0, -1, "");
       UnitListBackdrop = "BIGLCD4.SHP";
       pos.last = UnitListPanel(1, pos.first, 1, 1, selected);
@@ -247,6 +248,7 @@ void ChangeUnitMenu(int unit) {
       }
       const void* shapes = PurchaseButtonShapes();
       const int frame = PurchaseButtonFrame();
+      ButtonStyle.on = 0;
       if (ScenarioEditorActive) {
         AddPictureButton(&ScreenMenu, 2001, 237, 367, shapes, frame, "Armour");
         AddPictureButton(&ScreenMenu, 2003, 357, 367, shapes, frame, "Infantry");
@@ -313,6 +315,7 @@ void ChangeUnitMenu(int unit) {
   InfoSheetY = 120;
   TypeButtonLinks.attach = 0;
   TypeButtonLinks.dataSheet = 0;
+  ButtonStyle = ButtonStyleRec{};
   LayoutScreen();
   ClearActiveMenus();
   ResetInput();

@@ -112,7 +112,10 @@ bool AskYes(const char* text) {
 }
 
 void AddCommand(int id, int x, int y, const char* caption, const char* help) {
+  const ButtonStyleRec style = ButtonStyle;
+  ButtonStyle.on = 0;
   AddPictureButton(&ScreenMenu, id, x, y, PurchaseButtonShapes(), PurchaseButtonFrame(), "%s", caption);
+  ButtonStyle = style;
   if (help && help[0]) AddHelpText(id, "%s", help);
 }
 
@@ -135,7 +138,9 @@ void BeginPurchasePage(const char* shapeFile) {
   SetFont(GameFonts[kFontSmall]);
   TextState.background = -1;
   SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
+  // Text items (lists and unit lines) in the font's own widths.
   ButtonStyle = ButtonStyleRec{};
+  ButtonStyle.on = 1;
   OpenMenu(&ScreenMenu, 0, 0, -1, "");
 }
 
@@ -562,6 +567,7 @@ void FormationUnitList(int side, int slot) {
   InfoPhotoY = 40;
   InfoSheetX = 235;
   InfoSheetY = 120;
+  ButtonStyle = ButtonStyleRec{};
   ClearActiveMenus();
 }
 
@@ -789,6 +795,7 @@ int PurchaseScreen(int side) {
     }
   }
   TypeButtonLinks.attach = 0;
+  ButtonStyle = ButtonStyleRec{};
   ClearActiveMenus();
   ResetInput();
   if (result == 0) {
