@@ -376,7 +376,7 @@ bool NationGridPlace(int code, int* x, int* y) {
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 12; ++c)
       if (kGridRows[r][c] == code && code > 0) {
-        *x = 50 + 45 * c;
+        *x = code == 91 ? 454 : 50 + 45 * c;
         *y = kGridY[r];
         return true;
       }
