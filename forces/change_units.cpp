@@ -273,14 +273,7 @@ void ChangeUnitMenu(int unit) {
       InfoSheetY = 120;
       FlipScreen();
     }
-    ServiceMessages();
-    SleepMs(5);
-    const int id = PollMenus(true);
-    ShowInfoLine(12, false);
-    if (MenuToolkit.hoveredId != shownHover || id >= 0) {
-      shownHover = MenuToolkit.hoveredId;
-      FlipScreen();
-    }
+    const int id = PollPurchaseScreen(&shownHover);
     if (id < 0) continue;
     redraw = true;
     const int count = static_cast<int>(eligible.size());
@@ -444,14 +437,7 @@ int AlliedCapturedScreen(int side) {
       AddActiveMenu(&ScreenMenu);
       FlipScreen();
     }
-    ServiceMessages();
-    SleepMs(5);
-    const int id = PollMenus(true);
-    ShowInfoLine(12, false);
-    if (MenuToolkit.hoveredId != shownHover || id >= 0) {
-      shownHover = MenuToolkit.hoveredId;
-      FlipScreen();
-    }
+    const int id = PollPurchaseScreen(&shownHover);
     if (id < 0) continue;
     redraw = true;
     if (id >= 2 && id <= 93) {

@@ -74,40 +74,36 @@ int RepresentativeSlot(int formationSlot) {
 
 int UnitLimit() { return gCamp == 1 ? 200 : kUnitsPerSide; }
 
-void ShowRefusal(const char* text) {
+// Shows the text in a temporary pane over the screen's title, then waits a
+// second or, with ask, for a key; the key pressed (0 without ask).
+int TemporaryMessage(const char* text, bool ask) {
   int dx, dy;
   ScreenOffsets(&dx, &dy);
   const int pane = AllocPane(dx + 190, dy + 41, dx + 450, dy + 55);
-  if (pane < 0) return;
+  if (pane < 0) return 0;
   const int16_t saved = TextState.pane;
   SetCurrentPane(pane);
   FillPane(PaneTable[pane].pane, 0);
   Ink(14);
   PrintCentred(0, 0, 260, 14, "%s", text);
   UpdateScreen();
-  WaitMs(1000);
+  int key = 0;
+  if (ask) {
+    WaitForKey();
+    key = InputState.lastKey;
+    InputState.lastKey = 0;
+  } else {
+    WaitMs(1000);
+  }
   SetCurrentPane(saved);
   FreePane(pane);
+  return key;
 }
 
+void ShowRefusal(const char* text) { TemporaryMessage(text, false); }
+
 bool AskYes(const char* text) {
-  int dx, dy;
-  ScreenOffsets(&dx, &dy);
-  const int pane = AllocPane(dx + 190, dy + 41, dx + 450, dy + 55);
-  if (pane < 0) return false;
-  const int16_t saved = TextState.pane;
-  SetCurrentPane(pane);
-  FillPane(PaneTable[pane].pane, 0);
-  Ink(14);
-  PrintCentred(0, 0, 260, 14, "%s", text);
-  UpdateScreen();
-  InputState.lastKey = 0;
-  WaitForKey();
-  const int key = InputState.lastKey;
-  ResetInput();
-  InputState.lastKey = 0;
-  SetCurrentPane(saved);
-  FreePane(pane);
+  const int key = TemporaryMessage(text, true);
   return key == 'y' || key == 'Y';
 }
 
@@ -147,19 +143,6 @@ void BeginPurchasePage(const char* shapeFile) {
 void EndPurchasePage() {
   AddActiveMenu(&ScreenMenu);
   FlipScreen();
-}
-
-// One screen loop step: the id of the item chosen, -1 none.
-int PollPurchase(int* shownHover) {
-  ServiceMessages();
-  SleepMs(5);
-  const int id = PollMenus(true);
-  ShowInfoLine(12, false);
-  if (MenuToolkit.hoveredId != *shownHover || id >= 0) {
-    *shownHover = MenuToolkit.hoveredId;
-    FlipScreen();
-  }
-  return id;
 }
 
 struct ListedFormation {
@@ -244,11 +227,23 @@ std::vector<ListedFormation> QualifyingFormations(int side, int buyPage, int nat
 
 }  // namespace
 
+int PollPurchaseScreen(int* shownHover) {
+  ServiceMessages();
+  SleepMs(5);
+  const int id = PollMenus(true);
+  ShowInfoLine(12, false);
+  if (MenuToolkit.hoveredId != *shownHover || id >= 0) {
+    *shownHover = MenuToolkit.hoveredId;
+    FlipScreen();
+  }
+  return id;
+}
+
 const void* PurchaseButtonShapes() {
   const void* set = CurrentShapeSet();
   return set && ShapeFrameCount(set) > 24 ? set : MenuButtonShapes;
 }
-int PurchaseButtonFrame() { return PurchaseButtonShapes() == MenuButtonShapes ? 20 : 20; }
+int PurchaseButtonFrame() { return 20; }
 
 int UnitListPanel(int drawBackdrop, int first, int buttons, int navigation, int selected) {
   const int side = PurchaseSide;
@@ -524,7 +519,7 @@ void FormationUnitList(int side, int slot) {
       }
       EndPurchasePage();
     }
-    const int id = PollPurchase(&shownHover);
+    const int id = PollPurchaseScreen(&shownHover);
     if (id < 0) continue;
     redraw = true;
     if (id == 2) {
@@ -735,7 +730,7 @@ int PurchaseScreen(int side) {
         }
         EndPurchasePage();
       }
-      const int id = PollPurchase(&shownHover);
+      const int id = PollPurchaseScreen(&shownHover);
       if (id < 0) continue;
       redraw = true;
       const int count = static_cast<int>(listed.size());

@@ -36,3 +36,6 @@ bool UnitListCommand(int id, int side, UnitListPosition* pos);
 // shape set, or of the standard buttons when the set is missing.
 const void* PurchaseButtonShapes();
 int PurchaseButtonFrame();
+// One pass of a purchase screen loop: messages, a 5 ms sleep, the menus and
+// the info line; the id chosen, -1 none.
+int PollPurchaseScreen(int* shownHover);
