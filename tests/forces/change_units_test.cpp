@@ -52,9 +52,9 @@ TEST_F(ChangeUnits, ChangeKeepsMoraleAndLosesFivePerCentExperience) {
   gMoney = 1000;
   ChangeOneUnit(squad, kGunSlot, 0);
   EXPECT_STREQ(gUnit[squad].name, "M102 Howitzer");
-  EXPECT_EQ(gUnit[squad].experience, 79 * 95 / 100);
-  EXPECT_EQ(gUnit[squad].morale, 61);
-  EXPECT_EQ(gMoney, 1000 - gUnit[squad].cost);
+  EXPECT_EQ(+gUnit[squad].experience, 79 * 95 / 100);
+  EXPECT_EQ(+gUnit[squad].morale, 61);
+  EXPECT_EQ(gMoney, 1000 - +gUnit[squad].cost);
   (void)hq;
 }
 

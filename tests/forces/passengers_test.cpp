@@ -46,8 +46,8 @@ TEST_F(Passengers, LoadingResultCodes) {
     const int r = LoadPassenger(carrier, passenger);
     EXPECT_EQ(r, c.expected == -99 ? carrier : c.expected);
     if (r >= 0) {
-      EXPECT_EQ(gUnit[passenger].carrier, carrier);
-      EXPECT_EQ(gLoc[passenger].column, -1);
+      EXPECT_EQ(+gUnit[passenger].carrier, carrier);
+      EXPECT_EQ(+gLoc[passenger].column, -1);
       EXPECT_EQ(UndoMoveUnit, -1);
     }
   }
@@ -81,11 +81,11 @@ TEST_F(Passengers, UnloadEmptiesTheChainOntoTheCarriersHex) {
   EXPECT_EQ(TopCarrier(a), carrier);
   EXPECT_EQ(UnloadPassengers(carrier, false, 0, 0, 0), a);
   for (int p : {a, b}) {
-    EXPECT_EQ(gUnit[p].carrier, -1);
-    EXPECT_EQ(gLoc[p].column, 5);
-    EXPECT_EQ(gLoc[p].row, 5);
+    EXPECT_EQ(+gUnit[p].carrier, -1);
+    EXPECT_EQ(+gLoc[p].column, 5);
+    EXPECT_EQ(+gLoc[p].row, 5);
   }
-  EXPECT_EQ(gUnit[carrier].nextPassenger, -1);
+  EXPECT_EQ(+gUnit[carrier].nextPassenger, -1);
 }
 
 // Chains of 20 links and damaged chains from a file: the top of the chain is

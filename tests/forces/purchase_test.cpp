@@ -68,23 +68,23 @@ TEST_F(Purchase, SubstitutionFollowsTheDraws) {
     Queue({c.held, c.challenger});
     BuildFormationBuyList(kTankForm, 0);
     EXPECT_EQ(QueuedRandomValues(), 0);
-    EXPECT_EQ(FormationBuyList[0].unit, c.expected);
-    EXPECT_EQ(FormationBuyList[1].unit, c.expected);
-    EXPECT_EQ(FormationBuyList[2].unit, 0);
+    EXPECT_EQ(+FormationBuyList[0].unit, c.expected);
+    EXPECT_EQ(+FormationBuyList[1].unit, c.expected);
+    EXPECT_EQ(+FormationBuyList[2].unit, 0);
   }
 }
 
 TEST_F(Purchase, BattalionHqTakesItsFirstEntryOnly) {
   BuildFormationBuyList(kHqForm, 0);
-  EXPECT_EQ(FormationBuyList[0].unit, kHqSlot);
-  EXPECT_EQ(FormationBuyList[1].unit, 0);
+  EXPECT_EQ(+FormationBuyList[0].unit, kHqSlot);
+  EXPECT_EQ(+FormationBuyList[1].unit, 0);
 }
 
 // A formation of 100 units fills the 60 entries and stops there.
 TEST_F(Purchase, ListStopsAtSixtyEntries) {
   const int32_t cost = BuildFormationBuyList(kBigForm, 0);
-  EXPECT_EQ(FormationBuyList[59].unit, kSquadSlot);
-  EXPECT_EQ(FormationBuyList[59].group, 6);
+  EXPECT_EQ(+FormationBuyList[59].unit, kSquadSlot);
+  EXPECT_EQ(+FormationBuyList[59].group, 6);
   EXPECT_EQ(cost, 60 * AdjustedUnitCost(30, 0, 0, 0));
   BuyFormation(0, kBigForm);
   EXPECT_EQ(RecountUnits(0), 60);
@@ -95,7 +95,7 @@ TEST_F(Purchase, PointsThroughBuyAndDelete) {
   BuyHeadquarters(0);
   const int hq = FirstUnitOfSide(0);
   ASSERT_GE(hq, 0);
-  EXPECT_EQ(gLeader[gUnit[hq].leader].rank, 8);
+  EXPECT_EQ(+gLeader[gUnit[hq].leader].rank, 8);
   const int32_t afterHq = gSpent;
   EXPECT_GT(afterHq, 0);
 
