@@ -1,4 +1,27 @@
+// Until the pick lists of the computer opponent exist, the computer buys
+// the formations of its nation's order of battle in slot order, each once,
+// while its points last.
 #include "ai/computer_purchase.h"
+
+#include "flow/battle_state.h"
+#include "forces/oob_loading.h"
+#include "forces/purchase_engine.h"
+#include "forces/unit_slots.h"
 
 uint8_t ComputerBuysMounted = 0;
 uint8_t gFormCon[400];
+int16_t PurchaseSide = 0;
+WayPointRec gWay[400][kWayPointsPerFormation];
+
+void ComputerPurchase(int side, int nation) {
+  if (!LoadOobFile(nation)) return;
+  for (int slot = 2; slot < kObatFormationSlots; ++slot) {
+    if (OobByte(ObatFormationColumns::kNation, slot, kObatFormationSlots) != nation) continue;
+    const int type = OobByte(ObatFormationColumns::kType, slot, kObatFormationSlots);
+    if (type > 3) continue;
+    const int32_t cost = BuildFormationBuyList(slot, side);
+    if (cost <= 0 || gSpent + cost > gAllowed) continue;
+    BuyFormation(side, slot);
+    if (RecountUnits(side) >= kUnitsPerSide) break;
+  }
+}

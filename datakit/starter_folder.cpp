@@ -18,6 +18,7 @@
 #include "datakit/sound_synth.h"
 #include "datakit/splash_picture.h"
 #include "datakit/starter_oobs.h"
+#include "datakit/screen_art.h"
 #include "datakit/unit_art.h"
 #include "platform/gamepath.h"
 #include "platform/profile.h"
@@ -137,6 +138,8 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   for (DataFile& f : LeaderNameFiles()) files.push_back(std::move(f));
   for (DataFile& f : SoundFiles()) files.push_back(std::move(f));
   for (DataFile& f : UnitIconFiles()) files.push_back(std::move(f));
+  for (DataFile& f : ScreenArtFiles()) files.push_back(std::move(f));
+  for (DataFile& f : UnitNoteFiles()) files.push_back(std::move(f));
   files.push_back(EditorSettingsFile());
   for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));
   for (const DataFile& f : files)

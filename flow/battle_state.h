@@ -20,3 +20,7 @@ extern int16_t gSpecialBattle;
 // Points allowed to the side now buying and the points it has spent.
 extern int32_t gAllowed;
 extern int32_t gSpent;
+// One byte a side, set when a side's force breaks; cleared before a purchase.
+extern uint8_t ForceBroken[2];
+// Set by callers of the purchase screen that must not let the player cancel.
+extern uint8_t PurchaseExitHidden;

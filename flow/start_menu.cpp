@@ -1,6 +1,9 @@
 // Until the battle flow exists, the start menu is a plain toolkit screen: the
-// game's title, the sections still to come as inert lines, and EXIT.
+// game's title, single battles (which lead to the purchase), the sections
+// still to come as inert lines, and EXIT.
 #include "flow/start_menu.h"
+
+#include "flow/battle_flow.h"
 
 #include "platform/window.h"
 #include "shell/info_line.h"
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr int kExitId = 1;
+constexpr int kBattleId = 2;
 
 // Panes are centred on larger screens, so positions are those of a 640 by
 // 480 page.
@@ -30,7 +34,9 @@ void DrawStartMenu() {
   ButtonStyle.framed = 0;
   SetFont(GameFonts[kFontSmall]);
   const char* sections[] = {"Single battles", "Scenarios", "Campaigns", "Play by e-mail", "Saved games"};
-  for (int i = 0; i < 5; ++i) AddItemAt(-2 - i, 250, 150 + 22 * i, &ScreenMenu, "%s", sections[i]);
+  AddItemAt(kBattleId, 250, 150, &ScreenMenu, "%s", sections[0]);
+  AddHelpText(kBattleId, "Buy the forces of a single battle");
+  for (int i = 1; i < 5; ++i) AddItemAt(-2 - i, 250, 150 + 22 * i, &ScreenMenu, "%s", sections[i]);
   ButtonStyle = ButtonStyleRec{};
   AddPictureButtonKey(&ScreenMenu, kExitId, 280, 300, MenuButtonShapes, 5, 'x', "EXIT");
   AddHelpText(kExitId, "Leave the game");
@@ -51,6 +57,13 @@ void StartMenu() {
     int id = PollMenus(true);
     ShowInfoLine(12, false);
     if (id == kExitId || id == kEscapeId) break;
+    if (id == kBattleId) {
+      CloseMenu(&ScreenMenu);
+      RunBattle();
+      DefineCentredPanes(&dx, &dy);
+      DrawStartMenu();
+      continue;
+    }
     // Items redraw themselves on the back buffer; show them when they change.
     if (MenuToolkit.hoveredId != shownHover || id >= 0) {
       shownHover = MenuToolkit.hoveredId;

@@ -1,5 +1,34 @@
 #include "saves/campaign_state.h"
 
+#include "flow/scenario.h"
+#include "forces/unit_tables.h"
+#include "shell/menus.h"
+#include "shell/screen.h"
+#include "shell/text.h"
+
 int16_t gCamp = 0;
 uint8_t gCampNum = 0;
 uint8_t RebuildMenuOpen = 0;
+uint8_t RebuildPurchaseOn = 0;
+int16_t FixedCoreCampaign = 0;
+int32_t gMoney = 0;
+int32_t gMoney2[2] = {0, 0};
+int16_t CurrentPbemSlot = 0;
+
+// The full summary box comes with the battle set-up; until then the nations
+// and the date are shown.
+void ShowBattleSummary(int side) {
+  const int s = side == 1 ? 1 : 0;
+  const int pane = AllocPane(190, 180, 450, 240);
+  if (pane < 0) return;
+  FillPane(PaneTable[pane].pane, 0);
+  const int16_t saved = TextState.pane;
+  SetCurrentPane(pane);
+  PrintAt(8, 8, "%s against %s", NationShortNames[gScenario.Nation[s] % 100], NationShortNames[gScenario.Nation[1 - s] % 100]);
+  PrintAt(8, 24, "%d/%d", gScenario.Month, 1900 + gScenario.Year);
+  UpdateScreen();
+  WaitForKey();
+  ResetInput();
+  SetCurrentPane(saved);
+  FreePane(pane);
+}

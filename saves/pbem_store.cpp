@@ -1,5 +1,6 @@
 #include "saves/pbem_store.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "platform/gamepath.h"
@@ -14,3 +15,16 @@ void CreatePbemStore() {
 }
 
 void ResetStoreTimestamp() {}
+
+// The security check arrives with play by e-mail; nothing is counted yet.
+void CountPbemEvent(int, int, int, int, int) {}
+
+void AppendTextLine(const char* name, const char* format, ...) {
+  FILE* f = OpenGameFile(name, "a");
+  if (!f) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(f, format, args);
+  va_end(args);
+  std::fclose(f);
+}

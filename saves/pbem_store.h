@@ -5,3 +5,7 @@
 void ClearTextFile(const char* name);
 void CreatePbemStore();
 void ResetStoreTimestamp();
+// Counts an e-mail game event of the slot for its security check.
+void CountPbemEvent(int slot, int formationSlot, int a, int b, int c);
+// Appends one formatted line to a text file of the game folder.
+void AppendTextLine(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));

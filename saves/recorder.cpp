@@ -7,7 +7,11 @@
 #include <string>
 
 #include "flow/scenario.h"
-#include "forces/save_stand_ins.h"
+#include "forces/leaders.h"
+#include "forces/type_caches.h"
+#include "forces/unit_creation.h"
+#include "forces/unit_slots.h"
+#include "saves/campaign_state.h"
 #include "forces/unit_tables.h"
 #include "shell/animation.h"
 #include "shell/map_drawing.h"
@@ -21,7 +25,8 @@
 #include "shell/startup_loading.h"
 #include "shell/text.h"
 #include "shell/waits.h"
-#include "screens/save_stand_ins.h"
+#include "screens/battle_experience.h"
+#include "screens/battle_screen_links.h"
 #include "terrain/hex_map.h"
 
 RecorderStreamRec gRecChannel[kRecorderStreams];

@@ -5,13 +5,18 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "ai/save_stand_ins.h"
+#include "ai/computer_purchase.h"
+#include "forces/nation_tables.h"
 #include "combat/save_stand_ins.h"
 #include "flow/battle_state.h"
 #include "flow/save_stand_ins.h"
 #include "flow/scenario.h"
 #include "forces/formation_table.h"
-#include "forces/save_stand_ins.h"
+#include "forces/leaders.h"
+#include "forces/type_caches.h"
+#include "forces/unit_creation.h"
+#include "forces/unit_slots.h"
+#include "saves/campaign_state.h"
 #include "forces/unit_tables.h"
 #include "platform/gamepath.h"
 #include "saves/game_tables.h"
@@ -20,7 +25,8 @@
 #include "saves/scrambler.h"
 #include "screens/opfire.h"
 #include "screens/priority_targets.h"
-#include "screens/save_stand_ins.h"
+#include "screens/battle_experience.h"
+#include "screens/battle_screen_links.h"
 #include "shell/map_objects.h"
 #include "shell/menus.h"
 #include "shell/pool.h"
@@ -104,6 +110,7 @@ static_assert(sizeof gForm == 24000 && sizeof gLeader == 40000 && sizeof gScenar
 static_assert(sizeof gPri == 120 && sizeof gPref == 200 && sizeof gTerId == 64000);
 static_assert(sizeof gMaxX == 4 && sizeof gMineBuy2 == 4 && sizeof gPBEMMode == 4 && sizeof gMoney2 == 8);
 static_assert(sizeof gSpent == 4 && sizeof gAllowed == 4 && sizeof gMoney == 4 && sizeof gUsrCampNum == 2);
+static_assert(sizeof gWay == 200000 && sizeof gFormCon == 400 && sizeof gAirControl == 2);
 static_assert(sizeof gNameUsed == 10000 && sizeof gLeadExp == 8000 && sizeof gUnitExp == 2000);
 
 SaveBlockList MakeList(std::initializer_list<std::pair<int, int>> ranges) {

@@ -1,4 +1,8 @@
 // The op-fire filters arrive with the battle screens; until then none is set.
 #include "screens/opfire.h"
 
-void ResetAllOpFireFilters() {}
+#include <cstring>
+
+OpFireFilterRec OpFireFilters[1000];
+
+void ResetAllOpFireFilters() { std::memset(OpFireFilters, 0, sizeof OpFireFilters); }

@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "shell/startup_loading.h"
 #include "shell/text.h"
+#include "shell/unit_panels.h"
 
 int16_t InfoPhotoX = 240, InfoPhotoY = 40;
 int16_t InfoSheetX = 210, InfoSheetY = 120;
@@ -30,10 +31,9 @@ void PrintOnLine(int x, const char* text) {
 }
 
 // The box the type's data sheet goes in, cleared to colour 0, with the font
-// and ink the sheet is written in. The sheet itself comes with the battle
-// panels, which the program does not have yet; afterwards the text state is
-// the info line's again.
-void PrepareSheetBox(int colour) {
+// and ink the sheet is written in, then the sheet of the button's unit type;
+// afterwards the text state is the info line's again.
+void PrepareSheetBox(int colour, int unitType) {
   int dx, dy;
   ScreenOffsets(&dx, &dy);
   const int sx = InfoSheetX + dx, sy = InfoSheetY + dy;
@@ -47,6 +47,9 @@ void PrepareSheetBox(int colour) {
     SetFont(GameFonts[kFontNormal]);
     TextColours[0][9] = 11;
   }
+  TextState.background = -1;
+  SetCurrentPane(kPaneWholeScreen);
+  DrawTypeDataSheet(unitType, -1, 0);
   TextState.background = static_cast<int16_t>(colour);
   SetFont(GameFonts[kFontSmall]);
   TextColours[0][9] = 10;
@@ -79,7 +82,7 @@ bool ShowHelpText(int colour) {
     if (id >= kFirstTypeButton && id <= kLastTypeButton) {
       const int index = id - kFirstTypeButton;
       if (TypeButtonLinks.photos[index]) ShowTypePhoto(TypeButtonLinks.photos[index]);
-      if (TypeButtonLinks.dataSheet) PrepareSheetBox(colour);
+      if (TypeButtonLinks.dataSheet) PrepareSheetBox(colour, TypeButtonLinks.unitTypes[index]);
     }
     UpdatePane(kPaneWholeScreen);
   }

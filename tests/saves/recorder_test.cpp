@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "flow/scenario.h"
-#include "forces/save_stand_ins.h"
+#include "forces/leaders.h"
+#include "forces/type_caches.h"
+#include "forces/unit_creation.h"
+#include "forces/unit_slots.h"
+#include "saves/campaign_state.h"
 #include "forces/unit_tables.h"
 #include "saves/recorder.h"
 #include "saves/save_container.h"

@@ -8,7 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "ai/save_stand_ins.h"
+#include "ai/computer_purchase.h"
+#include "forces/nation_tables.h"
 #include "flow/scenario.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"

@@ -1,3 +1,0 @@
-#include "ai/save_stand_ins.h"
-
-uint8_t gWay[400][500];

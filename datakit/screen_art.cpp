@@ -1,0 +1,130 @@
+#include "datakit/screen_art.h"
+
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "datakit/button_art.h"
+#include "datakit/canvas.h"
+
+namespace {
+
+constexpr int kW = 640, kH = 480;
+
+std::vector<ShapeFrame> Frames(int count) { return std::vector<ShapeFrame>(count, ShapeFrame{Canvas(1, 1), 0, 0}); }
+
+void PutAll(std::vector<ShapeFrame>& f, int first, std::vector<ShapeFrame> fs) {
+  for (size_t i = 0; i < fs.size(); ++i) f.at(first + i) = std::move(fs[i]);
+}
+
+// A panel texture: a base colour with a faint grid.
+ShapeFrame Texture(int base, int line) {
+  Canvas c(kW, kH, base);
+  for (int x = 0; x < kW; x += 32) c.Line(x, 0, x, kH - 1, line);
+  for (int y = 0; y < kH; y += 32) c.Line(0, y, kW - 1, y, line);
+  return {std::move(c), 0, 0};
+}
+
+// An LCD backdrop: a slate frame around sunken black display windows.
+ShapeFrame Lcd(std::initializer_list<std::array<int, 4>> windows) {
+  Canvas c(kW, kH, 3);
+  c.BevelRing(0, 0, kW, kH, 8, 1);
+  c.BevelRing(1, 1, kW - 2, kH - 2, 6, 2);
+  for (const auto& w : windows) {
+    c.FillRect(w[0], w[1], w[2], w[3], 0);
+    c.BevelRing(w[0] - 1, w[1] - 1, w[2] + 2, w[3] + 2, 1, 8);
+    c.BevelRing(w[0] - 2, w[1] - 2, w[2] + 4, w[3] + 4, 2, 6);
+  }
+  return {std::move(c), 0, 0};
+}
+
+// A flag of three bands, its colours taken from the nation's frame number so
+// that neighbours on the grid differ.
+void PaintFlag(Canvas& c, const FaceArea& a, const IconInk& ink, int n) {
+  static const int colours[] = {15, 12, 11, 14, 13, 1, 40, 99, 118};
+  const int inert = ink.dark == 4;
+  const int band = a.h / 3;
+  for (int i = 0; i < 3; ++i) {
+    const int colour = inert ? 5 + i : colours[(n * 7 + i * 3 + n / 9) % 9];
+    c.FillRect(a.x, a.y + i * band, a.w, i == 2 ? a.h - 2 * band : band, colour);
+  }
+  if (n % 3 == 0) c.FillDisc(a.x + a.w / 2, a.y + a.h / 2, a.h / 4, inert ? 4 : 14);
+}
+
+}  // namespace
+
+std::vector<int> NationFlagFirstFrames() {
+  std::vector<int> first = {13, 228};
+  for (int n = 1; n <= 42; ++n) first.push_back(13 + 5 * n);
+  const int more[] = {295, 300, 310, 315, 320, 325, 330, 335, 340, 345, 350, 355, 360, 365, 370, 375, 380, 390, 395,
+                      400, 405, 415, 420, 435, 440, 445, 455, 460, 465, 470, 476, 481, 486, 491, 496, 501, 506, 516,
+                      521, 527, 532, 537, 542, 547, 552, 557, 562, 567, 572, 577, 582, 587, 592, 597, 602, 607, 617,
+                      622, 627, 632, 637, 642, 647, 652, 657, 662, 667, 672, 677, 682, 687, 692, 697};
+  first.insert(first.end(), std::begin(more), std::end(more));
+  return first;
+}
+
+std::vector<DataFile> ScreenArtFiles() {
+  std::vector<DataFile> files;
+  {
+    std::vector<ShapeFrame> f = Frames(25);
+    f[1] = Texture(2, 3);
+    f[3] = Texture(0, 2);
+    f[5] = Texture(3, 2);
+    f[12] = Texture(2, 4);
+    // The captioned command button; 94 wide so that buttons placed 97 apart
+    // do not touch.
+    PutAll(f, 20, ButtonFrames(94, 16));
+    files.push_back({"game data/graphics/batbut.shp", EncodeShapeTable(f)});
+  }
+  // Formation unit list: the type lines left, the formation's list and sheet
+  // in the middle, the side's units right.
+  files.push_back({"game data/graphics/BIGLCD.SHP",
+                   EncodeShapeTable({Lcd({{{24, 30, 226, 428}}, {{256, 30, 206, 428}}, {{470, 30, 160, 428}}})})});
+  // Most screens: one wide window and the unit list.
+  files.push_back({"game data/graphics/BIGLCD2.SHP",
+                   EncodeShapeTable({Lcd({{{24, 30, 440, 428}}, {{470, 30, 160, 428}}})})});
+  // The change-unit screen: the type list, the photo and sheet, the units.
+  files.push_back({"game data/graphics/BIGLCD4.SHP",
+                   EncodeShapeTable({Lcd({{{24, 30, 200, 360}}, {{230, 30, 232, 360}}, {{470, 30, 160, 428}}})})});
+  {
+    std::vector<ShapeFrame> f = Frames(702);
+    f[0] = Texture(3, 4);
+    PutAll(f, 8, ButtonFrames(120, 22));
+    for (int first : NationFlagFirstFrames())
+      PutAll(f, first, ButtonFrames(40, 26, [first](Canvas& c, const FaceArea& a, const IconInk& ink) {
+               PaintFlag(c, a, ink, first);
+             }));
+    files.push_back({"game data/graphics/battle.shp", EncodeShapeTable(f)});
+  }
+  return files;
+}
+
+std::vector<DataFile> UnitNoteFiles() {
+  struct Note {
+    int nation, slot;
+    const char* text;
+  };
+  static const Note notes[] = {
+      {12, 2, "RIFLE PLATOON* *Three rifle squads, a machine-gun team and a light mortar: the platoon holds ground "
+              "and clears villages and woods. Mount it in carriers before a long advance.*"},
+      {12, 4, "TANK PLATOON* *Three main battle tanks. Keep them hull down on a ridge line when defending, and move "
+              "them with infantry close by in towns and woods.*"},
+      {12, 6, "RIFLE COMPANY* *A headquarters and three rifle platoons with a support section. The company is the "
+              "usual building block of an attack or a defence line.*"},
+      {11, 2, "RIFLE PLATOON* *Three rifle squads with a machine gun and a mortar team. Cheap and steady; use "
+              "numbers and cover to make up for lighter weapons.*"},
+      {11, 4, "TANK PLATOON* *Three medium tanks. Fire from the halt at long range, and do not let them stand alone "
+              "against anti-tank teams in close country.*"},
+      {7, 2, "RIFLE PLATOON* *Three rifle squads, a machine gun and a light mortar team.*"},
+  };
+  std::vector<DataFile> files;
+  for (const Note& n : notes) {
+    char path[64];
+    std::snprintf(path, sizeof path, "game data/text/ft%-.3d%-.3d.txt", n.nation, n.slot);
+    const std::string text(n.text);
+    files.push_back({path, std::vector<uint8_t>(text.begin(), text.end())});
+  }
+  return files;
+}

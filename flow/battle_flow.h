@@ -1,0 +1,3 @@
+#pragma once
+// One battle from the start menu's BATTLE section.
+void RunBattle();

@@ -1,0 +1,52 @@
+// The screens themselves are still to come. Until then the data sheet and
+// the unit notes show their text and wait for a key or a click, and the
+// encyclopaedia, preferences and deployment screens return at once.
+#include "screens/battle_screen_links.h"
+
+#include <cstdio>
+
+#include "shell/menus.h"
+#include "shell/screen.h"
+#include "shell/text.h"
+#include "shell/text_viewer.h"
+#include "shell/unit_panels.h"
+#include "terrain/hex_map.h"
+
+uint8_t FormationOrdersOn = 0;
+uint8_t MapPreviewOn = 0;
+
+void ShowUnitDataSheet(int unitSlot, int) {
+  FillPane(PaneTable[kPaneWholeScreen].pane, 0);
+  DrawTypeDataSheet(unitSlot, -1, 0);
+  UpdateScreen();
+  WaitForKey();
+  ResetInput();
+}
+
+void FormationTextScreen(int nation, int formationSlot) {
+  char path[64];
+  std::snprintf(path, sizeof path, "game data/text/ft%-.3d%-.3d.txt", nation, formationSlot);
+  FillPane(PaneTable[kPaneWholeScreen].pane, 0);
+  int dx = 0, dy = 0;
+  ScreenOffsets(&dx, &dy);
+  int32_t at = 0;
+  while (at >= 0 && at < kTextFileEnd) {
+    FillPane(PaneTable[kPaneWholeScreen].pane, 0);
+    at = ShowTextFile(path, dx + 60, dy + 40, dx + 580, dy + 440, true, at);
+    WaitForKey();
+    ResetInput();
+  }
+}
+
+void EncyclopaediaScreen() {}
+
+void PreferencesScreen(int, int) {}
+
+void DeployMapScreen(int) {}
+
+void PruneSeenTargets(int) {}
+
+void ClearHexMarks() {
+  for (auto& column : gBlock)
+    for (HexRec& hex : column) hex.mark = 0;
+}

@@ -1,0 +1,87 @@
+// Buys a force on the purchase screen of the real game, headless, for two
+// nations and dates, and checks the snapshots of every buy page.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "../support/run_game.h"
+#include "../support/starter_copy.h"
+#include "../support/temp_folder.h"
+#include "platform/image_file.h"
+#include "platform/profile.h"
+
+namespace {
+
+// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
+std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
+std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 300\n"; }
+
+// Single battles, then on each buy page the first formation bought twice and
+// a snapshot; DONE for side 0 and for side 1.
+std::string PurchaseScript() {
+  std::string s = "key Esc\nwait 300\n" + Click(260, 155);
+  const int pages[4][2] = {{262, 185}, {366, 185}, {262, 205}, {366, 205}};  // ARMOUR .. MISC
+  for (int p = 0; p < 4; ++p) {
+    s += Click(pages[p][0] + 40, pages[p][1] + 8);
+    s += "snapshot page" + std::to_string(p + 1) + ".png\n";
+    s += Click(70, 59);                    // the first formation of the page
+    s += "snapshot list" + std::to_string(p + 1) + ".png\n";
+    s += Click(73, 44) + Click(73, 44);    // BUY twice
+    s += Click(170, 44);                   // EXIT
+  }
+  s += "snapshot bought.png\n" + Click(406, 173) + Click(406, 173) + "wait 200\nkey Esc\n";
+  return s;
+}
+
+// A captioned picture button: mostly its face, with the outline and the
+// caption in other colours.
+void ExpectButton(const std::vector<uint32_t>& px, int w, int x0, int y0, int bw, int bh) {
+  std::map<uint32_t, int> colours;
+  for (int y = y0 + 60; y < y0 + 60 + bh; ++y)
+    for (int x = x0 + 80; x < x0 + 80 + bw; ++x) ++colours[px[y * w + x]];
+  int most = 0;
+  for (auto& [c, n] : colours) most = std::max(most, n);
+  EXPECT_GT(most, bw * bh / 3) << "no button face at " << x0 << "," << y0;
+  EXPECT_GE(colours.size(), 3u) << "no caption at " << x0 << "," << y0;
+}
+
+TEST(PurchaseHeadless, BuysAFullForceOnEveryPage) {
+  struct Case {
+    const char* nation;
+    const char* year;
+  } cases[] = {{"12", "85"}, {"11", "67"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("nation ") + c.nation + " in 19" + c.year);
+    TempGameFolder folder;
+    std::string error;
+    ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+    const char* ini = "\\game data\\Varngame.ini";
+    ASSERT_TRUE(WritePrivateProfileString("game", "QXVPlayer0", c.nation, ini));
+    ASSERT_TRUE(WritePrivateProfileString("game", "QXVScenarioYear", c.year, ini));
+    RunResult r = RunGame(folder.path(), PurchaseScript());
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    int w = 0, h = 0;
+    std::vector<uint32_t> first, bought;
+    for (int p = 1; p <= 4; ++p) {
+      std::vector<uint32_t> page;
+      ASSERT_TRUE(ReadPngRgba((folder.path() / ("page" + std::to_string(p) + ".png")).string(), &w, &h, &page));
+      ASSERT_EQ(w, 800);
+      // EXIT, DONE, the four pages, ALLIES, View map, Arty, Encyclopaedia,
+      // Mission (Max Points goes once points are spent).
+      for (int i = 0; i < 11; ++i) ExpectButton(page, w, 262 + 104 * (i % 2), 165 + 20 * (i / 2), 94, 16);
+      if (p == 1) first = page;
+      std::vector<uint32_t> list;
+      ASSERT_TRUE(ReadPngRgba((folder.path() / ("list" + std::to_string(p) + ".png")).string(), &w, &h, &list));
+      ExpectButton(list, w, 33, 36, 94, 16);   // BUY
+      ExpectButton(list, w, 130, 36, 94, 16);  // EXIT
+    }
+    ASSERT_TRUE(ReadPngRgba((folder.path() / "bought.png").string(), &w, &h, &bought));
+    // The unit list on the right has grown from the headquarters alone.
+    int changed = 0;
+    for (int y = 110; y < 480; ++y)
+      for (int x = 554; x < 700; ++x) changed += first[y * w + x] != bought[y * w + x];
+    EXPECT_GT(changed, 200);
+  }
+}
+
+}  // namespace
