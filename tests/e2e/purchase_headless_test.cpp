@@ -2,6 +2,8 @@
 // nations and dates, and checks the snapshots of every buy page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 
 #include "../support/run_game.h"
@@ -81,6 +83,14 @@ TEST(PurchaseHeadless, BuysAFullForceOnEveryPage) {
     for (int y = 110; y < 480; ++y)
       for (int x = 554; x < 700; ++x) changed += first[y * w + x] != bought[y * w + x];
     EXPECT_GT(changed, 200);
+    // Kept in the build folder for a person to look at.
+    const std::filesystem::path keep =
+        std::filesystem::path(VARN_BINARY_DIR) / "purchase-check" / (std::string("nation") + c.nation);
+    std::filesystem::create_directories(keep);
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+      if (e.path().extension() == ".png")
+        std::filesystem::copy_file(e.path(), keep / e.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
   }
 }
 
