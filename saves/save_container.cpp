@@ -423,8 +423,10 @@ bool WriteSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   FreePackBuffer();
   // The recorder rows point at the streams only while a file is written.
   for (int32_t id : {kRecorderStreamBlock0, kRecorderStreamBlock1}) {
-    SaveBlockTable[FindSaveBlock(id)].data = nullptr;
-    SaveBlockTable[FindSaveBlock(id)].size = -2;
+    const int r = FindSaveBlock(id);
+    if (r < 0) continue;
+    SaveBlockTable[r].data = nullptr;
+    SaveBlockTable[r].size = -2;
   }
   if (!ok) return Fail("Could not write " + name + ": the previous file is kept");
   return true;

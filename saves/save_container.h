@@ -47,7 +47,7 @@ struct SaveBlockRow {
   // The smaller size files of earlier versions wrote for a table that has
   // since grown to hold every row, or 0. Such a block fills the table's first
   // rows and the rows it knew nothing of start empty.
-  int32_t olderSize;
+  int32_t olderSize = 0;
 };
 constexpr int kSaveBlockRows = 61;
 extern SaveBlockRow SaveBlockTable[kSaveBlockRows];
