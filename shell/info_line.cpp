@@ -128,7 +128,8 @@ int AddHelpText(int id, const char* format, ...) {
   if (target < 0) return HelpTextCount;
   HelpTextRec& r = HelpTexts[target];
   std::memset(r.text, 0, sizeof r.text);
-  std::strncpy(r.text, text, sizeof r.text - 1);
+  // Longer help texts are cut to the record's field.
+  std::snprintf(r.text, sizeof r.text, "%s", text);
   r.id = static_cast<uint16_t>(id);
   if (target > highest) highest = target;
   HelpTextCount = static_cast<int16_t>(highest + 1);

@@ -153,7 +153,7 @@ void ReadLeaderNames() {
     for (int k = 0; k < kLeaderNamesPerNation && ReadTableLine(f, line, 28); ++k) {
       if (!line[0]) continue;
       std::memset(LeaderNameTable[n][k], 0, 16);
-      std::strncpy(LeaderNameTable[n][k], line, 15);
+      std::snprintf(LeaderNameTable[n][k], 16, "%s", line);  // names are cut to 15 characters
     }
     std::fclose(f);
   }
@@ -175,7 +175,7 @@ void ReadRankNames() {
       if (!line[0]) continue;
       char* rank = RankNameTable[n][k];
       std::memset(rank, 0, 9);
-      std::strncpy(rank, line, 8);
+      std::snprintf(rank, 9, "%s", line);  // ranks are cut to 8 characters
       for (int i = 0; i < 9; ++i)
         if (static_cast<unsigned char>(rank[i]) < 32 || static_cast<unsigned char>(rank[i]) > 122) rank[i] = 0;
     }
