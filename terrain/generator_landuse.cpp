@@ -409,7 +409,10 @@ void DressFieldBorders(int16_t style) {
 }
 
 void DressRoadsides() {
+  // 255 means "never", from the location or from the region's Road Code; a
+  // location that forces the dressing (above 0) overrides the region.
   if (LocRoadsideCode == 255) return;
+  if (GenRoadCode == 255 && LocRoadsideCode <= 0) return;
   if (GenRoadCode == 1) {
     const bool paved = RandomBelow(30) >= 5;
     LayHedgesAlongRoads(paved ? 1 : 0, 1);

@@ -320,7 +320,25 @@ void GenerateHills(int16_t a, int16_t b, int16_t c) {
     int t = r / c;
     if (t > b || t > 15) t = b;
     if (j == 1) t = std::max(b - RandomBelow(3), 1);
+    // Every ridge searches for a low site first, the first three too: their
+    // draws come before the anchor overrides them, and a map with no low hex
+    // at all gets no ridge, not even by the anchor.
     int x = 0, y = 0;
+    bool found = false;
+    for (int tries = 1;; ++tries) {
+      x = RandomBelow(static_cast<int16_t>(W));
+      if (j == 1) {
+        int fromBottom = RandomFrom1(5);
+        fromBottom += RandomBelow(static_cast<int16_t>(H / 3));
+        y = H - (fromBottom + 3);
+      } else {
+        y = RandomBelow(static_cast<int16_t>(H));
+      }
+      found = IsLowEnoughForHill(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(t));
+      if (tries % 11 == 0) ++j;
+      if (found || j >= N) break;
+    }
+    if (!found) continue;
     if (j == 0) {
       l = RandomBelow(4) + 6;
       d = RandomFrom1(2);
@@ -346,16 +364,6 @@ void GenerateHills(int16_t a, int16_t b, int16_t c) {
         y = std::min(y, 60);
       }
       x = cx < 50 ? RandomBelow(20) + cx - 5 : cx + 5 - RandomBelow(20);
-    } else {
-      bool found = false;
-      for (int tries = 1;; ++tries) {
-        x = RandomBelow(static_cast<int16_t>(W));
-        y = RandomBelow(static_cast<int16_t>(H));
-        found = IsLowEnoughForHill(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(t));
-        if (tries % 11 == 0) ++j;
-        if (found || j >= N) break;
-      }
-      if (!found) continue;
     }
     int16_t ex, ey;
     HexStep(static_cast<int16_t>(d), static_cast<int16_t>(l), static_cast<int16_t>(x), static_cast<int16_t>(y), &ex,
