@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "oobfiles/picture_readers.h"
@@ -22,11 +23,14 @@ bool UnpackByteRun1(const uint8_t* src, size_t srcLength, uint8_t* dst, size_t d
     if (in == srcLength - 1) break;  // a control byte with nothing after it is not acted on
     const int n = static_cast<int8_t>(src[in++]);
     if (n >= 0) {
+      // Only a literal that runs out of source is damage; one that reaches
+      // past the picture fills it to the end and the decoding stops there.
       const size_t count = static_cast<size_t>(n) + 1;
-      if (count > srcLength - in || count > dstLength - out) return false;
-      std::memcpy(dst + out, src + in, count);
+      if (count > srcLength - in) return false;
+      const size_t copied = std::min(count, dstLength - out);
+      std::memcpy(dst + out, src + in, copied);
       in += count;
-      out += count;
+      out += copied;
     } else if (n != -128) {
       const size_t count = static_cast<size_t>(1 - n);
       if (count > dstLength - out) return false;

@@ -150,9 +150,10 @@ const PaneRec* FixedPane(int pane, int first) {
 
 bool OnMapArray(int column, int row) { return InMapArray(column, row); }
 
-// The magnitude of a negative shot value is a unit row.
+// When either value is negative, both magnitudes are unit rows (firer and
+// target), and the target's place row is read before the shot is shown.
 bool ValidShotEnd(int column, int row) {
-  if (column < 0 || row < 0) return -column < kUnitRows && -row < kUnitRows;
+  if (column < 0 || row < 0) return std::abs(column) < kUnitRows && std::abs(row) < kUnitRows;
   return OnMapArray(column, row);
 }
 

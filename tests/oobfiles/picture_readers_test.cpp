@@ -108,6 +108,8 @@ TEST(LbmReader, BodiesAndChunks) {
       {"-128 does nothing", Lbm("PBM ", 4, 1, 1, 4, {0x80, 0x01, 5, 6}), {5, 6, 0, 0}},
       {"ends inside a literal", Lbm("PBM ", 4, 1, 1, 4, {0x03, 5, 6}), {255, 255, 255, 255}},
       {"run past the picture", Lbm("PBM ", 4, 1, 1, 4, {0xF9, 5}), {255, 255, 255, 255}},
+      {"literal past the picture is cut", Lbm("PBM ", 4, 1, 1, 4, {0xFF, 7, 0x03, 1, 2, 3, 4, 0x81, 9}),
+       {7, 7, 1, 2}},
       {"last control byte not acted on", Lbm("PBM ", 4, 1, 1, 4, {0x00, 9, 0x00}), {9, 0, 0, 0}},
       {"odd chunk skipped", Lbm("PBM ", 2, 1, 0, 4, {3, 4}, oddChunk), {3, 4}},
       {"no body", [] {

@@ -134,8 +134,19 @@ TEST_F(Recorder, DamagedStreamsStopPlaybackBeforeUsingABadIndex) {
     for (int16_t w : words) b.insert(b.end(), {static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8)});
     return b;
   };
+  // A shot whose values are unit rows: four words, the exact byte, then the
+  // effect, weapon row and sound words.
+  auto unitShot = [&](int16_t firer, int16_t target) {
+    std::vector<uint8_t> b = event(kEventShot, {firer, target, 0, 0});
+    b.push_back(1);
+    const std::vector<uint8_t> rest = event(0, {0, -1, 0});
+    b.insert(b.end(), rest.begin() + 4, rest.end());
+    return b;
+  };
   const Case cases[] = {
       {"pane out of range", event(kEventFill, {40, 3})},
+      {"shot at a unit row past the places", unitShot(-1, 32500)},
+      {"shot at a unit row past the units", unitShot(-1, 1500)},
       {"wreck row out of range", event(kEventWreck, {-3})},
       {"shot from a unit row out of range", event(kEventShot, {-2000, -5, 0, 0, 0, 0, 0})},
       {"unit row cut short", event(kEventUnit, {2, 1, 1})},
