@@ -1,6 +1,5 @@
 #include "oobfiles/paste_files.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -151,21 +150,15 @@ bool Export(const Kind<Rec>& kind, const std::string& path, ObatMessage* message
   return WriteCsvFile(path, csv, message);
 }
 
-// A cell is a whole 32-bit number, optionally signed; a field narrower than
-// the number keeps its low 8 or 16 bits, as files from spreadsheets rely on.
 std::optional<uint16_t> ParseNumber(const std::string& cell, int bits) {
-  const bool negative = !cell.empty() && cell[0] == '-';
-  const size_t first = negative ? 1 : 0;
-  if (cell.size() == first || cell.size() - first > 10) return std::nullopt;
-  int64_t v = 0;
-  for (size_t i = first; i < cell.size(); ++i) {
-    if (cell[i] < '0' || cell[i] > '9') return std::nullopt;
-    v = v * 10 + (cell[i] - '0');
+  if (cell.empty() || cell.size() > 9) return std::nullopt;
+  long v = 0;
+  for (char ch : cell) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    v = v * 10 + (ch - '0');
   }
-  if (negative) v = -v;
-  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-  const uint32_t low = static_cast<uint32_t>(v) & ((1u << bits) - 1);
-  return static_cast<uint16_t>(low);
+  if (v >= (1L << bits)) return std::nullopt;
+  return static_cast<uint16_t>(v);
 }
 
 template <typename Rec>
@@ -208,7 +201,9 @@ bool Import(const Kind<Rec>& kind, const std::string& path, ObatMessage* message
     slot.record.name = line[1].substr(0, kObatNameBytes);
     for (size_t c = 0; c < cells.size(); ++c) {
       const std::optional<uint16_t> v = ParseNumber(line[c + 2], cells[c].bits);
-      if (!v) return fail(where + ", cell " + std::to_string(c + 3) + ": \"" + line[c + 2] + "\" is not a number");
+      if (!v)
+        return fail(where + ", cell " + std::to_string(c + 3) + ": \"" + line[c + 2] + "\" is not a number from 0 to " +
+                    std::to_string((1 << cells[c].bits) - 1));
       cells[c].set(slot.record, *v);
     }
   }

@@ -33,9 +33,8 @@ bool ExportFormationPasteCsv(const std::string& path, ObatMessage* message = nul
 
 // Read such a file (or a dump of the same kind) into the buffer. The whole
 // file is read and checked first and the buffer changes only when all of it
-// is good; a cell that is not a 32-bit number is refused with a message
-// naming its line and cell, and a number wider than its field keeps the
-// field's low 8 or 16 bits. A slot whose line says
+// is good; a cell that is not a number within its field's range is refused
+// with a message naming its line and cell. A slot whose line says
 // "XUNUSEDX", or that the file does not reach, is left as it was.
 bool ImportUnitPasteCsv(const std::string& path, ObatMessage* message = nullptr);
 bool ImportWeaponPasteCsv(const std::string& path, ObatMessage* message = nullptr);

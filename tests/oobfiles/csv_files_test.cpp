@@ -180,13 +180,13 @@ TEST_F(CsvFilesTest, ImportRefusals) {
       {"no markers", "SOME FILE,\r\n" + header, "appears NOT to be a valid WinZUV .csv file! "},
       {"other kind", "UNIT PASTE BUFFER FROM x,\r\n" + header, "appears NOT to be a valid WinZUV .csv file! "},
       {"not a number", "WEAPON PASTE BUFFER FROM x,\r\n" + header + weaponLine("1", "Gun", "1,2,X,4,5,6,7,8,9,10,11,12,"),
-       "line 3, cell 5: \"X\" is not a number"},
+       "line 3, cell 5: \"X\" is not a number from 0 to 255"},
       {"empty cell", "WEAPON PASTE BUFFER FROM x,\r\n" + header + weaponLine("1", "Gun", good) +
                          weaponLine("2", "Gun", "1,2,3,,5,6,7,8,9,10,11,12,"),
        "line 4, cell 6"},
-      {"past 32 bits", "WEAPON PASTE BUFFER FROM x,\r\n" + header + weaponLine("1", "Gun", "1,2,3,4,5,6,7,8,9,10,11,2147483648,"),
-       "line 3, cell 14: \"2147483648\" is not a number"},
-      {"a sign alone", "WEAPON PASTE BUFFER FROM x,\r\n" + header + weaponLine("1", "Gun", "-,2,3,4,5,6,7,8,9,10,11,12,"),
+      {"too wide", "WEAPON PASTE BUFFER FROM x,\r\n" + header + weaponLine("1", "Gun", "300,2,3,4,5,6,7,8,9,10,11,12,"),
+       "line 3, cell 3: \"300\" is not a number from 0 to 255"},
+      {"negative", "WEAPON PASTE BUFFER FROM x,\r\n" + header + weaponLine("1", "Gun", "-1,2,3,4,5,6,7,8,9,10,11,12,"),
        "line 3, cell 3"},
       {"short line", "WEAPON PASTE BUFFER FROM x,\r\n" + header + weaponLine("1", "Gun", "1,2,3,"),
        "line 3: 14 cells expected, 5 found"},
@@ -215,29 +215,6 @@ TEST_F(CsvFilesTest, ImportRefusals) {
   EXPECT_EQ(WeaponPasteBuffer[1].record.name, "A Very Long Wea");
   EXPECT_EQ(WeaponPasteBuffer[2].record.heatPenetration, 255);
   EXPECT_FALSE(WeaponPasteBuffer[3].used);
-  ClearPasteBuffers();
-}
-
-// A number wider than its field keeps the field's low bits.
-TEST_F(CsvFilesTest, ImportKeepsTheLowBitsOfWideNumbers) {
-  ClearPasteBuffers();
-  std::string unit = "UNIT PASTE BUFFER FROM x,\r\nSlot No,Name,\r\n1,Wide,7,59,70000,300";
-  for (int i = 0; i < 54; ++i) unit += ",0";
-  unit += ",\r\n";
-  folder.Write("in.k3u", unit);
-  ObatMessage m;
-  ASSERT_TRUE(ImportUnitPasteCsv("in.k3u", &m)) << m.text;
-  EXPECT_EQ(UnitPasteBuffer[1].record.cost, 4464);
-  EXPECT_EQ(UnitPasteBuffer[1].record.size, 44);
-
-  folder.Write("in.k3w", "WEAPON PASTE BUFFER FROM x,\r\nSlot No,Name,\r\n1,Gun,-1,256,-2147483648,4,5,6,7,8,9,10,11,"
-                         "2147483647,\r\n");
-  ASSERT_TRUE(ImportWeaponPasteCsv("in.k3w", &m)) << m.text;
-  const OobWeaponRec& w = WeaponPasteBuffer[1].record;
-  EXPECT_EQ(w.weaponClass, 255);
-  EXPECT_EQ(w.size, 0);
-  EXPECT_EQ(w.warhead, 0);
-  EXPECT_EQ(w.heatPenetration, 255);
   ClearPasteBuffers();
 }
 
