@@ -33,26 +33,30 @@ bool IsArtilleryClass(int c) {
 
 int SideOf(int side) { return side == 1 ? 1 : 0; }
 
-float ExperienceFactor(int e) {
-  if (e < 40) return 0.88f;
-  if (e >= 118) return 1.15f;
+// The factors are decimal values: a product is formed in double precision
+// and only then stored as a 32-bit float, so that 100 x 1.07 gives 107 and
+// not the 107.00001 that the nearest float to 1.07 would give (which the
+// rounding away from the unscaled cost would then turn into 108).
+double ExperienceFactor(int e) {
+  if (e < 40) return 0.88;
+  if (e >= 118) return 1.15;
   // Three experience points a step from 40 up; 97..102 share one step.
-  static constexpr float kSteps[] = {0.89f, 0.90f, 0.92f, 0.93f, 0.94f, 0.95f, 0.96f, 0.97f, 0.98f, 0.99f,
-                                     1.00f, 1.01f, 1.02f, 1.03f, 1.04f, 1.05f, 1.06f, 1.07f, 1.08f, 1.09f,
-                                     1.09f, 1.10f, 1.11f, 1.12f, 1.13f, 1.14f};
+  static constexpr double kSteps[] = {0.89, 0.90, 0.92, 0.93, 0.94, 0.95, 0.96, 0.97, 0.98, 0.99,
+                                      1.00, 1.01, 1.02, 1.03, 1.04, 1.05, 1.06, 1.07, 1.08, 1.09,
+                                      1.09, 1.10, 1.11, 1.12, 1.13, 1.14};
   return kSteps[(e - 40) / 3];
 }
 
-float MoraleFactor(int m) {
-  if (m <= 40) return 0.8f;
-  if (m <= 44) return 0.85f;
-  if (m <= 49) return 0.9f;
-  if (m <= 54) return 0.925f;
-  if (m <= 59) return 0.95f;
-  if (m <= 69) return 0.975f;
-  if (m <= 79) return 1.0f;
-  if (m <= 89) return 1.025f;
-  return 1.05f;
+double MoraleFactor(int m) {
+  if (m <= 40) return 0.8;
+  if (m <= 44) return 0.85;
+  if (m <= 49) return 0.9;
+  if (m <= 54) return 0.925;
+  if (m <= 59) return 0.95;
+  if (m <= 69) return 0.975;
+  if (m <= 79) return 1.0;
+  if (m <= 89) return 1.025;
+  return 1.05;
 }
 
 // Class of a unit slot of the loaded image.
@@ -165,9 +169,9 @@ bool FormationHasStrikeAircraft(int slot, bool noExpand) {
 
 int ScaleCostByQuality(int morale, int experience, int cost) {
   float v = static_cast<float>(cost);
-  v = v * ExperienceFactor(experience);
+  v = static_cast<float>(static_cast<double>(v) * ExperienceFactor(experience));
   if (v < 1.0f) v = 1.0f;
-  v = v * MoraleFactor(morale);
+  v = static_cast<float>(static_cast<double>(v) * MoraleFactor(morale));
   if (v < 1.0f) v = 1.0f;
   // Round away from the unscaled cost: a dearer unit never rounds down to
   // less than it is worth, a cheaper one never up.

@@ -18,6 +18,10 @@ TEST_F(CostRules, QualityScalingAtItsEdges) {
       {70, 118, 100, 115}, {70, 200, 100, 115},  // 118 costs as much as anything above
       {70, 117, 100, 114}, {70, 39, 100, 88}, {70, 40, 100, 89},
       {41, 70, 200, 170}, {90, 70, 200, 210}, {89, 70, 200, 205},
+      // Products that come out whole stay whole: the factors are decimal
+      // values, not their nearest floats (1.07f x 100 lies just above 107).
+      {75, 92, 100, 107}, {75, 95, 100, 108}, {40, 86, 100, 84}, {40, 86, 25, 21},
+      {95, 43, 200, 189}, {75, 95, 25, 27},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ScaleCostByQuality(c.morale, c.experience, c.cost), c.scaled)
