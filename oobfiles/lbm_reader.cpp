@@ -115,17 +115,8 @@ bool ReadLbmPicture(const uint8_t* data, size_t size, EightBitImage* out, std::s
 }
 
 bool ReadPictureFile(const std::string& gamePath, std::vector<uint8_t>* bytes) {
-  FILE* f = OpenGameFile(gamePath, "rb");
-  if (!f) return false;
   // No picture the readers accept needs more than its pixels, a colour map
   // and headers; a larger file is read no further than that.
   constexpr size_t kMostBytes = static_cast<size_t>(kMostPicturePixels) * 2 + 65536;
-  bytes->clear();
-  uint8_t chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0 && bytes->size() < kMostBytes)
-    bytes->insert(bytes->end(), chunk, chunk + got);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
+  return ReadGameFileBytes(gamePath, bytes, kMostBytes);
 }

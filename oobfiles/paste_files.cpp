@@ -167,16 +167,12 @@ bool Import(const Kind<Rec>& kind, const std::string& path, ObatMessage* message
     if (message) *message = {"Warning", text};
     return false;
   };
-  FILE* f = OpenGameFile(path, "rb");
-  if (!f) return fail("Unable to open csv output file " + path);
-  std::string text;
-  char chunk[65536];
-  size_t got;
   // A paste file is about a hundred kilobytes; anything far larger is no
   // paste file and is not read whole.
   constexpr size_t kMostBytes = 16u << 20;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0 && text.size() <= kMostBytes) text.append(chunk, got);
-  std::fclose(f);
+  std::vector<uint8_t> bytes;
+  if (!ReadGameFileBytes(path, &bytes, kMostBytes + 1)) return fail("Unable to open csv output file " + path);
+  const std::string text(bytes.begin(), bytes.end());
   const std::vector<std::vector<std::string>> lines = SplitCsvText(text);
   const std::string first = lines.empty() || lines[0].empty() ? "" : lines[0][0];
   const bool marked = first.find(kind.word) != std::string::npos &&

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -126,6 +127,25 @@ FILE* OpenGameFile(std::string_view gamePath, const char* mode) {
   std::optional<std::string> real = ResolveGamePath(gamePath);
   if (!real) return nullptr;
   return std::fopen(real->c_str(), mode);
+}
+
+bool ReadGameFileBytes(std::string_view gamePath, std::vector<uint8_t>* out, size_t limit) {
+  out->clear();
+  FILE* f = OpenGameFile(gamePath, "rb");
+  if (!f) return false;
+  uint8_t chunk[65536];
+  bool ok = true;
+  while (out->size() < limit) {
+    const size_t want = std::min(sizeof chunk, limit - out->size());
+    const size_t n = std::fread(chunk, 1, want, f);
+    out->insert(out->end(), chunk, chunk + n);
+    if (n < want) {
+      ok = !std::ferror(f);
+      break;
+    }
+  }
+  std::fclose(f);
+  return ok;
 }
 
 bool GameFileExists(std::string_view gamePath) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The folder every game path is resolved in. An empty or relative argument is
 // taken relative to the current working directory. Until it is set, the root
@@ -31,6 +32,11 @@ std::optional<std::string> ResolveGamePath(std::string_view gamePath);
 
 // fopen on the resolved path; nullptr when the path is refused or fopen fails.
 FILE* OpenGameFile(std::string_view gamePath, const char* mode);
+
+// Reads the file's first `limit` bytes (all of a smaller file) into `out`.
+// False when the file cannot be opened or a read fails. A caller that must
+// refuse a larger file asks for one byte more than it accepts.
+bool ReadGameFileBytes(std::string_view gamePath, std::vector<uint8_t>* out, size_t limit = SIZE_MAX);
 
 // Whether the resolved path names an existing file or folder.
 bool GameFileExists(std::string_view gamePath);

@@ -174,22 +174,8 @@ bool DecodeJpeg(const uint8_t* data, size_t size, RgbImage* image) {
 
 bool LoadJpegFile(std::string_view gamePath, RgbImage* image) {
   *image = RgbImage{};
-  FILE* f = OpenGameFile(gamePath, "rb");
-  if (!f) return false;
   std::vector<uint8_t> bytes;
-  uint8_t chunk[64 * 1024];
-  size_t n = 0;
-  bool tooBig = false;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-    if (bytes.size() + n > kMaxJpegFileBytes) {
-      tooBig = true;
-      break;
-    }
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  }
-  const bool readError = std::ferror(f) != 0;
-  std::fclose(f);
-  if (tooBig || readError) return false;
+  if (!ReadGameFileBytes(gamePath, &bytes, kMaxJpegFileBytes + 1)) return false;
   return DecodeJpeg(bytes.data(), bytes.size(), image);
 }
 

@@ -335,25 +335,6 @@ bool IsSaveScrambled(const std::string& name) {
   return !ReadHeaderBytes(name, header) || SaveHeaderLengthOf(header, sizeof header) != kSaveHeaderSize;
 }
 
-bool ReadWholeGameFile(const std::string& name, std::vector<uint8_t>* out, size_t limit) {
-  out->clear();
-  FILE* f = OpenGameFile(name, "rb");
-  if (!f) return false;
-  uint8_t chunk[65536];
-  bool ok = true;
-  while (out->size() < limit) {
-    const size_t want = std::min(sizeof chunk, limit - out->size());
-    const size_t n = std::fread(chunk, 1, want, f);
-    out->insert(out->end(), chunk, chunk + n);
-    if (n < want) {
-      ok = !std::ferror(f);
-      break;
-    }
-  }
-  std::fclose(f);
-  return ok;
-}
-
 void PrepareRecorderBlocks() {
   for (int s = 0; s < 2; ++s) {
     RecorderStreamRec& c = gRecChannel[s];
@@ -444,7 +425,7 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   // A file holds at most 61 blocks, none longer than its table.
   constexpr size_t kLargestFile = kSaveHeaderSize + kSaveBlockRows * (sizeof(SaveBlockHeader) + kRecorderStreamSize);
   std::vector<uint8_t> file;
-  if (!ReadWholeGameFile(name, &file, kLargestFile)) return Fail(name + " cannot be opened");
+  if (!ReadGameFileBytes(name, &file, kLargestFile)) return Fail(name + " cannot be opened");
   const bool pbemKind = kind == kSaveKindPbem || kind == kSaveKindTournament;
   if (pbemKind && SaveHeaderLengthOf(file.data(), file.size()) != static_cast<int>(kSaveHeaderSize))
     ScrambleBytes(file.data(), file.size(), 0, static_cast<int16_t>(slot), CurrentScrambleKey());

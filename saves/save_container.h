@@ -109,6 +109,3 @@ void ReleaseRecorderStreams();
 // Blocks 13 and 14: older 16-bit points become gAllowed and gSpent.
 void ConvertOldPoints(int32_t id);
 
-// The whole file, at most `limit` bytes of it; false when it cannot be
-// opened or read.
-bool ReadWholeGameFile(const std::string& name, std::vector<uint8_t>* out, size_t limit = SIZE_MAX);

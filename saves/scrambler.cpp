@@ -88,7 +88,7 @@ bool ScramblePbemFile(int16_t slot, int which) {
   const std::string name = SaveFileName(kind, slot, 0);
   if (name.empty()) return false;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeGameFile(name, &bytes)) return false;
+  if (!ReadGameFileBytes(name, &bytes)) return false;
   ScrambleBytes(bytes.data(), bytes.size(), 0, slot, CurrentScrambleKey());
   const std::string fresh = name.substr(0, name.size() - 4) + ".new";
   GameFileWriter out;

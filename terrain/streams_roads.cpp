@@ -786,6 +786,16 @@ void MarkMiddle(const RoadPoint& p, int kind) {
   AddZoneCell(p.zc, p.zr + 1, amount);
 }
 
+// Takes the middle's zone cell and tells whether the search for a middle
+// ends: a free cell, after 9 tries any cell the road may cross, or 99 tries.
+bool MiddleSettled(RoadPoint& m, int kind, int tries) {
+  m.zc = m.col / 10;
+  m.zr = m.row / 10;
+  const uint8_t cell = ZoneCellAt(m.zc, m.zr);
+  if (cell <= 2 && cell != kind && (cell == 0 || tries >= 9)) return true;
+  return tries >= 99;
+}
+
 int16_t Trunc(double v) { return static_cast<int16_t>(v); }
 
 // One of the three start draws; true when a draw hit. secondary selects the
@@ -971,11 +981,7 @@ void LayPavedRoads(int16_t u) {
         m.col = vCol;
         m.row = vRow;
       }
-      m.zc = m.col / 10;
-      m.zr = m.row / 10;
-      const uint8_t cell = ZoneCellAt(m.zc, m.zr);
-      if (cell <= 2 && cell != kind && (cell == 0 || tries >= 9)) break;
-      if (tries >= 99) break;
+      if (MiddleSettled(m, kind, tries)) break;
     }
     MarkMiddle(m, kind);
     TracePavedRoad(s.col, s.row, e.col, e.row, -1);
@@ -1074,11 +1080,7 @@ void LaySecondaryRoads(int16_t u) {
         m.col = vCol;
         m.row = vRow;
       }
-      m.zc = m.col / 10;
-      m.zr = m.row / 10;
-      const uint8_t cell = ZoneCellAt(m.zc, m.zr);
-      if (cell <= 2 && cell != kind && (cell == 0 || tries >= 9)) break;
-      if (tries >= 99) break;
+      if (MiddleSettled(m, kind, tries)) break;
     }
     MarkMiddle(m, kind);
     TraceSecondaryRoad(s.col, s.row, e.col, e.row, -1);
