@@ -15,8 +15,7 @@
 
 #include <unistd.h>
 
-#include "../support/starter_copy.h"
-#include "../support/temp_folder.h"
+#include "../support/headless_game.h"
 #include "flow/scenario.h"
 #include "platform/image_file.h"
 #include "platform/window.h"
@@ -59,35 +58,15 @@ bool WriteOverview(const fs::path& path) {
 class MapGeneratorCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(CopyStarterFolder(folder_.path(), &error)) << error;
-    std::strcpy(GameFolder, folder_.path().c_str());
     out_ = fs::path(VARN_BINARY_DIR) / "map-generator-check";
     fs::create_directories(out_);
   }
-  void StartGame(const char* title) {
-    ASSERT_NE(StartWindowLayer(nullptr, title, 0, nullptr), 0);
-    WindowClassRec record;
-    record.className = title;
-    gMainWindow = CreateMainWindow(&record);
-    SetWindowProcedure(MainWindowProc);
-    gScreen = ScreenSizeRec{};
-    gScreen.fullScreenClientWidth = 1920;
-    gScreen.fullScreenClientHeight = 1080;
-    SetVideoMode(0);
-    GameStartup();
-    ZoomArtWait = [](uint32_t) {};
-    RiverWidthPreset = 4;
-  }
   void TearDown() override {
-    FreeStartupResources();
-    FreeScreenSurfaces();
-    StopWindowLayer();
     unsetenv("VARN_SCRIPT");
     RiverWidthPreset = -1;
   }
 
-  TempGameFolder folder_;
+  HeadlessGame game_;
   fs::path out_;
 };
 
@@ -104,7 +83,7 @@ TEST_F(MapGeneratorCheck, TheScreenGeneratesAndRegionsMakeBelievableBattlefields
 
   // The right panel starts at x 534 on a 640 by 480 screen; the first row's
   // value (Urbanisation) lies at 82, 100 of it.
-  const fs::path script = folder_.path() / "generator.txt";
+  const fs::path script = game_.folder() / "generator.txt";
   std::ofstream(script) << "wait 200\n"
                            "snapshot " << (out_ / "screen-start.png").string() << "\n"
                            "click 620 104\n"
@@ -123,7 +102,8 @@ TEST_F(MapGeneratorCheck, TheScreenGeneratesAndRegionsMakeBelievableBattlefields
   // A screen that never sees its quit key would wait for ever: end the test
   // loudly instead.
   alarm(300);
-  StartGame("map generator check");
+  ASSERT_NO_FATAL_FAILURE(game_.Start("map generator check", true));
+  RiverWidthPreset = 4;
   gMaxX = 80;
   gMaxY = 60;
   gScenario.MapRegionCode = 0;

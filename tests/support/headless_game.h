@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/window.h"
@@ -18,8 +19,10 @@
 
 class HeadlessGame {
  public:
-  // Call ASSERT_NO_FATAL_FAILURE(game.Start()) before drawing.
-  void Start(const char* title) {
+  // Call ASSERT_NO_FATAL_FAILURE(game.Start()) before drawing. With
+  // `messages` the game's own window procedure takes the window's messages,
+  // as screens that wait for input need.
+  void Start(const char* title, bool messages = false) {
     std::string error;
     ASSERT_TRUE(CopyStarterFolder(folder_.path(), &error)) << error;
     std::strcpy(GameFolder, folder_.path().c_str());
@@ -27,6 +30,7 @@ class HeadlessGame {
     WindowClassRec record;
     record.className = title;
     gMainWindow = CreateMainWindow(&record);
+    if (messages) SetWindowProcedure(MainWindowProc);
     gScreen = ScreenSizeRec{};
     gScreen.fullScreenClientWidth = 1920;
     gScreen.fullScreenClientHeight = 1080;
@@ -36,6 +40,9 @@ class HeadlessGame {
     ZoomArtWait = [](uint32_t) {};
     started_ = true;
   }
+  // The copy of the starter folder the game runs in.
+  const std::filesystem::path& folder() const { return folder_.path(); }
+
   ~HeadlessGame() {
     if (!started_) return;
     TearDownGame();
