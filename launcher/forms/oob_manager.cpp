@@ -47,6 +47,10 @@ TFormOOBManager::TFormOOBManager(QWidget* parent) : QDialog(parent) {
   ListBoxFiles->setWrapping(true);
   ListBoxFiles->setResizeMode(QListView::Adjust);
   ListBoxFiles->setGridSize(QSize((442 - 4) / 5, 18));
+  // A name in capitals still fits its column.
+  QFont names = ListBoxFiles->font();
+  names.setPointSizeF(names.pointSizeF() * 0.9);
+  ListBoxFiles->setFont(names);
 
   connect(BitBtnRestore, &QPushButton::clicked, this, [this] { ActionRestoreDefaultOOBSExecute(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { ActionPickFolderExecute(); });
@@ -73,6 +77,7 @@ void TFormOOBManager::ActionSelectFilesExecute() {
   ListBoxFiles->clear();
   const QString source = "Source Dir: " + PathText(sourceFolder_);
   EditSource->setText(source);
+  EditSource->setCursorPosition(0);  // a long folder shows its start; the hint holds it all
   EditSource->setToolTip(source);
   for (const std::string& name : ListOobSet(sourceFolder_)) ListBoxFiles->addItem(PathText(name));
 }
