@@ -1,49 +1,28 @@
 #include "launcher/ini_file.h"
 
-#include <limits>
+#include <charconv>
 
 #include "platform/gamepath.h"
 #include "platform/profile.h"
 
 const char* const kLauncherErrorCaption = "Prefdeck";
 
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
-
 std::optional<int32_t> ParseIniInteger(const std::string& text) {
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+  const char* begin = text.data();
+  const char* const end = begin + text.size();
+  int base = 10;
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    int64_t n = 0;
-    for (size_t i = 2; i < text.size(); ++i) {
-      const int d = HexDigit(text[i]);
-      if (d < 0) return std::nullopt;
-      n = n * 16 + d;
-      if (n > kMax) return std::nullopt;
-    }
-    return static_cast<int32_t>(n);
+    begin += 2;
+    base = 16;
+  } else if (begin != end && *begin == '+') {
+    ++begin;  // from_chars takes a minus sign only
   }
-  size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
-  if (i == text.size()) return std::nullopt;
-  int64_t n = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    n = n * 10 + (text[i] - '0');
-    if (n > kMax + 1) return std::nullopt;
-  }
-  if (negative) n = -n;
-  if (n < kMin || n > kMax) return std::nullopt;
-  return static_cast<int32_t>(n);
+  // A sign after "0x" or after the plus sign is not part of a number.
+  if (begin == end || (begin != text.data() && (*begin == '-' || *begin == '+'))) return std::nullopt;
+  int32_t value = 0;
+  const auto [stop, error] = std::from_chars(begin, end, value, base);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
 
 int32_t ReadIniInteger(const char* section, const char* key, int32_t defaultValue, const char* path) {

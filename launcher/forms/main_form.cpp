@@ -16,6 +16,7 @@
 
 #include "launcher/forms/dialogs.h"
 #include "launcher/forms/directory_warning.h"
+#include "launcher/forms/form_parts.h"
 #include "launcher/forms/oob_manager.h"
 #include "launcher/forms/pickers.h"
 #include "launcher/game_folder.h"
@@ -98,24 +99,17 @@ constexpr TabPictureRec kTabPictures[] = {
     {"Image4", 2, "ZCPPic3.jpg"},
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, bool bold = true) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setGeometry(geometry);
+// Labels lie over the tab pictures, and buttons are flat on them.
+QLabel* MakeTabLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, bool bold = true) {
+  QLabel* l = MakeLabel(parent, name, text, geometry, bold);
   l->setAttribute(Qt::WA_TranslucentBackground);
-  QFont f = l->font();
-  f.setBold(bold);
-  l->setFont(f);
   return l;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint,
-                        QRect geometry) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setToolTip(hint);
+QPushButton* MakeTabButton(QWidget* parent, const char* name, const QString& caption, const QString& hint,
+                           QRect geometry) {
+  QPushButton* b = MakeButton(parent, name, caption, hint, geometry);
   b->setFlat(true);
-  b->setGeometry(geometry);
   return b;
 }
 
@@ -200,10 +194,10 @@ void TFormGCP::BuildMainTab(QWidget* page) {
     if (!beside) {
       x = 250;
       y += 40;
-      MakeLabel(page, "", b.label, {60, y, 185, 26});
+      MakeTabLabel(page, "", b.label, {60, y, 185, 26});
     }
     const int width = b.id == kUseDXInWindows ? 90 : b.id == kQXVPlayer0 || b.id == kQXVPlayer1 ? 130 : 150;
-    QPushButton* button = MakeButton(page, b.name, "", b.hint, {x, y, width, 26});
+    QPushButton* button = MakeTabButton(page, b.name, "", b.hint, {x, y, width, 26});
     connect(button, &QPushButton::clicked, this, [this, id = b.id] {
       switch (id) {
         case kScreenWidth: SpeedButtonScreenWidthClick(); break;
@@ -216,21 +210,21 @@ void TFormGCP::BuildMainTab(QWidget* page) {
     SettingButtons[b.id] = button;
     x += width + 10;
     if (b.id == kQXVPlayer0) {
-      MakeLabel(page, "LabelV", "V", {x - 2, y, 14, 26});
+      MakeTabLabel(page, "LabelV", "V", {x - 2, y, 14, 26});
       x += 14;
     }
   }
   QPushButton* play = AddStartButton(page, kStartPlay, {150, 290, 140, 36});
   connect(play, &QPushButton::clicked, this, [this] { ActionPlayAGameExecute(); });
-  SpeedButtonExit = MakeButton(page, "SpeedButtonExit", "Exit", "", {310, 290, 140, 36});
+  SpeedButtonExit = MakeTabButton(page, "SpeedButtonExit", "Exit", "", {310, 290, 140, 36});
   connect(SpeedButtonExit, &QPushButton::clicked, this, [this] { ActionExitExecute(); });
-  LabelVista = MakeLabel(page, "LabelVista", "Windows XP or earlier", {12, 365, 580, 20}, false);
+  LabelVista = MakeTabLabel(page, "LabelVista", "Windows XP or earlier", {12, 365, 580, 20}, false);
 }
 
 void TFormGCP::BuildMiscTab(QWidget* page) {
   int y = 18;
   for (const MiscRowRec& r : kMiscTabRows) {
-    QLabel* label = MakeLabel(page, r.labelName, r.label, {40, y, 225, 24});
+    QLabel* label = MakeTabLabel(page, r.labelName, r.label, {40, y, 225, 24});
     label->setToolTip(r.hint);
     if (r.edit) {
       auto* edit = new QLineEdit(page);
@@ -240,7 +234,7 @@ void TFormGCP::BuildMiscTab(QWidget* page) {
       connect(edit, &QLineEdit::textChanged, this, [this, id = r.id] { EditBoxChange(id); });
       EditBoxes[r.id] = edit;
     } else {
-      QPushButton* button = MakeButton(page, r.name, "", r.hint, {275, y, 80, 24});
+      QPushButton* button = MakeTabButton(page, r.name, "", r.hint, {275, y, 80, 24});
       connect(button, &QPushButton::clicked, this, [this, id = r.id] {
         if (id == kQXVRangeCode)
           SpeedButtonQXVRangeCodeClick();
@@ -249,18 +243,18 @@ void TFormGCP::BuildMiscTab(QWidget* page) {
       });
       SettingButtons[r.id] = button;
     }
-    if (*r.unit) MakeLabel(page, "", r.unit, {365, y, 120, 24}, false);
+    if (*r.unit) MakeTabLabel(page, "", r.unit, {365, y, 120, 24}, false);
     y += 31;
   }
   SpeedButtonReset =
-      MakeButton(page, "SpeedButtonReset", "Reset Default Settings", "Rset to the default Settings", {200, 312, 200, 32});
+      MakeTabButton(page, "SpeedButtonReset", "Reset Default Settings", "Rset to the default Settings", {200, 312, 200, 32});
   connect(SpeedButtonReset, &QPushButton::clicked, this, [this] { ActionSetDefaultsExecute(); });
 }
 
 QPushButton* TFormGCP::AddStartButton(QWidget* page, StartId id, QRect geometry) {
   const ProgramStartRec& start = kProgramStarts[id];
   const bool installed = start.kind != StartKind::NotInstalled;
-  QPushButton* button = MakeButton(page, start.button, start.caption, installed ? start.hint : kNotInstalledHint, geometry);
+  QPushButton* button = MakeTabButton(page, start.button, start.caption, installed ? start.hint : kNotInstalledHint, geometry);
   button->setEnabled(installed);
   StartButtons[id] = button;
   return button;
@@ -272,7 +266,7 @@ void TFormGCP::BuildUtilitiesTab(QWidget* page) {
     QPushButton* b = AddStartButton(page, id, geometry);
     connect(b, &QPushButton::clicked, this, [this, id = id] { ActionStartExecute(id); });
   }
-  SpeedButton7 = MakeButton(page, "SpeedButton7", "Manage OOB Sets", "Use to load custom OOBS or to restore the defaults",
+  SpeedButton7 = MakeTabButton(page, "SpeedButton7", "Manage OOB Sets", "Use to load custom OOBS or to restore the defaults",
                             {180, 86, 240, 32});
   connect(SpeedButton7, &QPushButton::clicked, this, [this] { ActionManageCustomOOBSetsExecute(); });
   int y = 128;
@@ -284,9 +278,9 @@ void TFormGCP::BuildUtilitiesTab(QWidget* page) {
 }
 
 void TFormGCP::BuildHelpTab(QWidget* page) {
-  MakeLabel(page, "LabelVersion", "Version : 13th March 2013", {420, 8, 175, 18}, false)->setAlignment(Qt::AlignRight);
-  MakeLabel(page, "LabelDocumentation", "Game Documentation:", {60, 46, 300, 24});
-  MakeLabel(page, "LabelLinks", "Links to Web Sites:", {60, 190, 300, 24});
+  MakeTabLabel(page, "LabelVersion", "Version : 13th March 2013", {420, 8, 175, 18}, false)->setAlignment(Qt::AlignRight);
+  MakeTabLabel(page, "LabelDocumentation", "Game Documentation:", {60, 46, 300, 24});
+  MakeTabLabel(page, "LabelLinks", "Links to Web Sites:", {60, 190, 300, 24});
   const std::pair<StartId, QRect> buttons[] = {
       {kStartGameGuide, {60, 76, 260, 32}},
       {kStartTolvaneHelp, {60, 118, 260, 32}},

@@ -8,19 +8,8 @@
 #include <vector>
 
 #include "launcher/forms/dialogs.h"
+#include "launcher/forms/form_parts.h"
 #include "launcher/oob_sets.h"
-
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint, QRect geometry) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setToolTip(hint);
-  b->setGeometry(geometry);
-  return b;
-}
-
-}  // namespace
 
 TFormOOBManager::TFormOOBManager(QWidget* parent) : QDialog(parent) {
   setObjectName("FormOOBManager");

@@ -9,19 +9,9 @@
 #include <vector>
 
 #include "launcher/forms/dialogs.h"
+#include "launcher/forms/form_parts.h"
 #include "launcher/nation_table.h"
 #include "launcher/settings_rules.h"
-
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(geometry);
-  return b;
-}
-
-}  // namespace
 
 TFormNationPick::TFormNationPick(QWidget* parent) : QDialog(parent) {
   setObjectName("FormNationPick");
@@ -37,8 +27,8 @@ TFormNationPick::TFormNationPick(QWidget* parent) : QDialog(parent) {
   ListView1->setWrapping(true);
   ListView1->setResizeMode(QListView::Adjust);
   ListView1->setSpacing(1);
-  BitBtnOK = MakeButton(this, "BitBtnOK", "OK", {250, 353, 85, 26});
-  BitBtnCancel = MakeButton(this, "BitBtnCancel", "Cancel", {345, 353, 85, 26});
+  BitBtnOK = MakeButton(this, "BitBtnOK", "OK", "", {250, 353, 85, 26});
+  BitBtnCancel = MakeButton(this, "BitBtnCancel", "Cancel", "", {345, 353, 85, 26});
   BitBtnOK->setDefault(true);
   connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { BitBtnCancelClick(); });
@@ -101,7 +91,7 @@ TFormChooseResolution::TFormChooseResolution(QWidget* parent) : QDialog(parent, 
     connect(r, &QRadioButton::clicked, this, [this, width = size.width] { chosenWidth_ = width; });
     RadioButtons[i] = r;
   }
-  ButtonOK = MakeButton(this, "ButtonOK", "OK", {67, 188, 85, 28});
+  ButtonOK = MakeButton(this, "ButtonOK", "OK", "", {67, 188, 85, 28});
   QFont bold = ButtonOK->font();
   bold.setBold(true);
   ButtonOK->setFont(bold);
@@ -133,8 +123,8 @@ TFormPickDate::TFormPickDate(QWidget* parent) : QDialog(parent, Qt::Tool) {
   ComboBoxYear->setObjectName("ComboBoxYear");
   ComboBoxYear->setGeometry(126, 10, 80, 26);
   for (QComboBox* list : {ComboBoxMonth, ComboBoxYear}) list->setMaxVisibleItems(12);
-  BitBtnOK = MakeButton(this, "BitBtnOK", "OK", {30, 54, 75, 26});
-  BitBtnCancel = MakeButton(this, "BitBtnCancel", "Cancel", {112, 54, 75, 26});
+  BitBtnOK = MakeButton(this, "BitBtnOK", "OK", "", {30, 54, 75, 26});
+  BitBtnCancel = MakeButton(this, "BitBtnCancel", "Cancel", "", {112, 54, 75, 26});
   BitBtnOK->setDefault(true);
   connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -52,6 +52,10 @@ TEST_F(LauncherSettingsTest, ReadsAWholeNumberOrTakesTheDefault) {
       {"0x1G", 77, true},
       {"", 77, true},
       {"+", 77, true},
+      {"+5", 5, true},
+      {"+-5", 77, true},
+      {"0x-1", 77, true},
+      {" 5 ", 5, true},  // the profile functions trim the value first
       // Beyond 32 bits the default stands instead of a wrapped value.
       {"2147483647", 2147483647, true},
       {"-2147483648", -2147483647 - 1, true},
