@@ -337,13 +337,14 @@ void TFormGCP::ShowBattleDate() {
 
 void TFormGCP::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
   FormShow();
 }
 
 void TFormGCP::FormShow() {
   NationPicker->FillNationList();
+  // The warning comes once, when the window is first shown.
+  if (warned_) return;
+  warned_ = true;
   if (!GameFolderWritable()) FormVistaDirectoryWarning->exec();
 }
 

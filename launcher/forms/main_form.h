@@ -83,5 +83,5 @@ class TFormGCP : public QWidget {
   void EnforceFullScreen640();
 
   LauncherSettings settings_;
-  bool shown_ = false;
+  bool warned_ = false;
 };

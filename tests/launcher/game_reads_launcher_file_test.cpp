@@ -7,8 +7,10 @@
 #include "../support/temp_folder.h"
 #include "launcher/game_folder.h"
 #include "launcher/nation_table.h"
+#include "launcher/program_starts.h"
 #include "launcher/setting_keys.h"
 #include "launcher/settings_rules.h"
+#include "platform/gamepath.h"
 #include "platform/profile.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -82,13 +84,23 @@ TEST(GameReadsTheLaunchersFile, EveryKeyGivesTheValueTheLauncherShowed) {
   ExpectGameReadsWhatTheLauncherHolds(s, "after a reset");
 }
 
-TEST(GameReadsTheLaunchersFile, TheStarterFolderHoldsTheLaunchersResetValues) {
+TEST(LauncherStarterFolder, HoldsTheLaunchersResetValues) {
   SetLauncherGameFolder(VARN_STARTER_TEMPLATE);
   for (const SettingKeyRec& k : kSettingKeys) {
     char value[40];
     GetPrivateProfileString(k.section, k.key, "<absent>", value, sizeof value, "\\game data\\Varngame.ini");
     EXPECT_EQ(value, std::to_string(k.reset)) << k.key;
   }
+}
+
+// Every page and folder the launcher opens is in the starter folder.
+TEST(LauncherStarterFolder, HoldsWhatTheLauncherOpens) {
+  SetLauncherGameFolder(VARN_STARTER_TEMPLATE);
+  for (const ProgramStartRec& start : kProgramStarts)
+    if (start.kind == StartKind::Document || start.kind == StartKind::Folder)
+      EXPECT_TRUE(GameFileExists(start.target)) << start.target;
+  for (const char* picture : {"ZCPPic.jpg", "ZCPPic1.jpg", "ZCPPic2.jpg", "ZCPPic3.jpg"})
+    EXPECT_TRUE(GameFileExists(std::string("game data/pictures/interface/") + picture)) << picture;
 }
 
 }  // namespace
