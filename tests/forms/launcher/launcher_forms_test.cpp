@@ -46,8 +46,9 @@ void Snapshot(QWidget* w, const char* name) {
 }
 
 // Runs `act` on the next modal dialog once it is up; the dialog's own
-// buttons are then pressed by `act` to close it.
-void WhenModal(std::function<void(QWidget*)> act) {
+// buttons are then pressed by `act` to close it. The timer is handed back
+// for a caller that expects no dialog to delete it.
+QTimer* WhenModal(std::function<void(QWidget*)> act) {
   auto* timer = new QTimer;
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, act] {
@@ -58,6 +59,7 @@ void WhenModal(std::function<void(QWidget*)> act) {
     act(modal);
   });
   timer->start();
+  return timer;
 }
 
 }  // namespace
@@ -450,8 +452,16 @@ class LauncherForms : public QObject {
     form.show();
     QVERIFY(warned);
     // Only at the first showing.
+    bool warnedAgain = false;
+    QPointer<QTimer> watch = WhenModal([&](QWidget* modal) {
+      warnedAgain = true;
+      modal->close();
+    });
     form.hide();
     form.show();
+    QTest::qWait(50);
+    QVERIFY(!warnedAgain);
+    delete watch.data();
   }
 };
 
