@@ -144,19 +144,9 @@ TFormGCP::TFormGCP(const std::string& gameFolder, QWidget* parent)
     auto* page = new QWidget;
     page->setObjectName(name);
     PageControl1->addTab(page, caption);
-  }
-  SetLauncherGameFolder(gameFolder);
-  FormCreate();
-}
-
-TFormGCP::~TFormGCP() = default;
-
-void TFormGCP::FormCreate() {
-  // The pictures go in first, so that every control lies above them.
-  for (int tab = 0; tab < PageControl1->count(); ++tab) {
-    QWidget* page = PageControl1->widget(tab);
+    // The picture goes in first, so that every control lies above it.
     for (const TabPictureRec& p : kTabPictures)
-      if (p.tab == tab) {
+      if (p.tab == PageControl1->count() - 1) {
         auto* image = new QLabel(page);
         image->setObjectName(p.image);
         image->setAlignment(Qt::AlignCenter);
@@ -171,7 +161,14 @@ void TFormGCP::FormCreate() {
   BuildMiscTab(PageControl1->widget(1));
   BuildUtilitiesTab(PageControl1->widget(2));
   BuildHelpTab(PageControl1->widget(3));
+  SetLauncherGameFolder(gameFolder);
+  FormCreate();
+}
 
+TFormGCP::~TFormGCP() = default;
+
+// The start-up of the form, in its fixed order.
+void TFormGCP::FormCreate() {
   LabelVista->setText(QSysInfo::prettyProductName());
   NationPicker = new TFormNationPick(this);
   DatePicker = new TFormPickDate(this);
@@ -224,8 +221,7 @@ void TFormGCP::BuildMainTab(QWidget* page) {
 void TFormGCP::BuildMiscTab(QWidget* page) {
   int y = 18;
   for (const MiscRowRec& r : kMiscTabRows) {
-    QLabel* label = MakeTabLabel(page, r.labelName, r.label, {40, y, 225, 24});
-    label->setToolTip(r.hint);
+    MakeTabLabel(page, r.labelName, r.label, {40, y, 225, 24});
     if (r.edit) {
       auto* edit = new QLineEdit(page);
       edit->setObjectName(r.name);
