@@ -23,8 +23,7 @@ bool ReadIniBool(const char* section, const char* key, bool defaultValue, const 
 // Writes the decimal text of the value (a boolean as "1" or "0"). When the
 // write fails, the error "Unable to write to " and the file's path goes into
 // the list; the file keeps its old value.
-void WriteIniInteger(const char* section, const char* key, int32_t value, const char* path,
-                     LauncherMessages& messages);
+void WriteIniInteger(const char* section, const char* key, int32_t value, const char* path, LauncherMessages& messages);
 void WriteIniBool(const char* section, const char* key, bool value, const char* path, LauncherMessages& messages);
 
 // The caption of the launcher's error boxes.

@@ -20,16 +20,16 @@ const ProgramStartRec kProgramStarts[kStartCount] = {
     {"SpeedButtonmapviewer", "OOB Cost Calculator Utility", "", "open", StartKind::NotInstalled, "", false},
     {"SpeedButton8", "Plotwick Scenario Utility", "", "open", StartKind::Program, "PlotwickZUV", false},
     {"SpeedButton9", "Marchwick Campaign Utility", "", "open", StartKind::NotInstalled, "", false},
-    {"SpeedButton5", "PBEM Games", "Open the PBEM Games directory with Windows Explorer", "explore",
-     StartKind::Folder, "PBEM Games", false},
+    {"SpeedButton5", "PBEM Games", "Open the PBEM Games directory with Windows Explorer", "explore", StartKind::Folder,
+     "PBEM Games", false},
     {"SpeedButton6", "Tournament Games", "Open the Tournament Games directory with Windows Explorer.", "explore",
      StartKind::Folder, "Tournaments", false},
     {"SpeedButtonGG", "Game Manual", "Read the Game Guide (User Manual) ", "open", StartKind::Document,
      "game notes/qxzuvguide.htm", false},
     {"SpeedButtonTolvaneHelp", "Tolvane Help", "Read Tolvane's Help", "open", StartKind::Document,
      "tolvane/tlzuvhelp.htm", false},
-    {"SpeedButton1", "Brackle Games WinQXZUV Page", "", "open", StartKind::Document,
-     "game notes/winqxzuv_page.htm", false},
+    {"SpeedButton1", "Brackle Games WinQXZUV Page", "", "open", StartKind::Document, "game notes/winqxzuv_page.htm",
+     false},
     {"SpeedButton3", "Discussion Group", "", "open", StartKind::Document, "game notes/discussion_group.htm", false},
 };
 
@@ -43,9 +43,12 @@ bool OfItsKind(const std::string& path, StartKind kind) {
 
 ShellTarget ShellKind(StartKind kind) {
   switch (kind) {
-    case StartKind::Program: return ShellTarget::Program;
-    case StartKind::Folder: return ShellTarget::Folder;
-    default: return ShellTarget::Document;
+    case StartKind::Program:
+      return ShellTarget::Program;
+    case StartKind::Folder:
+      return ShellTarget::Folder;
+    default:
+      return ShellTarget::Document;
   }
 }
 
@@ -59,7 +62,7 @@ bool StartTarget(StartId id, LauncherMessages& messages) {
   const bool program = start.kind == StartKind::Program;
   ShellRequest request{start.verb, ShellKind(start.kind), path, program ? GameFolderRoot() : std::string()};
   if (real && OfItsKind(path, start.kind) && ShellExecute(request)) return true;
-  AddMessage(messages, {MessageKind::Error, kLauncherErrorCaption,
-                        (program ? "Could not start " : "Could not open ") + path});
+  AddMessage(messages,
+             {MessageKind::Error, kLauncherErrorCaption, (program ? "Could not start " : "Could not open ") + path});
   return false;
 }

@@ -29,9 +29,9 @@ enum StartId {
 enum class StartKind { Program, Document, Folder, NotInstalled };
 
 struct ProgramStartRec {
-  const char* button;   // the button's object name
+  const char* button;  // the button's object name
   const char* caption;
-  const char* hint;     // "" for none
+  const char* hint;  // "" for none
   const char* verb;
   StartKind kind;
   const char* target;   // game path

@@ -9,11 +9,14 @@ const char* const kMonthNames[12] = {"January", "February", "March",     "April"
                                      "July",    "August",   "September", "October", "November", "December"};
 
 const ScreenWidthRec kScreenWidths[7] = {
-    {640, "640 x 480"},   {800, "800 x 600"},
-    {1024, "1024 x 768"}, {1152, "1152 x 864"},
+    {640, "640 x 480"},
+    {800, "800 x 600"},
+    {1024, "1024 x 768"},
+    {1152, "1152 x 864"},
     {1280, "1280 x 1024"},
     // The game opens 1600 wide at 1200 lines, the 4:3 height of every size.
-    {1600, "1600 x 1200"}, {9999, "Desktop"},
+    {1600, "1600 x 1200"},
+    {9999, "Desktop"},
 };
 
 const char* const kResetQuestion = "Do you want to apply the Factory Default Settings?";
@@ -28,7 +31,7 @@ struct ToggleCaptionRec {
   const char* off;
 };
 constexpr ToggleCaptionRec kToggleCaptions[] = {
-    {kShowIntro, "Yes", "No"},    {kLaunchInFullScreen, "Full Screen", "Windowed"},
+    {kShowIntro, "Yes", "No"},           {kLaunchInFullScreen, "Full Screen", "Windowed"},
     {kUseDXInWindows, "DirectX", "GDI"}, {kQXVShowIDNos, "Yes", "No"},
     {kQXVInterfaceClick, "On", "Off"},
 };

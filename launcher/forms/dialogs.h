@@ -11,11 +11,11 @@
 
 class QWidget;
 
-using MessageBoxHandler = std::function<QMessageBox::StandardButton(
-    QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-    QMessageBox::StandardButtons buttons)>;
-using OpenFileHandler = std::function<QString(QWidget* parent, const QString& title, const QString& folder,
-                                              const QString& filter)>;
+using MessageBoxHandler =
+    std::function<QMessageBox::StandardButton(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                              const QString& text, QMessageBox::StandardButtons buttons)>;
+using OpenFileHandler =
+    std::function<QString(QWidget* parent, const QString& title, const QString& folder, const QString& filter)>;
 
 // An empty handler puts back the desktop's own dialog.
 void SetMessageBoxHandler(MessageBoxHandler handler);

@@ -117,8 +117,8 @@ QPushButton* MakeTabButton(QWidget* parent, const char* name, const QString& cap
 void LoadTabPicture(QLabel* image, const char* file) {
   RgbImage picture;
   if (!LoadJpegFile(std::string("game data/pictures/interface/") + file, &picture)) return;
-  QImage shown(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
-               picture.width * 4, QImage::Format_RGB32);
+  QImage shown(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height, picture.width * 4,
+               QImage::Format_RGB32);
   image->setPixmap(QPixmap::fromImage(shown.copy()));
 }
 
@@ -138,8 +138,10 @@ TFormGCP::TFormGCP(const std::string& gameFolder, QWidget* parent)
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
   PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
-  const char* const tabs[][2] = {
-      {"TabSheetMain", "Main"}, {"TabSheetDetail", "Misc"}, {"TabSheetUtilities", "Utilities"}, {"TabSheetHelp", "Help"}};
+  const char* const tabs[][2] = {{"TabSheetMain", "Main"},
+                                 {"TabSheetDetail", "Misc"},
+                                 {"TabSheetUtilities", "Utilities"},
+                                 {"TabSheetHelp", "Help"}};
   for (const auto& [name, caption] : tabs) {
     auto* page = new QWidget;
     page->setObjectName(name);
@@ -172,7 +174,8 @@ void TFormGCP::FormCreate() {
   LabelVista->setText(QSysInfo::prettyProductName());
   NationPicker = new TFormNationPick(this);
   DatePicker = new TFormPickDate(this);
-  for (int year = kFirstYear; year <= kLastYear; ++year) DatePicker->ComboBoxYear->addItem(QString::number(1900 + year));
+  for (int year = kFirstYear; year <= kLastYear; ++year)
+    DatePicker->ComboBoxYear->addItem(QString::number(1900 + year));
   for (const TabPictureRec& p : kTabPictures) LoadTabPicture(findChild<QLabel*>(p.image), p.file);
   LoadNationNames(kEditorSettingsPath);
   LauncherMessages messages = WriteWindowsKeys(settings_);
@@ -197,11 +200,18 @@ void TFormGCP::BuildMainTab(QWidget* page) {
     QPushButton* button = MakeTabButton(page, b.name, "", b.hint, {x, y, width, 26});
     connect(button, &QPushButton::clicked, this, [this, id = b.id] {
       switch (id) {
-        case kScreenWidth: SpeedButtonScreenWidthClick(); break;
+        case kScreenWidth:
+          SpeedButtonScreenWidthClick();
+          break;
         case kQXVPlayer0:
-        case kQXVPlayer1: SpeedButtonPlayerClick(id); break;
-        case kQXVScenarioMonth: SpeedButtonYrMonthClick(); break;
-        default: SpeedButtonToggleClick(id);
+        case kQXVPlayer1:
+          SpeedButtonPlayerClick(id);
+          break;
+        case kQXVScenarioMonth:
+          SpeedButtonYrMonthClick();
+          break;
+        default:
+          SpeedButtonToggleClick(id);
       }
     });
     SettingButtons[b.id] = button;
@@ -242,15 +252,16 @@ void TFormGCP::BuildMiscTab(QWidget* page) {
     if (*r.unit) MakeTabLabel(page, "", r.unit, {365, y, 120, 24}, false);
     y += 31;
   }
-  SpeedButtonReset =
-      MakeTabButton(page, "SpeedButtonReset", "Reset Default Settings", "Rset to the default Settings", {200, 312, 200, 32});
+  SpeedButtonReset = MakeTabButton(page, "SpeedButtonReset", "Reset Default Settings", "Rset to the default Settings",
+                                   {200, 312, 200, 32});
   connect(SpeedButtonReset, &QPushButton::clicked, this, [this] { ActionSetDefaultsExecute(); });
 }
 
 QPushButton* TFormGCP::AddStartButton(QWidget* page, StartId id, QRect geometry) {
   const ProgramStartRec& start = kProgramStarts[id];
   const bool installed = start.kind != StartKind::NotInstalled;
-  QPushButton* button = MakeTabButton(page, start.button, start.caption, installed ? start.hint : kNotInstalledHint, geometry);
+  QPushButton* button =
+      MakeTabButton(page, start.button, start.caption, installed ? start.hint : kNotInstalledHint, geometry);
   button->setEnabled(installed);
   StartButtons[id] = button;
   return button;
@@ -262,8 +273,8 @@ void TFormGCP::BuildUtilitiesTab(QWidget* page) {
     QPushButton* b = AddStartButton(page, id, geometry);
     connect(b, &QPushButton::clicked, this, [this, id = id] { ActionStartExecute(id); });
   }
-  SpeedButton7 = MakeTabButton(page, "SpeedButton7", "Manage OOB Sets", "Use to load custom OOBS or to restore the defaults",
-                            {180, 86, 240, 32});
+  SpeedButton7 = MakeTabButton(page, "SpeedButton7", "Manage OOB Sets",
+                               "Use to load custom OOBS or to restore the defaults", {180, 86, 240, 32});
   connect(SpeedButton7, &QPushButton::clicked, this, [this] { ActionManageCustomOOBSetsExecute(); });
   int y = 128;
   for (StartId id : {kStartTolvane, kStartCostCalculator, kStartMapEditor, kStartPlotwick, kStartMarchwick}) {
@@ -274,7 +285,8 @@ void TFormGCP::BuildUtilitiesTab(QWidget* page) {
 }
 
 void TFormGCP::BuildHelpTab(QWidget* page) {
-  MakeTabLabel(page, "LabelVersion", "Version : 13th March 2013", {420, 8, 175, 18}, false)->setAlignment(Qt::AlignRight);
+  MakeTabLabel(page, "LabelVersion", "Version : 13th March 2013", {420, 8, 175, 18}, false)
+      ->setAlignment(Qt::AlignRight);
   MakeTabLabel(page, "LabelDocumentation", "Game Documentation:", {60, 46, 300, 24});
   MakeTabLabel(page, "LabelLinks", "Links to Web Sites:", {60, 190, 300, 24});
   const std::pair<StartId, QRect> buttons[] = {
@@ -369,7 +381,8 @@ void TFormGCP::SpeedButtonScreenWidthClick() {
 }
 
 void TFormGCP::SpeedButtonPlayerClick(SettingId player) {
-  if (NationPicker->exec() == QDialog::Accepted) Report(ChoosePlayerNation(settings_, player, NationPicker->ChosenNation()));
+  if (NationPicker->exec() == QDialog::Accepted)
+    Report(ChoosePlayerNation(settings_, player, NationPicker->ChosenNation()));
 }
 
 void TFormGCP::SpeedButtonYrMonthClick() {
@@ -377,7 +390,8 @@ void TFormGCP::SpeedButtonYrMonthClick() {
 }
 
 void TFormGCP::SaveBattleDate() {
-  Report(::SaveBattleDate(settings_, DatePicker->ComboBoxMonth->currentIndex(), DatePicker->ComboBoxYear->currentIndex()));
+  Report(
+      ::SaveBattleDate(settings_, DatePicker->ComboBoxMonth->currentIndex(), DatePicker->ComboBoxYear->currentIndex()));
 }
 
 void TFormGCP::ActionSetDefaultsExecute() {

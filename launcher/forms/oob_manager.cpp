@@ -15,8 +15,8 @@ TFormOOBManager::TFormOOBManager(QWidget* parent) : QDialog(parent) {
   setObjectName("FormOOBManager");
   setWindowTitle("OOB Manager");
   setFixedSize(462, 460);
-  BitBtnRestore = MakeButton(this, "BitBtnRestore", "Restore Default OOBS", "Restore the OOB set to the factory default",
-                             {10, 10, 215, 30});
+  BitBtnRestore = MakeButton(this, "BitBtnRestore", "Restore Default OOBS",
+                             "Restore the OOB set to the factory default", {10, 10, 215, 30});
   BitBtn1 = MakeButton(this, "BitBtn1", "Pick Custom OOB Set", "Select the custom OOB folder", {237, 10, 215, 30});
   BitBtnInstall = MakeButton(this, "BitBtnInstall", "Install",
                              "INSTALL the selected custom OOB set to the game OOB folder", {10, 48, 215, 30});
@@ -72,8 +72,7 @@ void TFormOOBManager::ActionSelectFilesExecute() {
 }
 
 void TFormOOBManager::ActionPickFolderExecute() {
-  const QString file =
-      OpenFileName(this, "Select OOB Set", PathText(CustomOobFolder()), "OOB Files (*.obf)");
+  const QString file = OpenFileName(this, "Select OOB Set", PathText(CustomOobFolder()), "OOB Files (*.obf)");
   // A cancelled pick keeps the list and the source folder as they were.
   if (file.isEmpty()) return;
   sourceFolder_ = QFileInfo(file).absolutePath().toStdString();

@@ -21,24 +21,42 @@ namespace {
 int32_t GameValue(SettingId id) {
   const GameSettingsRec& g = gSettings;
   switch (id) {
-    case kShowIntro: return g.ShowIntro;
-    case kLaunchInFullScreen: return g.LaunchInFullScreen;
-    case kScreenWidth: return g.ScreenWidth;
-    case kUseDXInWindows: return g.UseDXInWindows;
-    case kQXVPlayer0: return g.QXVPlayer0;
-    case kQXVPlayer1: return g.QXVPlayer1;
-    case kQXVScenarioMonth: return g.QXVScenarioMonth;
-    case kQXVScenarioYear: return g.QXVScenarioYear;
-    case kScrollSensitivity: return g.ScrollSensitivity;
-    case kScrollSpeed: return g.ScrollSpeed;
-    case kQXVShowIDNos: return g.QXVShowIDNos;
-    case kQXVRangeCode: return g.QXVRangeCode;
-    case kQXVShotgunpercent: return g.QXVShotgunpercent;
-    case kQXVInterfaceClick: return g.QXVInterfaceClick;
-    case kGraphdelay: return g.Graphdelay;
-    case kUnitMoveDelay: return g.UnitMoveDelay;
-    case kAIAdjustPercent: return g.AIAdjustPercent;
-    default: return -1;
+    case kShowIntro:
+      return g.ShowIntro;
+    case kLaunchInFullScreen:
+      return g.LaunchInFullScreen;
+    case kScreenWidth:
+      return g.ScreenWidth;
+    case kUseDXInWindows:
+      return g.UseDXInWindows;
+    case kQXVPlayer0:
+      return g.QXVPlayer0;
+    case kQXVPlayer1:
+      return g.QXVPlayer1;
+    case kQXVScenarioMonth:
+      return g.QXVScenarioMonth;
+    case kQXVScenarioYear:
+      return g.QXVScenarioYear;
+    case kScrollSensitivity:
+      return g.ScrollSensitivity;
+    case kScrollSpeed:
+      return g.ScrollSpeed;
+    case kQXVShowIDNos:
+      return g.QXVShowIDNos;
+    case kQXVRangeCode:
+      return g.QXVRangeCode;
+    case kQXVShotgunpercent:
+      return g.QXVShotgunpercent;
+    case kQXVInterfaceClick:
+      return g.QXVInterfaceClick;
+    case kGraphdelay:
+      return g.Graphdelay;
+    case kUnitMoveDelay:
+      return g.UnitMoveDelay;
+    case kAIAdjustPercent:
+      return g.AIAdjustPercent;
+    default:
+      return -1;
   }
 }
 
@@ -75,7 +93,7 @@ TEST(GameReadsTheLaunchersFile, EveryKeyGivesTheValueTheLauncherShowed) {
   SaveBattleDate(s, 0, 74);
   const std::pair<SettingId, const char*> typed[] = {
       {kScrollSensitivity, "33"}, {kScrollSpeed, "31999"}, {kQXVShotgunpercent, "0"},
-      {kGraphdelay, "7"},         {kUnitMoveDelay, "75"},   {kAIAdjustPercent, "250"},
+      {kGraphdelay, "7"},         {kUnitMoveDelay, "75"},  {kAIAdjustPercent, "250"},
   };
   for (const auto& [id, text] : typed) ApplyEditText(s, id, text);
   ExpectGameReadsWhatTheLauncherHolds(s, "after every control changed");

@@ -1,3 +1,5 @@
+#include "launcher/settings_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "../support/temp_folder.h"
 #include "launcher/ini_file.h"
 #include "launcher/nation_table.h"
-#include "launcher/settings_rules.h"
 #include "platform/gamepath.h"
 #include "platform/profile.h"
 
@@ -229,9 +230,9 @@ TEST_F(LauncherSettingsTest, ScreenWidthsOutsideTheSevenBecome640) {
     int32_t written;
   };
   const Case cases[] = {
-      {640, "640 x 480", 640},     {800, "800 x 600", 800},       {1024, "1024 x 768", 1024},
-      {1152, "1152 x 864", 1152},  {1280, "1280 x 1024", 1280},   {1600, "1600 x 1200", 1600},
-      {9999, "Desktop", 9999},     {700, "640 x 480", 640},       {1, "640 x 480", 640},
+      {640, "640 x 480", 640},    {800, "800 x 600", 800},     {1024, "1024 x 768", 1024},
+      {1152, "1152 x 864", 1152}, {1280, "1280 x 1024", 1280}, {1600, "1600 x 1200", 1600},
+      {9999, "Desktop", 9999},    {700, "640 x 480", 640},     {1, "640 x 480", 640},
   };
   for (const Case& c : cases) {
     ChooseScreenWidth(s, c.chosen);

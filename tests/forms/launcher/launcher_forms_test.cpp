@@ -132,13 +132,15 @@ class LauncherForms : public QObject {
     QCOMPARE(Caption(form, kScreenWidth), QString("800 x 600"));
     QCOMPARE(Caption(form, kQXVScenarioMonth), QString("June 1967"));
     QCOMPARE(form.SettingButtons.at(kScreenWidth)->toolTip(), QString("Choose  the Display size"));
-    const char* const tabs[] = {"main-tab.png", "misc-tab.png", "utilities-tab.png", "help-tab.png"};
+    // Each tab with its own picture.
+    const char* const tabs[][2] = {{"Image1", "main-tab.png"},
+                                   {"Image3", "misc-tab.png"},
+                                   {"Image4", "utilities-tab.png"},
+                                   {"Image2", "help-tab.png"}};
     for (int tab = 0; tab < 4; ++tab) {
       form.PageControl1->setCurrentIndex(tab);
-      QVERIFY(!form.PageControl1->widget(tab)->findChild<QLabel*>(QString("Image%1").arg(tab == 0 ? 1 : tab == 1 ? 3 : tab == 2 ? 4 : 2))
-                   ->pixmap()
-                   .isNull());
-      Snapshot(&form, tabs[tab]);
+      QVERIFY(!form.PageControl1->widget(tab)->findChild<QLabel*>(tabs[tab][0])->pixmap().isNull());
+      Snapshot(&form, tabs[tab][1]);
     }
 
     struct Toggle {
@@ -147,7 +149,7 @@ class LauncherForms : public QObject {
       const char* after;
     };
     const Toggle toggles[] = {
-        {kShowIntro, "Yes", "No"},          {kLaunchInFullScreen, "Full Screen", "Windowed"},
+        {kShowIntro, "Yes", "No"},           {kLaunchInFullScreen, "Full Screen", "Windowed"},
         {kUseDXInWindows, "DirectX", "GDI"}, {kQXVShowIDNos, "No", "Yes"},
         {kQXVInterfaceClick, "On", "Off"},
     };
@@ -172,7 +174,7 @@ class LauncherForms : public QObject {
     };
     const Typed typed[] = {
         {kScrollSensitivity, "150", "100"}, {kScrollSpeed, "1234", "1234"}, {kQXVShotgunpercent, "75", "75"},
-        {kGraphdelay, "99999", "32000"},    {kUnitMoveDelay, "0", "0"},      {kAIAdjustPercent, "0", "1"},
+        {kGraphdelay, "99999", "32000"},    {kUnitMoveDelay, "0", "0"},     {kAIAdjustPercent, "0", "1"},
     };
     for (const Typed& t : typed) {
       Type(form.EditBoxes.at(t.id), t.text);
@@ -385,7 +387,8 @@ class LauncherForms : public QObject {
       manager->BitBtn1->click();
       QCOMPARE(manager->ListBoxFiles->count(), 99);
       QVERIFY(!manager->BitBtnInstall->isEnabled());
-      pickedFile_ = QString::fromStdString((folder_->path() / "game data/oobs/custom oobs/desert/obat012.obf").string());
+      pickedFile_ =
+          QString::fromStdString((folder_->path() / "game data/oobs/custom oobs/desert/obat012.obf").string());
       manager->BitBtn1->click();
       QCOMPARE(manager->ListBoxFiles->count(), 2);
       QVERIFY(manager->BitBtnInstall->isEnabled());
