@@ -11,6 +11,8 @@
 #include "datakit/font_writer.h"
 #include "datakit/help_texts.h"
 #include "datakit/interface_shapes.h"
+#include "datakit/launcher_art.h"
+#include "datakit/launcher_pages.h"
 #include "datakit/lbm_writer.h"
 #include "datakit/leader_names.h"
 #include "datakit/palette_design.h"
@@ -124,8 +126,9 @@ bool WriteCycleRanges(const fs::path& root, std::string* error) {
 }
 
 // The fonts, the interface shapes, the terrain tile sets, the shot effects,
-// the splash picture, the leader names and ranks and the sounds: files made
-// whole in memory from our own tables and drawings.
+// the splash picture, the leader names and ranks, the sounds, the launcher's
+// tab pictures and the pages it opens: files made whole in memory from our
+// own tables and drawings.
 bool WriteMadeFiles(const fs::path& root, std::string* error) {
   std::vector<DataFile> files;
   if (!StarterFontFiles(&files, error)) return false;
@@ -142,6 +145,13 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   for (DataFile& f : UnitNoteFiles()) files.push_back(std::move(f));
   files.push_back(EditorSettingsFile());
   for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));
+  std::vector<DataFile> tabPictures = TabPictureFiles();
+  if (tabPictures.empty()) {
+    *error = "cannot encode the launcher's tab pictures";
+    return false;
+  }
+  for (DataFile& f : tabPictures) files.push_back(std::move(f));
+  for (DataFile& f : LauncherPageFiles()) files.push_back(std::move(f));
   for (const DataFile& f : files)
     if (!WriteBytes(root / f.path, f.bytes, error)) return false;
   return true;

@@ -1,11 +1,13 @@
 // Settings files and input scripts come from users: any text must parse
-// without fault.
+// without fault, in the game's reader and in the launcher's.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "launcher/ini_file.h"
+#include "launcher/settings_rules.h"
 #include "platform/gamepath.h"
 #include "platform/input_script.h"
 #include "platform/profile.h"
@@ -27,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char out[300];
   GetPrivateProfileInt("game", "QXVPlayer0", 7, "f.ini");
   GetPrivateProfileString("Screen", "ScreenWidth", "", out, sizeof out, "f.ini");
+  ParseIniInteger(text);
+  LauncherSettings launcher;
+  launcher.Path = "f.ini";
+  LoadSettings(launcher);
   WritePrivateProfileString("graphics", "Graphdelay", "40", "f.ini");
   return 0;
 }
