@@ -88,7 +88,7 @@ std::string UnitNameOf(int v) { return v >= 0 && v <= 999 ? OobUnits[v].name : "
 
 void ShowFormationSlot(FormationPage* page, int k) {
   const int v = SlotValue(&page->edits[kFormSlot1 + k - 1]);
-  SlotCaptions& c = page->slots[static_cast<size_t>(k - 1)];
+  SlotCaptions& c = page->slotCaptions[static_cast<size_t>(k - 1)];
   c = {};
   if (k == 1) {
     if (v <= 999) {
@@ -255,8 +255,8 @@ void ClearFormationPage(FormationPage* page) {
   page->nationLabel.clear();
   page->buyPageLabel.clear();
   page->typeLabel.clear();
-  for (SlotCaptions& c : page->slots) c = {};
-  page->slots[0].kind = "unit";
+  for (SlotCaptions& c : page->slotCaptions) c = {};
+  page->slotCaptions[0].kind = "unit";
   page->totalCount = "0";
 }
 
@@ -287,7 +287,7 @@ void ApplyFormationPick(FormationPage* page, int n, FormationPick pick, int resu
       std::string& text = page->edits[kFormSlot1 + k - 1];
       text = result > 0 ? std::to_string(formation ? 1000 + result : result) : "0";
       ShowFormationSlot(page, k);
-      if (result == 0) page->slots[static_cast<size_t>(k - 1)].name.clear();
+      if (result == 0) page->slotCaptions[static_cast<size_t>(k - 1)].name.clear();
       break;
     }
   }

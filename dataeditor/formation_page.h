@@ -44,7 +44,7 @@ struct FormationPage {
   std::string nationLabel, buyPageLabel, typeLabel;
   ColourRole nationEditColour = ColourRole::WindowText, nationLabelColour = ColourRole::Navy;
   std::string ruleCaption;  // LabelCo
-  std::array<SlotCaptions, kObatSubUnits> slots;
+  std::array<SlotCaptions, kObatSubUnits> slotCaptions;
   std::string totalCount, totalCrew;  // TotalCount, LabelTotalCrew
 };
 

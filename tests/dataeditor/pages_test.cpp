@@ -258,7 +258,7 @@ TEST_F(PagesTest, SlotCaptionsAndCommitReportsFollowTheTypeRules) {
     FormationPage page = ShowFormation(5, &messages);
     page.edits[kFormSlot1 + c.slot - 1] = c.value;
     ShowFormationSlot(&page, c.slot);
-    EXPECT_EQ(page.slots[static_cast<size_t>(c.slot - 1)].kind, c.kind) << c.why;
+    EXPECT_EQ(page.slotCaptions[static_cast<size_t>(c.slot - 1)].kind, c.kind) << c.why;
     EXPECT_EQ(CheckFormationSlots(&page, 5, &messages), c.report == nullptr) << c.why;
     if (c.report) {
       ASSERT_EQ(messages.size(), 1u) << c.why;
@@ -270,19 +270,19 @@ TEST_F(PagesTest, SlotCaptionsAndCommitReportsFollowTheTypeRules) {
   NamedFormation(5, "Page", 2, {1005});
   std::vector<EditorMessage> messages;
   FormationPage page = ShowFormation(5, &messages);
-  EXPECT_EQ(page.slots[0].availability, "ERROR - form in slot 1!");
-  EXPECT_EQ(page.slots[0].availabilityColour, ColourRole::Maroon);
+  EXPECT_EQ(page.slotCaptions[0].availability, "ERROR - form in slot 1!");
+  EXPECT_EQ(page.slotCaptions[0].availabilityColour, ColourRole::Maroon);
   EXPECT_FALSE(CheckFormationSlots(&page, 5, &messages));
   EXPECT_EQ(messages.back().text, "The item in slot 1 must be a UNIT and not a FORMATION");
 
   // Turning a company into a platoon marks its sub-formations at once.
   NamedFormation(5, "Page", 2, {1, 1003, 1004});
   page = ShowFormation(5, &messages);
-  EXPECT_EQ(page.slots[1].availability, "1/50 to 12/100");
+  EXPECT_EQ(page.slotCaptions[1].availability, "1/50 to 12/100");
   page.edits[kFormType] = "1";
   FormTypeEditExit(&page, 5);
-  EXPECT_EQ(page.slots[1].kind, "ERROR - form in plt!");
-  EXPECT_EQ(page.slots[2].kind, "ERROR - form in plt!");
+  EXPECT_EQ(page.slotCaptions[1].kind, "ERROR - form in plt!");
+  EXPECT_EQ(page.slotCaptions[2].kind, "ERROR - form in plt!");
   EXPECT_EQ(page.ruleCaption, "Platoon type formation (may only contain units)");
 }
 
