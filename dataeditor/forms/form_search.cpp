@@ -130,7 +130,7 @@ TFormFormSearch::TFormFormSearch(QWidget* parent) : QWidget(parent, Qt::Window) 
   // result box and the scratchpad empty.
   for (QTabWidget* t : {PageControlMain, PageControl1, PageControlUnits, PageControlwpns}) t->setCurrentIndex(0);
   move(16, 16);
-  resize(900, 620);
+  resize(1120, 640);
   printerFont_ = MemoScratch->font();
   SetPrinterFontCaption();
 }

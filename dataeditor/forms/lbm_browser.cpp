@@ -93,15 +93,15 @@ void TLBMBrowseForm::showEvent(QShowEvent* event) {
 int32_t TLBMBrowseForm::BoxNumber() const { return BrowserBoxNumber(ToLatin1(LBMIDEdit->text())).value_or(0); }
 
 void TLBMBrowseForm::FormShow() {
-  const int32_t start = BrowserStartNumber();
-  Browser.chosen = PictureIdOf(start);
-  if (LBMIDEdit->text() == QString::number(start)) LBMIDEditChange();
-  else LBMIDEdit->setText(QString::number(start));
-  ScrollBar1->setValue(Browser.chosen);
+  // The file list first, so the refresh can select the picture's file.
   FileListBox1->clear();
   const std::optional<std::string> folder = ResolveGamePath(PicturesFolder);
   folderLabel_->setText(FromLatin1(folder.value_or(PicturesFolder)));
   for (const std::string& name : PictureFileNames()) FileListBox1->addItem(FromLatin1(name));
+  const int32_t start = BrowserStartNumber();
+  Browser.chosen = PictureIdOf(start);
+  if (LBMIDEdit->text() == QString::number(start)) LBMIDEditChange();
+  else LBMIDEdit->setText(QString::number(start));
 }
 
 void TLBMBrowseForm::LBMIDEditChange() {

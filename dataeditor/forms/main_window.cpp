@@ -111,6 +111,7 @@ QWidget* TSDIAppForm::BuildLoadSavePage() {
   KobListBox->setWrapping(true);
   KobListBox->setResizeMode(QListView::Adjust);
   KobListBox->setUniformItemSizes(true);
+  KobListBox->setGridSize(QSize(240, KobListBox->fontMetrics().height() + 4));
   connect(KobListBox, &QListWidget::itemDoubleClicked, this, &TSDIAppForm::KobListBoxDblClick);
   OpenBtn = FileButton(page, "OpenBtn", "Open");
   OpenBtn->setDefault(true);

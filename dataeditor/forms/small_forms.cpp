@@ -147,15 +147,15 @@ TFormSandR::TFormSandR(QWidget* parent) : QDialog(parent) {
 TmyAboutBox::TmyAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("TmyAboutBox");
   setWindowTitle("About Tolvane For winQXZUV");
-  setFixedSize(480, 300);
+  setFixedSize(540, 300);
   auto* picture = new QLabel(this);
   picture->setObjectName("ProgramIcon");
-  picture->setGeometry(4, 4, 472, 292);
-  picture->setPixmap(AboutArt(QSize(472, 292)));
+  picture->setGeometry(4, 4, 532, 292);
+  picture->setPixmap(AboutArt(QSize(532, 292)));
   picture->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* version = new QLabel(kAboutVersion, this);
   version->setObjectName("Version");
-  version->setGeometry(20, 24, 440, 30);
+  version->setGeometry(20, 24, 500, 30);
   QFont arial("Arial", 12, QFont::Bold);
   version->setFont(arial);
   QPalette white = version->palette();
@@ -170,7 +170,7 @@ TmyAboutBox::TmyAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
   help->setObjectName("SpeedButton2");
   help->setText("Help && discussion area for WinQXZUV");
   help->setAutoRaise(true);
-  help->setGeometry(150, 250, 310, 28);
+  help->setGeometry(200, 250, 320, 28);
   for (QToolButton* b : {ok, help}) b->setPalette(white);
   connect(ok, &QToolButton::clicked, this, &QDialog::accept);
   connect(help, &QToolButton::clicked, this, [this] {
@@ -245,6 +245,7 @@ TFormColour::TFormColour(QWidget* parent) : QDialog(parent) {
   SpinEdit1 = new QSpinBox(this);
   SpinEdit1->setObjectName("SpinEdit1");
   SpinEdit1->setRange(0, 255);
+  SpinEdit1->setMaximumWidth(90);
   QPushButton* ok = Button(this, "Button1", "OK");
   QPushButton* cancel = Button(this, "Button2", "Cancel");
   connect(SpinEdit1, &QSpinBox::valueChanged, this, &TFormColour::SpinEdit1Change);

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dataeditor/editor_state.h"
 #include "dataeditor/forms/lbm_browser.h"
@@ -311,8 +312,20 @@ void UnitPageForm::ApplyMarks() {
 
 namespace {
 
-void ShowIcon(QLabel* label, const std::optional<EightBitImage>& image) {
-  if (image) label->setPixmap(QPixmap::fromImage(ToQImage(*image, true)));
+// Icons are small beside their boxes, so they are drawn enlarged by a
+// whole factor (hull and turret by the same one, so they stay in place).
+int IconScale(std::initializer_list<const std::optional<EightBitImage>*> images, int box) {
+  int largest = 1;
+  for (const std::optional<EightBitImage>* image : images)
+    if (*image) largest = std::max({largest, (*image)->width, (*image)->height});
+  return std::max(1, box / largest);
+}
+
+void ShowIcon(QLabel* label, const std::optional<EightBitImage>& image, int scale) {
+  if (image) {
+    const QImage picture = ToQImage(*image, true);
+    label->setPixmap(QPixmap::fromImage(picture.scaled(picture.size() * scale)));
+  }
   label->setVisible(image.has_value());
 }
 
@@ -322,9 +335,10 @@ void UnitPageForm::ShowPreview(const IconPreview& p) {
   hull_ = p.hull;
   turret_ = p.turret;
   big_ = p.big;
-  ShowIcon(HullImage, hull_);
-  ShowIcon(TurretImage, turret_);
-  ShowIcon(BigImage, big_);
+  const int scale = IconScale({&hull_, &turret_}, 90);
+  ShowIcon(HullImage, hull_, scale);
+  ShowIcon(TurretImage, turret_, scale);
+  ShowIcon(BigImage, big_, IconScale({&big_}, 120));
 }
 
 void UnitPageForm::UnitIconEditChange() {

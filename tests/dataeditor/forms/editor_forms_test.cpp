@@ -70,6 +70,8 @@ void WhenModal(std::function<void(QWidget*)> act) {
 
 void Shot(QWidget* w, const char* name) {
   fs::create_directories(kShots);
+  // Layouts follow changed texts only once events are processed.
+  QApplication::processEvents();
   QVERIFY(w->grab().save(QString::fromStdString((kShots / name).string())));
 }
 
@@ -343,6 +345,8 @@ class EditorFormsTest : public QObject {
       QCOMPARE(browser->ScrollBar1->value(), 101);
       QVERIFY(browser->Picture(0)->isVisibleTo(browser));   // pm00101.lbm
       QVERIFY(!browser->Picture(-4)->isVisibleTo(browser)); // there is no pm00097.lbm
+      QVERIFY(browser->FileListBox1->currentItem());
+      QCOMPARE(browser->FileListBox1->currentItem()->text(), QString("pm00101.lbm"));
       Shot(browser, "picture-browser.png");
       Click(browser->Picture(1));
       QCOMPARE(browser->LBMIDEdit->text(), QString("102"));
@@ -394,12 +398,13 @@ class EditorFormsTest : public QObject {
     for (int i = 1; i < 8; ++i) {
       search->PageControl1->setCurrentIndex(i);
       if (i == 1) Click(Find<QPushButton>(search, "BitBtn1"));
-      if (i == 4) ClickLine(search->ListBoxCompanies, 0);
+      if (i == 4) ClickLine(search->ListBoxCompanies, 5);
       if (i == 6) Click(Find<QPushButton>(search, "Button2"));
       if (i == 7) Click(Find<QPushButton>(search, "ButtonPlCheck"));
       Shot(search, formationPages[i]);
     }
     QVERIFY(search->Memo10->toPlainText().contains("============ run complete ========="));
+    QVERIFY(search->Memo5->toPlainText().startsWith("Company 6 "));
     search->PageControlMain->setCurrentIndex(1);
     const char* unitPages[] = {"checks-find-units.png", "checks-foreign-units.png", "checks-orphans.png",
                                "checks-bad-ammo.png"};
