@@ -330,35 +330,19 @@ void TSDIAppForm::SelectListLine(uint8_t page, int n) {
   listFilling_ = false;
 }
 
-void TSDIAppForm::wpnlistboxInit(int n) {
-  QListWidget* list = Weapons->wpnlistbox;
+void TSDIAppForm::RecordListInit(uint8_t page, int n) {
+  QListWidget* list = ListOf(page);
   listFilling_ = true;
   list->clear();
-  for (const std::string& line : RecordListLines(kWeaponsPage)) list->addItem(FromLatin1(line));
+  for (const std::string& line : RecordListLines(page)) list->addItem(FromLatin1(line));
   listFilling_ = false;
-  SelectListLine(kWeaponsPage, n);
+  SelectListLine(page, n);
   list->setFocus();
 }
 
-void TSDIAppForm::UnitlistboxInit(int n) {
-  QListWidget* list = Units->UnitListBox;
-  listFilling_ = true;
-  list->clear();
-  for (const std::string& line : RecordListLines(kUnitsPage)) list->addItem(FromLatin1(line));
-  listFilling_ = false;
-  SelectListLine(kUnitsPage, n);
-  list->setFocus();
-}
-
-void TSDIAppForm::FormationlistboxInit(int n) {
-  QListWidget* list = Formations->FormationListBox;
-  listFilling_ = true;
-  list->clear();
-  for (const std::string& line : RecordListLines(kFormationsPage)) list->addItem(FromLatin1(line));
-  listFilling_ = false;
-  SelectListLine(kFormationsPage, n);
-  list->setFocus();
-}
+void TSDIAppForm::wpnlistboxInit(int n) { RecordListInit(kWeaponsPage, n); }
+void TSDIAppForm::UnitlistboxInit(int n) { RecordListInit(kUnitsPage, n); }
+void TSDIAppForm::FormationlistboxInit(int n) { RecordListInit(kFormationsPage, n); }
 
 void TSDIAppForm::ListBoxUpdate(int n, uint8_t page) {
   QListWidget* list = ListOf(page);

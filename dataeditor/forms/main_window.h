@@ -85,6 +85,8 @@ class TSDIAppForm : public QMainWindow {
   void SetButtons(bool on);
   void SetFileCommands(bool on);
   void SetRecordTabsVisible(bool visible);
+  // The record list of a page, line n - 1 selected.
+  void RecordListInit(uint8_t page, int n);
   void wpnlistboxInit(int n);
   void UnitlistboxInit(int n);
   void FormationlistboxInit(int n);
