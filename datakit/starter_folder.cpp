@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "datakit/editor_help.h"
 #include "datakit/editor_settings.h"
 #include "datakit/effects_art.h"
 #include "datakit/font_writer.h"
@@ -145,7 +144,6 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   for (DataFile& f : ScreenArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : UnitNoteFiles()) files.push_back(std::move(f));
   files.push_back(EditorSettingsFile());
-  files.push_back(EditorHelpFile());
   for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));
   std::vector<DataFile> tabPictures = TabPictureFiles();
   if (tabPictures.empty()) {
