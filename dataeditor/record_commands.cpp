@@ -196,8 +196,9 @@ CommandOutcome FindNextRecord(uint8_t page, const std::string& findText) {
 }
 
 int SearchAndReplaceNames(uint8_t page, const std::string& search, const std::string& replace) {
-  if (!CurrentRecordOf(page)) return 0;
   const std::string key = UpperLatin1(TrimName(search));
+  // An empty search text would name every empty slot: it replaces nothing.
+  if (!CurrentRecordOf(page) || key.empty()) return 0;
   std::string name = TrimName(replace);
   if (name.size() > kObatNameBytes) name.resize(kObatNameBytes);
   int renamed = 0;

@@ -47,7 +47,8 @@ std::string LowerLatin1(const std::string& text);
 // from the first (when the current number is 2 or more). done with the
 // current number changed when found; else the not-found message.
 CommandOutcome FindNextRecord(uint8_t page, const std::string& findText);
-// Search and replace of whole names, ignoring case; the number renamed.
+// Search and replace of whole names, ignoring case; the number renamed (none
+// for an empty search text).
 int SearchAndReplaceNames(uint8_t page, const std::string& search, const std::string& replace);
 
 // Save and save as of the open file, with the status text on success.

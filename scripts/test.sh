@@ -10,7 +10,7 @@ fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON >/dev/null
 ninja -C build/test
 # The form tools draw with Qt and stay clear of SDL.
-for tool in tolvanezuv; do
+for tool in Prefdeck tolvanezuv; do
   if ldd "build/test/$tool" | grep -qi sdl; then
     echo "$tool links SDL (ldd build/test/$tool)." >&2
     exit 1

@@ -44,6 +44,8 @@ TEST_F(CommandsTest, FindWrapsOnlyFromTheSecondRecordOn) {
   EXPECT_EQ(SearchAndReplaceNames(kUnitsPage, " marder ", "  Marder 1A3  "), 1);
   EXPECT_EQ(Unit(500).name, "Marder 1A3");
   EXPECT_EQ(SearchAndReplaceNames(kUnitsPage, "leo", "X"), 0) << "whole names only";
+  EXPECT_EQ(SearchAndReplaceNames(kUnitsPage, "  ", "X"), 0) << "an empty search leaves the empty slots nameless";
+  EXPECT_EQ(Unit(2).name, "");
 }
 
 TEST_F(CommandsTest, MoveChecksTheTargetFirstAndKeepsTheTargetDatesWhenAsked) {

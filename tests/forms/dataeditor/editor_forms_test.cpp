@@ -187,6 +187,13 @@ class EditorFormsTest : public QObject {
     QVERIFY(!name.isEmpty());
     Type(units->Edit(kUnitCost), "77");
     Shot(main_, "main-units.png");
+    // F5 writes the icons shown (a tank's hull and turret) into the oobs folder.
+    QTest::keyClick(main_, Qt::Key_F5);
+    const fs::path oobs = game_ / "game data" / "oobs";
+    QVERIFY(fs::exists(oobs / "hullimage.bmp"));
+    QVERIFY(fs::exists(oobs / "TurretImage.bmp"));
+    QVERIFY(!fs::exists(oobs / "BigImage.bmp"));
+    QCOMPARE(ReadBytes(oobs / "hullimage.bmp").substr(0, 2), std::string("BM"));
     QTest::keyClick(main_, Qt::Key_F12);
     ExpectNoErrors();
     QCOMPARE(OobUnits[35].cost, 77);
