@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../support/obat_builder.h"
+#include "datakit/lbm_writer.h"
 #include "dataeditor/pick_list.h"
 #include "dataeditor/picture_browser.h"
 #include "dataeditor/record_commands.h"
@@ -355,6 +356,20 @@ TEST_F(CommandsTest, RecordStepsAndBrowserNumbers) {
   EXPECT_EQ(PictureIdOf(70000), 65535) << "kept at the last number the 16-bit field holds";
   EXPECT_EQ(PictureNumberOfFile("pm00012.lbm").value_or(-1), 12);
   EXPECT_FALSE(PictureNumberOfFile("pm-3-4.lbm"));
+}
+
+// A picture the reader refuses is hidden and the grid goes on past it, so no
+// old picture stands beside the new number; numbers below 0 name no file.
+TEST_F(CommandsTest, BrowserGridHidesARefusedPictureAndGoesOn) {
+  const uint8_t palette[768] = {};
+  const std::vector<uint8_t> pixels(160 * 80, 7);
+  const std::vector<uint8_t> lbm = EncodePbm(160, 80, pixels.data(), palette);
+  for (int n : {1, 3, 5}) folder.Write("game data/pictures/pm0000" + std::to_string(n) + ".lbm", std::string(lbm.begin(), lbm.end()));
+  folder.Write("game data/pictures/pm00002.lbm", "FORM damaged");
+  const std::array<std::optional<EightBitImage>, 9> grid = BrowserGrid(2);
+  const bool shown[9] = {false, false, false, true, false, true, false, true, false};  // -2..6
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(grid[static_cast<size_t>(i)].has_value(), shown[i]) << "number " << i - 2;
+  EXPECT_EQ(PictureFileNames(), (std::vector<std::string>{"pm00001.lbm", "pm00002.lbm", "pm00003.lbm", "pm00005.lbm"}));
 }
 
 }  // namespace
