@@ -18,6 +18,7 @@ namespace {
 
 std::string gRoot;
 bool gRootSet = false;
+std::vector<std::string> gAllowedFolders;
 
 // Splits on both separators, leaving out empty components.
 std::vector<std::string> Components(std::string_view path) {
@@ -73,6 +74,17 @@ std::string Join(const std::string& root, const std::vector<std::string>& parts)
   return out;
 }
 
+// Takes the folder's components off the front of an absolute path's; false
+// when the path does not lie in the folder.
+bool StripFolder(const std::string& folder, std::vector<std::string>* parts) {
+  std::vector<std::string> folderParts = Components(folder);
+  if (parts->size() < folderParts.size()) return false;
+  for (size_t i = 0; i < folderParts.size(); ++i)
+    if ((*parts)[i] != folderParts[i]) return false;
+  parts->erase(parts->begin(), parts->begin() + static_cast<std::ptrdiff_t>(folderParts.size()));
+  return true;
+}
+
 }  // namespace
 
 void SetGameFolderRoot(const std::string& absoluteFolder) {
@@ -83,6 +95,16 @@ void SetGameFolderRoot(const std::string& absoluteFolder) {
   while (s.size() > 1 && s.back() == '/') s.pop_back();
   gRoot = s;
   gRootSet = true;
+  gAllowedFolders.clear();
+}
+
+void AllowFolderOutsideRoot(const std::string& absoluteFolder) {
+  std::error_code ec;
+  std::string s = fs::absolute(absoluteFolder, ec).lexically_normal().string();
+  if (ec || s.empty()) return;
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  if (std::find(gAllowedFolders.begin(), gAllowedFolders.end(), s) == gAllowedFolders.end())
+    gAllowedFolders.push_back(s);
 }
 
 const std::string& GameFolderRoot() {
@@ -99,15 +121,16 @@ std::optional<std::string> ResolveGamePath(std::string_view gamePath) {
 
   // Only a forward slash makes a path absolute; a leading backslash is the
   // game's way of saying "from the game folder".
+  std::string real = root;
   if (gamePath.front() == '/') {
-    std::vector<std::string> rootParts = Components(root);
-    if (parts.size() < rootParts.size()) return std::nullopt;
-    for (size_t i = 0; i < rootParts.size(); ++i)
-      if (parts[i] != rootParts[i]) return std::nullopt;
-    parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(rootParts.size()));
+    std::optional<std::string> base;
+    if (StripFolder(root, &parts)) base = root;
+    for (size_t i = 0; !base && i < gAllowedFolders.size(); ++i)
+      if (StripFolder(gAllowedFolders[i], &parts)) base = gAllowedFolders[i];
+    if (!base) return std::nullopt;
+    real = *base;
   }
 
-  std::string real = root;
   bool folderExists = true;
   for (const std::string& part : parts) {
     std::string name = part;

@@ -17,13 +17,21 @@
 
 // The folder every game path is resolved in. An empty or relative argument is
 // taken relative to the current working directory. Until it is set, the root
-// is the current working directory at the first use.
+// is the current working directory at the first use. Setting it forgets the
+// folders allowed below.
 void SetGameFolderRoot(const std::string& absoluteFolder);
 const std::string& GameFolderRoot();
 
+// A folder outside the game folder that the user chose in a folder dialog,
+// or that holds the running program: an absolute path inside it resolves
+// there as a game path does inside the root (letter case matched, no
+// climbing out with ".."). Relative game paths, which are all that names
+// built from data ever make, still resolve in the root alone.
+void AllowFolderOutsideRoot(const std::string& absoluteFolder);
+
 // The real path for a game path, or nullopt when it is refused (empty, holds
 // a NUL, climbs out of the root with "..", or is absolute and outside the
-// root). Both separators are accepted; "." and empty components drop out.
+// root and every allowed folder). Both separators are accepted; "." and empty components drop out.
 // Each component that exists is matched against its directory's entries
 // without regard to letter case (an exact match wins); a component that does
 // not exist is kept as written, and so is everything below it, so that a new

@@ -9,6 +9,13 @@ if grep -rlE '^\s*#\s*include\s*[<"]SDL' --include='*.cpp' --include='*.h' . | g
 fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON >/dev/null
 ninja -C build/test
+# The form tools draw with Qt and stay clear of SDL.
+for tool in Prefdeck tolvanezuv; do
+  if ldd "build/test/$tool" | grep -qi sdl; then
+    echo "$tool links SDL (ldd build/test/$tool)." >&2
+    exit 1
+  fi
+done
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +95,28 @@ TEST_F(GamePath, OpenAndExistGoThroughTheResolver) {
   EXPECT_TRUE(GameFileExists("GAME DATA"));
   EXPECT_FALSE(GameFileExists("game data\\missing.dat"));
   EXPECT_FALSE(GameFileExists("/etc/passwd"));
+}
+
+// A folder the user chose outside the game folder takes absolute paths below
+// it; relative game paths and paths that climb out of it stay refused, and a
+// new root forgets it.
+TEST_F(GamePath, AllowedFolderOutsideTheRootTakesAbsolutePathsBelowIt) {
+  const fs::path outside = folder.path().string() + "-outside";
+  fs::create_directories(outside / "Oobs");
+  { std::ofstream(outside / "Oobs" / "OBAT012.OBF") << "x"; }
+  const std::string o = outside.string();
+  EXPECT_FALSE(ResolveGamePath(o + "/oobs/obat012.obf"));
+  AllowFolderOutsideRoot(o + "/");
+  EXPECT_EQ(ResolveGamePath(o + "/oobs\\obat012.obf").value_or(""), o + "/Oobs/OBAT012.OBF");
+  EXPECT_EQ(ResolveGamePath(o).value_or(""), o);
+  EXPECT_FALSE(ResolveGamePath(o + "/../etc/passwd"));
+  EXPECT_FALSE(ResolveGamePath(o + "-twin/x"));
+  EXPECT_EQ(ResolveGamePath("oobs\\obat012.obf").value_or(""), root + "/oobs/obat012.obf");
+  EXPECT_TRUE(ReplaceGameFile(o + "/oobs/new.txt", "new", 3));
+  EXPECT_TRUE(fs::exists(outside / "Oobs" / "new.txt"));
+  SetGameFolderRoot(root);
+  EXPECT_FALSE(ResolveGamePath(o + "/oobs/obat012.obf"));
+  fs::remove_all(outside);
 }
 
 TEST_F(GamePath, RootIsNormalisedAndDefaultsToTheWorkingFolder) {
