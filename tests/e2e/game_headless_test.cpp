@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -154,9 +155,36 @@ TEST(GameHeadlessStartup, EssentialFileMissingOrDamaged) {
 // one can give. It says that no display could be opened and ends with its
 // own code, without the display libraries' own lines.
 TEST_F(GameHeadless, WithoutADisplayItSaysSoAndEnds) {
-  RunResult r = RunGame(folder.path(), "wait 2000\nquit\n", RunDisplay::None);
+  RunResult r = RunGame(folder.path(), "wait 2000\nquit\n", RunDevices::NoDisplay);
   EXPECT_EQ(r.exitCode, kNoWindowExitCode) << r.stderrText;
   EXPECT_EQ(r.stderrText.rfind("No display could be opened", 0), 0u) << r.stderrText;
+}
+
+// Without a sound card the sound libraries would print their own lines on
+// every start. Standard error stays quiet unless the player asked for sound,
+// and then one line says why there is none.
+TEST(GameHeadlessSound, WithoutASoundCardStandardErrorStaysQuiet) {
+  struct Case {
+    const char* sound;  // PREF_SOUND and PREF_MUSIC
+    int lines;
+  } cases[] = {{"0", 0}, {"1", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("sound ") + c.sound);
+    TempGameFolder folder;
+    std::string error;
+    ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+    for (const char* key : {"PREF_SOUND", "PREF_MUSIC"})
+      ASSERT_TRUE(WritePrivateProfileString("PREFERENCES", key, c.sound, "\\game data\\Game Preferences.ini"));
+    // The EXIT button clicks as it is pressed.
+    RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nclick 400 370\n", RunDevices::NoSoundCard);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    if (c.lines == 0) {
+      EXPECT_EQ(r.stderrText, "");
+    } else {
+      EXPECT_EQ(r.stderrText.rfind("No sound: the sound device could not be opened", 0), 0u) << r.stderrText;
+      EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
+    }
+  }
 }
 
 TEST_F(GameHeadless, DebugFileIsEmptiedAtStartWhenSwitchedOn) {

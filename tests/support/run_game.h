@@ -19,15 +19,16 @@ struct RunResult {
   std::string stdoutText;
 };
 
-// How the program finds its display and sound: SDL's dummy drivers, or (as a
-// newcomer's machine without a display would have it) no display at all and
-// no driver asked for.
-enum class RunDisplay { Dummy, None };
+// How the program finds its display and sound: SDL's dummy drivers; no
+// display at all and no driver asked for, as on a newcomer's machine without
+// one; or the dummy display and a sound system that finds no sound card
+// (ALSA with an empty configuration, which fails the same way everywhere).
+enum class RunDevices { Dummy, NoDisplay, NoSoundCard };
 
 // Runs winQXZUV in the folder with the script; a run that has not ended after
 // two minutes is stopped and counts as failed.
 inline RunResult RunGame(const std::filesystem::path& folder, const std::string& script,
-                         RunDisplay display = RunDisplay::Dummy) {
+                         RunDevices devices = RunDevices::Dummy) {
   std::ofstream(folder / "script.txt") << script;
   std::string program = std::string(VARN_BINARY_DIR) + "/winQXZUV";
   std::string errPath = (folder / "stderr.txt").string();
@@ -35,11 +36,15 @@ inline RunResult RunGame(const std::filesystem::path& folder, const std::string&
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
-    if (display == RunDisplay::Dummy) {
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-    } else {
+    if (devices == RunDevices::NoDisplay) {
       for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
+    } else {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_AUDIODRIVER", devices == RunDevices::NoSoundCard ? "alsa" : "dummy", 1);
+    }
+    if (devices == RunDevices::NoSoundCard) {
+      std::ofstream(folder / "no-sound-card.conf");
+      setenv("ALSA_CONFIG_PATH", (folder / "no-sound-card.conf").c_str(), 1);
     }
     setenv("VARN_SCRIPT", "script.txt", 1);
     if (!freopen(errPath.c_str(), "w", stderr)) _exit(126);
