@@ -102,6 +102,26 @@ int TemporaryMessage(const char* text, bool ask) {
 
 void ShowRefusal(const char* text) { TemporaryMessage(text, false); }
 
+// A nation whose order of battle cannot be loaded (no file in the game
+// folder, or a damaged one) has nothing to buy: the purchase says so, in the
+// box of the "no units" notice, instead of showing empty pages.
+void NoOrderOfBattleBox(int nation) {
+  int dx, dy;
+  ScreenOffsets(&dx, &dy);
+  const int pane = AllocPane(dx + 120, dy + 200, dx + 520, dy + 230);
+  if (pane < 0) return;
+  const int16_t saved = TextState.pane;
+  SetCurrentPane(pane);
+  FillPane(PaneTable[pane].pane, 12);
+  Ink(11);
+  PrintAt(8, 8, "No order of battle can be loaded for %s!", NationShortNames[nation % 100]);
+  PrintAt(8, 18, "   - %s", OobLoadError().c_str());
+  FlipScreen();
+  WaitForInput(2000);
+  SetCurrentPane(saved);
+  FreePane(pane);
+}
+
 bool AskYes(const char* text) {
   const int key = TemporaryMessage(text, true);
   return key == 'y' || key == 'Y';
@@ -577,7 +597,14 @@ int PurchaseScreen(int side) {
   if (gCampNum == 5) gMoney = gMoney2[s];
   static uint8_t hasAircraft[kObatFormationSlots], hasStrike[kObatFormationSlots], hasHelicopter[kObatFormationSlots],
       allOffMap[kObatFormationSlots];
-  LoadOobFile(gScenario.Nation[s]);
+  if (!LoadOobFile(gScenario.Nation[s])) {
+    // Nothing can be bought: the purchase ends as EXIT ends it.
+    NoOrderOfBattleBox(gScenario.Nation[s]);
+    gCamp = 0;
+    DrawTiledBackground(0);
+    ResetInput();
+    return 0;
+  }
   for (int f = 0; f < kObatFormationSlots; ++f) {
     hasAircraft[f] = FormationHasAircraft(f);
     hasStrike[f] = FormationHasStrikeAircraft(f, false);
@@ -589,8 +616,19 @@ int PurchaseScreen(int side) {
   int purchaseNation = nationAtOpen;
   int result = -1, buyPage = 1, formationsPage = 0, shownHover = -1;
   UnitListPosition pos;
+  int boughtFrom = nationAtOpen;  // the nation whose pages were shown last
+  uint8_t boughtAsCaptured = CapturedPurchaseOn;
   while (result < 0) {
-    LoadOobFile(gScenario.Nation[s]);
+    if (!LoadOobFile(gScenario.Nation[s])) {
+      // An ally or captor without a usable file: back to the nation before.
+      NoOrderOfBattleBox(gScenario.Nation[s]);
+      gScenario.Nation[s] = static_cast<uint8_t>(boughtFrom);
+      purchaseNation = boughtFrom;
+      CapturedPurchaseOn = boughtAsCaptured;
+      LoadOobFile(boughtFrom);
+    }
+    boughtFrom = gScenario.Nation[s];
+    boughtAsCaptured = CapturedPurchaseOn;
     BuildTypeAvailability(side);
     pos.first = FirstUnitOfSide(side);
     pos.depth = 0;
