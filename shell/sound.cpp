@@ -57,7 +57,10 @@ void TellNoSoundOnce() {
   static bool told = false;
   if (told) return;
   told = true;
-  std::fprintf(stderr, "No sound: the sound device could not be opened (%s).\n", AudioOpenError());
+  if (AudioOpenError()[0])
+    std::fprintf(stderr, "No sound: the sound device could not be opened (%s).\n", AudioOpenError());
+  else
+    std::fprintf(stderr, "No sound: no sound device is open.\n");
 }
 
 }  // namespace
