@@ -467,6 +467,12 @@ int SetDisplayMode(int width, int height, int /*bits*/, int windowed, int /*unus
   s.displayWidth = width;
   s.displayHeight = height;
   s.windowed = windowed != 0;
+  // A frame of another size does not fit the new mode's texture: nothing is
+  // shown until the next flip brings a frame of the new size.
+  if (s.shown.width != width || s.shown.height != height) {
+    s.shown = Surface{};
+    s.shownPixels.clear();
+  }
   if (!s.window) return 1;
   SDL_SetWindowFullscreen(s.window, s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (s.windowed) {
