@@ -142,12 +142,11 @@ TEST(LbmReader, BodiesAndChunks) {
 // Chunky rows stay exactly width bytes.
 TEST(LbmReader, RowsOfEveryWidth) {
   for (const char* form : {"ILBM", "PBM "})
-    for (int width : {1, 15, 16, 17, 319})
+    for (int width : kPictureTestWidths)
       for (int compression : {0, 1}) {
         SCOPED_TRACE(testing::Message() << form << " " << width << " wide, compression " << compression);
         const int height = 3;
-        Bytes pixels(static_cast<size_t>(width) * height);
-        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 37 + i / 5);
+        const Bytes pixels = PatternPixels(width, height);
         Bytes body = form[0] == 'I' ? PlanarBody(pixels, width, height) : pixels;
         if (compression) body = PackByteRun1(body);
         const Bytes file = Lbm(form, width, height, compression, 256, body);

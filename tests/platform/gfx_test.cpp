@@ -598,12 +598,11 @@ TEST(GfxPictures, ByteRun1Bodies) {
 // chunky rows are exactly the width.
 TEST(GfxPictures, RowsOfEveryWidth) {
   for (const char* type : {"ILBM", "PBM "})
-    for (int width : {1, 15, 16, 17, 319})
+    for (int width : kPictureTestWidths)
       for (bool packed : {false, true}) {
         SCOPED_TRACE(testing::Message() << type << " " << width << " wide" << (packed ? ", packed" : ""));
         const int height = 3;
-        Bytes pixels(size_t(width) * height);
-        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 37 + i / 5);
+        const Bytes pixels = PatternPixels(width, height);
         Bytes body = type[0] == 'I' ? PlanarBody(pixels, width, height) : pixels;
         LbmDef def = LbmDef().Type(type).Width(uint16_t(width)).Height(height);
         if (packed) def = def.Packed(), body = PackByteRun1(body);

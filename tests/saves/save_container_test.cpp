@@ -129,6 +129,22 @@ Bytes WithBlock(const Bytes& f, int32_t id, const Bytes& raw) {
   return out;
 }
 
+// Each kind of file with the lists its writers and its readers use.
+struct KindLists {
+  int kind;
+  const SaveBlockList* write;
+  const SaveBlockList* read;
+};
+const KindLists kKindLists[] = {
+    {kSaveKindGame, &SavedGameBlockList, &SavedGameBlockList},
+    {kSaveKindScenario, &DefaultBlockList, &DefaultBlockList},
+    {kSaveKindMap, &MapWriteBlockList, &MapReadBlockList},
+    {kSaveKindCampaignBattle, &DefaultBlockList, &DefaultBlockList},
+    {kSaveKindCampaignMap, &CampaignMapBlockList, &CampaignMapBlockList},
+    {kSaveKindPbem, &PbemBlockList, &PbemBlockList},
+    {kSaveKindTournament, &DefaultBlockList, &DefaultBlockList},
+};
+
 SaveBlockList ListOf(std::initializer_list<int32_t> ids) {
   SaveBlockList list{};
   for (int32_t id : ids) AddSaveBlockId(id, &list);
@@ -201,20 +217,7 @@ TEST_F(SaveFiles, BlockListsHoldTheirIds) {
 }
 
 TEST_F(SaveFiles, SaveLoadSaveGivesTheSameBytesForEveryKind) {
-  struct Case {
-    int kind;
-    const SaveBlockList* write;
-    const SaveBlockList* read;
-  } cases[] = {
-      {kSaveKindGame, &SavedGameBlockList, &SavedGameBlockList},
-      {kSaveKindScenario, &DefaultBlockList, &DefaultBlockList},
-      {kSaveKindMap, &MapWriteBlockList, &MapReadBlockList},
-      {kSaveKindCampaignBattle, &DefaultBlockList, &DefaultBlockList},
-      {kSaveKindCampaignMap, &CampaignMapBlockList, &CampaignMapBlockList},
-      {kSaveKindPbem, &PbemBlockList, &PbemBlockList},
-      {kSaveKindTournament, &DefaultBlockList, &DefaultBlockList},
-  };
-  for (const Case& c : cases) {
+  for (const KindLists& c : kKindLists) {
     FillSaveState(11);
     // A map carries the stream records without the streams, which a load
     // then closes: maps come from editing, where nothing records.
@@ -241,20 +244,7 @@ TEST_F(SaveFiles, SaveLoadSaveGivesTheSameBytesForEveryKind) {
 // running game's. Every such cut that loses a block the reader takes, down
 // to the header alone, is refused and changes nothing; the whole file loads.
 TEST_F(SaveFiles, AFileCutAtABlockBoundaryIsRefusedForEveryKind) {
-  struct Case {
-    int kind;
-    const SaveBlockList* write;
-    const SaveBlockList* read;
-  } cases[] = {
-      {kSaveKindGame, &SavedGameBlockList, &SavedGameBlockList},
-      {kSaveKindScenario, &DefaultBlockList, &DefaultBlockList},
-      {kSaveKindMap, &MapWriteBlockList, &MapReadBlockList},
-      {kSaveKindCampaignBattle, &DefaultBlockList, &DefaultBlockList},
-      {kSaveKindCampaignMap, &DefaultBlockList, &CampaignMapBlockList},
-      {kSaveKindPbem, &PbemBlockList, &PbemBlockList},
-      {kSaveKindTournament, &DefaultBlockList, &DefaultBlockList},
-  };
-  for (const Case& c : cases) {
+  for (const KindLists& c : kKindLists) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind);
     FillSaveState(21);
     ASSERT_TRUE(WriteSaveFile(c.kind, 4, 1, c.write));

@@ -7,6 +7,18 @@
 #include <cstdint>
 #include <vector>
 
+// Widths whose plane rows need padding (1, 15, 17, 319) and one that does
+// not (16), for the tests of rows of every width.
+constexpr int kPictureTestWidths[] = {1, 15, 16, 17, 319};
+
+// A width x height picture of one byte a pixel in which neighbouring pixels
+// and rows differ, so that a skewed row shows.
+inline std::vector<uint8_t> PatternPixels(int width, int height) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 37 + i / 5);
+  return pixels;
+}
+
 // The planar body of a width x height picture of one byte a pixel.
 inline std::vector<uint8_t> PlanarBody(const std::vector<uint8_t>& pixels, int width, int height) {
   const size_t plane = (static_cast<size_t>(width) + 15) / 16 * 2;
