@@ -68,23 +68,30 @@ std::vector<int> NationFlagFirstFrames() {
 std::vector<DataFile> ScreenArtFiles() {
   std::vector<DataFile> files;
   {
-    std::vector<ShapeFrame> f = Frames(25);
+    std::vector<ShapeFrame> f = Frames(35);
     f[1] = Texture(2, 3);
     f[3] = Texture(0, 2);
     f[5] = Texture(3, 2);
     f[12] = Texture(2, 4);
-    // The captioned command button; 94 wide so that buttons placed 97 apart
-    // do not touch.
+    // The captioned buttons of the purchase screens (forces/purchase_screens.h
+    // names them): 20 the command button, 94 wide so that buttons placed 97
+    // apart do not touch; 25 the wide one of the side commands, whose longest
+    // caption is "Mines/DT/Trenches/BW x5", 14 high so that the formation
+    // page buttons placed 14 apart do not overlap; 30 the narrow one of the
+    // unit list's paging, which sits on the list at x 460 and 550.
     PutAll(f, 20, ButtonFrames(94, 16));
+    PutAll(f, 25, ButtonFrames(110, 14));
+    PutAll(f, 30, ButtonFrames(80, 16));
     files.push_back({"game data/graphics/batbut.shp", EncodeShapeTable(f)});
   }
   // Formation unit list: the type lines left, the formation's list and sheet
-  // in the middle, the side's units right.
+  // in the middle, the side's units right, from x 460 where the unit list's
+  // paging buttons start.
   files.push_back({"game data/graphics/BIGLCD.SHP",
-                   EncodeShapeTable({Lcd({{{24, 30, 226, 428}}, {{256, 30, 206, 428}}, {{470, 30, 160, 428}}})})});
-  // Most screens: one wide window and the unit list.
-  files.push_back({"game data/graphics/BIGLCD2.SHP",
-                   EncodeShapeTable({Lcd({{{24, 30, 440, 428}}, {{470, 30, 160, 428}}})})});
+                   EncodeShapeTable({Lcd({{{24, 30, 222, 428}}, {{250, 30, 206, 428}}, {{460, 30, 170, 428}}})})});
+  // Most screens, the purchase page and the allied screen's flag grid among
+  // them: one window across the page.
+  files.push_back({"game data/graphics/BIGLCD2.SHP", EncodeShapeTable({Lcd({{{24, 30, 606, 428}}})})});
   // The change-unit screen: the type list, the photo and sheet, the units.
   files.push_back({"game data/graphics/BIGLCD4.SHP",
                    EncodeShapeTable({Lcd({{{24, 30, 200, 360}}, {{230, 30, 232, 360}}, {{470, 30, 160, 428}}})})});

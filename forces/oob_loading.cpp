@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/gamepath.h"
 
@@ -10,8 +12,7 @@ int16_t LoadedOobNation = -1;
 
 namespace {
 
-// A file is read here first, so that a failed read leaves the image whole.
-uint8_t gStaging[kObatFileSize];
+std::string gLoadError;
 
 }  // namespace
 
@@ -20,20 +21,34 @@ uint8_t* LoadOobFile(int nation) {
   if (nation < 0 || nation > 999) return nullptr;
   char path[40];
   std::snprintf(path, sizeof path, "game data/oobs/obat%.3d.obf", nation);
-  FILE* file = OpenGameFile(path, "rb");
-  if (!file) return nullptr;
-  // A valid file fits the game's image exactly; a longer one is read only as
-  // far as that.
-  const size_t read = std::fread(gStaging, 1, sizeof gStaging, file);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (read == 0 || failed) return nullptr;
+  // The file is checked as the data editor checks it before anything of it
+  // is taken: a file that is not whole would load as zeros, a purchase
+  // without headquarters or formations. One byte past the most the editor
+  // reads tells a file too long to be an order of battle.
+  std::vector<uint8_t> bytes;
+  if (!ReadGameFileBytes(path, &bytes, kObatImageCapacity + 1)) {
+    gLoadError = std::string(path) + (GameFileExists(path) ? " could not be read" : " is missing");
+    return nullptr;
+  }
+  if (bytes.size() < static_cast<size_t>(kObatFileSize)) {
+    gLoadError = std::string(path) + " is cut short (" + std::to_string(bytes.size()) + " of " +
+                 std::to_string(kObatFileSize) + " bytes)";
+    return nullptr;
+  }
+  if (bytes.size() > static_cast<size_t>(kObatImageCapacity)) {
+    gLoadError = std::string(path) + " is too long to be an order of battle file";
+    return nullptr;
+  }
+  gLoadError.clear();
+  // A longer file is read only as far as the game's image goes.
   std::fill(OobImage.bytes.begin(), OobImage.bytes.end(), uint8_t{0});
-  std::memcpy(OobImage.bytes.data(), gStaging, read);
-  OobImage.length = static_cast<int32_t>(read);
+  std::memcpy(OobImage.bytes.data(), bytes.data(), kObatFileSize);
+  OobImage.length = kObatFileSize;
   LoadedOobNation = static_cast<int16_t>(nation);
   return OobImage.bytes.data();
 }
+
+const std::string& OobLoadError() { return gLoadError; }
 
 void ForgetLoadedOob() { LoadedOobNation = -1; }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "oobfiles/obat_image.h"
 
@@ -11,11 +12,15 @@
 extern int16_t LoadedOobNation;
 
 // The image holding nation's file "game data/oobs/obat%.3d.obf": at once when
-// that nation is loaded already, else after reading at most 191,080 bytes of
-// the file (a shorter file leaves the rest of the image zero). nullptr when
-// the file is missing, empty or unreadable; the image and LoadedOobNation
-// then stay as they were.
+// that nation is loaded already, else after reading the file's first 191,080
+// bytes. The file is checked as the data editor checks it: nullptr when it
+// is missing or unreadable, shorter than 191,080 bytes (cut short, empty) or
+// longer than the 200,000 bytes the editor reads; the image and
+// LoadedOobNation then stay as they were, and OobLoadError says why.
 uint8_t* LoadOobFile(int nation);
+// Why the last LoadOobFile that looked at a file gave none, naming the file
+// ("game data/oobs/obat013.obf is missing"); empty after one that loaded.
+const std::string& OobLoadError();
 // Makes the next LoadOobFile read its file again (after the files changed).
 void ForgetLoadedOob();
 

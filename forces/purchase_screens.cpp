@@ -102,15 +102,36 @@ int TemporaryMessage(const char* text, bool ask) {
 
 void ShowRefusal(const char* text) { TemporaryMessage(text, false); }
 
+// A nation whose order of battle cannot be loaded (no file in the game
+// folder, or a damaged one) has nothing to buy: the purchase says so, in the
+// box of the "no units" notice, instead of showing empty pages.
+void NoOrderOfBattleBox(int nation) {
+  int dx, dy;
+  ScreenOffsets(&dx, &dy);
+  const int pane = AllocPane(dx + 120, dy + 200, dx + 520, dy + 230);
+  if (pane < 0) return;
+  const int16_t saved = TextState.pane;
+  SetCurrentPane(pane);
+  FillPane(PaneTable[pane].pane, 12);
+  Ink(11);
+  PrintAt(8, 8, "No order of battle can be loaded for %s!", NationShortNames[nation % 100]);
+  PrintAt(8, 18, "   - %s", OobLoadError().c_str());
+  FlipScreen();
+  WaitForInput(2000);
+  SetCurrentPane(saved);
+  FreePane(pane);
+}
+
 bool AskYes(const char* text) {
   const int key = TemporaryMessage(text, true);
   return key == 'y' || key == 'Y';
 }
 
-void AddCommand(int id, int x, int y, const char* caption, const char* help) {
+void AddCommand(int id, int x, int y, const char* caption, const char* help,
+                PurchaseButtonFace face = kCommandButton) {
   const ButtonStyleRec style = ButtonStyle;
   ButtonStyle.on = 0;
-  AddPictureButton(&ScreenMenu, id, x, y, PurchaseButtonShapes(), PurchaseButtonFrame(), "%s", caption);
+  AddPictureButton(&ScreenMenu, id, x, y, PurchaseButtonShapes(), PurchaseButtonFrame(face), "%s", caption);
   ButtonStyle = style;
   if (help && help[0]) AddHelpText(id, "%s", help);
 }
@@ -239,11 +260,17 @@ int PollPurchaseScreen(int* shownHover) {
   return id;
 }
 
+namespace {
+bool SetHoldsPurchaseFaces(const void* set) { return set && ShapeFrameCount(set) >= kNarrowButton + 5; }
+}  // namespace
+
 const void* PurchaseButtonShapes() {
   const void* set = CurrentShapeSet();
-  return set && ShapeFrameCount(set) > 24 ? set : MenuButtonShapes;
+  return SetHoldsPurchaseFaces(set) ? set : MenuButtonShapes;
 }
-int PurchaseButtonFrame() { return 20; }
+int PurchaseButtonFrame(PurchaseButtonFace face) {
+  return SetHoldsPurchaseFaces(CurrentShapeSet()) ? face : kCommandButton;
+}
 
 int UnitListPanel(int drawBackdrop, int first, int buttons, int navigation, int selected) {
   const int side = PurchaseSide;
@@ -295,11 +322,9 @@ int UnitListPanel(int drawBackdrop, int first, int buttons, int navigation, int 
   if (navigation) {
     const bool previous = first != firstOfSide;
     const bool next = stoppedAtLimit && NextUnitInOrder(last, side, 1) != firstOfSide;
-    if (previous) {
-      AddCommand(6000, 550, 440, "Previous", "Previous units");
-    }
-    if (next) AddCommand(6001, 460, 440, "Next", "Next units");
-    if (previous && !next) AddCommand(6002, 460, 440, "First Unit", "Go to first unit");
+    if (previous) AddCommand(6000, 550, 440, "Previous", "Previous units", kNarrowButton);
+    if (next) AddCommand(6001, 460, 440, "Next", "Next units", kNarrowButton);
+    if (previous && !next) AddCommand(6002, 460, 440, "First Unit", "Go to first unit", kNarrowButton);
   }
   return last;
 }
@@ -470,8 +495,8 @@ void FormationUnitList(int side, int slot) {
         WaitMs(1000);
         break;
       }
-      if (pageStart > 0) AddCommand(1000, 33, 438, "First", "");
-      if (nextPageStart < classes.size()) AddCommand(1001, 160, 438, "Next", "");
+      if (pageStart > 0) AddCommand(1000, 33, 438, "First", "", kNarrowButton);
+      if (nextPageStart < classes.size()) AddCommand(1001, 160, 438, "Next", "", kNarrowButton);
       const std::string formName = SlotName(F::kName, slot);
       Ink(243);
       if (gSettings.QXVShowIDNos)
@@ -497,15 +522,19 @@ void FormationUnitList(int side, int slot) {
         ly += 10;
       }
       Ink(10);
-      if (ly < 175) ShowPicture(OobWord(U::kPicture, representative, kObatUnitSlots), 270, 175);
+      int dx, dy;
+      ScreenOffsets(&dx, &dy);
+      if (ly < 175) ShowPicture(OobWord(U::kPicture, representative, kObatUnitSlots), dx + 270, dy + 175);
       AddCommand(2, 33, 36, "BUY", "");
       AddCommand(4, 130, 36, "EXIT", "");
       if (hasNotes) AddCommand(333, 35, 64, "Information", "");
       if (ly < 240) {
         PurchaseExperienceModifier = static_cast<int8_t>(em);
         PurchaseMoraleModifier = static_cast<int8_t>(mm);
-        InfoSheetX = 255;
-        InfoSheetY = std::max(ly, 235);
+        // The sheet's columns reach 204 pixels past its left edge: it fits
+        // the middle window of the backdrop.
+        InfoSheetX = 250;
+        InfoSheetY = std::max(ly, 245);
         SetCurrentPane(kPaneWholeScreen);
         DrawTypeDataSheet(representative, side, 1);
         InfoSheetX = savedSheetX;
@@ -577,7 +606,14 @@ int PurchaseScreen(int side) {
   if (gCampNum == 5) gMoney = gMoney2[s];
   static uint8_t hasAircraft[kObatFormationSlots], hasStrike[kObatFormationSlots], hasHelicopter[kObatFormationSlots],
       allOffMap[kObatFormationSlots];
-  LoadOobFile(gScenario.Nation[s]);
+  if (!LoadOobFile(gScenario.Nation[s])) {
+    // Nothing can be bought: the purchase ends as EXIT ends it.
+    NoOrderOfBattleBox(gScenario.Nation[s]);
+    gCamp = 0;
+    DrawTiledBackground(0);
+    ResetInput();
+    return 0;
+  }
   for (int f = 0; f < kObatFormationSlots; ++f) {
     hasAircraft[f] = FormationHasAircraft(f);
     hasStrike[f] = FormationHasStrikeAircraft(f, false);
@@ -589,8 +625,19 @@ int PurchaseScreen(int side) {
   int purchaseNation = nationAtOpen;
   int result = -1, buyPage = 1, formationsPage = 0, shownHover = -1;
   UnitListPosition pos;
+  int boughtFrom = nationAtOpen;  // the nation whose pages were shown last
+  uint8_t boughtAsCaptured = CapturedPurchaseOn;
   while (result < 0) {
-    LoadOobFile(gScenario.Nation[s]);
+    if (!LoadOobFile(gScenario.Nation[s])) {
+      // An ally or captor without a usable file: back to the nation before.
+      NoOrderOfBattleBox(gScenario.Nation[s]);
+      gScenario.Nation[s] = static_cast<uint8_t>(boughtFrom);
+      purchaseNation = boughtFrom;
+      CapturedPurchaseOn = boughtAsCaptured;
+      LoadOobFile(boughtFrom);
+    }
+    boughtFrom = gScenario.Nation[s];
+    boughtAsCaptured = CapturedPurchaseOn;
     BuildTypeAvailability(side);
     pos.first = FirstUnitOfSide(side);
     pos.depth = 0;
@@ -600,8 +647,11 @@ int PurchaseScreen(int side) {
       if (redraw) {
         redraw = false;
         BeginPurchasePage("batbut.shp");
-        InfoPhotoX = 255;
-        InfoPhotoY = 47;
+        int dx, dy;
+        ScreenOffsets(&dx, &dy);
+        // The photo box lies on the 640 by 480 page like everything else.
+        InfoPhotoX = static_cast<int16_t>(dx + 255);
+        InfoPhotoY = static_cast<int16_t>(dy + 47);
         TypeButtonLinks.attach = 1;
         pos.last = UnitListPanel(1, pos.first, 1, 1, -1);
         Ink(14);
@@ -620,74 +670,58 @@ int PurchaseScreen(int side) {
         PrintAt(260, 139, "Base Experience: %d Morale: %d", NationBaseExperience(side), NationBaseMorale(side));
         Ink(14);
         PrintAt(65, 40, "SELECT FORMATION");
-        // The side commands, two columns in the middle of the page.
-        int cx = 262, cy = 165;
-        auto next = [&]() {
-          if (cx == 262) {
-            cx = 366;
+        // The side commands, two columns of wide buttons that end before
+        // the unit list at x 460.
+        constexpr int kLeftColumn = 232, kRightColumn = 344;
+        int cx = kLeftColumn, cy = 165;
+        auto command = [&](int id, const char* caption, const char* help) {
+          AddCommand(id, cx, cy, caption, help, kWideButton);
+          if (cx == kLeftColumn) {
+            cx = kRightColumn;
           } else {
-            cx = 262;
+            cx = kLeftColumn;
             cy += 20;
           }
         };
-        if (!PurchaseExitHidden) {
-          AddCommand(9999, cx, cy, "EXIT", "Exit back to opening menu. CAUTION!! This cancels any purchasing!");
-          next();
-        }
-        AddCommand(999, cx, cy, "DONE", "End Unit Selection and begin your deployment");
-        next();
+        if (!PurchaseExitHidden)
+          command(9999, "EXIT", "Exit back to opening menu. CAUTION!! This cancels any purchasing!");
+        command(999, "DONE", "End Unit Selection and begin your deployment");
         const char* pages[] = {"ARMOUR", "ARTILLERY", "INFANTRY", "MISC"};
         const char* pageHelp[] = {"Select Armoured Units", "Select Gun and Artillery Units", "Select Infantry Type Units",
                                   "Select Miscellaneous Units"};
         for (int p = 0; p < 4; ++p) {
-          AddCommand(1001 + p, cx, cy, pages[p], pageHelp[p]);
+          command(1001 + p, pages[p], pageHelp[p]);
           if (buyPage == p + 1) LatchItem(1001 + p);
-          next();
         }
+        if (gCamp != 1) command(7000, "ALLIES", "Choose units from a different nation");
+        if (gScenario.Mission[s] == 3 && gCamp != 1 && gAllowed - gSpent > 9)
+          command(2001, "Mines/DT/Trenches/BW x5", "Spend 10 to Purchase 5 Mines/Dragon Teeth/Barbed Wire or Trenches");
         if (gCamp != 1) {
-          AddCommand(7000, cx, cy, "ALLIES", "Choose units from a different nation");
-          next();
-        }
-        if (gScenario.Mission[s] == 3 && gCamp != 1 && gAllowed - gSpent > 9) {
-          AddCommand(2001, cx, cy, "Mines/DT/Trenches/BW x5",
-                     "Spend 10 to Purchase 5 Mines/Dragon Teeth/Barbed Wire or Trenches");
-          next();
-        }
-        if (gCamp != 1) {
-          AddCommand(104, cx, cy, "View map", "Go view the map");
-          next();
+          command(104, "View map", "Go view the map");
           const char* labels[] = {"Arty - Under Command", "Arty - Direct Support", "Arty - General Support"};
-          AddCommand(106, cx, cy, labels[std::clamp<int>(SupportType, 0, 2)], "");
+          const int st = std::clamp<int>(SupportType, 0, 2);
+          command(106, labels[st], "");
           const char* help[] = {"Artillery is Under Command - press to change", "Artillery in Direct Support - press to change",
                                 "Artillery in General Support - press to change"};
           const char* helpVp[] = {"Artillery is Under Command - press to change (VP to Enemy: %d)",
                                   "Artillery in Direct Support - press to change (VP to Enemy: %d) ",
                                   "Artillery in General Support - press to change (VP to Enemy: %d) "};
-          const int st = std::clamp<int>(SupportType, 0, 2);
           if (over)
             AddHelpText(106, helpVp[st], penalty);
           else
             AddHelpText(106, "%s", help[st]);
-          next();
         }
-        AddCommand(102, cx, cy, "Encyclopaedia", "View Weapons Encyclopaedia");
-        next();
-        if (gCamp != 1) {
-          AddCommand(101, cx, cy, "Mission", "Show Mission Data");
-          next();
-        }
-        if (gCamp == 0 && side == 0 && gAllowed - gSpent == pointsAtOpen) {
-          AddCommand(103, cx, cy, "Max Points", "Set Purchase Points to Maximum");
-          next();
-        }
+        command(102, "Encyclopaedia", "View Weapons Encyclopaedia");
+        if (gCamp != 1) command(101, "Mission", "Show Mission Data");
+        if (gCamp == 0 && side == 0 && gAllowed - gSpent == pointsAtOpen)
+          command(103, "Max Points", "Set Purchase Points to Maximum");
         const int m0 = gScenario.Mission[0];
         const int32_t ceiling = m0 <= 1 ? 64250 : m0 == 2 ? 31750 : 25250;
         if (gCamp != 0 && gScenario.BattlesFought != 0 && !RebuildPurchaseOn && gMoney > 999 && gAllowed < ceiling) {
-          AddCommand(105, cx, cy, "Use Repair Points", "");
+          command(105, "Use Repair Points", "");
           AddHelpText(105,
                       "Spend 1000 Campaign Repair Points (%d remain) to gain 750 Build Points for support troops now",
                       gMoney);
-          next();
         }
         if (gCamp == 1) {
           const int units = RecountUnits(side);
@@ -723,8 +757,8 @@ int PurchaseScreen(int side) {
           AddHelpText(i + 2, "%.15s", lf.typeSlot > 0 ? SlotName(U::kName, lf.typeSlot).c_str() : "");
         }
         if (count > 25 || formationsPage > 0) {
-          AddCommand(8001, 52, 418, "Next Formations Page", "");
-          if (count / 25 > 0) AddCommand(8002, 52, 432, "Previous Formations Page", "");
+          AddCommand(8001, 52, 418, "Next Formations Page", "", kWideButton);
+          if (count / 25 > 0) AddCommand(8002, 52, 432, "Previous Formations Page", "", kWideButton);
           Ink(14);
           PrintAt(100, 405, "Page %d of %d\n", formationsPage + 1, count / 25 + 1);
         }

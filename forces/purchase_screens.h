@@ -32,10 +32,14 @@ struct UnitListPosition {
 // Previous (6000), Next (6001), First Unit (6002) and the fix after a
 // deletion (5000 + row); true when the id was one of them.
 bool UnitListCommand(int id, int side, UnitListPosition* pos);
-// The command button face of the purchase screens: frame 20 of the current
-// shape set, or of the standard buttons when the set is missing.
+// The captioned button faces of the purchase screens in "batbut.shp" (the
+// layout of that file is ours): the command button, a wide one for the side
+// commands and the formation pages, a narrow one for the unit list's paging.
+enum PurchaseButtonFace { kCommandButton = 20, kWideButton = 25, kNarrowButton = 30 };
+// The current shape set when it holds those faces, else the standard
+// buttons (whose frame 20 then stands in for all three).
 const void* PurchaseButtonShapes();
-int PurchaseButtonFrame();
+int PurchaseButtonFrame(PurchaseButtonFace face = kCommandButton);
 // One pass of a purchase screen loop: messages, a 5 ms sleep, the menus and
 // the info line; the id chosen, -1 none.
 int PollPurchaseScreen(int* shownHover);

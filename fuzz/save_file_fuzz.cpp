@@ -22,10 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return p;
   }();
   if (size < 1) return 0;
-  // The first byte picks the kind of file and the list it is read with.
-  const int pick = data[0] % 3;
-  const int kinds[] = {kSaveKindGame, kSaveKindPbem, kSaveKindMap};
-  const SaveBlockList* lists[] = {&SavedGameBlockList, &PbemBlockList, &MapReadBlockList};
+  // The first byte picks the kind of file and the list it is read with. A
+  // file must hold every block its reader takes, so a short list lets small
+  // inputs reach the tables too.
+  static const SaveBlockList fewBlocks = [] {
+    SaveBlockList list{};
+    for (int32_t id : {16, 20, 38, 39, 54}) AddSaveBlockId(id, &list);
+    return list;
+  }();
+  const int pick = data[0] % 4;
+  const int kinds[] = {kSaveKindGame, kSaveKindPbem, kSaveKindMap, kSaveKindMap};
+  const SaveBlockList* lists[] = {&SavedGameBlockList, &PbemBlockList, &MapReadBlockList, &fewBlocks};
   const int kind = kinds[pick];
   if (FILE* f = OpenGameFile(SaveFileName(kind, 1, 0), "wb")) {
     std::fwrite(data + 1, 1, size - 1, f);

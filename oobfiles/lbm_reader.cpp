@@ -41,21 +41,21 @@ bool UnpackByteRun1(const uint8_t* src, size_t srcLength, uint8_t* dst, size_t d
   return true;
 }
 
-void PlanarToChunky(std::vector<uint8_t>& pixels, int height, int width) {
-  std::vector<uint8_t> chunky(pixels.size(), 0);
-  const size_t w = static_cast<size_t>(width);
+size_t PlanarRowBytes(int width) { return 8 * ((static_cast<size_t>(width) + 15) / 16) * 2; }
+
+void PlanarToChunky(const uint8_t* rows, int height, int width, uint8_t* pixels) {
+  const size_t w = static_cast<size_t>(width), plane = PlanarRowBytes(width) / 8;
   for (size_t r = 0; r < static_cast<size_t>(height); ++r) {
-    const uint8_t* row = pixels.data() + r * w;
+    const uint8_t* row = rows + r * 8 * plane;
+    uint8_t* out = pixels + r * w;
     for (size_t j = 0; j < w; ++j) {
+      const uint8_t mask = static_cast<uint8_t>(0x80 >> (j % 8));
       uint8_t v = 0;
-      for (size_t k = 0; k < 8; ++k) {
-        const size_t bit = k * w + j;
-        if (row[bit / 8] & (0x80 >> (bit % 8))) v = static_cast<uint8_t>(v | 1 << k);
-      }
-      chunky[r * w + j] = v;
+      for (size_t k = 0; k < 8; ++k)
+        if (row[k * plane + j / 8] & mask) v = static_cast<uint8_t>(v | 1 << k);
+      out[j] = v;
     }
   }
-  pixels.swap(chunky);
 }
 
 bool ReadLbmPicture(const uint8_t* data, size_t size, EightBitImage* out, std::string* error) {
@@ -103,15 +103,33 @@ bool ReadLbmPicture(const uint8_t* data, size_t size, EightBitImage* out, std::s
   image.pixels.assign(imageSize, 0);
   // A picture with no rows or no columns has nothing to unpack.
   if (imageSize == 0) body = nullptr;
-  if (body && compression == 1) {
-    if (!UnpackByteRun1(body, bodyLength, image.pixels.data(), imageSize))
-      std::fill(image.pixels.begin(), image.pixels.end(), uint8_t{255});
-  } else if (body) {
-    std::memcpy(image.pixels.data(), body, std::min<uint64_t>(bodyLength, imageSize));
+  const size_t bodySize = (planar ? PlanarRowBytes(width) : static_cast<size_t>(width)) * static_cast<size_t>(height);
+  // A few hundred bytes may declare millions of pixels; a body that cannot
+  // fill them is refused before anything is decoded.
+  if (body && !LbmBodyCanFill(bodyLength, compression == 1, bodySize)) return Fail(error, "Picture body too short");
+  std::vector<uint8_t> planes;
+  uint8_t* decoded = image.pixels.data();
+  if (body && planar) {
+    planes.assign(bodySize, 0);
+    decoded = planes.data();
   }
-  if (planar) PlanarToChunky(image.pixels, height, width);
+  bool damaged = false;
+  if (body && compression == 1)
+    damaged = !UnpackByteRun1(body, bodyLength, decoded, bodySize);
+  else if (body)
+    std::memcpy(decoded, body, std::min<uint64_t>(bodyLength, bodySize));
+  if (damaged)
+    std::fill(image.pixels.begin(), image.pixels.end(), uint8_t{255});
+  else if (body && planar)
+    PlanarToChunky(planes.data(), height, width, image.pixels.data());
   *out = std::move(image);
   return true;
+}
+
+bool LbmBodyCanFill(uint64_t bodyLength, bool packed, uint64_t decodedBytes) {
+  // ByteRun1 gives at most 128 bytes for every two it reads.
+  const uint64_t most = packed ? bodyLength / 2 * 128 : bodyLength;
+  return most >= decodedBytes;
 }
 
 bool ReadPictureFile(const std::string& gamePath, std::vector<uint8_t>* bytes) {

@@ -23,18 +23,27 @@ struct EightBitImage {
 constexpr int64_t kMostPicturePixels = 4096 * 4096;
 
 // --- LBM ---------------------------------------------------------------
+// A chunky (PBM) row is one byte a pixel, width bytes. A planar (ILBM) row
+// is eight plane rows, plane 0 first, each one bit a pixel (the leftmost in
+// the top bit) padded to a whole 16-bit word: PlanarRowBytes(width) bytes.
 // On failure the image is unchanged and error holds one of "Invalid file",
 // "Only supports 8 bit planes", "unsupported compression algorithm",
-// "Stream read error" (the file ends inside its headers) or "Picture too
-// large". A damaged ByteRun1 body is no error: the picture is all colour
-// 255. A file without a body is all colour 0.
+// "Stream read error" (the file ends inside its headers), "Picture too
+// large" or "Picture body too short" (a body that cannot fill the picture,
+// which is refused before it is decoded). A damaged ByteRun1 body is no
+// error: the picture is all colour 255. A file without a body is all
+// colour 0.
 bool ReadLbmPicture(const uint8_t* data, size_t size, EightBitImage* out, std::string* error);
 // ByteRun1 from src into dst; false when the body is damaged (a run past
 // the end of dst or a literal past the end of src).
 bool UnpackByteRun1(const uint8_t* src, size_t srcLength, uint8_t* dst, size_t dstLength);
-// Planar rows (8 planes of width bits each, width bytes a row) to one byte
-// a pixel, in place.
-void PlanarToChunky(std::vector<uint8_t>& pixels, int height, int width);
+// Whether a body of that many bytes can give decodedBytes: raw bytes one
+// for one, ByteRun1 at most 128 for every two.
+bool LbmBodyCanFill(uint64_t bodyLength, bool packed, uint64_t decodedBytes);
+// The bytes of one planar row of a picture that wide.
+size_t PlanarRowBytes(int width);
+// Planar rows (PlanarRowBytes(width) bytes each) to width bytes a row.
+void PlanarToChunky(const uint8_t* rows, int height, int width, uint8_t* pixels);
 
 // --- SHP ---------------------------------------------------------------
 // The colour table of every decoded shape: the game's palette.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/gamepath.h"
+#include "platform/quiet_stderr.h"
 #include "platform/window.h"
 
 struct AudioChunk {
@@ -27,6 +28,8 @@ namespace {
 constexpr off_t kMaxSoundFileBytes = off_t{64} << 20;
 
 bool gOpen = false;
+// Why the last open failed.
+std::string gOpenError;
 // Channels whose end the audio thread has noted and the game has not polled.
 std::atomic<uint32_t> gEnded{0};
 // The channel the playing music is told as, -1 when no music plays.
@@ -97,14 +100,22 @@ std::optional<std::string> SoundFilePath(const char* gamePath) {
 
 bool AudioOpenDevice() {
   if (Live()) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  // Without a sound card the sound libraries print lines of their own on
+  // every start; whether that matters is the game's to say (AudioOpenError).
+  QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    gOpenError = SDL_GetError();
+    return false;
+  }
   // OGG support is loaded when present; WAV needs nothing.
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    gOpenError = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  gOpenError.clear();
   Mix_AllocateChannels(kAudioChannels);
   ForgetAll();
   Mix_ChannelFinished(ChannelFinished);
@@ -112,6 +123,8 @@ bool AudioOpenDevice() {
   gOpen = true;
   return true;
 }
+
+const char* AudioOpenError() { return gOpenError.c_str(); }
 
 void AudioCloseDevice() {
   if (!Live()) return;

@@ -22,8 +22,11 @@ struct AudioChunk;
 struct AudioMusic;
 
 // Opens the device (once; later calls say whether it is still open). False
-// when there is no usable device.
+// when there is no usable device. Nothing is written on standard error,
+// whatever the sound libraries would say.
 bool AudioOpenDevice();
+// Why the last AudioOpenDevice failed; empty after one that succeeded.
+const char* AudioOpenError();
 // Stops everything and closes the device.
 void AudioCloseDevice();
 // Whether the device is open now.

@@ -62,6 +62,21 @@ bool Parse(const uint8_t* p, uint64_t size, bool check, Picture* out) {
   return !(check && pos < end);
 }
 
+// The bytes of one decoded row: a byte a pixel for a chunky row; for a
+// planar row eight plane rows, each padded to a whole 16-bit word.
+uint64_t RowBytes(const Picture& pic) {
+  return pic.planar ? 8 * ((uint64_t(pic.width) + 15) / 16) * 2 : uint64_t(pic.width);
+}
+
+// ByteRun1 gives at most 128 bytes for every two it reads, raw bytes one for
+// one: a body that cannot fill its picture is refused before anything is
+// decoded, however many pixels the header declares.
+bool BodyCanFill(const Picture& pic) {
+  if (!pic.body || pic.width == 0 || pic.height == 0) return true;
+  const uint64_t most = pic.packed ? uint64_t{pic.bodyBytes} / 2 * 128 : uint64_t{pic.bodyBytes};
+  return most >= RowBytes(pic) * pic.height;
+}
+
 Picture Trusted(const void* picture) {
   Picture pic;
   Parse(static_cast<const uint8_t*>(picture), 0, false, &pic);
@@ -137,15 +152,15 @@ struct Unpacker {
   }
 };
 
-// A planar row holds plane 0's bits for the whole row, then plane 1's, and
-// so on; bit b of the row is bit 7 - b % 8 of byte b / 8. Plane k gives bit k.
-void PlanarToChunky(const uint8_t* in, uint8_t* out, size_t width) {
+// A planar row holds plane 0's row, then plane 1's, and so on, each `plane`
+// bytes; pixel j is bit 7 - j % 8 of byte j / 8 of a plane row. Plane k
+// gives bit k.
+void PlanarToChunky(const uint8_t* in, uint8_t* out, size_t width, size_t plane) {
   for (size_t j = 0; j < width; ++j) {
+    const unsigned mask = 0x80u >> (j & 7);
     unsigned v = 0;
-    for (unsigned k = 0; k < 8; ++k) {
-      const size_t b = k * width + j;
-      if (in[b >> 3] & (0x80u >> (b & 7))) v |= 1u << k;
-    }
+    for (unsigned k = 0; k < 8; ++k)
+      if (in[k * plane + (j >> 3)] & mask) v |= 1u << k;
     out[j] = static_cast<uint8_t>(v);
   }
 }
@@ -154,13 +169,13 @@ void PlanarToChunky(const uint8_t* in, uint8_t* out, size_t width) {
 
 bool PictureValid(const void* picture, size_t size) {
   Picture pic;
-  return picture && Parse(static_cast<const uint8_t*>(picture), size, true, &pic);
+  return picture && Parse(static_cast<const uint8_t*>(picture), size, true, &pic) && BodyCanFill(pic);
 }
 
 int PictureWidth(const void* picture) { return picture ? Be16(static_cast<const uint8_t*>(picture) + 20) : 0; }
 int PictureHeight(const void* picture) { return picture ? Be16(static_cast<const uint8_t*>(picture) + 22) : 0; }
 
-// Rows are width bytes apart, top row first, whatever the width.
+// Rows are decoded top row first, RowBytes apart in the body.
 void DrawPicture(const PaneRec* pane, const void* picture) {
   Clip c;
   if (!picture || !ClipOf(pane, &c)) return;
@@ -169,20 +184,21 @@ void DrawPicture(const PaneRec* pane, const void* picture) {
   const int64_t bottom = std::min<int64_t>(pic.height - 1, c.bottom);
   if (right < c.left || bottom < c.top) return;
   const size_t w = size_t(pic.width), shown = size_t(right - c.left + 1);
+  const size_t rowBytes = size_t(RowBytes(pic));
 
-  if (pic.body && pic.packed && Damaged(pic.body, pic.bodyBytes, uint64_t{w} * size_t(pic.height))) {
+  if (pic.body && pic.packed && Damaged(pic.body, pic.bodyBytes, uint64_t{rowBytes} * size_t(pic.height))) {
     for (int64_t y = c.top; y <= bottom; ++y) std::memset(c.At(c.left, y), 255, shown);
     return;
   }
   thread_local std::vector<uint8_t> rows;
-  rows.resize(2 * w);
+  rows.resize(rowBytes + w);
   uint8_t* raw = rows.data();
-  uint8_t* chunky = pic.planar ? raw + w : raw;
+  uint8_t* chunky = pic.planar ? raw + rowBytes : raw;
   Unpacker body{pic.body, pic.body ? pic.bodyBytes : 0, pic.packed};
   for (int64_t y = 0; y <= bottom; ++y) {
-    body.Next(raw, w);
+    body.Next(raw, rowBytes);
     if (y < c.top) continue;
-    if (pic.planar) PlanarToChunky(raw, chunky, w);
+    if (pic.planar) PlanarToChunky(raw, chunky, w, rowBytes / 8);
     std::memcpy(c.At(c.left, y), chunky + c.left, shown);
   }
 }

@@ -1,9 +1,15 @@
 #include "platform/profile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,23 +30,48 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The file's lines without their line ends. nullopt when the file exists but
-// cannot be read; an absent file is an empty list.
-std::optional<std::vector<std::string>> ReadLines(const char* path) {
-  std::vector<std::string> lines;
-  FILE* f = OpenGameFile(path, "rb");
-  if (!f) {
-    if (GameFileExists(path)) return std::nullopt;
-    return lines;
-  }
-  std::string text;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
+// A profile file holds a few hundred short lines; anything this large is no
+// settings file, and reading or rewriting it whole is refused.
+constexpr size_t kMostProfileBytes = size_t{1} << 20;
 
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  int64_t modified = 0, changed = 0;  // nanoseconds since 1970
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified == o.modified &&
+           changed == o.changed;
+  }
+};
+
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
+
+// A file's times move in ticks of the file system's clock. A change made in
+// the same tick as a read could leave every stamp as it was, so a file is
+// served from memory only when it was last changed well before it was read.
+constexpr int64_t kStampTrustNs = int64_t{2} * 1000000000;
+
+// The settings readers ask for dozens of keys one after the other; each file
+// is read once and its lines served again while its stamp stays the same.
+struct CachedFile {
+  FileStamp stamp;
+  int64_t readAt = 0;
+  std::vector<std::string> lines;
+};
+std::map<std::string, CachedFile>& Cache() {
+  static std::map<std::string, CachedFile> cache;
+  return cache;
+}
+
+int64_t Now() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return Nanoseconds(t);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
@@ -51,6 +82,49 @@ std::optional<std::vector<std::string>> ReadLines(const char* path) {
     start = end + 1;
   }
   return lines;
+}
+
+FileStamp StampOf(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size, Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
+// The file's lines without their line ends. nullopt when the file exists but
+// cannot be read, or is larger than any profile file; an absent file is an
+// empty list.
+std::optional<std::vector<std::string>> ReadLines(const char* path) {
+  const std::optional<std::string> real = ResolveGamePath(path);
+  if (!real) return std::nullopt;
+  struct stat st {};
+  if (::stat(real->c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? std::optional(std::vector<std::string>{}) : std::nullopt;
+  if (!S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMostProfileBytes) return std::nullopt;
+  std::map<std::string, CachedFile>& cache = Cache();
+  if (auto hit = cache.find(*real); hit != cache.end()) {
+    const CachedFile& c = hit->second;
+    if (c.stamp == StampOf(st) && c.stamp.modified + kStampTrustNs < c.readAt) return c.lines;
+    cache.erase(hit);
+  }
+  FILE* f = std::fopen(real->c_str(), "rb");
+  if (!f) return std::nullopt;
+  const int64_t readAt = Now();
+  const bool stamped = ::fstat(::fileno(f), &st) == 0;
+  std::string text;
+  char chunk[4096];
+  size_t n;
+  while (text.size() <= kMostProfileBytes && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
+  const bool failed = std::ferror(f) != 0 || text.size() > kMostProfileBytes;
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  std::vector<std::string> lines = SplitLines(text);
+  // A handful of files are read: the settings, the preferences, the sound
+  // list, the op-fire schemes.
+  if (cache.size() >= 16) cache.clear();
+  if (stamped) cache[*real] = CachedFile{StampOf(st), readAt, lines};
+  return lines;
+}
+
+void ForgetCachedFile(const char* path) {
+  if (const std::optional<std::string> real = ResolveGamePath(path)) Cache().erase(*real);
 }
 
 // The name of a "[name]" line; nullopt for any other line. A missing closing
@@ -76,19 +150,28 @@ bool KeyLine(std::string_view line, std::string_view* key, std::string_view* val
   return true;
 }
 
-// The value of the first line for the key inside a section of that name.
+// A value written in double or single quotes is given without them.
+std::string_view Unquoted(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  return v;
+}
+
+// The value of the first line for the key inside a section of that name;
+// the caller's names are taken without surrounding blanks.
 std::optional<std::string> FindValue(const char* section, const char* key, const char* path) {
   if (!section || !key || !path) return std::nullopt;
+  const std::string_view sec = Trim(section), wanted = Trim(key);
   std::optional<std::vector<std::string>> lines = ReadLines(path);
   if (!lines) return std::nullopt;
   bool inSection = false;
   for (const std::string& line : *lines) {
     if (std::optional<std::string_view> name = SectionName(line)) {
-      inSection = SameNameIgnoringCase(*name, section);
+      inSection = SameNameIgnoringCase(*name, sec);
       continue;
     }
     std::string_view k, v;
-    if (inSection && KeyLine(line, &k, &v) && SameNameIgnoringCase(k, key)) return std::string(v.substr(0, kMaxString));
+    if (inSection && KeyLine(line, &k, &v) && SameNameIgnoringCase(k, wanted))
+      return std::string(Unquoted(v).substr(0, kMaxString));
   }
   return std::nullopt;
 }
@@ -122,6 +205,9 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
   if (!out || outSize <= 0) return 0;
   std::optional<std::string> value = FindValue(section, key, path);
   std::string_view text = value ? std::string_view(*value) : std::string_view(defaultValue ? defaultValue : "");
+  // A default's trailing blanks are not part of it.
+  if (!value)
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   size_t n = std::min({text.size(), kMaxString, static_cast<size_t>(outSize - 1)});
   std::memcpy(out, text.data(), n);
   out[n] = '\0';
@@ -167,7 +253,8 @@ void SetKeyLine(std::vector<std::string>& lines, std::string_view sec, std::stri
 bool WriteLines(const char* path, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  return ReplaceGameFile(path, text.data(), text.size());
+  ForgetCachedFile(path);
+  return text.size() <= kMostProfileBytes && ReplaceGameFile(path, text.data(), text.size());
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // Profile files: the "[section]" / "key=value" text files that hold the
 // programs' settings. Section and key names match without regard to letter
-// case; values are trimmed of surrounding spaces and tabs. Lines end in CR LF
+// case, and the caller's names are taken without surrounding blanks; values
+// are trimmed of surrounding spaces and tabs, and a value written in double
+// or single quotes ("val", 'val') is read without them. Lines end in CR LF
 // or LF on reading and CR LF on writing. `path` is a game path (see
-// platform/gamepath.h).
+// platform/gamepath.h). A file larger than 1 MiB is no profile file: it
+// reads as unreadable and is not rewritten. A file is read once and served
+// from memory while its size and times stay as they were (and it was last
+// changed well before it was read), so reading many keys reads it once.
 #pragma once
 
 #include <string>
@@ -14,7 +19,8 @@
 // the file, section or key is missing or the value is empty.
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* path);
 
-// Copies the key's value (or the default, when missing) into `out`, cut to at
+// Copies the key's value (or the default without its trailing blanks, when
+// missing) into `out`, cut to at
 // most 259 characters and to outSize - 1, always NUL-terminated. Returns the
 // number of characters copied, 0 when there is no room at all.
 int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* out,

@@ -19,6 +19,7 @@
 #include "platform/gamepath.h"
 #include "platform/gfx.h"
 #include "platform/input_script.h"
+#include "platform/quiet_stderr.h"
 
 namespace {
 
@@ -71,10 +72,29 @@ LayerState& L() {
   return state;
 }
 
+// Without a display SDL falls back on drivers that open no window at all;
+// those count only when they were asked for (headless runs and tests).
+bool DriverAskedFor(const char* driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && SDL_strcasestr(asked, driver);
+}
+
 bool EnsureVideo() {
   LayerState& s = L();
   if (s.videoUp) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+  {
+    // The display libraries print their own complaints when there is no
+    // display; the game says it once in its own words.
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* windowless : {"offscreen", "dummy", "evdev"})
+    if (driver && SDL_strcasecmp(driver, windowless) == 0 && !DriverAskedFor(windowless)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+      SDL_SetError("only SDL's %s driver, which shows no window, would start", windowless);
+      return false;
+    }
   s.videoUp = true;
   return true;
 }
@@ -447,6 +467,12 @@ int SetDisplayMode(int width, int height, int /*bits*/, int windowed, int /*unus
   s.displayWidth = width;
   s.displayHeight = height;
   s.windowed = windowed != 0;
+  // A frame of another size does not fit the new mode's texture: nothing is
+  // shown until the next flip brings a frame of the new size.
+  if (s.shown.width != width || s.shown.height != height) {
+    s.shown = Surface{};
+    s.shownPixels.clear();
+  }
   if (!s.window) return 1;
   SDL_SetWindowFullscreen(s.window, s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (s.windowed) {

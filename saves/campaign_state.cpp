@@ -19,7 +19,10 @@ int16_t CurrentPbemSlot = 0;
 // and the date are shown.
 void ShowBattleSummary(int side) {
   const int s = side == 1 ? 1 : 0;
-  const int pane = AllocPane(190, 180, 450, 240);
+  // The summary's box: 261 by 81 at (200, 200) of the centred page.
+  int dx, dy;
+  ScreenOffsets(&dx, &dy);
+  const int pane = AllocPane(dx + 200, dy + 200, dx + 461, dy + 281);
   if (pane < 0) return;
   FillPane(PaneTable[pane].pane, 0);
   const int16_t saved = TextState.pane;

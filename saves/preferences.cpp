@@ -15,10 +15,14 @@ namespace {
 const char* const kPath = "\\game data\\Game Preferences.ini";
 const char* const kSection = "PREFERENCES";
 
+// A value the file's 16-bit entries can hold is cut to 16 bits and then
+// given its rule, as players' files have always been read; a value beyond
+// that range goes to the rule's nearest bound instead, since cutting it
+// would give an unrelated number (-99999999 would become 7937).
 enum class Rule {
   OnOff,   // 1 only when the whole stored integer is exactly 1
-  Within,  // the integer cut to 16 bits, then held within lo..hi
-  Points,  // the integer cut to unsigned 16 bits, at most 65000
+  Within,  // signed 16 bits, then held within lo..hi
+  Points,  // unsigned 16 bits, at most 65000
 };
 
 struct PrefKey {
@@ -82,8 +86,12 @@ int16_t Apply(const PrefKey& k, int stored) {
     case Rule::OnOff:
       return stored == 1 ? 1 : 0;
     case Rule::Within:
+      if (stored < INT16_MIN) return static_cast<int16_t>(k.lo);
+      if (stored > INT16_MAX) return static_cast<int16_t>(k.hi);
       return static_cast<int16_t>(std::clamp<int>(static_cast<int16_t>(stored), k.lo, k.hi));
     case Rule::Points:
+      if (stored < 0) return 0;
+      if (stored > UINT16_MAX) return static_cast<int16_t>(kMostPoints);
       return static_cast<int16_t>(std::min(static_cast<uint16_t>(stored), kMostPoints));
   }
   return 0;

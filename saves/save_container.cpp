@@ -210,6 +210,39 @@ void FreeStaged(std::vector<StagedBlock>& staged) {
 constexpr int kRuleEntries[] = {9,  10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26,
                                 27, 28, 29, 30, 31, 32, 33, 35, 38, 39, 41, 80, 81};
 
+// The blocks every file of a kind carries: those of the list its writers
+// use. Recorder streams are written only while they hold a recording, so
+// their block 48 records say whether they belong to the file.
+const SaveBlockList& KindWriteList(int kind) {
+  switch (kind) {
+    case kSaveKindGame: return SavedGameBlockList;
+    case kSaveKindMap: return MapWriteBlockList;
+    case kSaveKindPbem: return PbemBlockList;
+    default: return DefaultBlockList;
+  }
+}
+
+bool StreamIsWritten(int32_t id, const RecorderStreamRec (&records)[kRecorderStreams]) {
+  const RecorderStreamRec& c = records[id == kRecorderStreamBlock0 ? 0 : 1];
+  return c.open && c.writePos > 0;
+}
+
+// The first block of the kind's list that the reader takes over and the file
+// lacks, 0 when none: a file cut at a block boundary would otherwise load as
+// a mix of two games. Files with the older header never carried some of the
+// blocks and are taken as they are.
+int32_t FirstMissingBlock(int kind, const SaveBlockList& taken, const std::vector<int32_t>& present,
+                          const RecorderStreamRec (&records)[kRecorderStreams], bool haveRecords) {
+  for (int32_t id : KindWriteList(kind)) {
+    if (id == 0 || !BlockListHas(id, taken)) continue;
+    if (std::find(present.begin(), present.end(), id) != present.end()) continue;
+    const bool stream = id == kRecorderStreamBlock0 || id == kRecorderStreamBlock1;
+    if (stream && !(haveRecords && StreamIsWritten(id, records))) continue;
+    return id;
+  }
+  return 0;
+}
+
 void RepairAfterLoad(int kind, const int16_t (&savedPref)[100]) {
   switch (kind) {
     case kSaveKindGame:
@@ -257,6 +290,13 @@ const SaveBlockList CampaignMapBlockList = MakeList({{2, 9}, {16, 17}, {20, 20},
 void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
 
 const std::string& SaveFileError() { return gError; }
+
+size_t LargestSaveFileBytes() {
+  size_t bytes = kSaveHeaderSize;
+  for (const SaveBlockRow& row : SaveBlockTable)
+    if (row.id > 0) bytes += sizeof(SaveBlockHeader) + static_cast<size_t>(std::max(BlockCapacity(row), 0));
+  return bytes;
+}
 
 std::string SaveFileName(int kind, int slot, int second) {
   char name[64];
@@ -422,10 +462,10 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   if (name.empty()) return Fail(Format("There is no save file of kind %d", kind));
   const SaveBlockList& blocks = list ? *list : DefaultBlockList;
 
-  // A file holds at most 61 blocks, none longer than its table.
-  constexpr size_t kLargestFile = kSaveHeaderSize + kSaveBlockRows * (sizeof(SaveBlockHeader) + kRecorderStreamSize);
+  // Bytes past what any writer produces are never looked at: a file that
+  // is longer is damaged in its last block, or carries blocks twice.
   std::vector<uint8_t> file;
-  if (!ReadGameFileBytes(name, &file, kLargestFile)) return Fail(name + " cannot be opened");
+  if (!ReadGameFileBytes(name, &file, LargestSaveFileBytes())) return Fail(name + " cannot be opened");
   const bool pbemKind = kind == kSaveKindPbem || kind == kSaveKindTournament;
   if (pbemKind && SaveHeaderLengthOf(file.data(), file.size()) != static_cast<int>(kSaveHeaderSize))
     ScrambleBytes(file.data(), file.size(), 0, static_cast<int16_t>(slot), CurrentScrambleKey());
@@ -434,6 +474,9 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
 
   std::vector<StagedBlock> staged;
   staged.reserve(kSaveBlockRows);
+  std::vector<int32_t> present;
+  RecorderStreamRec fileStreams[kRecorderStreams] = {};
+  bool haveStreamRecords = false;
   size_t at = static_cast<size_t>(headerLength);
   bool ok = true;
   for (int n = 0; n < kSaveBlockRows && ok && at < file.size(); ++n) {
@@ -470,6 +513,16 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
     const uint8_t* stored = file.data() + at;
     const size_t length = static_cast<size_t>(header.length);
     at += length;
+    present.push_back(header.id);
+    if (header.id == kRecorderBlock) {
+      // The stream records say which stream blocks follow, whether or not
+      // the reader takes them.
+      if (header.packed)
+        UnpackRuns(stored, length, reinterpret_cast<uint8_t*>(fileStreams), sizeof fileStreams);
+      else
+        std::memcpy(fileStreams, stored, std::min(length, sizeof fileStreams));
+      haveStreamRecords = true;
+    }
     if (!b.taken) continue;
     uint8_t* target = nullptr;
     if (stream) {
@@ -501,6 +554,12 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
     if (stream) b.streamBytes = static_cast<int32_t>(produced);
     else if (header.packed) b.unpacked.resize(produced);
     staged.push_back(std::move(b));
+  }
+  if (ok && headerLength == static_cast<int>(kSaveHeaderSize)) {
+    if (const int32_t missing = FirstMissingBlock(kind, blocks, present, fileStreams, haveStreamRecords)) {
+      const int r = FindSaveBlock(missing);
+      ok = Fail(name + Format(" is cut short: block %d", missing) + " (" + SaveBlockTable[r].name + ") is missing");
+    }
   }
   if (!ok) {
     FreeStaged(staged);

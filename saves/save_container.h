@@ -79,9 +79,18 @@ bool WriteSaveFile(int kind, int slot, int second, const SaveBlockList* list);
 // DefaultBlockList), then repairs the game state by kind. Every block is
 // read and checked before any table changes: a file that is missing,
 // damaged, or refused (a scenario in a password game) leaves every table as
-// it was and returns false, with the reason in SaveFileError. Scrambled PBEM
+// it was and returns false, with the reason in SaveFileError. A file with the
+// current header must hold every block of its kind's list that the reader
+// takes (a recorder stream only when its record says it was written): one
+// cut short at a block boundary is refused, a header alone included. Files
+// with the older header may lack blocks later versions added. Scrambled PBEM
 // and tournament files are unscrambled in memory; the file is never changed.
 bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list);
+
+// The most bytes a game file can hold: the header and each block of the
+// table once, the recorder streams whole. Readers of files from outside read
+// no more than this.
+size_t LargestSaveFileBytes();
 
 // Why the last read or write failed; empty after a success.
 const std::string& SaveFileError();

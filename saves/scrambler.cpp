@@ -87,8 +87,11 @@ bool ScramblePbemFile(int16_t slot, int which) {
   const int kind = which == 0 ? kSaveKindPbem : kSaveKindTournament;
   const std::string name = SaveFileName(kind, slot, 0);
   if (name.empty()) return false;
+  // The file may come from the other player: one larger than any game file
+  // is left as it is rather than cut to what was read.
   std::vector<uint8_t> bytes;
-  if (!ReadGameFileBytes(name, &bytes)) return false;
+  const size_t largest = LargestSaveFileBytes();
+  if (!ReadGameFileBytes(name, &bytes, largest + 1) || bytes.size() > largest) return false;
   ScrambleBytes(bytes.data(), bytes.size(), 0, slot, CurrentScrambleKey());
   const std::string fresh = name.substr(0, name.size() - 4) + ".new";
   GameFileWriter out;

@@ -36,6 +36,7 @@ void ScrambleBytes(uint8_t* data, size_t size, uint32_t position, int16_t slot, 
 
 // One pass over the PBEM (which 0) or tournament (which 1) file of the slot,
 // written to the file's ".new" name and renamed over it once every byte is
-// written. False, with the file untouched, when it cannot be read or the
-// new file cannot be written whole.
+// written. False, with the file untouched, when it cannot be read, is larger
+// than any game file (LargestSaveFileBytes), or the new file cannot be
+// written whole.
 bool ScramblePbemFile(int16_t slot, int which);

@@ -12,10 +12,21 @@ cp build/release/winQXZUV build/release/Prefdeck "$GAME_FOLDER/"
 cp build/release/tolvanezuv "$GAME_FOLDER/tolvane/"
 echo "The game folder is $GAME_FOLDER"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
+  # An input script to start from: it plays as if a person typed it.
+  cat >"$GAME_FOLDER/example-script.txt" <<'SCRIPT'
+# An example input script (README.md, "Running headless and scripted input"):
+# it ends the splash picture, waits for the start menu, keeps a picture of it
+# in start-menu.png and quits.
+key Esc
+wait 1000
+snapshot start-menu.png
+quit
+SCRIPT
   cat <<MSG
 There is no display here, so the game cannot open its window.
-To run it without one, with an input script (see README.md):
-  cd "$GAME_FOLDER" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VARN_SCRIPT=script.txt ./winQXZUV
+To run it without one, with the example input script written into the game
+folder (see README.md); the start menu is then in start-menu.png there:
+  cd "$GAME_FOLDER" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VARN_SCRIPT=example-script.txt ./winQXZUV
 MSG
   exit 0
 fi

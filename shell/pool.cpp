@@ -272,17 +272,28 @@ int32_t FileSize(const char* path) {
   return size >= 0 && size <= INT32_MAX ? static_cast<int32_t>(size) : -1;
 }
 
-void* LoadWholeFile(const char* path, void* buffer) {
-  int32_t size = FileSize(path);
-  if (size <= 0) return nullptr;
-  void* target = buffer ? buffer : PoolAlloc(static_cast<uint32_t>(size));
-  if (!target) return nullptr;
-  size_t got = 0;
-  if (FILE* f = OpenGameFile(path, "rb")) {
-    got = std::fread(target, 1, static_cast<size_t>(size), f);
+void* LoadWholeFile(const char* path, void* buffer, int32_t* loaded) {
+  if (loaded) *loaded = 0;
+  if (!path) return nullptr;
+  FILE* f = OpenGameFile(path, "rb");
+  if (!f) return nullptr;
+  // One open file is sized and read, so the size and the bytes read are of
+  // the same file even when it changes meanwhile.
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size > INT32_MAX) {
     std::fclose(f);
+    return nullptr;
   }
-  if (got == static_cast<size_t>(size)) return target;
-  if (!buffer) PoolFree(target);
-  return nullptr;
+  const size_t size = static_cast<size_t>(st.st_size);
+  void* target = buffer ? buffer : PoolAlloc(static_cast<uint32_t>(size));
+  size_t got = 0;
+  if (target) got = std::fread(target, 1, size, f);
+  std::fclose(f);
+  if (!target) return nullptr;
+  if (got != size) {
+    if (!buffer) PoolFree(target);
+    return nullptr;
+  }
+  if (loaded) *loaded = static_cast<int32_t>(size);
+  return target;
 }

@@ -51,7 +51,9 @@ void SetPoolOutOfMemoryHook(bool (*hook)(int16_t* retry));
 
 // Reads the whole file into `buffer` (which the caller guarantees is large
 // enough) or, when buffer is nullptr, into a new pool block. nullptr for a
-// missing, empty or unreadable file, leaving no pool block behind.
-void* LoadWholeFile(const char* path, void* buffer);
+// missing, empty or unreadable file, leaving no pool block behind. The file
+// is opened once, sized and read; *loaded (when given) is the number of
+// bytes read, the only size a check of the bytes may trust.
+void* LoadWholeFile(const char* path, void* buffer, int32_t* loaded = nullptr);
 // The file's size in bytes; -1 when it cannot be opened as a file.
 int32_t FileSize(const char* path);

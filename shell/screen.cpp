@@ -47,6 +47,18 @@ void CopyLayoutToPanes() {
   StoreRect(kPaneMinimap, m.x0, m.y0, m.x1, m.y1);
 }
 
+// The rectangles of the layout with the play area ox, oy larger than 640
+// by 480.
+void ComputeLayout(RectRec (&layout)[kLayoutCount], int ox, int oy) {
+  layout[kLayoutMapView] = {0, 18, ox + 534, oy + 438};
+  layout[kLayoutRightPanel] = {ox + 534, 0, ox + 640, oy + 480};
+  layout[kLayoutDataOverlay] = {ox + 300, 18, ox + 532, oy + 438};
+  layout[kLayoutMessagePane] = {0, oy + 438, ox + 534, oy + 480};
+  layout[kLayoutInfoLine] = {1, 2, ox + 534, 16};
+  layout[kLayoutWholeScreen] = {0, 0, ox + 640, oy + 480};
+  layout[kLayoutMinimap] = {ox + 538, oy + 399, ox + 638, oy + 479};
+}
+
 // The fixed panes in the order they are made again.
 constexpr int kRemadePanes[] = {kPaneWholeScreen, kPaneInfoLine, kPaneMessage, kPaneDataOverlay, kPaneRightPanel,
                                 kPaneMinimap};
@@ -75,14 +87,7 @@ void LayoutScreen() {
       s.offsetY -= s.requestedHeight - s.height;
     }
   }
-  const int ox = s.offsetX, oy = s.offsetY;
-  ScreenLayout[kLayoutMapView] = {0, 18, ox + 534, oy + 438};
-  ScreenLayout[kLayoutRightPanel] = {ox + 534, 0, ox + 640, oy + 480};
-  ScreenLayout[kLayoutDataOverlay] = {ox + 300, 18, ox + 532, oy + 438};
-  ScreenLayout[kLayoutMessagePane] = {0, oy + 438, ox + 534, oy + 480};
-  ScreenLayout[kLayoutInfoLine] = {1, 2, ox + 534, 16};
-  ScreenLayout[kLayoutWholeScreen] = {0, 0, ox + 640, oy + 480};
-  ScreenLayout[kLayoutMinimap] = {ox + 538, oy + 399, ox + 638, oy + 479};
+  ComputeLayout(ScreenLayout, s.offsetX, s.offsetY);
   CopyLayoutToPanes();
   for (int n : kRemadePanes) DefinePane(n, PaneTable[n].x0, PaneTable[n].y0, PaneTable[n].x1, PaneTable[n].y1);
 }
@@ -166,15 +171,22 @@ void ScreenOffsets(int* dx, int* dy) {
   *dy = (gScreen.height - 480) / 2;
 }
 
+// The panes of the 640 by 480 page, moved to the middle of the screen. The
+// layout of a larger screen is already widened by the play area, and moved
+// as well it would reach past the screen's right and bottom edges by the
+// offsets: the whole-screen pane, the info line and the right panel of the
+// page would hang off the screen.
 void DefineCentredPanes(int* dx, int* dy) {
   ScreenOffsets(dx, dy);
+  RectRec page[kLayoutCount];
+  ComputeLayout(page, 0, 0);
   constexpr int kOrder[] = {kLayoutWholeScreen, kLayoutInfoLine, kLayoutMessagePane, kLayoutDataOverlay,
                             kLayoutRightPanel};
   for (int i : kOrder) {
-    const RectRec& r = ScreenLayout[i];
+    const RectRec& r = page[i];
     DefinePane(i, r.x0 + *dx, r.y0 + *dy, r.x1 + *dx, r.y1 + *dy);
   }
-  const RectRec& m = ScreenLayout[kLayoutMinimap];
+  const RectRec& m = page[kLayoutMinimap];
   DefinePane(kPaneMinimap, m.x0 + *dx, m.y0 + *dy, m.x1 + *dx, m.y1 + *dy);
 }
 

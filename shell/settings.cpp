@@ -21,6 +21,19 @@ int ReadKey(const char* section, const char* key, int fallback) {
 
 uint8_t Switch(const char* section, const char* key) { return ReadKey(section, key, 0) == 1 ? 1 : 0; }
 
+// Settings that times, widths and sizes are computed from are held to their
+// ranges as they are read, before any arithmetic: the launcher's ranges
+// where it has one, else a range that keeps every pause, wait and size
+// sane.
+int ReadKeyWithin(const char* section, const char* key, int fallback, int lo, int hi) {
+  return std::clamp(ReadKey(section, key, fallback), lo, hi);
+}
+constexpr int kMostMilliseconds = 32000;        // the launcher's range of its delays
+constexpr int kMostScrollZone = 100;            // pixels, the launcher's range
+constexpr int kLeastDelayAdjust = -1250;        // takes the longest battle pause to its floor
+constexpr int kMostDelayAdjust = 5000;          // five seconds more for every pause
+constexpr int kLeastWidth = 640, kDesktopWidth = 9001;  // above 9000: the desktop's size
+
 }  // namespace
 
 void GameSettings() {
@@ -31,7 +44,7 @@ void GameSettings() {
   GameSettingsRec& s = gSettings;
   s.UnitMoveDelay = static_cast<uint16_t>(ReadKey("graphics", "UnitMoveDelay", 50));
   if (s.UnitMoveDelay < 5) s.UnitMoveDelay = 5;
-  s.Graphdelay = ReadKey("graphics", "Graphdelay", 20);
+  s.Graphdelay = ReadKeyWithin("graphics", "Graphdelay", 20, 0, kMostMilliseconds);
   s.ShellExpDelayMulti = static_cast<int16_t>(ReadKey("graphics", "ShellExpDelayMulti", 3));
   s.Defaultspeed = static_cast<int16_t>(ReadKey("graphics", "Defaultspeed", 30));
   s.DefaultshotDelay = static_cast<int16_t>(ReadKey("graphics", "DefaultshotDelay", 5));
@@ -39,7 +52,7 @@ void GameSettings() {
   s.MGspeed = static_cast<int16_t>(ReadKey("graphics", "MGspeed", 45));
   s.MGshotDelay = static_cast<int16_t>(ReadKey("graphics", "MGshotDelay", 2));
   s.BattleSoundsLevel = ReadKey("graphics", "BattleSoundsLevel", -600);
-  s.ScreenWidth = ReadKey("screen", "ScreenWidth", 640);
+  s.ScreenWidth = ReadKeyWithin("screen", "ScreenWidth", 640, kLeastWidth, kDesktopWidth);
   s.UseWindowsCrossHairIcon = Switch("graphics", "UseWindowsCrossHairIcon");
   s.UseDXInWindows = Switch("screen", "UseDXInWindows");
   s.LaunchInFullScreen = Switch("screen", "LaunchInFullScreen");
@@ -59,12 +72,12 @@ void ReadGameSettings() {
     s.AIAdjustPercent = static_cast<int16_t>(ReadKey("game", "AIAdjustPercent", 0));
     if (s.AIAdjustPercent < 0) s.AIAdjustPercent = 0;
     s.ShowBlastCircles = Switch("game", "ShowBlastCircles");
-    s.DelayAdjust = ReadKey("game", "DelayAdjust", 0);
-    s.ScrollSensitivity = ReadKey("game", "ScrollSensitivity", 12);
-    s.ScrollSpeed = ReadKey("game", "ScrollSpeed", 500);
+    s.DelayAdjust = ReadKeyWithin("game", "DelayAdjust", 0, kLeastDelayAdjust, kMostDelayAdjust);
+    s.ScrollSensitivity = ReadKeyWithin("game", "ScrollSensitivity", 12, 0, kMostScrollZone);
+    s.ScrollSpeed = ReadKeyWithin("game", "ScrollSpeed", 500, 0, kMostMilliseconds);
   } else {
-    s.ScrollSensitivity = ReadKey("game", "ScrollSensitivity", 10);
-    s.ScrollSpeed = ReadKey("game", "gScrollSpeed", 100);
+    s.ScrollSensitivity = ReadKeyWithin("game", "ScrollSensitivity", 10, 0, kMostScrollZone);
+    s.ScrollSpeed = ReadKeyWithin("game", "gScrollSpeed", 100, 0, kMostMilliseconds);
     s.QXVVHexPercent = static_cast<int16_t>(ReadKey("game", "QXVVHexPercent", 50));
   }
   s.QXVShotgunpercent = static_cast<int16_t>(ReadKey("game", "QXVShotgunpercent", 50));

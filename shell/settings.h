@@ -1,5 +1,10 @@
 // The values the game programs read from the shared settings file
 // "\game data\VARNGAME.INI" at start, with their defaults and reading rules.
+// Values that widths and waits are computed from are held to a range as they
+// are read: ScreenWidth 640..9001 (above 9000 the desktop's size),
+// Graphdelay, ScrollSpeed and the editor's gScrollSpeed 0..32000 ms and
+// ScrollSensitivity 0..100 pixels (the launcher's ranges), DelayAdjust
+// -1250..5000 ms.
 #pragma once
 
 #include <cstdint>

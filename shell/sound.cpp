@@ -51,6 +51,18 @@ bool ClassIn(int unitClass, std::initializer_list<int> classes) {
   return false;
 }
 
+// The player asked for a sound and there is no device: one line says so,
+// once a run; a player who never asked for sound hears and reads nothing.
+void TellNoSoundOnce() {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  if (AudioOpenError()[0])
+    std::fprintf(stderr, "No sound: the sound device could not be opened (%s).\n", AudioOpenError());
+  else
+    std::fprintf(stderr, "No sound: no sound device is open.\n");
+}
+
 }  // namespace
 
 bool PlainSoundFileName(const std::string& value) {
@@ -125,7 +137,11 @@ int HandleChannelEvents(int channel) {
 }
 
 bool PlayFileOnChannel(const char* fileName, bool music) {
-  if (!AudioDeviceOpen() || !fileName || !PlainSoundFileName(fileName)) return false;
+  if (!AudioDeviceOpen()) {
+    TellNoSoundOnce();
+    return false;
+  }
+  if (!fileName || !PlainSoundFileName(fileName)) return false;
   // One soundtrack at a time: the one playing makes way.
   if (music) StopMusic();
   const int c = FindFreeChannel();

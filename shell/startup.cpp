@@ -106,7 +106,9 @@ int WinMain(void* instance, void*, const char*, int) {
   LayoutScreen();
   CreateScreenSurfaces();
 
-  if (!StartWindowLayer(instance, Title(), 0, OnWindowLayerExit)) return 0;
+  // Without a window there is no game: say so by the exit code as well as
+  // in the window layer's message.
+  if (!StartWindowLayer(instance, Title(), 0, OnWindowLayerExit)) return kNoWindowExitCode;
   WindowClassRec record;
   record.size = 48;
   record.style = 515;
@@ -116,8 +118,9 @@ int WinMain(void* instance, void*, const char*, int) {
   record.className = Title();
   gMainWindow = CreateMainWindow(&record);
   if (!gMainWindow) {
+    std::fprintf(stderr, "The game's window could not be opened.\n");
     StopWindowLayer();
-    return 0;
+    return kNoWindowExitCode;
   }
   if (gProgram == ProgramKind::Game && gSettings.ShowIntro) PlayCutscene("game data\\pictures\\interface\\splash.jpg");
   SetWindowProcedure(MainWindowProc);

@@ -33,6 +33,10 @@ extern void (*gMapEditorMainMenu)();
 extern CursorHandle CursorHandles[3];
 extern WindowHandle gMainWindow;
 
+// The exit code when no display or window could be opened, beside the
+// start-up codes 1 to 5 of GameStartup.
+constexpr int kNoWindowExitCode = 6;
+// 0 after the start menu ended; kNoWindowExitCode without a window.
 int WinMain(void* instance, void* previous, const char* commandLine, int show);
 void RunGame();
 void InitGame();

@@ -59,8 +59,19 @@ constexpr const char* kDefaultRanks[kRanksPerNation] = {"Rec", "Pvt", "Cpl", "Sg
 
 void* PoolAllocCallback(int32_t bytes) { return bytes > 0 ? PoolAlloc(static_cast<uint32_t>(bytes)) : nullptr; }
 
+// A start-up failure is told on standard output, as the game always has, and
+// on standard error, where a player who started it from a shell or a
+// launcher sees it.
+void TellFailure(const char* text) {
+  std::fputs(text, stdout);
+  std::fflush(stdout);
+  std::fputs(text, stderr);
+}
+
 [[noreturn]] void StartupFails(int code, const char* what) {
-  std::printf("%s not loaded\n", what);
+  char text[160];
+  std::snprintf(text, sizeof text, "%s not loaded\n", what);
+  TellFailure(text);
   std::exit(code);
 }
 
@@ -191,7 +202,7 @@ void GameStartup() {
     size -= kPoolStep;
   } while (!pooled && size >= kPoolLeast);
   if (!pooled) {
-    std::fputs("Not enough memory for game\n", stdout);
+    TellFailure("Not enough memory for game\n");
     std::exit(1);
   }
   if (!(size >= kRecorderLeast && RecorderEnabled)) {
@@ -199,7 +210,7 @@ void GameStartup() {
     std::printf("INSUFFICIENT memory to use recorder (<%d)\n", static_cast<int>(kRecorderLeast));
   }
   if (CreateResourceCache(4550, PoolAllocCallback, PoolFree, GraphicsFilePath, DataFileSize, LoadDataFile) < 1) {
-    std::fputs("ADH unable to init\n", stdout);
+    TellFailure("ADH unable to init\n");
     std::exit(1);
   }
   ReserveGraphicsSlots();
@@ -211,7 +222,7 @@ void GameStartup() {
 
   WorkBuffer = static_cast<uint8_t*>(PoolAlloc(static_cast<uint32_t>(gScreen.width) * gScreen.height));
   if (!WorkBuffer) {
-    std::fputs("Not enough memory for the screen work buffer\n", stdout);
+    TellFailure("Not enough memory for the screen work buffer\n");
     std::exit(2);
   }
   WorkBufferMaxX = gScreen.width - 1;

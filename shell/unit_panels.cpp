@@ -25,6 +25,7 @@
 #include "screens/battle_screen_links.h"
 #include "screens/opfire.h"
 #include "shell/info_line.h"
+#include "shell/loaded_files.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
@@ -560,10 +561,9 @@ void ShowUnitPhotoAt(int picture, int x, int y) {
   DefinePane(kPanePictureBox, x, y, x + 180, y + 100);
   char path[64];
   std::snprintf(path, sizeof path, "game data/pictures/pm%5.5d.lbm", picture);
-  const int32_t size = DataFileSize(path);
-  if (size <= 0) return;
-  void* data = LoadDataFile(path, nullptr);
+  // Read once and checked against the bytes read.
+  void* data = LoadPictureFile(path);
   if (!data) return;
-  if (PictureValid(data, static_cast<size_t>(size))) DrawPicture(PaneTable[kPanePictureBox].pane, data);
+  DrawPicture(PaneTable[kPanePictureBox].pane, data);
   PoolFree(data);
 }

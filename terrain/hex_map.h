@@ -122,8 +122,9 @@ extern EdgeRec gEdge[kMapColumns][kMapRows];      // 416,000 bytes
 extern char gMapText[kMapTextSlots][kMapTextChars];
 
 static_assert(sizeof(gBlock) == 480000);
-static_assert(sizeof(gTerrain) == 64000);
-static_assert(sizeof(gMine) == 32000);
+static_assert(sizeof(gTerrain) == 64000 && sizeof(gRiver) == 64000 && sizeof(gRoad) == 64000);
+static_assert(sizeof(gPaved) == 64000 && sizeof(gField) == 64000 && sizeof(gSmoke) == 64000);
+static_assert(sizeof(gMine) == 32000 && sizeof(gWire) == 32000 && sizeof(gDragon) == 32000);
 static_assert(sizeof(gEdge) == 416000);
 static_assert(sizeof(gMapText) == 6400);
 

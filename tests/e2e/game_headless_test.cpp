@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +16,7 @@
 #include "platform/image_file.h"
 #include "platform/jpeg_image.h"
 #include "platform/profile.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -113,17 +115,23 @@ TEST_F(GameHeadless, MissingPaletteIsFatal) {
 }
 
 // Each essential file missing, or damaged, ends start-up with the code of its
-// group: fonts 3, interface shapes 4, palette 5.
+// group: fonts 3, interface shapes 4, palette 5. The message that names the
+// file goes to standard output and to standard error, where a player who
+// started the game from a shell sees it.
 TEST(GameHeadlessStartup, EssentialFileMissingOrDamaged) {
   struct Case {
     const char* file;
     bool damage;  // cut to a few bytes instead of removed
     int exitCode;
+    const char* message;
   } cases[] = {
-      {"game data/fonts/font1.dat", false, 3},   {"game data/fonts/qxfont8.dat", false, 3},
-      {"game data/fonts/qxfont4.dat", true, 3},  {"game data/graphics/mouse.shp", false, 4},
-      {"game data/graphics/actmenu.shp", false, 4}, {"game data/graphics/menubut1.shp", true, 4},
-      {"game data/pictures/interface/palette.lbm", true, 5},
+      {"game data/fonts/font1.dat", false, 3, "game data/fonts/font1.dat not loaded"},
+      {"game data/fonts/qxfont8.dat", false, 3, "game data/fonts/qxfont8.dat not loaded"},
+      {"game data/fonts/qxfont4.dat", true, 3, "game data/fonts/qxfont4.dat not loaded"},
+      {"game data/graphics/mouse.shp", false, 4, "mouse.shp not loaded"},
+      {"game data/graphics/actmenu.shp", false, 4, "actmenu.shp not loaded"},
+      {"game data/graphics/menubut1.shp", true, 4, "menubut1.shp not loaded"},
+      {"game data/pictures/interface/palette.lbm", true, 5, "palette.lbm not loaded"},
   };
   for (const Case& c : cases) {
     TempGameFolder folder;
@@ -135,6 +143,47 @@ TEST(GameHeadlessStartup, EssentialFileMissingOrDamaged) {
       std::filesystem::remove(folder.path() / c.file);
     RunResult r = RunGame(folder.path(), "wait 100\nkey Esc\n");
     EXPECT_EQ(r.exitCode, c.exitCode) << c.file;
+    EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << c.file << ": " << r.stderrText;
+    if (c.exitCode != 5) {
+      EXPECT_NE(r.stdoutText.find(c.message), std::string::npos) << c.file << ": " << r.stdoutText;
+    }
+  }
+}
+
+// A newcomer starting the game where there is no display: SDL would fall
+// back on a driver that shows nothing and the game would wait for input no
+// one can give. It says that no display could be opened and ends with its
+// own code, without the display libraries' own lines.
+TEST_F(GameHeadless, WithoutADisplayItSaysSoAndEnds) {
+  RunResult r = RunGame(folder.path(), "wait 2000\nquit\n", RunDevices::NoDisplay);
+  EXPECT_EQ(r.exitCode, kNoWindowExitCode) << r.stderrText;
+  EXPECT_EQ(r.stderrText.rfind("No display could be opened", 0), 0u) << r.stderrText;
+}
+
+// Without a sound card the sound libraries would print their own lines on
+// every start. Standard error stays quiet unless the player asked for sound,
+// and then one line says why there is none.
+TEST(GameHeadlessSound, WithoutASoundCardStandardErrorStaysQuiet) {
+  struct Case {
+    const char* sound;  // PREF_SOUND and PREF_MUSIC
+    int lines;
+  } cases[] = {{"0", 0}, {"1", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("sound ") + c.sound);
+    TempGameFolder folder;
+    std::string error;
+    ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+    for (const char* key : {"PREF_SOUND", "PREF_MUSIC"})
+      ASSERT_TRUE(WritePrivateProfileString("PREFERENCES", key, c.sound, "\\game data\\Game Preferences.ini"));
+    // The EXIT button clicks as it is pressed.
+    RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nclick 400 370\n", RunDevices::NoSoundCard);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    if (c.lines == 0) {
+      EXPECT_EQ(r.stderrText, "");
+    } else {
+      EXPECT_EQ(r.stderrText.rfind("No sound: the sound device could not be opened", 0), 0u) << r.stderrText;
+      EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
+    }
   }
 }
 

@@ -70,7 +70,7 @@ TEST(PurchaseHeadless, BuysAFullForceOnEveryPage) {
       ASSERT_EQ(w, 800);
       // EXIT, DONE, the four pages, ALLIES, View map, Arty, Encyclopaedia,
       // Mission (Max Points goes once points are spent).
-      for (int i = 0; i < 11; ++i) ExpectButton(page, w, 262 + 104 * (i % 2), 165 + 20 * (i / 2), 94, 16);
+      for (int i = 0; i < 11; ++i) ExpectButton(page, w, 232 + 112 * (i % 2), 165 + 20 * (i / 2), 110, 14);
       if (p == 1) first = page;
       std::vector<uint32_t> list;
       ASSERT_TRUE(ReadPngRgba((folder.path() / ("list" + std::to_string(p) + ".png")).string(), &w, &h, &list));
@@ -91,6 +91,56 @@ TEST(PurchaseHeadless, BuysAFullForceOnEveryPage) {
       if (e.path().extension() == ".png")
         std::filesystem::copy_file(e.path(), keep / e.path().filename(),
                                    std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+// A nation without a usable order of battle (no file in the game folder, or
+// a damaged one) has nothing to buy: the purchase says so in the box of the
+// "no units" notice instead of showing empty pages, and the game goes back
+// to the start menu. Picked as an ally, the purchase goes back to the
+// nation it showed before.
+TEST(PurchaseHeadless, ANationWithoutAUsableOrderOfBattleIsNotOffered) {
+  struct Case {
+    const char* what;
+    const char* player0;
+    bool damage12;  // nation 12's file cut short
+    bool viaAllies;
+  } cases[] = {
+      {"no file for nation 13", "13", false, false},
+      {"nation 12's file damaged", "12", true, false},
+      {"nation 13 picked as an ally", "12", false, true},
+  };
+  const uint32_t kNotice = 0xFF4B4B97u;  // palette colour 12, the notice's fill
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempGameFolder folder;
+    std::string error;
+    ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+    ASSERT_TRUE(WritePrivateProfileString("game", "QXVPlayer0", c.player0, "\\game data\\Varngame.ini"));
+    ASSERT_FALSE(std::filesystem::exists(folder.path() / "game data/oobs/obat013.obf"));
+    if (c.damage12) std::filesystem::resize_file(folder.path() / "game data/oobs/obat012.obf", 4096);
+    std::string script = "key Esc\nwait 300\n" + Click(260, 155);
+    if (c.viaAllies) script += Click(280, 233) + Click(100, 45) + Click(500, 401);  // ALLIES, USMC, CONTINUE
+    script += "wait 200\nsnapshot notice.png\nwait 2500\nsnapshot after.png\n";
+    if (c.viaAllies) script += Click(400, 173) + Click(400, 173);  // DONE for both sides
+    script += "wait 300\nkey Esc\n";
+    RunResult r = RunGame(folder.path(), script);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    int w = 0, h = 0;
+    std::vector<uint32_t> notice, after;
+    ASSERT_TRUE(ReadPngRgba((folder.path() / "notice.png").string(), &w, &h, &notice));
+    ASSERT_TRUE(ReadPngRgba((folder.path() / "after.png").string(), &w, &h, &after));
+    int filled = 0;
+    for (int y = 205; y < 225; ++y)
+      for (int x = 130; x < 510; ++x) filled += notice[(y + 60) * w + x + 80] == kNotice;
+    EXPECT_GT(filled, 380 * 20 / 2) << "the notice box is shown";
+    if (c.viaAllies) {
+      // Back on nation 12's purchase page: its command buttons are there.
+      ExpectButton(after, w, 232, 165, 110, 14);
+    } else {
+      // Back on the start menu: its EXIT button, no purchase commands.
+      ExpectButton(after, w, 280, 300, 80, 16);
+    }
   }
 }
 

@@ -25,17 +25,49 @@ TEST_F(TypeCaches, LoadOobFileReadsOnceAndKeepsTheImageOnFailure) {
   EXPECT_EQ(TypeKey(12, 34), 12034);
 }
 
-TEST_F(TypeCaches, OverlongAndShortFilesStayWithinTheImage) {
-  std::string longer = UsArmyOob().Contents() + std::string(20000, '\x7f');
-  folder.Write("game data/oobs/obat030.obf", longer);
-  ASSERT_NE(LoadOobFile(30), nullptr);
-  EXPECT_EQ(OobImage.length, kObatFileSize);
-  EXPECT_EQ(OobImage.bytes[kObatFileSize], 0) << "nothing past the file's size is taken";
-  // A short file leaves no bytes of the file before it.
-  folder.Write("game data/oobs/obat031.obf", std::string(100, '\x01'));
-  ASSERT_NE(LoadOobFile(31), nullptr);
-  EXPECT_EQ(OobImage.bytes[99], 1);
-  EXPECT_EQ(OobImage.bytes[ObatUnitColumns::kClass + kMbtSlot], 0);
+// A damaged file would load as zeros: a purchase without headquarters or
+// formations and with full points. The game checks each file as the data
+// editor does; one that is not whole is refused with a reason naming it, and
+// the image keeps the nation loaded before.
+TEST_F(TypeCaches, DamagedFilesAreRefusedWithTheirReason) {
+  std::string random(4096, '\0');
+  for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>(i * 131 + i / 7);
+  const std::string whole = UsArmyOob().Contents();
+  struct Case {
+    const char* what;
+    bool present;
+    std::string bytes;
+    const char* reason;    // nullptr: loads
+  } cases[] = {
+      {"no file", false, "", "game data/oobs/obat030.obf is missing"},
+      {"empty", true, "", "game data/oobs/obat030.obf is cut short (0 of 191080 bytes)"},
+      {"random", true, random, "game data/oobs/obat030.obf is cut short (4096 of 191080 bytes)"},
+      {"one byte short", true, whole.substr(0, whole.size() - 1),
+       "game data/oobs/obat030.obf is cut short (191079 of 191080 bytes)"},
+      {"longer than any", true, whole + std::string(8921, '\x7f'),
+       "game data/oobs/obat030.obf is too long to be an order of battle file"},
+      {"whole", true, whole, nullptr},
+      {"longer, within what the editor reads", true, whole + std::string(8920, '\x7f'), nullptr},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.path() / "game data/oobs/obat030.obf");
+    if (c.present) folder.Write("game data/oobs/obat030.obf", c.bytes);
+    ASSERT_NE(LoadOobFile(12), nullptr);
+    ForgetLoadedOob();
+    ASSERT_NE(LoadOobFile(12), nullptr);
+    const uint8_t* image = LoadOobFile(30);
+    if (c.reason) {
+      EXPECT_EQ(image, nullptr) << c.what;
+      EXPECT_EQ(OobLoadError(), c.reason) << c.what;
+      EXPECT_EQ(LoadedOobNation, 12) << c.what;
+      EXPECT_EQ(ObatName(OobImage.bytes.data(), ObatUnitColumns::kName, kMbtSlot), "M60A1 Patton Ta") << c.what;
+    } else {
+      EXPECT_NE(image, nullptr) << c.what;
+      EXPECT_EQ(OobLoadError(), "") << c.what;
+      EXPECT_EQ(OobImage.length, kObatFileSize) << c.what;
+      EXPECT_EQ(OobImage.bytes[kObatFileSize], 0) << "nothing past the file's size is taken: " << c.what;
+    }
+  }
 }
 
 TEST_F(TypeCaches, UnitTypeAndWeaponRowsCopyTheImage) {

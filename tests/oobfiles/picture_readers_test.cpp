@@ -10,6 +10,7 @@
 #include "oobfiles/icon_choice.h"
 #include "oobfiles/picture_readers.h"
 #include "shell/icon_pictures.h"
+#include "tests/support/ilbm_rows.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -133,6 +134,55 @@ TEST(LbmReader, BodiesAndChunks) {
   const Bytes file = Lbm("PBM ", 350, 200, 0, 256, big);
   ASSERT_TRUE(ReadLbmPicture(file.data(), file.size(), &image, &error));
   EXPECT_EQ(image.pixels, big);
+}
+
+// Plane rows of an interleaved picture are padded to a whole 16-bit word;
+// reading them as width / 8 bytes skews every width that is not a multiple
+// of 16, and makes a packed picture narrower than 16 pixels one colour.
+// Chunky rows stay exactly width bytes.
+TEST(LbmReader, RowsOfEveryWidth) {
+  for (const char* form : {"ILBM", "PBM "})
+    for (int width : kPictureTestWidths)
+      for (int compression : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << form << " " << width << " wide, compression " << compression);
+        const int height = 3;
+        const Bytes pixels = PatternPixels(width, height);
+        Bytes body = form[0] == 'I' ? PlanarBody(pixels, width, height) : pixels;
+        if (compression) body = PackByteRun1(body);
+        const Bytes file = Lbm(form, width, height, compression, 256, body);
+        EightBitImage image;
+        std::string error;
+        ASSERT_TRUE(ReadLbmPicture(file.data(), file.size(), &image, &error)) << error;
+        EXPECT_EQ(image.pixels, pixels);
+      }
+}
+
+// A few hundred bytes may declare 4096 x 4096 pixels: a body that cannot
+// fill its picture (raw bytes one for one, ByteRun1 at most 128 for every
+// two) is refused before it is decoded.
+TEST(LbmReader, BodiesThatCannotFillThePictureAreRefused) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"828 bytes for 4096 x 4096", Lbm("ILBM", 4096, 4096, 1, 256, {0x81, 0, 0x81, 0}), true},
+      {"packed, one byte short of the bound", Lbm("PBM ", 129, 1, 1, 4, {0x81, 7}), true},
+      {"packed, at the bound", Lbm("PBM ", 128, 1, 1, 4, {0x81, 7}), false},
+      {"raw, one byte short", Lbm("PBM ", 4, 2, 0, 4, {1, 2, 3, 4, 5, 6, 7}), true},
+      {"raw planar, padding missing", Lbm("ILBM", 8, 1, 0, 4, Bytes(8, 0)), true},
+      {"raw planar, whole", Lbm("ILBM", 8, 1, 0, 4, Bytes(16, 0)), false},
+  };
+  for (const Case& c : cases) {
+    EightBitImage image;
+    std::string error;
+    EXPECT_EQ(ReadLbmPicture(c.file.data(), c.file.size(), &image, &error), !c.refused) << c.what;
+    if (c.refused) {
+      EXPECT_EQ(error, "Picture body too short") << c.what;
+    }
+  }
+  EXPECT_EQ(Lbm("ILBM", 4096, 4096, 1, 256, {0x81, 0, 0x81, 0}).size(), 828u);
 }
 
 TEST(LbmReader, Refusals) {

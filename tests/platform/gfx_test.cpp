@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx.h"
+#include "tests/support/ilbm_rows.h"
 
 namespace {
 
@@ -502,6 +503,7 @@ struct LbmDef {
 
   LbmDef Type(const char* t) const { LbmDef s = *this; s.type = t; return s; }
   LbmDef Width(uint16_t w) const { LbmDef s = *this; s.width = w; return s; }
+  LbmDef Height(uint16_t h) const { LbmDef s = *this; s.height = h; return s; }
   LbmDef Packed() const { LbmDef s = *this; s.compression = 1; return s; }
   LbmDef Colours(Bytes c) const { LbmDef s = *this; s.colours = std::move(c); return s; }
   LbmDef Before(Bytes b) const { LbmDef s = *this; s.before = std::move(b); return s; }
@@ -542,15 +544,17 @@ TEST(GfxPictures, ChunkyAndPlanarBodies) {
       {"chunky", LbmDef().Body({1, 2, 3, 4, 5, 6, 7, 8}), {"1234##", "5678##", "######"}},
       {"chunky after an odd chunk", LbmDef().Before(odd).Body({1, 2, 3, 4, 5, 6, 7, 8}),
        {"1234##", "5678##", "######"}},
-      {"short body leaves colour 0", LbmDef().Body({1, 2, 3}), {"123.##", "....##", "######"}},
       {"no body", LbmDef().NoBody(), {"....##", "....##", "######"}},
-      // Width 8: one byte per plane. Pixels 1 2 3 0 0 0 0 128, then all 255.
+      // Width 8: each plane row is one byte and its padding to 16 bits.
+      // Pixels 1 2 3 0 0 0 0 128, then all 255.
       {"planar",
-       LbmDef().Type("ILBM").Width(8).Body({0xA0, 0x60, 0, 0, 0, 0, 0, 0x01, 255, 255, 255, 255, 255, 255, 255, 255}),
+       LbmDef().Type("ILBM").Width(8).Body({0xA0, 0, 0x60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0,
+                                            255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0}),
        {"123....#", "########", "########"}},
-      // Width 4: planes are 4 bits each, packed one after the other.
-      {"planar, planes not byte aligned",
-       LbmDef().Type("ILBM").Body({0x84, 0x21, 0, 0, 0, 0, 0, 0}),
+      // Width 4: pixels 1 2 4 8 in planes 0 to 3 of the first row.
+      {"planar, 4 wide",
+       LbmDef().Type("ILBM").Body({0x80, 0, 0x40, 0, 0x20, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
        {"1248##", "....##", "######"}},
   };
   for (const Case& c : cases) {
@@ -587,6 +591,52 @@ TEST(GfxPictures, ByteRun1Bodies) {
     if (c.expected[0] == "####") {
       EXPECT_EQ(canvas.px, Bytes(8, 255)) << c.name;
     }
+  }
+}
+
+// Plane rows of an interleaved picture are padded to a whole 16-bit word;
+// chunky rows are exactly the width.
+TEST(GfxPictures, RowsOfEveryWidth) {
+  for (const char* type : {"ILBM", "PBM "})
+    for (int width : kPictureTestWidths)
+      for (bool packed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << type << " " << width << " wide" << (packed ? ", packed" : ""));
+        const int height = 3;
+        const Bytes pixels = PatternPixels(width, height);
+        Bytes body = type[0] == 'I' ? PlanarBody(pixels, width, height) : pixels;
+        LbmDef def = LbmDef().Type(type).Width(uint16_t(width)).Height(height);
+        if (packed) def = def.Packed(), body = PackByteRun1(body);
+        const Bytes lbm = Lbm(def.Body(body));
+        ASSERT_TRUE(PictureValid(lbm.data(), lbm.size()));
+        Canvas canvas(width, height);
+        PaneRec pane = canvas.Whole();
+        DrawPicture(&pane, lbm.data());
+        EXPECT_EQ(canvas.px, pixels);
+      }
+}
+
+// A few hundred bytes may declare 4096 x 4096 pixels: a body that cannot
+// fill its picture (raw bytes one for one, ByteRun1 at most 128 for every
+// two) is refused.
+TEST(GfxPictures, BodiesThatCannotFillThePictureAreRefused) {
+  struct Case {
+    const char* name;
+    LbmDef def;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"4096 x 4096 from four bytes", LbmDef().Type("ILBM").Width(4096).Height(4096).Packed().Body({0x81, 0, 0x81, 0}),
+       false},
+      {"packed, short of the bound", LbmDef().Width(129).Height(1).Packed().Body({0x81, 7}), false},
+      {"packed, at the bound", LbmDef().Width(128).Height(1).Packed().Body({0x81, 7}), true},
+      {"raw, one byte short", LbmDef().Body({1, 2, 3, 4, 5, 6, 7}), false},
+      {"raw planar, padding missing", LbmDef().Type("ILBM").Width(8).Height(1).Body(Bytes(8, 0)), false},
+      {"raw planar, whole", LbmDef().Type("ILBM").Width(8).Height(1).Body(Bytes(16, 0)), true},
+      {"no body at all", LbmDef().Width(4096).Height(4096).NoBody(), true},
+  };
+  for (const Case& c : cases) {
+    const Bytes lbm = Lbm(c.def);
+    EXPECT_EQ(PictureValid(lbm.data(), lbm.size()), c.valid) << c.name;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <string>
@@ -83,6 +84,65 @@ TEST_F(Profile, ReadsStringsTrimmedAndCut) {
   EXPECT_EQ(GetPrivateProfileString("s", "missing", nullptr, out, sizeof out, kIni), 0);
   EXPECT_STREQ(out, "");
   EXPECT_EQ(GetPrivateProfileString("s", "name", "d", out, 0, kIni), 0);
+}
+
+// What the Win32 profile functions do and the game's files rely on: quoted
+// values lose their quotes (a sound list entry k="x.wav" names x.wav), a
+// default loses its trailing blanks, and the caller's names are trimmed.
+TEST_F(Profile, QuotesAndBlanksAsWin32) {
+  Ini("[sounds]\r\nname=\"val2\"\r\nsingle='val3'\r\nnumber=\"12\"\r\nminus='-5'\r\nlone=\"\r\n"
+      "mixed=\"x'\r\nempty=\"\"\r\ninner= \" a b \" \r\nsound001=\"boom.wav\"\r\n");
+  struct Case {
+    const char *section, *key, *defaultText;
+    const char* text;  // as GetPrivateProfileString gives it
+    int number;        // as GetPrivateProfileInt gives it, default 77
+  } cases[] = {
+      {"sounds", "name", "d", "val2", 0},
+      {"sounds", "single", "d", "val3", 0},
+      {"sounds", "number", "d", "12", 12},
+      {"sounds", "minus", "d", "-5", -5},
+      {"sounds", "lone", "d", "\"", 0},       // one quote is no pair
+      {"sounds", "mixed", "d", "\"x'", 0},    // nor two different ones
+      {"sounds", "empty", "d", "", 77},
+      {"sounds", "inner", "d", " a b ", 0},  // blanks inside the quotes stay
+      {"sounds", "sound001", "d", "boom.wav", 0},
+      {" sounds\t", "  number ", "d", "12", 12},  // the caller's names are trimmed
+      {"sounds", "missing", "fallback  \t", "fallback", 77},
+      {"sounds", "missing", "  lead", "  lead", 77},
+  };
+  for (const Case& c : cases) {
+    char out[64];
+    GetPrivateProfileString(c.section, c.key, c.defaultText, out, sizeof out, kIni);
+    EXPECT_STREQ(out, c.text) << c.key;
+    EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 77, kIni), c.number) << c.key;
+  }
+}
+
+// The file is read once for many keys, so a change must still show: by our
+// own writes, and by another program's, even one that keeps the file's size
+// and puts its old time back.
+TEST_F(Profile, ChangedFilesAreReadAgain) {
+  Ini("[game]\r\nA=1\r\nB=2\r\n");
+  const auto path = folder.path() / "Game Data/Varngame.ini";
+  const auto old = std::filesystem::last_write_time(path) - std::chrono::hours(1);
+  std::filesystem::last_write_time(path, old);
+  EXPECT_EQ(GetPrivateProfileInt("game", "A", 0, kIni), 1);
+  EXPECT_EQ(GetPrivateProfileInt("game", "B", 0, kIni), 2);
+  Ini("[game]\r\nA=7\r\nB=2\r\n");
+  std::filesystem::last_write_time(path, old);
+  EXPECT_EQ(GetPrivateProfileInt("game", "A", 0, kIni), 7);
+  ASSERT_TRUE(WritePrivateProfileString("game", "A", "5", kIni));
+  EXPECT_EQ(GetPrivateProfileInt("game", "A", 0, kIni), 5);
+}
+
+// A settings file is a few kilobytes; a huge one is not taken, and a write
+// does not cut it to what a reader would hold.
+TEST_F(Profile, AHugeFileIsNeitherReadNorRewritten) {
+  const std::string huge = "[game]\r\nA=1\r\n" + std::string(size_t{2} << 20, ';') + "\r\n";
+  Ini(huge);
+  EXPECT_EQ(GetPrivateProfileInt("game", "A", 77, kIni), 77);
+  EXPECT_FALSE(WritePrivateProfileString("game", "A", "2", kIni));
+  EXPECT_EQ(IniText().size(), huge.size());
 }
 
 struct WriteCase {

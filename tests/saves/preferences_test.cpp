@@ -141,17 +141,25 @@ TEST_F(Preferences, ReadingRulesAndClamps) {
       {"PREF_AIR0", 38, "-5", -1},
       {"PREF_AIR1", 39, "99", 50},
       {"PREF_AIR1", 39, "-1", -1},
-      // The integer is cut to 16 bits before the rule.
-      {"PREF_MAP_WIDTH", 33, "65636", 100},  // 65536 + 100
-      {"PREF_DELAY", 19, "65539", 3},
-      {"PREF_SPOT1", 21, "65536", 1},
-      {"PREF_ROUT0", 24, "32768", 1},  // -32768 once cut
+      // A value beyond 16 bits goes to the rule's nearest bound: cut to 16
+      // bits it would be an unrelated number (-99999999 would be 7937).
+      {"PREF_MAP_WIDTH", 33, "65636", 160},
+      {"PREF_DELAY", 19, "65539", 4},
+      {"PREF_SPOT1", 21, "65536", 32767},
+      {"PREF_ROUT0", 24, "32768", 32767},
+      {"PREF_ROUT0", 24, "-32769", 1},
+      {"PREF_SOUND_VOL", 17, "-99999999", 0},
+      {"PREF_AIR0", 38, "-99999999", -1},
+      {"PREF_AIR0", 38, "99999999", 50},
+      {"PREF_MAP_HEIGHT", 41, "-2147483648", 20},
+      {"PREF_ARTY_EFFECT", 32, "-32768", 1},  // 16 bits hold it
       // Points: unsigned 16 bits, at most 65000.
       {"PREF_POINT0", 80, "65535", static_cast<int16_t>(65000)},
       {"PREF_POINT0", 80, "65000", static_cast<int16_t>(65000)},
       {"PREF_POINT0", 80, "64999", static_cast<int16_t>(64999)},
-      {"PREF_POINT1", 81, "-1", static_cast<int16_t>(65000)},
-      {"PREF_POINT1", 81, "70000", 4464},  // 70000 - 65536
+      {"PREF_POINT1", 81, "-1", 0},
+      {"PREF_POINT1", 81, "-99999999", 0},
+      {"PREF_POINT1", 81, "70000", static_cast<int16_t>(65000)},
       {"PREF_POINT1", 81, "40000", static_cast<int16_t>(40000)},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -46,10 +48,17 @@ struct SaveFiles : ::testing::Test {
     GameWriteFault = nullptr;
   }
   Bytes File(const std::string& name) {
-    const std::string text = folder.Read(name);
-    return Bytes(text.begin(), text.end());
+    Bytes b;
+    EXPECT_TRUE(ReadGameFileBytes(name, &b)) << name;
+    return b;
   }
-  void Put(const std::string& name, const Bytes& b) { folder.Write(name, std::string(b.begin(), b.end())); }
+  // The file's first `length` bytes of b (all of them by default).
+  void Put(const std::string& name, const Bytes& b, size_t length = SIZE_MAX) {
+    FILE* f = OpenGameFile(name, "wb");
+    ASSERT_NE(f, nullptr) << name;
+    std::fwrite(b.data(), 1, std::min(length, b.size()), f);
+    std::fclose(f);
+  }
   std::vector<std::string> FolderEntries(const char* sub) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder.path() / sub))
@@ -89,6 +98,52 @@ void AddBlock(Bytes* file, int32_t id, int32_t length, uint8_t packed, const Byt
 void AddBlock(Bytes* file, int32_t id, const Bytes& raw) {
   AddBlock(file, id, static_cast<int32_t>(raw.size()), 0, raw);
 }
+
+// Where each block of a plain file starts (its header) and where the last
+// one ends: the places a file can be cut between two blocks.
+std::vector<size_t> BlockBoundaries(const Bytes& f, size_t headerLength = kSaveHeaderSize) {
+  std::vector<size_t> at;
+  size_t p = headerLength;
+  while (p + sizeof(SaveBlockHeader) <= f.size()) {
+    at.push_back(p);
+    SaveBlockHeader h;
+    std::memcpy(&h, f.data() + p, sizeof h);
+    p += sizeof h + static_cast<size_t>(h.length);
+  }
+  at.push_back(p);
+  return at;
+}
+
+// The file with the stored bytes of one block replaced by raw ones.
+Bytes WithBlock(const Bytes& f, int32_t id, const Bytes& raw) {
+  Bytes out = Header();
+  const std::vector<size_t> at = BlockBoundaries(f);
+  for (size_t i = 0; i + 1 < at.size(); ++i) {
+    SaveBlockHeader h;
+    std::memcpy(&h, f.data() + at[i], sizeof h);
+    if (h.id == id)
+      AddBlock(&out, id, raw);
+    else
+      out.insert(out.end(), f.begin() + static_cast<long>(at[i]), f.begin() + static_cast<long>(at[i + 1]));
+  }
+  return out;
+}
+
+// Each kind of file with the lists its writers and its readers use.
+struct KindLists {
+  int kind;
+  const SaveBlockList* write;
+  const SaveBlockList* read;
+};
+const KindLists kKindLists[] = {
+    {kSaveKindGame, &SavedGameBlockList, &SavedGameBlockList},
+    {kSaveKindScenario, &DefaultBlockList, &DefaultBlockList},
+    {kSaveKindMap, &MapWriteBlockList, &MapReadBlockList},
+    {kSaveKindCampaignBattle, &DefaultBlockList, &DefaultBlockList},
+    {kSaveKindCampaignMap, &CampaignMapBlockList, &CampaignMapBlockList},
+    {kSaveKindPbem, &PbemBlockList, &PbemBlockList},
+    {kSaveKindTournament, &DefaultBlockList, &DefaultBlockList},
+};
 
 SaveBlockList ListOf(std::initializer_list<int32_t> ids) {
   SaveBlockList list{};
@@ -162,20 +217,7 @@ TEST_F(SaveFiles, BlockListsHoldTheirIds) {
 }
 
 TEST_F(SaveFiles, SaveLoadSaveGivesTheSameBytesForEveryKind) {
-  struct Case {
-    int kind;
-    const SaveBlockList* write;
-    const SaveBlockList* read;
-  } cases[] = {
-      {kSaveKindGame, &SavedGameBlockList, &SavedGameBlockList},
-      {kSaveKindScenario, &DefaultBlockList, &DefaultBlockList},
-      {kSaveKindMap, &MapWriteBlockList, &MapReadBlockList},
-      {kSaveKindCampaignBattle, &DefaultBlockList, &DefaultBlockList},
-      {kSaveKindCampaignMap, &CampaignMapBlockList, &CampaignMapBlockList},
-      {kSaveKindPbem, &PbemBlockList, &PbemBlockList},
-      {kSaveKindTournament, &DefaultBlockList, &DefaultBlockList},
-  };
-  for (const Case& c : cases) {
+  for (const KindLists& c : kKindLists) {
     FillSaveState(11);
     // A map carries the stream records without the streams, which a load
     // then closes: maps come from editing, where nothing records.
@@ -194,6 +236,47 @@ TEST_F(SaveFiles, SaveLoadSaveGivesTheSameBytesForEveryKind) {
     EXPECT_EQ(differs, -1) << c.kind << ": " << BlockAt(differs, c.write);
     ASSERT_TRUE(WriteSaveFile(c.kind, 3, 2, c.write)) << c.kind;
     EXPECT_EQ(FirstDifference(File(SaveFileName(c.kind, 3, 2)), first), -1) << c.kind;
+  }
+}
+
+// A file cut exactly between two blocks would load as a mix of two games:
+// the blocks present would replace their tables and the rest keep the
+// running game's. Every such cut that loses a block the reader takes, down
+// to the header alone, is refused and changes nothing; the whole file loads.
+TEST_F(SaveFiles, AFileCutAtABlockBoundaryIsRefusedForEveryKind) {
+  for (const KindLists& c : kKindLists) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+    FillSaveState(21);
+    ASSERT_TRUE(WriteSaveFile(c.kind, 4, 1, c.write));
+    const std::string name = SaveFileName(c.kind, 4, 1);
+    const Bytes whole = File(name);
+    // Tournament files are scrambled on disk; the blocks are found in the
+    // plain bytes, and a cut of the scrambled file is the same cut.
+    Bytes plain = whole;
+    if (IsSaveScrambled(name)) ScrambleBytes(plain.data(), plain.size(), 0, 4, CurrentScrambleKey());
+    const std::vector<size_t> cuts = BlockBoundaries(plain);
+    ASSERT_GT(cuts.size(), 2u);
+    ASSERT_EQ(cuts.back(), whole.size());
+    FillSaveState(22);
+    const Bytes before = SaveStateBytes(c.read);
+    int refused = 0;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+      bool losesTaken = false;
+      for (size_t j = i; j + 1 < cuts.size(); ++j) {
+        int32_t id;
+        std::memcpy(&id, plain.data() + cuts[j], sizeof id);
+        losesTaken = losesTaken || BlockListHas(id, *c.read);
+      }
+      if (!losesTaken) continue;  // what the reader takes is all there
+      ++refused;
+      Put(name, whole, cuts[i]);
+      ASSERT_FALSE(ReadSaveFile(c.kind, 4, 1, c.read)) << "cut at byte " << cuts[i];
+      EXPECT_NE(SaveFileError().find("is cut short"), std::string::npos) << SaveFileError();
+      ASSERT_TRUE(SaveStateBytes(c.read) == before) << "cut at byte " << cuts[i];
+    }
+    EXPECT_GT(refused, 10);
+    Put(name, whole);
+    EXPECT_TRUE(ReadSaveFile(c.kind, 4, 1, c.read)) << SaveFileError();
   }
 }
 
@@ -294,12 +377,9 @@ TEST_F(SaveFiles, ReadingTakesListedBlocksOnly) {
   for (int i = 0; i < 61; ++i) AddBlock(&many, 20, {static_cast<uint8_t>(i)});
   AddBlock(&many, 47, {1});
   Put("maps/qxmap03.dat", many);
-  ASSERT_TRUE(ReadSaveFile(kSaveKindMap, 3, 0, &MapReadBlockList));
+  const SaveBlockList onlyRiver = ListOf({20});
+  ASSERT_TRUE(ReadSaveFile(kSaveKindMap, 3, 0, &onlyRiver)) << SaveFileError();
   EXPECT_EQ(gWideRiver, 60);
-
-  // A header alone is a good file.
-  Put("maps/qxmap04.dat", Header());
-  EXPECT_TRUE(ReadSaveFile(kSaveKindMap, 4, 0, &MapReadBlockList));
 }
 
 TEST_F(SaveFiles, OlderHeaderAndSixteenBitPoints) {
@@ -319,10 +399,11 @@ TEST_F(SaveFiles, OlderHeaderAndSixteenBitPoints) {
 
 TEST_F(SaveFiles, OlderHalfSizeExperienceAndNameBlocks) {
   // Earlier files kept experience for rows 0..499 and names for nations 0..98.
-  Bytes f = Header();
-  AddBlock(&f, 25, Bytes(1000, 3));
-  AddBlock(&f, 24, Bytes(4000, 5));
-  AddBlock(&f, 23, Bytes(9900, 1));
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 5, 0, nullptr));
+  Bytes f = File("saved games/QxSv005.dat");
+  f = WithBlock(f, 25, Bytes(1000, 3));
+  f = WithBlock(f, 24, Bytes(4000, 5));
+  f = WithBlock(f, 23, Bytes(9900, 1));
   gUnitExp[999] = 77;
   gLeadExp[999][3] = 77;
   gNameUsed[9999] = 1;
@@ -407,10 +488,10 @@ TEST_F(SaveFiles, RecordingsNeedTheRecorderAndComeBackWithinTheirBuffers) {
   gRecChannel[0].capacity = 77;
   gRecChannel[0].readPos = kRecorderStreamSize - 20;
   gRecChannel[2] = RecorderStreamRec{500, 400, 0, 0, 1, 1};
-  Bytes f = Header();
-  AddBlock(&f, 48, Bytes(reinterpret_cast<const uint8_t*>(gRecChannel),
-                         reinterpret_cast<const uint8_t*>(gRecChannel) + sizeof gRecChannel));
-  AddBlock(&f, 49, Bytes(RecorderBuffers[0], RecorderBuffers[0] + recorded));
+  Bytes f = WithBlock(File("saved games/QxSv006.dat"), 48,
+                      Bytes(reinterpret_cast<const uint8_t*>(gRecChannel),
+                            reinterpret_cast<const uint8_t*>(gRecChannel) + sizeof gRecChannel));
+  f = WithBlock(f, 49, Bytes(RecorderBuffers[0], RecorderBuffers[0] + recorded));
   Put("saved games/QxSv008.dat", f);
   ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 8, 0, &SavedGameBlockList)) << SaveFileError();
   EXPECT_EQ(+gRecChannel[0].capacity, kRecorderStreamSize);

@@ -222,10 +222,16 @@ TEST_F(LoadFixture, LoadsWholeFilesIntoThePoolOrABuffer) {
     ExpectTotals(10000, 0);  // nothing allocated, nothing left behind
   }
 
-  auto* data = static_cast<char*>(LoadWholeFile("\\game data\\seven.dat", nullptr));
+  // The bytes read are told, so that a check of them never trusts a size
+  // taken at another moment.
+  int32_t loaded = -1;
+  auto* data = static_cast<char*>(LoadWholeFile("\\game data\\seven.dat", nullptr, &loaded));
   ASSERT_NE(data, nullptr);
+  EXPECT_EQ(loaded, 7);
   EXPECT_EQ(std::string(data, 7), "seven!!");
   EXPECT_EQ(PoolBlockSize(data), 7 + kOverhead);
+  EXPECT_EQ(LoadWholeFile("game data\\missing.dat", nullptr, &loaded), nullptr);
+  EXPECT_EQ(loaded, 0);
 
   char buffer[8] = {};
   EXPECT_EQ(LoadWholeFile("game data/seven.dat", buffer), buffer);

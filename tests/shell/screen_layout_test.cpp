@@ -98,8 +98,13 @@ TEST_F(LayoutFixture, SurfacesAndPanes) {
   DefineCentredPanes(&dx, &dy);
   EXPECT_EQ(dx, 80);
   EXPECT_EQ(dy, 60);
-  EXPECT_EQ(PaneTable[kPaneInfoLine].x0, 1 + 80 + 0);
-  EXPECT_EQ(PaneTable[kPaneWholeScreen].x1, 800 + 80);
+  // The 640 by 480 page in the middle: nothing of it reaches past the
+  // screen's edges.
+  EXPECT_EQ(PaneTable[kPaneInfoLine].x0, 1 + 80);
+  EXPECT_EQ(PaneTable[kPaneInfoLine].x1, 534 + 80);
+  EXPECT_EQ(PaneTable[kPaneWholeScreen].x1, 640 + 80);
+  EXPECT_EQ(PaneTable[kPaneWholeScreen].y1, 480 + 60);
+  EXPECT_EQ(PaneTable[kPaneRightPanel].x1, 640 + 80);
 
   // Twenty free slots, then none; fixed panes cannot be freed.
   int taken[20];

@@ -87,6 +87,41 @@ TEST_F(SettingsFixture, ReadingRules) {
   }
 }
 
+// Widths, waits and scroll zones are computed from these settings: a value
+// at the end of the integer range must not overflow the arithmetic nor make
+// the game wait for days. Each is held to its range as it is read.
+TEST_F(SettingsFixture, SettingsAtTheirExtremes) {
+  const RuleCase cases[] = {
+      // width * 3 / 4 of the screen-size rule
+      {"[Screen]\r\nScreenWidth=715827883\r\n", [] { return int(gSettings.ScreenWidth); }, 9001},
+      {"[Screen]\r\nScreenWidth=715827883\r\n", [] { return int(gSettings.DesktopMode); }, 2},
+      {"[Screen]\r\nScreenWidth=-2147483648\r\n", [] { return int(gSettings.ScreenWidth); }, 640},
+      {"[Screen]\r\nScreenWidth=9000\r\n", [] { return int(gSettings.ScreenWidth); }, 9000},
+      // the battle pause adds it
+      {"[game]\r\nDelayAdjust=2147483647\r\n", [] { return int(gSettings.DelayAdjust); }, 5000},
+      {"[game]\r\nDelayAdjust=-2147483648\r\n", [] { return int(gSettings.DelayAdjust); }, -1250},
+      {"[game]\r\nDelayAdjust=-300\r\n", [] { return int(gSettings.DelayAdjust); }, -300},
+      // width - ScrollSensitivity
+      {"[game]\r\nScrollSensitivity=-2147483648\r\n", [] { return int(gSettings.ScrollSensitivity); }, 0},
+      {"[game]\r\nScrollSensitivity=150\r\n", [] { return int(gSettings.ScrollSensitivity); }, 100},
+      {"[game]\r\nScrollSpeed=2147483647\r\n", [] { return int(gSettings.ScrollSpeed); }, 32000},
+      {"[game]\r\nScrollSpeed=-1\r\n", [] { return int(gSettings.ScrollSpeed); }, 0},
+      {"[graphics]\r\nGraphdelay=2147483647\r\n", [] { return int(gSettings.Graphdelay); }, 32000},
+      {"[graphics]\r\nGraphdelay=-20\r\n", [] { return int(gSettings.Graphdelay); }, 0},
+      {"[graphics]\r\nGraphdelay=40\r\n", [] { return int(gSettings.Graphdelay); }, 40},
+  };
+  for (const RuleCase& c : cases) {
+    Ini(c.ini);
+    GameSettings();
+    EXPECT_EQ(c.value(), c.expected) << c.ini;
+  }
+  Ini("[game]\r\ngScrollSpeed=-2147483648\r\nScrollSensitivity=2147483647\r\n");
+  gSettingsReader = SettingsReader::MapEditor;
+  ReadGameSettings();
+  EXPECT_EQ(gSettings.ScrollSpeed, 0);
+  EXPECT_EQ(gSettings.ScrollSensitivity, 100);
+}
+
 TEST_F(SettingsFixture, MapEditorReadsItsOwnKeysAndDefaults) {
   Ini("[game]\r\nScrollSpeed=77\r\nQXVScenarioYear=40\r\nAIAdjustPercent=30\r\n");
   gSettings = GameSettingsRec{};

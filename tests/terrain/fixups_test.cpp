@@ -315,14 +315,15 @@ TEST(SyncBuildingHexes, DoesNothingWithoutItsWorkGrid) {
   PoolInit(1u << 20);
 }
 
-TEST(SyncBuildingHexes, OversizedMapStaysInsideTheTables) {
+// Only the sanitiser build can fail this test: it has nothing to compare,
+// and what it guards against, a write past the tables, shows only there.
+TEST(SyncBuildingHexes, OversizedMapStaysInsideTheTablesUnderTheSanitisers) {
   SmallMap map(1, 6);
   gMaxX = 5000;
   gMaxY = 5000;
   for (int x = 150; x < kMapColumns; ++x) gPaved[x][kMapRows - 1] = Picture(46, 46);
   SyncBuildingHexes();
   FixWaterAndShores();
-  SUCCEED();
 }
 
 // --- Paving and map texts -------------------------------------------------------

@@ -65,10 +65,6 @@ TEST(HexMapLayout, TablesAreStoredColumnByColumn) {
   for (const Case& c : cases)
     EXPECT_EQ(static_cast<const char*>(c.cell) - static_cast<const char*>(c.base), c.offset)
         << c.table;
-  EXPECT_EQ(sizeof gBlock, 480000u);
-  EXPECT_EQ(sizeof gEdge, 416000u);
-  EXPECT_EQ(sizeof gRiver + sizeof gRoad + sizeof gPaved + sizeof gField, 4 * 64000u);
-  EXPECT_EQ(sizeof gWire + sizeof gDragon, 2 * 32000u);
 }
 
 // --- Whole-map operations -------------------------------------------------

@@ -397,7 +397,9 @@ TEST(Crossings, MergeAndClear) {
   MergeCrossingTiles(-1, 500);  // off the tables: nothing
 }
 
-TEST(GeneratorPasses, StayInsideTheTables) {
+// Only the sanitiser build can fail this test: the passes' results are
+// checked elsewhere, and a read or write past the tables shows only there.
+TEST(GeneratorPasses, StayInsideTheTablesUnderTheSanitisers) {
   struct Case {
     int w, h;
     int16_t u;

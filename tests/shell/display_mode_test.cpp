@@ -1,0 +1,42 @@
+// The window layer across a change of display mode: the screens are laid out
+// again at another size (the purchase screens' layout walk does so), and a
+// frame of the old size must never be shown through the new mode's texture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "../support/temp_folder.h"
+#include "platform/gfx.h"
+#include "platform/image_file.h"
+#include "platform/window.h"
+
+namespace {
+
+TEST(DisplayMode, AFrameOfTheOldSizeIsNotShownAfterTheModeChanges) {
+  TempGameFolder folder;
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ASSERT_EQ(StartWindowLayer(nullptr, "display mode test", 0, nullptr), 1);
+  WindowClassRec record;
+  record.className = "display mode test";
+  ASSERT_NE(CreateMainWindow(&record), nullptr);
+  SetDisplayMode(1280, 1024, 8, 1, 1);
+  Surface* big = CreateSurface(1280, 1024);
+  EndSurfaceAccess(big, 1);
+  SetDisplayMode(640, 480, 8, 1, 1);
+  // A palette change presents the shown frame again while messages are
+  // serviced: that frame's rows are wider than the new texture.
+  const uint8_t rgb[3] = {1, 2, 3};
+  SetPaletteEntry(7, rgb, 0);
+  ServiceMessages();
+  const std::string path = (folder.path() / "shown.png").string();
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(SaveDisplayedFrame(path) && ReadPngRgba(path, &w, &h, &pixels));
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  StopWindowLayer();
+  FreeSurface(big);
+}
+
+}  // namespace
