@@ -167,10 +167,12 @@ TEST_F(StarterOobsTest, TypesInServiceTogetherHaveTheirOwnPictures) {
         const OobUnitRec& u = OobUnits[s];
         if (u.name.empty() || u.firstYear > year || u.lastYear < year) continue;
         const std::string when = std::to_string(nation) + " in " + std::to_string(1900 + year) + ": " + u.name;
-        if (const auto [it, fresh] = byPhoto.emplace(u.picture, s); !fresh)
+        if (const auto [it, fresh] = byPhoto.emplace(u.picture, s); !fresh) {
           EXPECT_TRUE(variants(s, it->second)) << when << " has the photo of " << OobUnits[it->second].name;
-        if (const auto [it, fresh] = byArt.emplace(MapArt(u.icon), s); !fresh)
+        }
+        if (const auto [it, fresh] = byArt.emplace(MapArt(u.icon), s); !fresh) {
           EXPECT_TRUE(variants(s, it->second)) << when << " has the map picture of " << OobUnits[it->second].name;
+        }
       }
     }
   }
