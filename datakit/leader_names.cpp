@@ -3,11 +3,44 @@
 #include <cstdio>
 #include <cstring>
 
-// The surnames are made up for the game: they sound right for each army
-// without naming anyone. Ranks run from recruit (0) to general (10); the
+// The surnames are made up for the game, or common family names of the
+// country: they sound right for each army without naming anyone. Ranks run from recruit (0) to general (10); the
 // battalion commander holds rank 8.
 const std::vector<NationNames>& StarterNationNames() {
   static const std::vector<NationNames> kNations = {
+      {1,  // Egypt
+       {"Abdel-Aziz",  "Badawi",      "Darwish",     "El-Gamal",   "Fahmy",       "Ghoneim",    "Hegazy",
+        "Ibrahim",     "Khalaf",      "Mahfouz",     "Mansour",    "Nassar",      "Osman",      "Qandil",
+        "Ragab",       "Sabry",       "Shafik",      "Tawfik",     "Wahba",       "Zaki",       "Amer",
+        "Bakr",        "Dessouki",    "El-Masry",    "Farag",      "Galal",       "Hamdy",      "Kamel",
+        "Labib",       "Metwally",    "Nour",        "Radwan",     "Salem",       "Soliman",    "Tantawi",
+        "Yousry",      "Zohdy",       "Ashour",      "Fouad",      "Hosny"},
+       {"Mujannad", "Jundi", "Areef", "Raqib", "Mulazim", "Mulazim1", "Naqib", "Raid", "Muqaddam", "Aqid", "Amid"}},
+      {3,  // Syria
+       {"Al-Atassi",   "Barakat",     "Dabbagh",     "Haddad",     "Hamawi",      "Halabi",     "Jabri",
+        "Kassab",      "Khatib",      "Mardam",      "Nahhas",     "Qabbani",     "Raslan",     "Sabbagh",
+        "Shami",       "Tarabishi",   "Youssef",     "Zein",       "Aswad",       "Bitar",      "Daher",
+        "Farhat",      "Ghazal",      "Hakim",       "Idlibi",     "Jazairi",     "Kurdi",      "Laham",
+        "Masri",       "Najjar",      "Omari",       "Rifai",      "Saadi",       "Tamer",      "Wehbe",
+        "Yaziji",      "Zahra",       "Akkad",       "Hourani",    "Safadi"},
+       {"Mujannad", "Jundi", "Areef", "Raqib", "Mulazim", "Mulazim1", "Naqib", "Raid", "Muqaddam", "Aqid", "Amid"}},
+      {4,  // Israel
+       {"Avidan",      "Bar-Lev",     "Carmeli",     "Dayagi",     "Eilon",       "Galili",     "Harel",
+        "Inbar",       "Kedmi",       "Lavi",        "Meron",      "Nahari",      "Ofek",       "Peled",
+        "Rimon",       "Sharon-Tal",  "Tamir",       "Yaari",      "Zohar",       "Amitai",     "Ben-Dor",
+        "Carmon",      "Dror",        "Eshel",       "Golan",      "Hadar",      "Itzhaki",    "Kfir",
+        "Levanon",     "Maoz",        "Negbi",       "Oren",       "Porat",       "Raviv",      "Shaked",
+        "Tavor",       "Yarden",      "Zamir",       "Barak-Hen",  "Gilboa"},
+       {"Tironi", "Turai", "Rabat", "Samal", "Segen-M", "Segen", "Seren", "Rav-Sern", "Sgan-Alf", "Aluf-Mis",
+        "Tat-Aluf"}},
+      {6,  // France
+       {"Aubertin",    "Beaulac",     "Chabrier",    "Delorme",    "Esnault",     "Fauvel",     "Gasquet",
+        "Herbelin",    "Jaouen",      "Kerlouan",    "Lagarde",    "Marchand",    "Nivelle-Roy", "Orsini",
+        "Perrault",    "Quillet",     "Rochefort",   "Savignac",   "Thibault",    "Vasseur",    "Arnaudet",
+        "Bertillon",   "Cazenave",    "Duplessis",   "Ferrandi",   "Guerlain",    "Hautecoeur", "Lacoste-Bey",
+        "Montclair",   "Noiret",      "Pasquier",    "Ravel-Dupin", "Sarrazin",   "Tessier",    "Valmont",
+        "Bourdonnais", "Charvet",     "Deschamps",   "Gauthereau", "Lemarquis"},
+       {"Recrue", "Sdt", "Cal", "Sgt", "S/Lt", "Lt", "Cne", "Cdt", "LCL", "Col", "Gal"}},
       {7,  // GB
        {"Ashworthy",   "Brackenby",  "Caddington",   "Dunmorrow",  "Elsford",     "Fairbrook",  "Garrowby",
         "Hollinsby",   "Ickerham",   "Jessaway",     "Kettlewood", "Larkhollow",  "Marchbank",  "Netherfold",

@@ -7,6 +7,7 @@
 
 #include "datakit/button_art.h"
 #include "datakit/canvas.h"
+#include "datakit/flag_art.h"
 
 namespace {
 
@@ -39,17 +40,11 @@ ShapeFrame Lcd(std::initializer_list<std::array<int, 4>> windows) {
   return {std::move(c), 0, 0};
 }
 
-// A flag of three bands, its colours taken from the nation's frame number so
-// that neighbours on the grid differ.
-void PaintFlag(Canvas& c, const FaceArea& a, const IconInk& ink, int n) {
-  static const int colours[] = {15, 12, 11, 14, 13, 1, 40, 99, 118};
-  const int inert = ink.dark == 4;
-  const int band = a.h / 3;
-  for (int i = 0; i < 3; ++i) {
-    const int colour = inert ? 5 + i : colours[(n * 7 + i * 3 + n / 9) % 9];
-    c.FillRect(a.x, a.y + i * band, a.w, i == 2 ? a.h - 2 * band : band, colour);
-  }
-  if (n % 3 == 0) c.FillDisc(a.x + a.w / 2, a.y + a.h / 2, a.h / 4, inert ? 4 : 14);
+// The flag of the nation whose button starts at frame `first`; an inert
+// button shows it greyed.
+void PaintFlag(Canvas& c, const FaceArea& a, const IconInk& ink, int first) {
+  PaintNationFlag(c, a.x, a.y, a.w, a.h, FlagOfButton(first));
+  if (ink.dark == 4) GreyOut(c, a.x, a.y, a.w, a.h);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "datakit/splash_picture.h"
 #include "datakit/starter_oobs.h"
 #include "datakit/screen_art.h"
+#include "datakit/type_pictures.h"
 #include "datakit/unit_art.h"
 #include "platform/gamepath.h"
 #include "platform/profile.h"
@@ -157,13 +158,22 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   return true;
 }
 
-// The orders of battle from the source tables, then a photo for every
-// picture number their units use.
+// The orders of battle from the source tables, then the icon files of the
+// type pictures and a photo for every picture number their units use.
 bool WriteOrdersOfBattle(const fs::path& root, std::string* error) {
   SetGameFolderRoot(fs::absolute(root).string());
+  std::vector<TypePicture> typePictures;
+  if (!ReadTypePictures(VARN_DATAKIT_SOURCES, &typePictures, error)) return false;
   std::set<int> icons, pictures;
   if (!WriteStarterOobs(VARN_DATAKIT_SOURCES "/oobs", &icons, &pictures, error)) return false;
-  for (const DataFile& f : UnitPhotoFiles(pictures))
+  std::set<int> drawn;
+  for (const TypePicture& p : typePictures) drawn.insert(p.icon);
+  for (int icon : icons)
+    if (!drawn.count(icon)) {
+      *error = "no picture in oobs/pictures.csv for icon " + std::to_string(icon);
+      return false;
+    }
+  for (const DataFile& f : TypeArtFiles(typePictures, pictures))
     if (!WriteBytes(root / f.path, f.bytes, error)) return false;
   return true;
 }

@@ -1,15 +1,13 @@
 #include "datakit/starter_oobs.h"
 
-#include <fstream>
-#include <functional>
-#include <map>
-#include <sstream>
+#include <cstdio>
+#include <vector>
 
 #include "datakit/editor_settings.h"
-#include "oobfiles/csv_cells.h"
+#include "datakit/source_table.h"
 #include "oobfiles/obat_image.h"
 
-const int kStarterNations[4] = {7, 11, 12, 44};
+const int kStarterNations[kStarterNationCount] = {1, 3, 4, 6, 7, 11, 12, 44};
 
 namespace {
 
@@ -24,7 +22,7 @@ struct ClassDefaults {
 constexpr ClassDefaults kClassDefaults[] = {
     {1, 1, 0, 50, 10, 3, 0, 0, 0},      {2, 1, 0, 30, 10, 2, 0, 0, 0},     {4, 1, 0, 30, 10, 4, 0, 0, 0},
     {5, 1, 0, 40, 8, 3, 0, 0, 4},       {6, 2, 0, 30, 8, 3, 0, 0, 8},      {8, 2, 0, 40, 10, 5, 0, 0, 6},
-    {11, 3, 2, 90, 9, 4, 2, 0, 10},     {12, 4, 3, 90, 8, 4, 2, 0, 15},    {19, 4, 3, 90, 9, 2, 2, 0, 14},
+    {11, 3, 2, 90, 9, 4, 2, 0, 10},     {12, 4, 3, 90, 8, 4, 2, 0, 15},    {18, 4, 3, 90, 8, 3, 2, 0, 20},    {19, 4, 3, 90, 9, 2, 2, 0, 14},
     {20, 1, 0, 50, 10, 3, 0, 0, 0},     {22, 4, 3, 90, 10, 5, 2, 0, 20},   {23, 4, 2, 90, 7, 3, 2, 12, 14},
     {25, 4, 3, 90, 7, 3, 2, 12, 15},    {26, 2, 1, 60, 7, 0, 1, 104, 6},   {27, 4, 1, 40, 6, 0, 1, 120, 10},
     {29, 1, 0, 50, 14, 1, 0, 0, 0},     {37, 5, 3, 90, 7, 2, 3, 0, 25},    {41, 5, 4, 60, 6, 0, 2, 230, 0},
@@ -41,84 +39,6 @@ const ClassDefaults* DefaultsOf(int unitClass) {
   for (const ClassDefaults& d : kClassDefaults)
     if (d.unitClass == unitClass) return &d;
   return nullptr;
-}
-
-// One source table: its header names and its rows of cells, with where
-// each came from for messages.
-struct SourceTable {
-  std::string path;
-  std::vector<std::string> header;
-  std::vector<std::vector<std::string>> rows;
-};
-
-bool ReadSource(const std::string& path, SourceTable* table, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = "cannot read " + path;
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<std::vector<std::string>> lines = SplitCsvText(text.str());
-  if (lines.empty()) {
-    *error = path + " is empty";
-    return false;
-  }
-  table->path = path;
-  table->header = lines[0];
-  table->rows.assign(lines.begin() + 1, lines.end());
-  return true;
-}
-
-// Reads the cells of one row by column name.
-class Row {
- public:
-  Row(const SourceTable& t, size_t index, std::string* error) : t_(t), index_(index), error_(error) {}
-  bool Has(const std::string& column) const {
-    const int c = Column(column);
-    return c >= 0 && static_cast<size_t>(c) < cells().size() && !cells()[c].empty();
-  }
-  std::string Text(const std::string& column) const {
-    const int c = Column(column);
-    return c >= 0 && static_cast<size_t>(c) < cells().size() ? cells()[c] : "";
-  }
-  // The number in the cell, or `fallback` when the cell is empty; a cell
-  // that is no number within low..high fails the whole build.
-  long Number(const std::string& column, long low, long high, long fallback = 0) {
-    if (!Has(column)) return fallback;
-    const std::string text = Text(column);
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != 0 || v < low || v > high) Fail(column, "\"" + text + "\" is not a number from " + std::to_string(low) +
-                                                           " to " + std::to_string(high));
-    return v;
-  }
-  void Fail(const std::string& column, const std::string& what) {
-    if (error_->empty()) *error_ = t_.path + ", line " + std::to_string(index_ + 2) + ", " + column + ": " + what;
-  }
-
- private:
-  const std::vector<std::string>& cells() const { return t_.rows[index_]; }
-  int Column(const std::string& name) const {
-    for (size_t i = 0; i < t_.header.size(); ++i)
-      if (t_.header[i] == name) return static_cast<int>(i);
-    return -1;
-  }
-  const SourceTable& t_;
-  size_t index_;
-  std::string* error_;
-};
-
-bool KnownColumns(const SourceTable& t, const std::vector<std::string>& known, std::string* error) {
-  for (const std::string& h : t.header) {
-    bool found = false;
-    for (const std::string& k : known) found = found || k == h;
-    if (!found) {
-      *error = t.path + ": unknown column \"" + h + "\"";
-      return false;
-    }
-  }
-  return true;
 }
 
 std::string Name(Row& row) {
@@ -239,10 +159,35 @@ bool FormationInService(int slot, int year, int depth = 0) {
     if (sub >= 1 && sub < kObatUnitSlots) {
       if (!ClassInService(OobUnits[sub].unitClass, year)) return false;
     } else if (sub >= 1000 && sub < 1000 + kObatFormationSlots && depth < 2) {
-      if (!FormationInService(sub - 1000, year, depth + 1)) return false;
+      if (OobFormations[sub - 1000].name.empty() || !FormationInService(sub - 1000, year, depth + 1)) return false;
     }
   }
   return true;
+}
+
+// A run of years (since 1900) in which a formation can be bought.
+struct YearRun {
+  int first, last;
+};
+// Copies of a template for its other runs of years go from this slot on,
+// above the slots the computer's built-in plan buys.
+constexpr int kFormationCopyFirst = 200;
+
+std::vector<YearRun> ServiceRuns(int slot) {
+  std::vector<YearRun> runs;
+  for (int year = 46; year <= 120; ++year) {
+    if (!FormationInService(slot, year)) continue;
+    if (!runs.empty() && runs.back().last == year - 1)
+      runs.back().last = year;
+    else
+      runs.push_back({year, year});
+  }
+  return runs;
+}
+
+void SetYears(OobFormationRec* f, YearRun run) {
+  f->firstYear = static_cast<uint8_t>(run.first), f->lastYear = static_cast<uint8_t>(run.last);
+  f->firstMonth = 1, f->lastMonth = 12;
 }
 
 bool LoadFormations(const SourceTable& t, int nation, std::string* error) {
@@ -253,38 +198,54 @@ bool LoadFormations(const SourceTable& t, int nation, std::string* error) {
     Row row(t, i, error);
     const long slot = row.Number("OB Slot No", 1, kObatFormationSlots - 1);
     OobFormationRec& f = OobFormations[slot];
+    if (!f.name.empty()) row.Fail("OB Slot No", "slot given twice");
     f.name = Name(row);
     f.nation = static_cast<uint8_t>(nation);
     f.formationType = static_cast<uint8_t>(row.Number("Form Type", 0, 5));
     f.buyPage = static_cast<uint8_t>(row.Number("Buy Page", 0, 10));
     f.experience = static_cast<int8_t>(row.Number("Exp Mod", -127, 127));
     f.morale = static_cast<int8_t>(row.Number("Mor Mod", -127, 127));
+    bool roleMissing = false;
     for (int s = 0; s < kObatSubUnits; ++s) {
       const std::string column = s < 9 ? "Subunit 0" + std::to_string(s + 1) : "Subunit 10";
       const long sub = row.Number(column, 0, 1999);
       f.subUnits[s] = static_cast<uint16_t>(sub);
-      if (sub >= 1 && sub < 1000 && OobUnits[sub].name.empty())
-        row.Fail(column, "nation " + std::to_string(nation) + " has no unit in slot " + std::to_string(sub));
+      roleMissing = roleMissing || (sub >= 1 && sub < 1000 && OobUnits[sub].name.empty());
     }
     if (f.subUnits[0] == 0 || f.subUnits[0] >= 1000) row.Fail("Subunit 01", "the first entry must be a unit");
+    // A role the nation never had (its tables leave the slot empty): it does
+    // without the formation.
+    if (roleMissing) f = {};
   }
   if (!error->empty()) return false;
-  // Dates once every template is in, so sub-formations are known.
-  for (int s = 1; s < kObatFormationSlots; ++s) {
-    OobFormationRec& f = OobFormations[s];
-    if (f.name.empty()) continue;
-    int first = 0, last = 0;
-    for (int year = 46; year <= 120; ++year)
-      if (FormationInService(s, year)) {
-        if (!first) first = year;
-        last = year;
-      }
-    if (!first) {
+  // Dates once every template is in, so sub-formations are known. The years
+  // a template can be bought come in runs (an army may lack a role for a
+  // decade): the longest run dates the template's own slot, and each other
+  // run dates a copy in a free slot, so no year offers a formation whose
+  // roles are not all in service.
+  std::vector<int> templates;
+  for (int s = 1; s < kObatFormationSlots; ++s)
+    if (!OobFormations[s].name.empty()) templates.push_back(s);
+  std::vector<std::vector<YearRun>> runs(templates.size());
+  for (size_t i = 0; i < templates.size(); ++i) runs[i] = ServiceRuns(templates[i]);
+  int nextFree = kFormationCopyFirst;
+  for (size_t i = 0; i < templates.size(); ++i) {
+    OobFormationRec& f = OobFormations[templates[i]];
+    if (runs[i].empty()) {
       f = {};  // nothing of it is in service: the nation does without it
       continue;
     }
-    f.firstYear = static_cast<uint8_t>(first), f.lastYear = static_cast<uint8_t>(last);
-    f.firstMonth = 1, f.lastMonth = 12;
+    size_t longest = 0;
+    for (size_t r = 1; r < runs[i].size(); ++r)
+      if (runs[i][r].last - runs[i][r].first >= runs[i][longest].last - runs[i][longest].first) longest = r;
+    for (size_t r = 0; r < runs[i].size(); ++r) {
+      if (r == longest) continue;
+      while (nextFree < kObatFormationSlots && !OobFormations[nextFree].name.empty()) ++nextFree;
+      if (nextFree >= kObatFormationSlots) break;
+      OobFormations[nextFree] = f;
+      SetYears(&OobFormations[nextFree], runs[i][r]);
+    }
+    SetYears(&f, runs[i][longest]);
   }
   return true;
 }

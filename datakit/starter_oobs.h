@@ -8,7 +8,9 @@
 // Every nation keeps its unit types of one role in the same slots, so the
 // shared formations name a unit slot per role and the purchase picks the
 // type of that class in service at the battle date. A formation is offered
-// over the years in which every class it names has a type in service.
+// over the years in which every class it names has a type in service; a
+// nation whose tables leave a role's slot empty does without the formations
+// that name it.
 #pragma once
 
 #include <set>
@@ -17,8 +19,10 @@
 
 // The nations shipped: 12 is loaded at every start, 7 and 11 are the
 // game's default pairing, 12 and 11 the launcher's, 44 side 1's nation
-// before the settings are read.
-extern const int kStarterNations[4];
+// before the settings are read; Egypt (1), Syria (3), Israel (4) and France
+// (6) give the Middle East wars and a fourth western army.
+constexpr int kStarterNationCount = 8;
+extern const int kStarterNations[kStarterNationCount];
 
 // Builds nation n's order of battle into the order-of-battle tables and
 // image (oobfiles/obat_image.h) from the tables in `sourceFolder`. False

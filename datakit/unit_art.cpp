@@ -6,11 +6,8 @@
 #include <map>
 #include <set>
 
-#include "datakit/lbm_writer.h"
-#include "datakit/palette_design.h"
+#include "datakit/flag_art.h"
 #include "oobfiles/icon_pairs.h"
-
-const int kDecorativePictures[9] = {1, 11211, 11286, 11287, 11361, 11362, 11483, 11484, 11485};
 
 namespace {
 
@@ -347,32 +344,37 @@ std::vector<ShapeFrame> ParachuteFile() {
   return f;
 }
 
-// Emblem n: a flag of two colours picked from the number, on a pole.
-ShapeFrame Flag(int n) {
-  static const int colours[] = {kRed, kBlue, kWhite, kYellow, kOlive, kBlack, kTan, kFire};
+// Emblem n: the nation's flag on a pole (the victory flag on the map too).
+ShapeFrame EmblemFrame(int n) {
   Canvas c(20, 20);
   c.Line(3, 19, 3, 1, kDarkBrown);
-  c.FillRect(4, 2, 14, 5, colours[n % 8]);
-  c.FillRect(4, 7, 14, 5, colours[(n / 8 + 3) % 8]);
-  if (n == 26) c.FillRect(4, 2, 14, 10, kWhite);  // the neutral flag
+  PaintNationFlag(c, 4, 1, 15, 11, FlagOfEmblem(n));
+  if (FlagOfEmblem(n) == Flag::Neutral) c.FrameRect(4, 1, 15, 11, kGrey);  // white on a light map
   return {c, 10, 10};
 }
 
+// The identification tag of emblem n: its flag, framed.
 ShapeFrame Tag(int n) {
   Canvas c(8, 6);
-  c.FillRect(0, 0, 8, 6, n % 2 ? kYellow : kWhite);
   c.FrameRect(0, 0, 8, 6, kBlack);
-  c.FillRect(2, 2, 4, 2, n % 3 ? kBlue : kRed);
+  PaintNationFlag(c, 1, 1, 6, 4, FlagOfEmblem(n));
   return {c, 4, 3};
 }
 
-// The hull and turret codes of both programs' icon tables.
+// The hull and turret codes of both programs' icon tables, but for the type
+// blocks, whose files type_pictures.cpp draws from the picture table.
 std::vector<int> UnitCodes() {
   std::set<int> codes;
-  for (bool game : {true, false})
-    for (const IconCodes& e : MakeIconTable(game))
-      for (int code : {int{e.hull}, int{e.turret}})
+  for (bool game : {true, false}) {
+    const std::array<IconCodes, kIconNumbers> table = MakeIconTable(game);
+    for (int icon = 0; icon < kIconNumbers; ++icon) {
+      const bool typeIcon = (icon >= kTurretedTypeIcons.first && icon < kTurretedTypeIcons.first + kTurretedTypeIcons.count) ||
+                            (icon >= kSingleTypeIcons.first && icon < kSingleTypeIcons.first + kSingleTypeIcons.count);
+      if (typeIcon) continue;
+      for (int code : {int{table[icon].hull}, int{table[icon].turret}})
         if (code >= 0) codes.insert(code);
+    }
+  }
   return {codes.begin(), codes.end()};
 }
 
@@ -401,12 +403,12 @@ std::vector<ShapeFrame> BuildIconFile(int file) {
   if (file == 21) return ParachuteFile();
   if (file == 95) {
     std::vector<ShapeFrame> f;
-    for (int n = 0; n < 125; ++n) f.push_back(Flag(n));
+    for (int n = 0; n < 125; ++n) f.push_back(EmblemFrame(n));
     return f;
   }
   if (file == 96) {
     std::vector<ShapeFrame> f;
-    for (int n = 100; n < 125; ++n) f.push_back(Flag(n));
+    for (int n = 100; n < 125; ++n) f.push_back(EmblemFrame(n));
     return f;
   }
   if (file == 97 || file == 98) {
@@ -429,35 +431,6 @@ std::vector<DataFile> UnitIconFiles() {
     char name[64];
     std::snprintf(name, sizeof name, "game data/graphics/icon%4.4d.shp", file);
     files.push_back({name, EncodeShapeTable(BuildIconFile(file))});
-  }
-  return files;
-}
-
-std::vector<DataFile> UnitPhotoFiles(const std::set<int>& pictures) {
-  uint8_t palette[768];
-  BuildGamePalette(palette);
-  std::set<int> all = pictures;
-  all.insert(std::begin(kDecorativePictures), std::end(kDecorativePictures));
-  std::vector<DataFile> files;
-  for (int picture : all) {
-    // A photo of icon picture - 100 where there is one, else a landscape.
-    Canvas c(160, 80, 0);
-    for (int y = 0; y < 80; ++y) c.FillRect(0, y, 160, 1, y < 44 ? 104 + y / 8 : 36 + (y - 44) / 6);
-    const int icon = picture - 100;
-    if (icon >= 0 && icon < kIconNumbers) {
-      const IconCodes codes = MakeIconTable(false)[icon];
-      for (int code : {int{codes.hull}, int{codes.turret}}) {
-        const auto it = CodeArt().find(code);
-        if (code >= 0 && it != CodeArt().end()) Paint(c, it->second, 80, 44, 3, kOlive);
-      }
-    } else {
-      c.FillTriangle(20 + picture % 60, 44, 60 + picture % 60, 20, 110 + picture % 40, 44, kDarkGrey);
-    }
-    std::vector<uint8_t> pixels(160 * 80);
-    for (int i = 0; i < 160 * 80; ++i) pixels[i] = static_cast<uint8_t>(std::max(0, c.pixels()[i]));
-    char name[64];
-    std::snprintf(name, sizeof name, "game data/pictures/pm%5.5d.lbm", picture);
-    files.push_back({name, EncodePbm(160, 80, pixels.data(), palette)});
   }
   return files;
 }

@@ -15,8 +15,8 @@
 //   aircraft; fire-support markers (file 18); parachutes (file 21);
 // - victory flags and nation emblems (file 95, copied for emblems 100..124
 //   into file 96) and identification tags (files 97 and 98).
-// Photos (game data/pictures/pm%5.5d.lbm, 160 by 80): one for each picture
-// number the starter units use, and the nine decorative pictures.
+// The pictures of the starter types (the two type blocks) and the photos
+// are drawn by type_pictures.cpp.
 #pragma once
 
 #include <set>
@@ -30,6 +30,3 @@ std::vector<ShapeFrame> BuildIconFile(int file);
 // The numbers of every icon file the starter ships.
 std::vector<int> UnitIconFileNumbers();
 std::vector<DataFile> UnitIconFiles();
-// The decorative photos every screen may show.
-extern const int kDecorativePictures[9];
-std::vector<DataFile> UnitPhotoFiles(const std::set<int>& pictures);

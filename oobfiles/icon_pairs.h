@@ -12,12 +12,19 @@
 // The starter order-of-battle files use none of these icons, so no unit
 // looks different in the two programs.
 //
+// Besides the list, two blocks of icons give every vehicle, gun and team of
+// the starter tables a picture of its own (datakit/oobs/pictures.csv says
+// how each is drawn): icons 2000 on have a hull and a turret picture, icons
+// 3000 on one picture. Icon first + k takes entry k % 99 of the block's
+// k / 99-th file, so the block fills 99 entries of each file in turn.
+//
 // No code ends in 99: the art of code c is frame c mod 100 + 1 of file
 // c div 100, and a code ending in 99 would name a frame of the next file.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 struct IconPairRec {
   int16_t icon;
@@ -62,6 +69,15 @@ inline constexpr IconPairRec kIconPairs[] = {
     {1000, 7604, 7605},  // heavy tank
 };
 
+// The two blocks of type icons: icon first + k, k below count, has its hull
+// in file hullFile + k / 99 and, in the turreted block, its turret in file
+// turretFile + k / 99, both at entry k % 99.
+struct TypeIconBlock {
+  int16_t first, count, hullFile, turretFile;  // turretFile -1: no turret
+};
+inline constexpr TypeIconBlock kTurretedTypeIcons = {2000, 990, 100, 150};
+inline constexpr TypeIconBlock kSingleTypeIcons = {3000, 990, 110, -1};
+
 // The game's own entries over the shared list, and where its blank entries
 // (0, 0) begin.
 inline constexpr IconPairRec kGameIconPairs[] = {{4, 8, 6976}};
@@ -80,6 +96,12 @@ constexpr std::array<IconCodes, kIconNumbers> MakeIconTable(bool game) {
   std::array<IconCodes, kIconNumbers> t{};
   for (IconCodes& e : t) e = {-1, -1};
   for (const IconPairRec& p : kIconPairs) t[p.icon] = {p.hull, p.turret};
+  for (const TypeIconBlock& b : {kTurretedTypeIcons, kSingleTypeIcons})
+    for (int k = 0; k < b.count; ++k) {
+      const int entry = k % 99, file = k / 99;
+      t[b.first + k] = {static_cast<int16_t>((b.hullFile + file) * 100 + entry),
+                        static_cast<int16_t>(b.turretFile < 0 ? -1 : (b.turretFile + file) * 100 + entry)};
+    }
   if (game) {
     for (const IconPairRec& p : kGameIconPairs) t[p.icon] = {p.hull, p.turret};
     for (int i = kGameBlankIconsFrom; i < kIconNumbers; ++i) t[i] = {0, 0};

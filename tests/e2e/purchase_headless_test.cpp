@@ -51,7 +51,7 @@ TEST(PurchaseHeadless, BuysAFullForceOnEveryPage) {
   struct Case {
     const char* nation;
     const char* year;
-  } cases[] = {{"12", "85"}, {"11", "67"}};
+  } cases[] = {{"12", "85"}, {"11", "67"}, {"4", "73"}, {"6", "100"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("nation ") + c.nation + " in 19" + c.year);
     TempGameFolder folder;

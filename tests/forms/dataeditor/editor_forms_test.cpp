@@ -158,9 +158,10 @@ class EditorFormsTest : public QObject {
   void startsWithTheFileListOnly() {
     QCOMPARE(main_->windowTitle(), QString("Tolvane for winZUV : No File Loaded "));
     QCOMPARE(main_->KobListBox->count(), 99);
-    QCOMPARE(main_->KobListBox->currentRow(), 6);  // obat007, the first file there is
+    QCOMPARE(main_->KobListBox->currentRow(), 0);  // obat001, the first file there is
     QVERIFY(main_->KobListBox->item(11)->text().startsWith("obat12 - "));
-    QVERIFY(main_->KobListBox->item(0)->text().startsWith(" ? obat01"));
+    QVERIFY(main_->KobListBox->item(0)->text().startsWith("obat01 - "));
+    QVERIFY(main_->KobListBox->item(1)->text().startsWith(" ? obat02"));
     QVERIFY(!main_->Viewer->isTabVisible(main_->Viewer->indexOf(main_->Units)));
     QVERIFY(!main_->SaveBtn->isEnabled());
     QVERIFY(!main_->CommitButton->isEnabled());
@@ -343,25 +344,26 @@ class EditorFormsTest : public QObject {
   void browserByClicks() {
     UnitPageForm* units = main_->Units;
     ShowTab(units);
-    Type(units->Edit(kUnitPicture), "101");
+    // The photos of the first turreted pictures: pm02100.lbm on, none below.
+    Type(units->Edit(kUnitPicture), "2100");
     QVERIFY(Find<QLabel>(units, "LBMImage")->isVisibleTo(units));
     WhenModal([](QWidget* dialog) {
       auto* browser = qobject_cast<TLBMBrowseForm*>(dialog);
       QVERIFY(browser);
-      QCOMPARE(browser->LBMIDEdit->text(), QString("101"));
-      QCOMPARE(browser->ScrollBar1->value(), 101);
-      QVERIFY(browser->Picture(0)->isVisibleTo(browser));   // pm00101.lbm
-      QVERIFY(!browser->Picture(-4)->isVisibleTo(browser)); // there is no pm00097.lbm
+      QCOMPARE(browser->LBMIDEdit->text(), QString("2100"));
+      QCOMPARE(browser->ScrollBar1->value(), 2100);
+      QVERIFY(browser->Picture(0)->isVisibleTo(browser));   // pm02100.lbm
+      QVERIFY(!browser->Picture(-4)->isVisibleTo(browser)); // there is no pm02096.lbm
       QVERIFY(browser->FileListBox1->currentItem());
-      QCOMPARE(browser->FileListBox1->currentItem()->text(), QString("pm00101.lbm"));
+      QCOMPARE(browser->FileListBox1->currentItem()->text(), QString("pm02100.lbm"));
       Shot(browser, "picture-browser.png");
       Click(browser->Picture(1));
-      QCOMPARE(browser->LBMIDEdit->text(), QString("102"));
-      QCOMPARE(Browser.chosen, 102);
+      QCOMPARE(browser->LBMIDEdit->text(), QString("2101"));
+      QCOMPARE(Browser.chosen, 2101);
       Click(Find<QPushButton>(browser, "OKButton"));
     });
     Click(Find<QToolButton>(units, "LBMPickButton"));
-    QCOMPARE(units->Edit(kUnitPicture)->text(), QString("102"));
+    QCOMPARE(units->Edit(kUnitPicture)->text(), QString("2101"));
 
     WhenModal([](QWidget* dialog) {
       auto* browser = qobject_cast<TLBMBrowseForm*>(dialog);
@@ -370,7 +372,7 @@ class EditorFormsTest : public QObject {
       Click(Find<QPushButton>(browser, "CancelButton"));
     });
     Click(Find<QToolButton>(units, "LBMPickButton"));
-    QCOMPARE(units->Edit(kUnitPicture)->text(), QString("102"));
+    QCOMPARE(units->Edit(kUnitPicture)->text(), QString("2101"));
     Click(main_->RestoreButton);
   }
 
