@@ -3,10 +3,7 @@
 
 #include <cstdint>
 
-// Units on each hex (column x 200 + row), filled by BuildOccupancyGrid; a
-// left map click falls back to it.
-constexpr int kOccupancyCells = 160 * 200;
-extern uint8_t OccupancyGrid[kOccupancyCells];
+#include "ai/tables.h"
 
 // Fills OccupancyGrid with the number of units in play on each hex.
 void BuildOccupancyGrid(int side);

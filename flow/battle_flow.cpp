@@ -4,7 +4,7 @@
 // computer side through the computer purchase.
 #include "flow/battle_flow.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/nation_tables.h"
 #include "forces/purchase_engine.h"

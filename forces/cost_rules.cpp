@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/captured_purchase.h"
 #include "forces/nation_quality.h"

@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/force_notices.h"
 #include "forces/captured_purchase.h"
 #include "forces/formation_table.h"
 #include "forces/nation_quality.h"
 #include "forces/unit_tables.h"
-#include "movement/air_operations.h"
+#include "movement/tables.h"
 #include "saves/game_tables.h"
 #include "shell/random.h"
 #include "shell/startup_loading.h"
-
-LeaderRec gLeader[kLeaderRows];
-uint8_t gNameUsed[kNameUsedBytes];
 
 namespace {
 

@@ -22,9 +22,6 @@
 #include "shell/random.h"
 #include "terrain/hex_map.h"
 
-int8_t PurchaseExperienceModifier = 0;
-int8_t PurchaseMoraleModifier = 0;
-
 namespace {
 
 constexpr int kPrefCountryExp = 16;

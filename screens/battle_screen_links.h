@@ -4,10 +4,7 @@
 
 #include <cstdint>
 
-// 1 while orders given to a unit go to every unit of its formation.
-extern uint8_t FormationOrdersOn;
-// 1 when side 0 looks at the map before the first turn from the purchase.
-extern uint8_t MapPreviewOn;
+#include "screens/tables.h"
 
 // The technical data sheet of a unit type of the loaded order of battle,
 // until a key or a click.

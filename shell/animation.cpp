@@ -26,7 +26,6 @@ AnimSlotRec AnimSlots[kAnimSlotCount];
 AnimTimeQueueRec AnimTimeQueue;
 AnimDrawOrderRec AnimDrawOrder;
 int16_t AnimActiveCount = 0;
-uint8_t ShotSound = 0;
 const uint8_t* AnimColourTable = nullptr;
 bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out) = nullptr;
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "shell/tables.h"
 
 constexpr int kAnimSlotCount = 50;
 constexpr int16_t kAnimNotStarted = -9999;  // current step of a slot still waiting for its start
@@ -113,10 +114,6 @@ struct ShotWeaponRec {
 // while no weapon cache is there to ask.
 extern bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out);
 
-// The sound effect of the shot or explosion about to be shown, 0 none: set
-// and cleared by the fire, movement and destruction code, stored by the turn
-// recorder with every shot, played or filled in by ShowExplosion.
-extern uint8_t ShotSound;
 
 // --- Slots ---------------------------------------------------------------------
 

@@ -9,14 +9,8 @@
 
 #include <cstdint>
 
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
-
-// Switches the map screens toggle and the drawing reads.
-extern uint8_t HideWrecks;  // destroyed units and their wrecks are not drawn
-extern uint8_t SmokeShown;  // the smoke layer is drawn (1)
-// The formation the orders map screen has selected: its units' labels stand
-// out. -1 none.
-extern int16_t SelectedFormation;
 
 // Played before the view is drawn while animations are pending, so that a
 // redraw never paints over a running shot. Null while nothing animates.

@@ -1,9 +1,9 @@
 #include "shell/minimap.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
-#include "movement/air_operations.h"
+#include "movement/tables.h"
 #include "platform/gfx.h"
 #include "saves/game_tables.h"
 #include "shell/map_drawing.h"
@@ -14,8 +14,6 @@
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "terrain/hex_map.h"
-
-MinimapOriginRec MinimapOrigin;
 
 namespace {
 

@@ -10,11 +10,6 @@
 #include "terrain/generator_state.h"
 #include "terrain/streams_roads.h"
 
-int16_t BuildingMode = 0;
-int16_t LastBuildingPattern = 0;
-int16_t LockedBuildingPattern = -1;
-int16_t AltBuildingStyle = 0;
-
 namespace {
 
 constexpr BuildingPatternRec P(uint8_t cls, const char* r0, const char* r1, const char* r2) {

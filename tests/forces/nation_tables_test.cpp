@@ -2,7 +2,7 @@
 
 #include "ai/computer_purchase.h"
 #include "forces_fixture.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "forces/survivors.h"
 #include "forces_fixture.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 
 namespace {
 

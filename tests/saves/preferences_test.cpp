@@ -9,6 +9,7 @@
 #include "../support/temp_folder.h"
 #include "saves/game_tables.h"
 #include "saves/preferences.h"
+#include "shell/tables.h"
 
 namespace {
 
@@ -50,11 +51,10 @@ bool InFile(int entry) {
 struct Preferences : ::testing::Test {
   TempGameFolder folder;
   void SetUp() override {
+    ResetGameTables();
     for (int16_t& p : gPref) p = kUntouched;
-    std::memset(gEmail, 0, sizeof gEmail);
     std::filesystem::create_directories(folder.path() / "Game Data");
   }
-  void TearDown() override { std::memset(gEmail, 0, sizeof gEmail); }
   void File(const std::string& body) { folder.Write(kFile, "[PREFERENCES]\r\n" + body); }
   // A file in which every key holds the same text.
   void EveryKey(const std::string& value) {

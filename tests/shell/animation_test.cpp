@@ -26,6 +26,7 @@
 #include "shell/screen.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 namespace {
@@ -91,11 +92,10 @@ struct Animation : ::testing::Test {
   TempGameFolder folder;
   std::vector<std::vector<uint8_t>> tables;
   GameSettingsRec savedSettings = gSettings;
-  int16_t savedPref[100];
   const void* twoColours = nullptr;  // frame 0 colour 20, frame 1 colour 30, 5 x 5 about the centre
 
   void SetUp() override {
-    std::memcpy(savedPref, gPref, sizeof gPref);
+    ResetGameTables();
     ASSERT_TRUE(PoolInit(8u << 20));
     SetPoolOutOfMemoryHook(nullptr);
     ASSERT_GT(CreateResourceCache(4550, PoolAllocate, PoolFree, GraphicsFilePath, DataFileSize, LoadDataFile), 0);
@@ -109,13 +109,10 @@ struct Animation : ::testing::Test {
     gPref[kPrefAnimation] = 1;
     gSettings = GameSettingsRec{};
     gSettings.Graphdelay = kTick;
-    MapViewState = MapViewStateRec{};
     SetZoom(4);
     gMaxX = 20;
     gMaxY = 20;
     std::memset(gLoc, 255, sizeof gLoc);
-    gUnitRowCount = 0;
-    ShotSound = 0;
     gWeapon = ShotWeaponRec{};
     ShotWeaponLookup = TestWeapon;
     AnimTiming = {FakeCounter, FakeFrequency, FakeMilliseconds, FakeIdle};
@@ -134,9 +131,6 @@ struct Animation : ::testing::Test {
     PoolRelease();
     FreeScreenSurfaces();
     gSettings = savedSettings;
-    std::memcpy(gPref, savedPref, sizeof gPref);
-    gMaxX = gMaxY = 0;
-    ShotSound = 0;
     ForgetDamagedIconFiles();
   }
 

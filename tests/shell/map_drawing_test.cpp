@@ -15,7 +15,7 @@
 #include "platform/gfx.h"
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
-#include "screens/priority_targets.h"
+#include "screens/tables.h"
 #include "forces/formation_table.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
@@ -28,6 +28,7 @@
 #include "shell/screen.h"
 #include "shell/settings.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 #include "shell/text.h"
 #include "shell/zoom_art.h"
 #include "terrain/hex_map.h"
@@ -73,11 +74,8 @@ struct MapDrawing : ::testing::Test {
   TempGameFolder folder;
   std::vector<std::vector<uint8_t>> tables;  // art handed to the caches from memory
   GameSettingsRec savedSettings = gSettings;
-  ScenarioRec savedScenario = gScenario;
-  int16_t savedPref[100];
 
   void SetUp() override {
-    std::memcpy(savedPref, gPref, sizeof gPref);
     ASSERT_TRUE(PoolInit(48u << 20));
     SetPoolOutOfMemoryHook(nullptr);
     ASSERT_GT(CreateResourceCache(4550, PoolAllocate, PoolFree, GraphicsFilePath, DataFileSize, LoadDataFile), 0);
@@ -113,19 +111,16 @@ struct MapDrawing : ::testing::Test {
     PoolRelease();
     FreeScreenSurfaces();
     gSettings = savedSettings;
-    gScenario = savedScenario;
-    std::memcpy(gPref, savedPref, sizeof gPref);
     ZoomArtWait = NoWait;
-    gMaxX = gMaxY = 0;
     ForgetDamagedTileSets();
     ForgetDamagedIconFiles();
   }
 
   // The map, its objects and the view's switches as each case starts.
   void ResetMap() {
+    ResetGameTables();
     gMaxX = 6;
     gMaxY = 6;
-    MapViewState = MapViewStateRec{};
     SetZoom(4);
     for (int x = 0; x < kMapColumns; ++x)
       for (int y = 0; y < kMapRows; ++y) {
@@ -136,18 +131,8 @@ struct MapDrawing : ::testing::Test {
         std::memset(&gEdge[x][y], 0, sizeof(EdgeRec));
       }
     std::memset(gLoc, 255, sizeof gLoc);
-    std::memset(gUnit, 0, sizeof gUnit);
-    gUnitRowCount = 0;
-    std::memset(gPri, 0, sizeof gPri);
-    std::memset(gMapText, 0, sizeof gMapText);
-    gPref[1] = gPref[3] = gPref[4] = 0;
-    HideWrecks = 0;
-    SmokeShown = 0;
     ShowUnitLabels = 0;
     ShowMapText = 0;
-    ShowAllUnits = 0;
-    SelectedFormation = -1;
-    CursorHex = CursorHexRec{};
     CursorHex.hidden = 1;
     gScenario.Season = 1;
     gPrinted.clear();

@@ -7,52 +7,28 @@
 
 #include "flow/scenario.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "shell/terrain_overlays.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
-// A cleared map of clear ground with the building globals at known values;
-// restores what it changed.
+// A cleared map of clear ground, built as in the map editor.
 struct BuildMap {
-  ScenarioRec oldScenario = gScenario;
-  int32_t oldX = gMaxX, oldY = gMaxY;
-  int16_t oldCover = GroundCover;
   BuildMap(int w = 40, int h = 40) {
+    ResetGameTables();
     gMaxX = w;
     gMaxY = h;
-    GroundCover = 1;
-    GenJungle = GenArid = GenSavannah = GenCityMap = GenBigCity = 0;
-    GenUrbanLevel = 0;
-    LocUrbanisation = 0;
-    ScenarioEditorActive = 0;
-    GenTreeLevel = 0;
     BuildingMode = 1;
-    LockedBuildingPattern = -1;
-    AltBuildingStyle = 0;
     gScenario.Season = 1;
     gScenario.Month = 6;
-    gScenario.Climate = 0;
     for (int i = 0; i < 21; ++i) {
       gScenario.VictoryHexColumn[i] = 222;
       gScenario.VictoryHexRow[i] = 222;
     }
-    for (auto& col : ZoneGrid) {
-      for (auto& cell : col) cell = 0;
-    }
     ClearMap();
     SeedRandom(11);
-  }
-  ~BuildMap() {
-    gScenario = oldScenario;
-    gMaxX = oldX;
-    gMaxY = oldY;
-    GroundCover = oldCover;
-    BuildingMode = 0;
-    LockedBuildingPattern = -1;
-    AltBuildingStyle = 0;
-    ClearMap();
   }
 };
 

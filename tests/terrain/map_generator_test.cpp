@@ -7,11 +7,12 @@
 #include <cstring>
 #include <vector>
 
-#include "flow/battle_state.h"
 #include "flow/scenario.h"
+#include "flow/tables.h"
 #include "saves/campaign_state.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "terrain/buildings.h"
 #include "terrain/generator_passes.h"
 #include "terrain/generator_state.h"
@@ -24,35 +25,14 @@ namespace {
 class MapGeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldScenario_ = gScenario;
-    oldX_ = gMaxX;
-    oldY_ = gMaxY;
-    gScenario = ScenarioRec{};
+    ResetGameTables();
     gScenario.Month = 6;
     gScenario.Year = 85;
     gScenario.Mission[0] = 3;  // side 0 defends
     gScenario.Mission[1] = 0;
     gScenario.HomeEdge[0] = 0;
     gScenario.HomeEdge[1] = 1;
-    gWideRiver = gBeach = 0;
     RiverWidthPreset = 3;
-    ScenarioEditorActive = 0;
-    RiverFromStreams = 0;
-    RailwayChance = 0;
-  }
-  void TearDown() override {
-    gScenario = oldScenario_;
-    gMaxX = oldX_;
-    gMaxY = oldY_;
-    gWideRiver = gBeach = 0;
-    RiverWidthPreset = -1;
-    ScenarioEditorActive = 0;
-    RailwayChance = 0;
-    LocUrbanisation = 0;
-    LocUrbanisationKept = -1;
-    LocRiverCrossing = 0;
-    LocSeasonCode = 0;
-    LocRoadsideCode = -1;
   }
 
   // A map of a region in a season; the climate follows the region's byte as
@@ -68,9 +48,6 @@ class MapGeneratorTest : public ::testing::Test {
     SeedRandom(seed);
     GenerateMapForRegion(0);
   }
-
-  ScenarioRec oldScenario_;
-  int32_t oldX_, oldY_;
 };
 
 bool IsBorder(int x, int y) { return x == 0 || y == 0 || x == gMaxX - 1 || y == gMaxY - 1; }
