@@ -22,6 +22,28 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
+# ctest runs every test in a process of its own; each test program also runs
+# once whole, its tests in a random order, so that no test passes by leaning
+# on a fresh process or on what an earlier test left behind. The log of a
+# failing program names the seed that repeats its order (--gtest_random_seed).
+programs=()
+pids=()
+for program in build/test/test_*; do
+  [[ -f "$program" && -x "$program" ]] || continue
+  "$program" --gtest_shuffle >"$program.whole.log" 2>&1 &
+  programs+=("$program")
+  pids+=($!)
+done
+whole_failed=0
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "${programs[$i]} fails when run whole and shuffled (${programs[$i]}.whole.log):" >&2
+    grep -E '^Note: Randomizing|^\[  FAILED  \]|Failure$' "${programs[$i]}.whole.log" | head -n 40 >&2 || true
+    whole_failed=1
+  fi
+done
+[[ $whole_failed == 0 ]] || exit 1
+
 # A short run of each fuzzer of outside input (saved games, packed blocks,
 # order-of-battle files, pictures, paste files), so that a crash on damaged
 # input shows up here (libFuzzer needs clang).

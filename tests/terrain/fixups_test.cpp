@@ -325,6 +325,7 @@ TEST(PaveHex, PavesUnlessALineLiesThere) {
       {kHexPavedRoad, false, 0, 0, 0, -1},
       {kHexSecondaryRoad, false, 0, 0, 0, -1},
       {kHexRailway, false, 0, 0, 0, -1},
+      {kHexWater, false, 0, 0, 0, -1},  // shallow water is not paved
   };
   for (const auto& c : cases) {
     SmallMap map(1, 6);
@@ -345,6 +346,14 @@ TEST(PaveHex, PavesUnlessALineLiesThere) {
       EXPECT_EQ((0 + gBlock[3][3].flags), uint32_t{kHexPavedClear});
       EXPECT_EQ((0 + gBlock[3][3].height), 0);
     }
+  }
+  for (int16_t water : {kLakeWaterType, kThickIceType}) {
+    SmallMap map(1, 6);
+    MakeLake(3, 3, -3);
+    gTerId[3][3] = water;
+    PaveHex(3, 3);
+    EXPECT_EQ(gTerId[3][3], water) << "a lake or its ice is not paved";
+    EXPECT_EQ((0 + gBlock[3][3].height), -3);
   }
   PaveHex(-1, 0);
   PaveHex(kMapColumns, 3);

@@ -11,6 +11,7 @@
 #include "flow/tables.h"
 #include "saves/campaign_state.h"
 #include "shell/hex_geometry.h"
+#include "shell/pool.h"
 #include "shell/random.h"
 #include "shell/tables.h"
 #include "terrain/buildings.h"
@@ -22,10 +23,13 @@
 
 namespace {
 
+// The generator runs as in the game: over the memory pool, from which the
+// building pass takes its work grid.
 class MapGeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGameTables();
+    if (!PoolPresent()) ASSERT_TRUE(PoolInit(4u << 20));
     gScenario.Month = 6;
     gScenario.Year = 85;
     gScenario.Mission[0] = 3;  // side 0 defends
@@ -283,7 +287,7 @@ TEST_F(MapGeneratorTest, ASeededRunIsPinned) {
   const uint32_t first = MapChecksum();
   Generate(0, gen::kSummer, 80, 60, 1234);
   EXPECT_EQ(MapChecksum(), first) << "equal seeds give equal maps";
-  EXPECT_EQ(first, 1235056538u) << "the pinned map of region 0 changed: a pass or its draws moved";
+  EXPECT_EQ(first, 4071188493u) << "the pinned map of region 0 changed: a pass or its draws moved";
 }
 
 }  // namespace
