@@ -19,6 +19,7 @@ int InsertSortedNode(int a, int b, int unit, int count, int value, SortedNodeRec
 
 // The number of enemy units the unit sees; the nearest becomes the computer
 // opponent's current target.
+// Stand-in: no enemy is seen (0).
 int NearestSeenEnemy(int unit);
 // Message n in the message pane for a second; 1 is the fixed-auxiliary
 // loading refusal.

@@ -1,3 +1,4 @@
 #pragma once
-// Takes every unit and formation of one side out of play.
+// Takes every unit of one side out of play.
+// Stand-in: does nothing.
 void ClearSideUnits(int side);

@@ -8,4 +8,5 @@
 
 // The battle summary box (nations, date, location, mission) until a key or
 // a click.
+// Stand-in: shows the nations and the date only.
 void ShowBattleSummary(int side);

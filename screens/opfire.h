@@ -4,5 +4,6 @@
 
 #include "screens/tables.h"
 
-// Every unit's op-fire filter back to "fire at anything".
+// Every unit's op-fire filter back to its reset values.
+// Stand-in: zeroes every unit's filter (off), whole.
 void ResetAllOpFireFilters();

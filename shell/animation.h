@@ -103,15 +103,15 @@ extern AnimTimingRec AnimTiming;
 extern const AnimTimingRec kAnimRealTiming;
 
 // What the shot effects read of a weapon (a WeaponTable row): its class, its
-// warhead size and its HE kill. Until the weapon cache answers, a shot is
-// shown as one without a weapon (class 0, warhead 5, HE kill 1).
+// warhead size and its HE kill. A shot of a row that holds no weapon is shown
+// as one without a weapon (class 0, warhead 5, HE kill 1).
 struct ShotWeaponRec {
   int16_t weaponClass = 0;
   int16_t warhead = 5;
   int16_t heKill = 1;
 };
-// Fills out for a weapon row and says whether the row holds a weapon; null
-// while no weapon cache is there to ask.
+// Fills out for a weapon row and says whether the row holds a weapon: the
+// weapon cache's row (forces/tables.h) unless a test puts in its own.
 extern bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out);
 
 

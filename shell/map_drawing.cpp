@@ -561,6 +561,3 @@ void DrawButtonFrame(int pane, int frame, bool update) {
   DrawShapeFrame(PaneTable[pane].pane, CurrentShapeSet(), frame, 0, 0);
   if (update) UpdatePane(pane);
 }
-
-void EmptyHookA() {}
-void EmptyHookB() {}

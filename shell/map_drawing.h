@@ -71,10 +71,6 @@ void DrawHexLineColour(int col1, int row1, int col2, int row2, int colour);
 // Frame n of the current button shape set at 0,0 of a pane.
 void DrawButtonFrame(int pane, int frame, bool update);
 
-// Hooks the map edit screen and the campaign carry-over call; they do nothing.
-void EmptyHookA();
-void EmptyHookB();
-
 // Armour diagrams of the data sheets, drawn into the current pane: the unit
 // type of a slot of the loaded order of battle (tall or wide layout), and a
 // unit in play (pictures from its map place or from its icon; armour kind 0

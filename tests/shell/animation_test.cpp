@@ -59,12 +59,16 @@ void FakeIdle(uint32_t) {
 
 void* PoolAllocate(int32_t bytes) { return bytes > 0 ? PoolAlloc(static_cast<uint32_t>(bytes)) : nullptr; }
 
-// A weapon table of the test's own, answered through the lookup hook.
-ShotWeaponRec gWeapon;
-bool TestWeapon(int row, ShotWeaponRec* out) {
-  if (row != 7) return false;
-  *out = gWeapon;
-  return true;
+// The weapon of the shots: row 7 of the weapon cache, which the shot effects
+// read through the lookup.
+constexpr int kShotWeaponRow = 7;
+void PutShotWeapon(const ShotWeaponRec& w) {
+  WeaponRec& row = WeaponTable[kShotWeaponRow];
+  row = WeaponRec{};
+  row.inUse = 1;
+  row.weaponClass = static_cast<uint8_t>(w.weaponClass);
+  row.warhead = static_cast<uint8_t>(w.warhead);
+  row.kill[kAmmoHe] = static_cast<uint8_t>(w.heKill);
 }
 
 constexpr int16_t kFreed = -100;  // a trace entry for a slot no longer in use
@@ -113,8 +117,6 @@ struct Animation : ::testing::Test {
     gMaxX = 20;
     gMaxY = 20;
     std::memset(gLoc, 255, sizeof gLoc);
-    gWeapon = ShotWeaponRec{};
-    ShotWeaponLookup = TestWeapon;
     AnimTiming = {FakeCounter, FakeFrequency, FakeMilliseconds, FakeIdle};
     gIdleCalls = 0;
     gBetweenTicks = nullptr;
@@ -125,7 +127,6 @@ struct Animation : ::testing::Test {
     ClearAnimations();
     gBetweenTicks = nullptr;
     AnimTiming = kAnimRealTiming;
-    ShotWeaponLookup = nullptr;
     std::memset(IconShapes, 0, sizeof IconShapes);
     CloseResourceCache();
     PoolRelease();
@@ -415,9 +416,11 @@ TEST_F(Animation, ProjectileStepsAtTheEdgesOfTheSpeeds) {
     gSettings.MissilesSpeed = c.missileSpeed;
     gSettings.DefaultshotDelay = 5;
     gSettings.MGshotDelay = 2;
-    gWeapon.weaponClass = static_cast<int16_t>(std::max(c.weaponClass, 0));
-    const int weaponRow = c.weaponClass < 0 ? -1 : 7;
-    EXPECT_EQ(FlightKind(gWeapon.weaponClass, c.effect).pixelsPerStep, c.pixelsPerStep)
+    ShotWeaponRec weapon;
+    weapon.weaponClass = static_cast<int16_t>(std::max(c.weaponClass, 0));
+    PutShotWeapon(weapon);
+    const int weaponRow = c.weaponClass < 0 ? -1 : kShotWeaponRow;
+    EXPECT_EQ(FlightKind(weapon.weaponClass, c.effect).pixelsPerStep, c.pixelsPerStep)
         << c.name;
 
     int x = 0, y = 0;
@@ -581,7 +584,7 @@ TEST_F(Animation, ShotsPickTheExplosionByWarheadAndKill) {
   };
   for (const Case& c : cases) {
     ClearAnimations();
-    gWeapon = c.weapon;
+    PutShotWeapon(c.weapon);
     int most = 0;
     gBetweenTicks = [&] {
       int n = 0;
@@ -595,7 +598,6 @@ TEST_F(Animation, ShotsPickTheExplosionByWarheadAndKill) {
   // The same hex: no flight, but the explosion plays.
   int most = 0;
   gBetweenTicks = [&] { most = std::max<int>(most, AnimActiveCount); };
-  gWeapon = {};
   ShowShot(2, 2, 2, 2, 1, 1513, -1);
   EXPECT_EQ(most, 1);
 }
