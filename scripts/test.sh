@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Installs, builds the test configuration (AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test.
+# Installs, checks the include layers, builds the test configuration
+# (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
-if grep -rlE '^\s*#\s*include\s*[<"]SDL' --include='*.cpp' --include='*.h' . | grep -vE '^\./(platform|build)/'; then
-  echo "Only platform/ may include SDL headers (files above)." >&2
-  exit 1
-fi
+# The include layers of the README's Layout, SDL and Qt included.
+bash scripts/check-layers.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON >/dev/null
 ninja -C build/test
 # The form tools draw with Qt and stay clear of SDL.
