@@ -14,7 +14,6 @@
 #include "shell/screen.h"
 
 namespace {
-constexpr int kPrefPoint0 = 80;
 constexpr int kDefaultPoints = 3000;
 }  // namespace
 

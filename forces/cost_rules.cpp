@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kPrefCountryExp = 16;
-constexpr int kPrefTroopQuality0 = 26;
 
 bool Among(int value, std::initializer_list<int> set) {
   return std::find(set.begin(), set.end(), value) != set.end();

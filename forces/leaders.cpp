@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kPrefCountryExp = 16;
-constexpr int kPrefTroopQuality0 = 26;
 constexpr int kHqClass = 55;
 constexpr int kNamesPerNation = 100;
 constexpr int kResetNations = 18;  // the nations the start menu frees again

@@ -204,7 +204,6 @@ uint16_t FlagOrEmblem(int nation, bool emblem) {
 
 // --- Air strikes ------------------------------------------------------------------
 
-constexpr int kPrefAir0 = 38, kPrefAir1 = 39, kPrefPoint0 = 80, kPrefPoint1 = 81;
 
 int AirStrength(int nation) {
   const int band = std::min(YearBand(), 12);

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kPrefCountryExp = 16;
-constexpr int kPrefTroopQuality0 = 26;
 constexpr int kMoraleCap = 95;
 constexpr int kMissionAssault = 0, kMissionAdvance = 1, kMissionDelay = 2, kMissionDefend = 3;
 constexpr int kFortifications = 0;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kPrefSpotter = 13;
 constexpr int kDemolition = 134;
 constexpr int kHighAltitude = 250;
 

@@ -13,6 +13,52 @@ extern uint8_t gExtraBlock[986002];
 // screen and kept in "game data/Game Preferences.ini" (saves/preferences.h).
 // All 0 at start, until the start-up reads the file.
 extern int16_t gPref[100];
+// The words of gPref, each named for the key of "Game Preferences.ini" that
+// keeps it; the words not named here are kept in no key and read by nothing.
+enum PrefWord : int {
+  kPrefMusic = 0,             // PREF_MUSIC
+  kPrefObjectiveFlags = 1,    // PREF_OBJ_FLAGS
+  kPrefSound = 2,             // PREF_SOUND
+  kPrefIdTags = 3,            // PREF_ID_TAG
+  kPrefHexSides = 4,          // PREF_HEX_SIDE
+  kPrefAutoRally = 5,         // PREF_AUTO_RALLY
+  kPrefAnimation = 6,         // PREF_ANIMATION
+  kPrefMoveRadius = 7,        // PREF_MOVE_RADIUS
+  kPrefUserPref = 8,          // PREF_USER_PREF
+  kPrefBreak = 9,             // PREF_BREAK
+  kPrefAmmo = 10,             // PREF_AMMO
+  kPrefCommand = 11,          // PREF_COMMAND
+  kPrefMorale = 12,           // PREF_MORALE
+  kPrefSpotter = 13,          // PREF_SPOTTER
+  kPrefMoveShoot = 14,        // PREF_MOVE_SHOOT
+  kPrefMines = 15,            // PREF_MINES
+  kPrefCountryExp = 16,       // PREF_COUNTRY_EXP
+  kPrefSoundVolume = 17,      // PREF_SOUND_VOL
+  kPrefAnimLevel = 18,        // PREF_ANIM_LEVEL
+  kPrefDelay = 19,            // PREF_DELAY
+  kPrefSpot0 = 20,            // PREF_SPOT0
+  kPrefSpot1 = 21,            // PREF_SPOT1
+  kPrefHit0 = 22,             // PREF_HIT0
+  kPrefHit1 = 23,             // PREF_HIT1
+  kPrefRout0 = 24,            // PREF_ROUT0
+  kPrefRout1 = 25,            // PREF_ROUT1
+  kPrefTroopQuality0 = 26,    // PREF_TROOP_QUAL0
+  kPrefTroopQuality1 = 27,    // PREF_TROOP_QUAL1
+  kPrefTankTough0 = 28,       // PREF_TANK_TOUGH0
+  kPrefTankTough1 = 29,       // PREF_TANK_TOUGH1
+  kPrefInfantryTough0 = 30,   // PREF_INF_TOUGH0
+  kPrefInfantryTough1 = 31,   // PREF_INF_TOUGH1
+  kPrefArtilleryEffect = 32,  // PREF_ARTY_EFFECT
+  kPrefMapWidth = 33,         // PREF_MAP_WIDTH
+  kPrefFastArt = 34,          // PREF_FAST_ART
+  kPrefHiddenFire = 35,       // PREF_HIDDEN_FIRE
+  kPrefAir0 = 38,             // PREF_AIR0
+  kPrefAir1 = 39,             // PREF_AIR1
+  kPrefHeavyAirAttack = 40,   // PREF_AITKHVY
+  kPrefMapHeight = 41,        // PREF_MAP_HEIGHT
+  kPrefPoint0 = 80,           // PREF_POINT0
+  kPrefPoint1 = 81,           // PREF_POINT1
+};
 // The security mode of play by e-mail, 333 basic security; 0 at start.
 extern int32_t gPBEMMode;
 // The e-mail game record with the two players' passwords; all zero at start.

@@ -25,7 +25,6 @@ constexpr int kAnimSlotCount = 50;
 constexpr int16_t kAnimNotStarted = -9999;  // current step of a slot still waiting for its start
 constexpr int16_t kAnimEnded = -1;          // current step after the last step's delay; next of the last step
 constexpr int16_t kAnimNoFrame = 9999;      // a step's frame that shows nothing
-constexpr int kPrefAnimation = 6;           // gPref word: 0 animations off
 
 // One step. Step lists live in pool memory, which is aligned only as far as
 // the blocks before it allow, so the record is packed (22 bytes).

@@ -42,7 +42,6 @@ constexpr int kOutOfFight = 4;  // statuses above this are destroyed units
 constexpr int kRecordViewRedrawn = 8;
 constexpr int kGridColour = 0;
 constexpr int kHexLineColour = 15;
-constexpr int kPrefObjectiveFlags = 1, kPrefIdTags = 3, kPrefHexSides = 4;
 constexpr int kPriorityTargetPicture = 1805;
 constexpr int kTextInkEntry = 9;
 

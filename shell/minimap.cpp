@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kPrefObjectiveFlags = 1;  // gPref word: victory flags shown
 constexpr int kVictoryHexes = 21;
 constexpr int kWinter = 2;
 

@@ -164,8 +164,8 @@ void InitGame() {
   StartPaletteTimer();
   UpdateWindowLayer();
 
-  gMaxX = gPref[33];
-  gMaxY = gPref[41];
+  gMaxX = gPref[kPrefMapWidth];
+  gMaxY = gPref[kPrefMapHeight];
   if (gMaxX < 20 || gMaxX > 160) gMaxX = 160;
   if (gMaxY < 20 || gMaxY > 200) gMaxY = 200;
   ResetMapView();

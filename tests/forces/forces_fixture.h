@@ -127,10 +127,10 @@ struct ForcesFixture : ::testing::Test {
     gScenario.Year = 80;
     gScenario.Month = 6;
     gScenario.Mission[0] = gScenario.Mission[1] = 1;
-    gPref[13] = 1;
-    gPref[16] = 1;
-    gPref[26] = gPref[27] = 70;
-    gPref[38] = gPref[39] = -1;
+    gPref[kPrefSpotter] = 1;
+    gPref[kPrefCountryExp] = 1;
+    gPref[kPrefTroopQuality0] = gPref[kPrefTroopQuality1] = 70;
+    gPref[kPrefAir0] = gPref[kPrefAir1] = -1;
     for (int n = 0; n < 100; ++n)
       for (int k = 0; k < 100; ++k) std::snprintf(LeaderNameTable[n][k], 16, "Name%d-%d", n, k);
     UsArmyOob().WriteTo(folder, 12);

@@ -263,14 +263,14 @@ TEST_F(MapDrawing, HexGridOnlyAboveTheSmallestZoom) {
   } cases[] = {{4, 1, true}, {4, 0, false}, {1, 1, true}, {0, 1, false}};
   for (const Case& c : cases) {
     SetZoom(c.zoom);
-    gPref[4] = c.pref;
+    gPref[kPrefHexSides] = c.pref;
     FillPane(Pane(), 5);
     DrawHexGrid();
     EXPECT_EQ(CountColour(0) > 0, c.grid) << "zoom " << c.zoom << " pref " << c.pref;
   }
   // At full size the east edge of hex (1, 1) runs down x = 52 of its cell.
   SetZoom(4);
-  gPref[4] = 1;
+  gPref[kPrefHexSides] = 1;
   FillPane(Pane(), 5);
   DrawHexGrid();
   EXPECT_EQ(Pixel(kCellX + 52, kCellY + 20), 0);
@@ -497,7 +497,7 @@ TEST_F(UnitDrawing, MarkersTagsAndPriorityTargets) {
   EXPECT_EQ(Pixel(4 * 52 + 26 + 1, 2 * 44 + 26 + 1), 0);
   EXPECT_EQ(CountColour(91), 0);
   // With them: the tag over the unit, for units still in the fight.
-  gPref[3] = 1;
+  gPref[kPrefIdTags] = 1;
   DrawUnits(0);
   EXPECT_EQ(Pixel(kUnitX + 1, kUnitY + 1), 91);
   FillPane(Pane(), 0);
@@ -566,7 +566,7 @@ TEST_F(UnitDrawing, MapObjectsByRange) {
     ResetMap();
     FillPane(Pane(), 0);
     PlaceRow(c.row, 3, 3, 102, 5, c.side, c.hidden);
-    gPref[1] = c.objectFlags;
+    gPref[kPrefObjectiveFlags] = c.objectFlags;
     ShowAllUnits = c.showAll;
     DrawMapObjects(0);
     EXPECT_EQ(Pixel(kWreckX + 2, kWreckY + 1) == 102, c.shown) << c.name;

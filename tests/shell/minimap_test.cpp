@@ -182,7 +182,7 @@ TEST_F(MinimapDrawing, ViewOutlineAndVictoryFlags) {
   EXPECT_EQ(Window(20, 29), 15);
   EXPECT_EQ(Window(25, 25), 24) << "only the outline";
   EXPECT_EQ(Window(5, 5), 24) << "victory flags off";
-  gPref[1] = 1;
+  gPref[kPrefObjectiveFlags] = 1;
   DrawMinimap(2, false);
   for (const auto& p : {std::pair{5, 5}, {6, 5}, {5, 6}, {6, 6}}) EXPECT_EQ(Window(p.first, p.second), 13);
   EXPECT_EQ(Window(7, 5), 24);
@@ -238,7 +238,7 @@ TEST_F(MinimapDrawing, MarksOutsideTheWindowAreClipped) {
   // right or bottom edge would land on pixels we can see.
   DefinePane(kPaneMinimap, 200, 100, 300, 180);
   FillPane(BackBufferPane, kBackground);
-  gPref[1] = 1;
+  gPref[kPrefObjectiveFlags] = 1;
   MinimapOrigin = {60, 120};
   SetOrigin(70, 130);
   gScenario.VictoryHexColumn[0] = 159;  // the window's bottom-right hex
