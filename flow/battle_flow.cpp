@@ -19,8 +19,10 @@ constexpr int kDefaultPoints = 3000;
 
 void RunBattle() {
   ScenarioEditorActive = 0;
-  ClearSideUnits(0);
-  ClearSideUnits(1);
+  for (int side = 0; side < 2; ++side) {
+    ClearSideFormations(side);
+    ClearSideUnits(side);
+  }
   RollAirSorties();
   for (int side = 0; side < 2; ++side) {
     gSpent = 0;

@@ -111,6 +111,20 @@ inline ObatBuilder UsArmyOob() {
   return b;
 }
 
+// A formation slot of the test order of battle: its name, nation 12, in
+// service 1940 to 2020, its type and its members.
+inline void AddTestFormation(ObatBuilder& b, int slot, const char* name, int type, std::initializer_list<int> members) {
+  namespace F = ObatFormationColumns;
+  b.Name(F::kName, slot, name);
+  b.Byte(F::kNation, slot, 12);
+  b.Byte(F::kFirstYear, slot, 40);
+  b.Byte(F::kLastYear, slot, 120);
+  b.Byte(F::kFirstMonth, slot, 1);
+  b.Byte(F::kLastMonth, slot, 12);
+  b.Byte(F::kType, slot, type);
+  b.SetFormationMembers(slot, members);
+}
+
 struct ForcesFixture : ::testing::Test {
   TempGameFolder folder;
   static inline std::vector<std::string> printed;
