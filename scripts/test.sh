@@ -20,15 +20,20 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
-# ctest runs every test in a process of its own; each test program also runs
-# once whole, its tests in a random order, so that no test passes by leaning
-# on a fresh process or on what an earlier test left behind. The log of a
-# failing program names the seed that repeats its order (--gtest_random_seed).
+# ctest runs every GoogleTest test in a process of its own; each such program
+# also runs once whole, its tests in a random order, so that no test passes by
+# leaning on a fresh process or on what an earlier test left behind (the Qt
+# forms' checks run whole under ctest already). The log of a failing program
+# names the seed that repeats its order (--gtest_random_seed). Leaks are
+# checked test by test under ctest: a whole run starts and stops the window
+# layer again and again, and what the libraries it loads and unloads keep
+# cannot be traced to them any more.
 programs=()
 pids=()
 for program in build/test/test_*; do
   [[ -f "$program" && -x "$program" ]] || continue
-  "$program" --gtest_shuffle >"$program.whole.log" 2>&1 &
+  grep -qa gtest_shuffle "$program" || continue  # a GoogleTest program
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "$program" --gtest_shuffle >"$program.whole.log" 2>&1 &
   programs+=("$program")
   pids+=($!)
 done
