@@ -811,7 +811,6 @@ struct LabelDrawing : MapDrawing {
   void SetUp() override {
     MapDrawing::SetUp();
     GameFonts[kFontLabels] = font.data();
-    std::memset(gForm, 0, sizeof gForm);
     TextState.hook = RecordPrint;
     ShowUnitLabels = 1;
     // Formation 2 "B" (unit 0 commands it, unit 1 is in it); formation 5
@@ -829,7 +828,6 @@ struct LabelDrawing : MapDrawing {
   }
   void TearDown() override {
     GameFonts[kFontLabels] = nullptr;
-    std::memset(gForm, 0, sizeof gForm);
     MapDrawing::TearDown();
   }
   static void Formation(int f, int letter, int reference, int commander, int kind) {
