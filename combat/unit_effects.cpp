@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kDemolitionClass = 134;
-constexpr int kPrefDelay = 19;
 
 bool ValidUnit(int unit) { return unit >= 0 && unit < kUnitRows; }
 
