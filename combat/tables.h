@@ -1,5 +1,8 @@
 // The combat tables in play. Each comment gives the value at start;
-// ResetCombatTables puts every table back to it.
+// ResetCombatTables puts every table back to it. Besides the seen flags that
+// saved games carry, the flags that change the rules while one action
+// resolves: plain globals, set and cleared around the calls that read them,
+// none of them saved.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +11,44 @@
 // whole; all 0 at start.
 extern uint8_t gLosList[1000][1000];
 static_assert(sizeof(gLosList) == 1000000);
+
+// 1 while a guided missile of the fire command is in flight (0 at start).
+extern uint8_t MissileInFlight;
+// 1 while an aircraft flies its attack run (0).
+extern uint8_t AirAttackFlag;
+// The unit that fired last, -1 none (-1).
+extern int16_t LastFirer;
+// 1 once the first round of the current fire command has been fired; after
+// the command, whether it made an attack (0).
+extern uint8_t RoundFired;
+// The distance of the shot being resolved, 99 for air attacks (0).
+extern int16_t LastShotRange;
+// 1 while a spotting pass lets enemies answer with reaction fire (0).
+extern uint8_t ReactionPhase;
+// 1 while scatter munitions (weapon classes 14 and 15) are resolved (0).
+extern uint8_t SubmunitionFlag;
+// 1 while DestroyUnit runs (0).
+extern uint8_t DestroyingUnit;
+// The tile set of smoke and fire tiles in the smoke layer (32).
+extern int16_t SmokeTileSet;
+
+// 1 once something stops the remaining slots of a fire command at a unit (0).
+extern uint8_t FireInterrupted;
+// 1 once the round of the slot being fired has been paid for (0).
+extern uint8_t AmmoSpentForShot;
+// 0: every slot of a fire command may fire; 1..4: only that slot (0).
+extern int16_t SelectedSlot;
+// The AmmoKind of the shot being resolved: 0 HE, 1 AP, 2 SABOT, 3 HEAT, 9
+// none usable (0). The attack and answer routines write it, the fire command
+// itself never does.
+extern uint8_t ShotAmmoKind;
+// 1 while a blast resolves a unit that the round did not strike directly, 0
+// for a unit on the impact hex (1).
+extern uint8_t NearMissHit;
+// 1 once a unit has made an attack in the current action (0).
+extern uint8_t UnitActed;
+// 1 while a helicopter's evasive action runs (0).
+extern uint8_t EvasionUnderWay;
 
 // Every table above back to its value at start.
 void ResetCombatTables();

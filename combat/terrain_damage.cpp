@@ -39,3 +39,12 @@ void DamageHexTerrain(int16_t column, int16_t row, int16_t strength) {
   if (h.flags & (kHexWater | kHexStream)) return;
   h.flags |= kHexHole;
 }
+
+void ScatterImpact(int16_t, int16_t column, int16_t row, int16_t* outColumn, int16_t* outRow) {
+  if (outColumn) *outColumn = column;
+  if (outRow) *outRow = row;
+}
+
+void ImpactEffectOnHex(int16_t column, int16_t row, int, int incendiary) {
+  if (incendiary) DamageHexTerrain(column, row, 20);
+}

@@ -16,6 +16,8 @@ uint8_t gCompDeploy[2];
 uint8_t gCompBuy[2];
 uint8_t SideIsComputer[2];
 
+uint8_t InterruptFlag = 0;
+
 void ResetFlowTables() {
   std::memset(&gScenario, 0, sizeof gScenario);
   PlayerControl = 2;
@@ -30,4 +32,5 @@ void ResetFlowTables() {
   std::memset(gCompDeploy, 0, sizeof gCompDeploy);
   std::memset(gCompBuy, 0, sizeof gCompBuy);
   std::memset(SideIsComputer, 0, sizeof SideIsComputer);
+  InterruptFlag = 0;
 }

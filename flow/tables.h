@@ -140,5 +140,10 @@ extern uint8_t gCompDeploy[2];
 extern uint8_t gCompBuy[2];
 extern uint8_t SideIsComputer[2];
 
+// Set whenever an attack is shown, and by a set-up screen left with EXIT;
+// the move drivers clear it before each unit moves and stop a move when they
+// find it set. 0 at start.
+extern uint8_t InterruptFlag;
+
 // Every table above back to its value at start.
 void ResetFlowTables();

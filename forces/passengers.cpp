@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "combat/destruction.h"
+#include "combat/hit_effects.h"
+#include "combat/line_of_sight.h"
+#include "combat/rate_of_fire.h"
+#include "combat/spotting.h"
+#include "combat/suppression.h"
 #include "ai/occupancy.h"
-#include "combat/fire_services.h"
-#include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/formation_table.h"
@@ -89,7 +93,7 @@ void MountNearest(int side, int formation, bool leaveOut, bool airOnly, bool sid
     for (int c = 0; c < rows; ++c) {
       if (!QualifiesAsTransport(c, side, airOnly)) continue;
       if (formation >= 0 && gUnit[c].formation != formation) continue;
-      count = InsertSortedNode(0, 0, c, count, std::min(UnitDistance(p, c), 32767), list);
+      count = InsertSortedNode(0, 0, c, count, std::min<int>(UnitDistance(p, c), 32767), list);
     }
     for (int i = 0; i < count; ++i)
       if (LoadPassenger(list[i].unit, p) >= 0) break;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/unit_effects.h"
+#include "combat/combat_pacing.h"
+#include "combat/destruction.h"
+#include "combat/line_of_sight.h"
+#include "combat/suppression.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "shell/map_objects.h"

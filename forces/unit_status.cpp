@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/unit_effects.h"
+#include "combat/combat_pacing.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/type_caches.h"

@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "combat/line_of_sight.h"
+#include "combat/rate_of_fire.h"
 #include "ai/occupancy.h"
-#include "combat/fire_services.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"

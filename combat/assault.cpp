@@ -1,0 +1,3 @@
+#include "combat/assault.h"
+
+void InfantryAssault(int, int, int) {}

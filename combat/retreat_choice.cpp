@@ -1,0 +1,3 @@
+#include "combat/retreat_choice.h"
+
+int RetreatDirection(int) { return kNoRetreat; }

@@ -1,0 +1,3 @@
+#include "combat/spotting.h"
+
+void SpottingPass(int, int, int) {}

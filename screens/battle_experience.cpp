@@ -1,0 +1,5 @@
+#include "screens/battle_experience.h"
+
+void CreditKill(int, int) {}
+void GainFireExperience(int) {}
+void GainHitExperience(int) {}
