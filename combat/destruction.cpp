@@ -16,9 +16,11 @@ bool ValidUnit(int unit) { return unit >= 0 && unit < kUnitRows; }
 void DestroyUnit(int unit, int, int) {
   if (!ValidUnit(unit)) return;
   DestroyingUnit = 1;
-  gUnit[unit].status = kStatusDestroyed;
-  gUnit[unit].men = 0;
-  ClearObjectHex(unit);
+  UnitRec& u = gUnit[unit];
+  u.status = kStatusDestroyed;
+  u.men = 0;
+  // Vehicles and guns keep their place for the wreck.
+  if (!u.crewed) ClearObjectHex(unit);
   DestroyingUnit = 0;
 }
 

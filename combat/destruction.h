@@ -4,7 +4,7 @@
 
 // Destroys the unit; withPassengers 1 destroys everything it carries with it.
 // killer is the unit credited with the kill, -1 none.
-// Stand-in: status Destroyed and off the map; no wreck, no kill credit, its
+// Stand-in: status Destroyed, a foot unit off the map; no kill credit, its
 // passengers left as they are.
 void DestroyUnit(int unit, int withPassengers, int killer);
 // Puts the unit's wreck marker (map-object row 1000 + unit) on its hex with

@@ -120,22 +120,22 @@ TEST_F(RateOfFireTest, CountingShotsChargesTheFirstAttackOnly) {
   const int w = AddWeapon({});
   const int u = AddUnit(5, 5, {.speed = 4, .weapon = w});
   CountShotsFired(u, 4, 2, 1);
-  for (int s = 0; s < 4; ++s) EXPECT_EQ(gUnit[u].shotsThisTurn[s], 2);
-  EXPECT_EQ(gUnit[u].hasFired, 0) << "slot 4 marks nothing";
-  EXPECT_EQ(gUnit[u].fireCount, 0);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(+gUnit[u].shotsThisTurn[s], 2);
+  EXPECT_EQ(+gUnit[u].hasFired, 0) << "slot 4 marks nothing";
+  EXPECT_EQ(+gUnit[u].fireCount, 0);
   CountShotsFired(u, -1, 1, 1);
-  EXPECT_EQ(gUnit[u].shotsThisTurn[3], 3) << "a negative slot counts for all four too";
+  EXPECT_EQ(+gUnit[u].shotsThisTurn[3], 3) << "a negative slot counts for all four too";
 
   RoundFired = 0;
   CountShotsFired(u, 0, 1, 1);
-  EXPECT_EQ(gUnit[u].hasFired, 1);
-  EXPECT_EQ(gUnit[u].fireCount, 1);
-  EXPECT_EQ(gUnit[u].fireMovementCharge, 2) << "speed 1..4 pays 2 points for firing";
-  EXPECT_EQ(gUnit[u].movementUsed, 2);
+  EXPECT_EQ(+gUnit[u].hasFired, 1);
+  EXPECT_EQ(+gUnit[u].fireCount, 1);
+  EXPECT_EQ(+gUnit[u].fireMovementCharge, 2) << "speed 1..4 pays 2 points for firing";
+  EXPECT_EQ(+gUnit[u].movementUsed, 2);
   RoundFired = 1;
   CountShotsFired(u, 0, 1, 1);
-  EXPECT_EQ(gUnit[u].fireCount, 1) << "later attacks of a command are not counted again";
-  EXPECT_EQ(gUnit[u].shotsThisTurn[0], 5);
+  EXPECT_EQ(+gUnit[u].fireCount, 1) << "later attacks of a command are not counted again";
+  EXPECT_EQ(+gUnit[u].shotsThisTurn[0], 5);
 }
 
 TEST_F(RateOfFireTest, FireMovementBySpeed) {
@@ -152,14 +152,14 @@ TEST_F(RateOfFireTest, FireMovementBySpeed) {
     gUnitRowCount = 0;
     const int u = AddUnit(5, 5, {.experience = c.experience, .rof = c.rof, .speed = c.speed, .weapon = w});
     ChargeFireMovement(u, 0);
-    EXPECT_EQ(gUnit[u].fireMovementCharge, c.expected) << "speed " << c.speed;
-    EXPECT_EQ(gUnit[u].movementUsed, c.expected) << "speed " << c.speed;
+    EXPECT_EQ(+gUnit[u].fireMovementCharge, c.expected) << "speed " << c.speed;
+    EXPECT_EQ(+gUnit[u].movementUsed, c.expected) << "speed " << c.speed;
     gUnit[u].inPlay = 0;
   }
   gPref[kPrefMoveShoot] = 0;
   gUnit[0].fireMovementCharge = gUnit[0].movementUsed = 0;
   ChargeFireMovement(0, 0);
-  EXPECT_EQ(gUnit[0].movementUsed, 0) << "firing costs no movement with the preference off";
+  EXPECT_EQ(+gUnit[0].movementUsed, 0) << "firing costs no movement with the preference off";
 }
 
 }  // namespace
