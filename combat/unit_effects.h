@@ -1,18 +1,7 @@
-// What combat does to a unit that the forces code asks for: suppression,
-// destruction, panic, distances between units, soft targets and the pause
-// after a combat message.
+// What combat asks of a unit that the forces code needs too: whether it is a
+// soft target, and the pause after a combat message.
 #pragma once
 
-// Adds suppression (halved when the unit keeps its nerve) up to 99. Units of
-// class 134 and units out of the fight are left alone.
-void AddSuppression(int unit, int amount);
-// The unit is destroyed: status Destroyed and off the map.
-void DestroyUnit(int unit, int mode, int attacker);
-// A breaking unit spreads suppression to units near it.
-void SpreadPanic(int unit);
-// Hex distance between two units, each measured from the hex of the unit
-// carrying it; 100 when both are off the map.
-int UnitDistance(int a, int b);
 // True when the unit counts as an unarmoured target.
 bool IsSoftTarget(int unit);
 // The wait after a combat message, by the battle-speed preference.

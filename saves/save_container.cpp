@@ -7,7 +7,7 @@
 
 #include "ai/computer_purchase.h"
 #include "forces/nation_tables.h"
-#include "combat/save_stand_ins.h"
+#include "combat/combat_tables.h"
 #include "flow/battle_state.h"
 #include "flow/save_stand_ins.h"
 #include "flow/scenario.h"

@@ -14,6 +14,7 @@
 
 uint8_t FormationOrdersOn = 0;
 uint8_t MapPreviewOn = 0;
+uint8_t DeployScreenActive = 0;
 
 void ShowUnitDataSheet(int unitSlot, int) {
   FillPane(PaneTable[kPaneWholeScreen].pane, 0);

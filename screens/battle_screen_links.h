@@ -8,6 +8,8 @@
 extern uint8_t FormationOrdersOn;
 // 1 when side 0 looks at the map before the first turn from the purchase.
 extern uint8_t MapPreviewOn;
+// 1 while the deployment map screen runs; spotting passes do nothing then.
+extern uint8_t DeployScreenActive;
 
 // The technical data sheet of a unit type of the loaded order of battle,
 // until a key or a click.
