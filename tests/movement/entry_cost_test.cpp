@@ -18,7 +18,7 @@ struct EntryCostTest : BattleFixture {
 TEST_F(EntryCostTest, CostsByTerrainUnitAndSide) {
   struct Case {
     const char* why;
-    TestUnit unit;
+    UnitSpec unit;
     std::function<void(int unit)> setup;
     int probe;
     int expected;  // kImpassable: at or above it

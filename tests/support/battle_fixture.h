@@ -35,7 +35,7 @@
 #include "terrain/hex_map.h"
 
 // What a test unit is made of; the rest of the row is zero, links -1.
-struct TestUnit {
+struct UnitSpec {
   int side = 0;
   int unitClass = 68;  // rifle squad
   int men = 9;
@@ -95,7 +95,7 @@ inline void ResetBattlefield(int columns = 30, int rows = 30) {
 }
 
 // A unit in play on a hex (-1, -1 off the map); its row.
-inline int AddTestUnit(int16_t column, int16_t row, const TestUnit& spec = {}) {
+inline int AddTestUnit(int16_t column, int16_t row, const UnitSpec& spec = {}) {
   int r = 0;
   while (r < kUnitRows && gUnit[r].inPlay) ++r;
   UnitRec& u = gUnit[r];
