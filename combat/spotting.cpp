@@ -77,6 +77,29 @@ void RevealAll(int unit) {
   Reveal(IdTagRow(unit));
 }
 
+// Whether SpotValue and Concealment get as far as noting the largest move of
+// the observer and of the target (PeakMove) for the pair.
+bool SpotValueNotesMove(int observer, int target) {
+  const UnitRec& o = gUnit[observer];
+  return o.unitClass != kDemolition && o.status < kStatusRetreating && gUnit[target].unitClass != kDemolition;
+}
+bool ConcealmentNotesMove(int observer, int target) {
+  return gUnit[observer].unitClass != kDemolition && gUnit[target].unitClass != kDemolition && gLoc[target].hidden != 0;
+}
+void NotePeakMove(UnitRec& u) { u.spotMark = std::max(u.spotMark, u.hexesMoved); }
+
+// Beyond the observer's sight range only radar sees, and only a flying unit:
+// the pair cannot be seen whatever the two values, which are then not worked
+// out (their one lasting effect, the note of the largest move, is kept).
+bool OutOfSight(int observer, int target) {
+  if (UnitDistance(observer, target) <= SightRange(observer)) return false;
+  const UnitRec& t = gUnit[target];
+  if (t.inPlay && t.airborne == 1 && gUnit[observer].fireControl >= 100) return false;
+  if (SpotValueNotesMove(observer, target)) NotePeakMove(gUnit[observer]);
+  if (ConcealmentNotesMove(observer, target)) NotePeakMove(gUnit[target]);
+  return true;
+}
+
 bool Sees(int observer, int target) {
   return SpotValue(observer, target) >= Concealment(observer, target) &&
          LineOfSight(observer, target, SightRange(observer)) < 999;
@@ -114,13 +137,20 @@ void AnswerReaction(int mover, int enemy, int count) {
   }
 }
 
+bool StrikeRunSeenByRadar(int i, int u) {
+  return Among(gUnit[u].unitClass, {44, 60, 61, 62, 214, 223, 253}) && AirAttackFlag && gUnit[i].fireControl >= 100;
+}
+
 // Enemy i looks at the unit that moved or fired.
 void EnemySpotsUnit(int i, int u, int mode, int count) {
   uint8_t seen = 0;
+  if (!StrikeRunSeenByRadar(i, u) && OutOfSight(i, u)) {
+    gLosList[i][u] = 0;
+    return;
+  }
   if (SpotValue(i, u) >= Concealment(i, u)) {
     int d = LineOfSight(i, u, SightRange(i));
-    if (Among(gUnit[u].unitClass, {44, 60, 61, 62, 214, 223, 253}) && AirAttackFlag && gUnit[i].fireControl >= 100)
-      d = 50;
+    if (StrikeRunSeenByRadar(i, u)) d = 50;
     if (d < 999) {
       RevealAll(u);
       const int r = ReactTo(i, u, d);
@@ -135,7 +165,7 @@ void EnemySpotsUnit(int i, int u, int mode, int count) {
 // The unit looks at enemy i.
 void UnitSpotsEnemy(int u, int i) {
   uint8_t seen = 0;
-  if (SpotValue(u, i) >= Concealment(u, i) && LineOfSight(u, i, SightRange(u)) < 999) {
+  if (!OutOfSight(u, i) && SpotValue(u, i) >= Concealment(u, i) && LineOfSight(u, i, SightRange(u)) < 999) {
     if (gLoc[i].hidden) {
       Reveal(i);
       Reveal(IdTagRow(i));
@@ -206,7 +236,7 @@ int32_t SpotValue(int observer, int target) {
   if (observer < 0 || observer >= kUnitRows || target < 0 || target >= kUnitRows) return 0;
   UnitRec& o = gUnit[observer];
   const UnitRec& t = gUnit[target];
-  if (o.unitClass == kDemolition || o.status >= kStatusRetreating || t.unitClass == kDemolition) return 0;
+  if (!SpotValueNotesMove(observer, target)) return 0;
   const bool h = SeesThroughSmoke(observer, target);
   const int d = UnitDistance(observer, target);
 
@@ -217,7 +247,7 @@ int32_t SpotValue(int observer, int target) {
   else if (o.status != kStatusReady || o.landingState == 4)
     v /= 4;
 
-  o.spotMark = std::max(o.spotMark, o.hexesMoved);
+  NotePeakMove(o);
   v = v * 10 / (o.spotMark > 10 ? 30 : o.spotMark + 10);
 
   if (!h) {
@@ -291,7 +321,7 @@ int32_t Concealment(int observer, int target) {
   if (MissileInFlight) a = 6;
   k = k * 10 / kActivityDivisor[a];
 
-  t.spotMark = std::max(t.spotMark, t.hexesMoved);
+  NotePeakMove(t);
   if (t.size > 0) {
     if (t.spotMark > 1)
       k /= t.spotMark;
