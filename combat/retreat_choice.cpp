@@ -144,22 +144,24 @@ int RetreatDirection(int unit) {
   return choice;
 }
 
-int CountEnemyReadyInHex(int16_t column, int16_t row, int side) {
+namespace {
+
+// In-play units on the hex of another side than `side` that pass the test.
+template <typename Test>
+int CountOthersOnHex(int16_t column, int16_t row, int side, Test test) {
   int n = 0;
   const int count = UnitRowLimit();
-  for (int i = 0; i < count; ++i) {
-    const UnitRec& o = gUnit[i];
-    if (o.inPlay && o.status < kStatusRetreating && o.side != side && OnHex(i, column, row)) ++n;
-  }
+  for (int i = 0; i < count; ++i)
+    if (gUnit[i].inPlay && gUnit[i].side != side && OnHex(i, column, row) && test(i)) ++n;
   return n;
 }
 
+}  // namespace
+
+int CountEnemyReadyInHex(int16_t column, int16_t row, int side) {
+  return CountOthersOnHex(column, row, side, [](int i) { return gUnit[i].status < kStatusRetreating; });
+}
+
 int CountOtherSideInHex(int16_t column, int16_t row, int side) {
-  int n = 0;
-  const int count = UnitRowLimit();
-  for (int i = 0; i < count; ++i) {
-    const UnitRec& o = gUnit[i];
-    if (o.inPlay && !gLoc[i].hidden && o.side != side && OnHex(i, column, row)) ++n;
-  }
-  return n;
+  return CountOthersOnHex(column, row, side, [](int i) { return gLoc[i].hidden == 0; });
 }

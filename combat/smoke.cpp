@@ -1,8 +1,8 @@
 #include "combat/smoke.h"
 
 #include <algorithm>
-#include <initializer_list>
 
+#include "combat/class_groups.h"
 #include "combat/combat_messages.h"
 #include "combat/combat_tables.h"
 #include "combat/fire_services.h"
@@ -26,10 +26,6 @@ constexpr int kSmokeBurst = 1500;
 constexpr int kPrefAnimLevel = 18;
 constexpr int kPrefFastArtillery = 34;
 constexpr int kSmokeScreenOrder = 1003;
-
-bool Among(int value, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 // Where the rounds of the current smoke fire command land after the first.
 int16_t RememberedColumn = 0, RememberedRow = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/blast.h"
+#include "combat/class_groups.h"
 #include "combat/combat_tables.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
@@ -39,10 +40,6 @@ constexpr int16_t kActivityDivisor[7] = {20, 100, 150, 200, 300, 500, 600};
 // A pass started from inside a pass (reaction fire that moves units) does
 // nothing.
 bool PassRunning = false;
-
-bool Among(int value, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 // Products with a fractional factor, truncated toward zero.
 int32_t Scaled(int32_t v, double factor) { return static_cast<int32_t>(v * factor); }

@@ -1,8 +1,8 @@
 #include "combat/strength_icons.h"
 
 #include <algorithm>
-#include <initializer_list>
 
+#include "combat/class_groups.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "shell/map_objects.h"
@@ -19,10 +19,6 @@ constexpr int kAntiTankFrame = 42;
 constexpr int kMachineGunFrame = 60;
 constexpr int kCavalryFrame = 57;
 
-bool Among(int value, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 void SinglePicture(LocRec& place, int picture) {
   place.picture1 = static_cast<int16_t>(picture);
   place.picture2 = -1;
@@ -36,7 +32,7 @@ void SetStrengthIcon(int unit) {
   const UnitRec& u = gUnit[unit];
   LocRec& place = gLoc[unit];
   const int kind = ClassKindTable[u.unitClass];
-  if (Among(u.unitClass, {49, 187, 188, 172, 179})) return;
+  if (IsMotorcycleClass(u.unitClass) || u.unitClass == 172 || u.unitClass == 179) return;
   if (kind != kKindGun && kind != kKindInfantry && kind != kKindSupportWeapon) return;
   if (u.unitClass == 16 && (u.speed > 0 || u.moveClass > 0)) {
     place.picture2 = -1;

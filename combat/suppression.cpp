@@ -1,8 +1,8 @@
 #include "combat/suppression.h"
 
 #include <algorithm>
-#include <initializer_list>
 
+#include "combat/class_groups.h"
 #include "combat/line_of_sight.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
@@ -17,10 +17,6 @@ constexpr int kDemolition = 134;
 constexpr int kGlider = 47;
 constexpr int kPrefMorale = 12;
 constexpr int kPrefInfantryTough0 = 30;
-
-bool Among(int value, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 // The infantry toughness of the side that owns the unit's place; a loaded
 // game may carry 0, which is taken as 1.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 
 #include "ai/occupancy.h"
 #include "combat/assault.h"
+#include "combat/class_groups.h"
 #include "combat/line_of_sight.h"
 #include "flow/battle_state.h"
 #include "flow/scenario.h"
@@ -53,16 +53,10 @@ constexpr uint32_t kRoadOrRail = kHexSecondaryRoad | kHexPavedRoad | kHexWoodenB
                                  kHexTramline | kHexRailway | kHexPavedClear;
 constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;
 
-bool Among(int value, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 bool FlyingClass(int c) { return Among(c, {44, 47, 50, 53, 60, 61, 62, 203, 204, 205, 214, 215, 221, 222, 223, 253}); }
 bool WireBarredClass(int c) {
   return Among(c, {3, 41, 42, 43, 46, 49, 109, 150, 172, 179, 182, 187, 188, 197, 198, 199, 239});
 }
-bool RaiderClass(int c) { return (c >= 83 && c <= 88) || c == 111 || c == 114 || (c >= 145 && c <= 147) || (c >= 246 && c <= 250); }
-bool MotorFootClass(int c) { return Among(c, {49, 109, 187, 188}); }
 
 int HeightAt(int16_t column, int16_t row) {
   const HexRec* hex = HexAt(column, row);
@@ -168,7 +162,7 @@ int TerrainCost(const CostCase& k) {
     return c;
   }
   if (k.Has(kHexField)) return k.hover ? 2 : k.Row(kCostField);
-  if (k.Has(kHexImpassable)) return k.Row(kCostRough) + (RaiderClass(u.unitClass) ? 1 : 3);
+  if (k.Has(kHexImpassable)) return k.Row(kCostRough) + (IsRaiderClass(u.unitClass) ? 1 : 3);
   return k.hover ? 2 : k.Row(kCostClear);
 }
 
@@ -181,7 +175,7 @@ int TerrainAdditions(const CostCase& k, bool trees, int c) {
       c += 1;
     } else {
       if (k.vehicleLike) c += 3;
-      if (k.mc == kMoveFoot || k.mc == kMoveWheel || MotorFootClass(u.unitClass)) c += 1;
+      if (k.mc == kMoveFoot || k.mc == kMoveWheel || IsMotorFootClass(u.unitClass)) c += 1;
       if (u.unitClass == 172 || u.unitClass == 179) c += 1;
     }
   }
@@ -216,8 +210,8 @@ int Cost(int16_t column, int16_t row, int unit, int probe) {
   if (k.was8) k.mc = kMoveTrack;
   if (k.mc > kMoveAir) return kImpassable;
   k.hover = u.unitClass == kHovercraft;
-  k.vehicleLike = k.mc > 0 || MotorFootClass(u.unitClass);
-  k.wheelLike = k.mc == kMoveWheel || MotorFootClass(u.unitClass);
+  k.vehicleLike = k.mc > 0 || IsMotorFootClass(u.unitClass);
+  k.wheelLike = k.mc == kMoveWheel || IsMotorFootClass(u.unitClass);
   k.winterMobile = IsWinterMobile(unit);
 
   // Rules 2 to 9.
@@ -235,7 +229,7 @@ int Cost(int16_t column, int16_t row, int unit, int probe) {
   }
   if (ComputerCommanded(side) && DemolitionKnownAt(side, column, row) && !IsEngineer(unit)) k.extra += 20;
   if (wire && WireBarredClass(u.unitClass)) return kImpassable;
-  if (wire && k.mc == kMoveFoot && !u.airborne) k.extra = RaiderClass(u.unitClass) ? 4 : 12;
+  if (wire && k.mc == kMoveFoot && !u.airborne) k.extra = IsRaiderClass(u.unitClass) ? 4 : 12;
   if (FlyingClass(u.unitClass)) return 1;
   const bool knownMines = gMineDetect[column][row] == 1 || (gScenario.Mission[side] == kDefend && gMine[column][row] == 1);
   if (knownMines && !k.hover) return k.crowding + k.extra + 10;

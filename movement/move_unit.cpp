@@ -1,10 +1,10 @@
 #include "movement/move_unit.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "ai/bombard_planning.h"
 #include "ai/occupancy.h"
+#include "combat/class_groups.h"
 #include "combat/combat_messages.h"
 #include "combat/combat_tables.h"
 #include "combat/destruction.h"
@@ -55,11 +55,6 @@ constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;
 constexpr uint32_t kRoads = kHexSecondaryRoad | kHexPavedRoad;
 constexpr uint32_t kBuildings = kHexStoneBuilding | kHexWoodenBuilding;
 
-bool Among(int value, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-bool RaiderClass(int c) { return (c >= 83 && c <= 88) || c == 111 || c == 114 || (c >= 145 && c <= 147) || (c >= 246 && c <= 250); }
-bool MotorcycleClass(int c) { return Among(c, {49, 187, 188}); }
 
 uint32_t FlagsAt(int16_t column, int16_t row) {
   const HexRec* hex = HexAt(column, row);
@@ -340,7 +335,7 @@ void BogDown(int unit, const Mover& m, int16_t column, int16_t row, int16_t from
 }
 
 bool MayBog(const UnitRec& u, const Mover& m, int16_t column, int16_t row) {
-  if (!u.vehicle || m.mc < 1 || m.mc > 6 || MotorcycleClass(u.unitClass) || u.speed == 0 || gPref[kPrefBreak] == 0)
+  if (!u.vehicle || m.mc < 1 || m.mc > 6 || IsMotorcycleClass(u.unitClass) || u.speed == 0 || gPref[kPrefBreak] == 0)
     return false;
   const uint32_t flags = gBlock[column][row].flags;
   if (gRoad[column][row] != kNoTile || (flags & (kRoads | kBridges))) return false;
@@ -573,7 +568,7 @@ void WireCrossingLosses(int chance, int unit) {
   const int kind = ClassKindTable[u.unitClass];
   if (kind != kKindInfantry && kind != kKindSupportWeapon) return;
   chance += u.suppression / 6;
-  if (RaiderClass(u.unitClass)) chance /= 2;
+  if (IsRaiderClass(u.unitClass)) chance /= 2;
   chance = std::max(chance, 0);
   if (gPref[kPrefMines] == 0) return;
   AddSuppression(unit, RandomBelow(15) + 5);

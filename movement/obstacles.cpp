@@ -1,11 +1,11 @@
 #include "movement/obstacles.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "ai/bombard_planning.h"
 #include "combat/assault.h"
 #include "combat/carried_charges.h"
+#include "combat/class_groups.h"
 #include "combat/combat_messages.h"
 #include "combat/destruction.h"
 #include "combat/strength_icons.h"
@@ -36,12 +36,7 @@ constexpr int kDemolition = 134;
 constexpr int kMineclearTank = 36, kEngineerTank = 37;
 constexpr int kMineAnimation = 1548;
 
-bool Among(int value, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 bool MrvClass(int c) { return Among(c, {217, 219, 220, 237, 238}); }
-bool MotorcycleClass(int c) { return Among(c, {49, 187, 188}); }
 bool FootEngineer(int unit) {
   return IsEngineer(unit) && gUnit[unit].unitClass != kMineclearTank && gUnit[unit].unitClass != kEngineerTank;
 }
@@ -120,7 +115,7 @@ void MineHitsVehicle(int unit, int16_t column, int16_t row) {
 
 void MineHitsFootUnit(int unit) {
   UnitRec& u = gUnit[unit];
-  if (MotorcycleClass(u.unitClass) && u.nextPassenger >= 0) UnloadPassengers(unit, false, 0, 0, -1);
+  if (IsMotorcycleClass(u.unitClass) && u.nextPassenger >= 0) UnloadPassengers(unit, false, 0, 0, -1);
   const int loss = std::min<int>(1 + RandomBelow(2), u.men);
   MineLoss(unit, loss);
   if (loss > 1)
@@ -224,7 +219,7 @@ void EnterMinefield(int16_t column, int16_t row, int unit) {
   ShotSound = 24;
   ShowShot(column, row, column, row, 1, kMineAnimation, -1);
   const int locomotion = ClassLocomotionTable[u.unitClass];
-  if (locomotion > 0 && !MotorcycleClass(u.unitClass))
+  if (locomotion > 0 && !IsMotorcycleClass(u.unitClass))
     MineHitsVehicle(unit, column, row);
   else
     MineHitsFootUnit(unit);

@@ -95,25 +95,16 @@ int NewUnit(int slot, int16_t column, int16_t row, int side = 0) {
   return unit;
 }
 
-void LayWire(int16_t column, int16_t row, int marker) {
-  gWire[column][row] = 1;
+// An obstacle marker (map-object row 5221 and up) on a hex.
+void LayObstacle(uint8_t (&layer)[kMapColumns][kMapRows], int16_t column, int16_t row, int marker, int picture,
+                 int value, uint8_t hidden) {
+  layer[column][row] = 1;
   LocRec& m = gLoc[marker];
-  m.picture1 = 1491;
+  m.picture1 = static_cast<int16_t>(picture);
   m.picture2 = -1;
   m.direction1 = 5;
-  m.direction2 = static_cast<int16_t>(kWireStrandBase + 4);
-  m.hidden = 0;
-  SetObjectHex(marker, column, row);
-}
-
-void LayMines(int16_t column, int16_t row, int marker) {
-  gMine[column][row] = 1;
-  LocRec& m = gLoc[marker];
-  m.picture1 = 1429;
-  m.picture2 = -1;
-  m.direction1 = 5;
-  m.direction2 = 40;
-  m.hidden = 1;
+  m.direction2 = static_cast<int16_t>(value);
+  m.hidden = hidden;
   SetObjectHex(marker, column, row);
 }
 
@@ -183,10 +174,10 @@ TEST_F(BattleMapCheck, UnitsMeetWireMinesRuinsMudFireAndSmoke) {
   ASSERT_GE(truck, 0);
   ASSERT_GE(bogger, 0);
   ASSERT_GE(ammo, 0);
-  LayWire(10, 15, kFirstObstacleRow);
-  LayWire(11, 15, kFirstObstacleRow + 1);
-  LayMines(10, 17, kFirstObstacleRow + 2);
-  LayMines(11, 17, kFirstObstacleRow + 3);
+  for (int16_t x : {10, 11}) {
+    LayObstacle(gWire, x, 15, kFirstObstacleRow + x - 10, 1491, kWireStrandBase + 4, 0);  // four strands
+    LayObstacle(gMine, x, 17, kFirstObstacleRow + x - 8, 1429, 40, 1);                     // density 40, unseen
+  }
   gBlock[10][19].flags = kHexStoneBuilding;
   gPaved[10][19] = 29 * kFramesPerTileSet + 5;
   gBlock[10][21].flags = kHexMud;
