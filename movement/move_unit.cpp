@@ -66,6 +66,13 @@ bool RicePaddy(int16_t column, int16_t row) {
   return t >= kRiceFirst && t <= kRiceLast;
 }
 
+// The side owning the unit's place; a loaded game's word outside 0..1 gives
+// the unit's own side.
+int16_t OwnerSideOf(int unit) {
+  const int16_t owner = gLoc[unit].ownerSide;
+  return owner == 0 || owner == 1 ? owner : static_cast<int16_t>(gUnit[unit].side == 1 ? 1 : 0);
+}
+
 // The unit's move class with snow vehicles taken as Track.
 struct Mover {
   int unit;
@@ -101,7 +108,7 @@ void SetUpLaunchedCraft(int launcher, int craft, int16_t column, int16_t row) {
   place.direction1 = gLoc[launcher].direction1;
   c.hullFacing = DirectionBearing(place.direction1);
   AlignTurret(launcher, craft);
-  place.ownerSide = gLoc[launcher].ownerSide;
+  place.ownerSide = OwnerSideOf(launcher);
   c.formation = l.formation;
   c.place = static_cast<uint8_t>(l.place + 50);
   c.core = 0;
@@ -118,7 +125,7 @@ void SetUpLaunchedCraft(int launcher, int craft, int16_t column, int16_t row) {
 // launch that cannot be had (no free row, no craft type) changes nothing.
 void LaunchBarge(int unit, int craft, int16_t column, int16_t row) {
   UnitRec& u = gUnit[unit];
-  if (CreateUnit(craft, kBargeSlot, gLoc[unit].ownerSide, true) < 0) return;
+  if (CreateUnit(craft, kBargeSlot, OwnerSideOf(unit), true) < 0) return;
   UnloadPassengers(unit, true, 0, 0, 0);
   u.nextPassenger = -1;
   u.riverKit = 0;
@@ -127,7 +134,7 @@ void LaunchBarge(int unit, int craft, int16_t column, int16_t row) {
 
 void LaunchBoat(int unit, int craft, int16_t column, int16_t row) {
   UnitRec& u = gUnit[unit];
-  if (CreateUnit(craft, kBoatSlot, gLoc[unit].ownerSide, true) < 0) return;
+  if (CreateUnit(craft, kBoatSlot, OwnerSideOf(unit), true) < 0) return;
   u.riverKit = 0;
   SetUpLaunchedCraft(unit, craft, column, row);
   UnitRec& c = gUnit[craft];
@@ -377,7 +384,7 @@ void RaiseDust(int unit, const Mover& m, int16_t fromColumn, int16_t fromRow) {
   }
   if (dust == 0) return;
   AddSmoke(fromColumn, fromRow, dust);
-  AssignBombardToHex(fromColumn, fromRow, u.hexesMoved + 5, gLoc[unit].ownerSide);
+  AssignBombardToHex(fromColumn, fromRow, u.hexesMoved + 5, OwnerSideOf(unit));
   UndoMoveUnit = -1;
 }
 
@@ -474,7 +481,7 @@ int MoveUnitIntoHex(int16_t targetColumn, int16_t targetRow, int unit, int direc
   }
   const int16_t column = gLoc[unit].column, row = gLoc[unit].row;
   if (HexOffMap(column, row)) return 0;
-  BuildOccupancyGrid(gLoc[unit].ownerSide);
+  BuildOccupancyGrid(OwnerSideOf(unit));
 
   Mover m{unit, u.moveClass, u.moveClass == kMoveSnow, u.unitClass == kHovercraft};
   if (m.was8) m.mc = kMoveTrack;
@@ -498,12 +505,12 @@ int MoveUnitIntoHex(int16_t targetColumn, int16_t targetRow, int unit, int direc
     const bool nWater = nFlags & kHexWater;
     if (nWater && !(nFlags & kBridges) && u.unitClass == kBargeCarrier && u.riverKit > 0 &&
         u.status < kStatusRetreating && u.men > 2) {
-      const int craft = AllocUnitSlot(gLoc[unit].ownerSide);
+      const int craft = AllocUnitSlot(OwnerSideOf(unit));
       if (craft >= 0) LaunchBarge(unit, craft, nc, nr);
       return 0;
     }
     if (nWater && !(nFlags & (kBridges | kRoads)) && u.status < kStatusRetreating && u.riverKit == 1) {
-      const int craft = AllocUnitSlot(gLoc[unit].ownerSide);
+      const int craft = AllocUnitSlot(OwnerSideOf(unit));
       if (craft >= 0) LaunchBoat(unit, craft, nc, nr);
       return 0;
     }
