@@ -7,14 +7,14 @@
 #include <random>
 #include <vector>
 
-#include "combat/combat_tables.h"
+#include "combat/tables.h"
 #include "combat/spotting.h"
 #include "flow/scenario.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "movement/entry_cost.h"
-#include "movement/movement_tables.h"
-#include "saves/game_tables.h"
+#include "movement/tables.h"
+#include "saves/tables.h"
 #include "shell/map_objects.h"
 #include "shell/random.h"
 #include "terrain/hex_map.h"
@@ -38,10 +38,10 @@ void GenerateFarmland() {
   SeedRandom(77);
   GenerateMapForRegion(0);
   std::memset(gPref, 0, sizeof gPref);
-  gPref[7] = 1;
-  gPref[12] = 1;
-  gPref[20] = gPref[21] = 100;
-  gPref[35] = 1;
+  gPref[kPrefMoveRadius] = 1;
+  gPref[kPrefMorale] = 1;
+  gPref[kPrefSpot0] = gPref[kPrefSpot1] = 100;
+  gPref[kPrefHiddenFire] = 1;
 }
 
 // Side 0 in the western half, side 1 in the eastern, overlapping in the

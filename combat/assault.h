@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// Stand-in: does nothing (no unit near the explosion is hurt) until the
-// assault rules exist.
+// The effect of a big explosion at a hex on every other unit within 3 hexes.
+// Stand-in: does nothing; no unit near the explosion is hurt.
 void ExplosionEffects(int16_t column, int16_t row, int source);
 // True for the engineer and pioneer classes 20, 36, 37, 140, 141, 145, 166,
 // 170, 171, 174, 195 and 250; false for a row outside 0..999.

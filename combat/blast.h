@@ -2,6 +2,7 @@
 // screen an armoured vehicle throws towards an enemy it has just seen.
 #pragma once
 
-// Stand-in: does nothing (no smoke screen is ordered) until the fire command
-// exists.
+// An armoured vehicle that has just seen a distant enemy fires smoke three
+// quarters of the way towards it.
+// Stand-in: does nothing; no smoke screen is ordered.
 void AutoSmokeScreen(int unit, int enemy);

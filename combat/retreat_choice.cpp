@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "combat/combat_tables.h"
+#include "combat/tables.h"
 #include "combat/line_of_sight.h"
 #include "flow/scenario.h"
 #include "forces/unit_slots.h"

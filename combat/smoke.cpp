@@ -4,14 +4,14 @@
 
 #include "combat/class_groups.h"
 #include "combat/combat_messages.h"
-#include "combat/combat_tables.h"
+#include "combat/tables.h"
 #include "combat/fire_services.h"
 #include "combat/line_of_sight.h"
 #include "combat/terrain_damage.h"
 #include "flow/scenario.h"
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"
-#include "saves/game_tables.h"
+#include "saves/tables.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_drawing.h"
@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kMaxSmoke = 100;
 constexpr int kSmokeBurst = 1500;
-constexpr int kPrefAnimLevel = 18;
-constexpr int kPrefFastArtillery = 34;
 constexpr int kSmokeScreenOrder = 1003;
 
 // Where the rounds of the current smoke fire command land after the first.
@@ -53,7 +51,7 @@ void ShowSmokeShot(int slot, int16_t fromColumn, int16_t fromRow, int16_t column
   const int level = gPref[kPrefAnimLevel];
   if (slot != 0 && level <= 0) return;
   const int16_t animation = gPref[kPrefAnimation];
-  if (gPref[kPrefFastArtillery]) gPref[kPrefAnimation] = 0;
+  if (gPref[kPrefFastArt]) gPref[kPrefAnimation] = 0;
   if (level < 2)
     ShowShot(column, row, column, row, 1, kSmokeBurst, -1);
   else

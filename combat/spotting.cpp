@@ -4,7 +4,7 @@
 
 #include "combat/blast.h"
 #include "combat/class_groups.h"
-#include "combat/combat_tables.h"
+#include "combat/tables.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/reaction_fire.h"
@@ -12,9 +12,9 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
-#include "saves/game_tables.h"
+#include "saves/tables.h"
 #include "saves/recorder.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 #include "screens/battle_screen_links.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kDemolition = 134;
 constexpr int kLcg = 46;
-constexpr int kPrefSpot0 = 20;
-constexpr int kPrefHiddenFire = 35;
 
 // Concealment by size grade (rows) and cover grade (columns: two covers, one
 // cover, open).

@@ -6,7 +6,7 @@
 #include "combat/line_of_sight.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
-#include "saves/game_tables.h"
+#include "saves/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
 #include "terrain/hex_map.h"
@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kDemolition = 134;
 constexpr int kGlider = 47;
-constexpr int kPrefMorale = 12;
-constexpr int kPrefInfantryTough0 = 30;
 
 // The infantry toughness of the side that owns the unit's place; a loaded
 // game may carry 0, which is taken as 1.

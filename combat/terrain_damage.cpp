@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "combat/combat_messages.h"
-#include "combat/combat_tables.h"
+#include "combat/tables.h"
 #include "combat/destruction.h"
 #include "combat/smoke.h"
 #include "combat/suppression.h"
 #include "combat/unit_effects.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"

@@ -5,13 +5,11 @@
 #include <algorithm>
 
 #include "forces/unit_tables.h"
-#include "saves/game_tables.h"
+#include "saves/tables.h"
 #include "shell/settings.h"
 #include "shell/waits.h"
 
 namespace {
-
-constexpr int kPrefDelay = 19;
 
 bool ValidUnit(int unit) { return unit >= 0 && unit < kUnitRows; }
 

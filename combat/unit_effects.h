@@ -3,6 +3,7 @@
 #pragma once
 
 // True when the unit counts as an unarmoured target.
+// Stand-in: true when the unit's class carries no armour.
 bool IsSoftTarget(int unit);
 // The wait after a combat message, by the battle-speed preference.
 void BattleSpeedPause();

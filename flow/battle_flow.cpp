@@ -4,7 +4,7 @@
 // computer side through the computer purchase.
 #include "flow/battle_flow.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/nation_tables.h"
 #include "forces/purchase_engine.h"
@@ -14,14 +14,15 @@
 #include "shell/screen.h"
 
 namespace {
-constexpr int kPrefPoint0 = 80;
 constexpr int kDefaultPoints = 3000;
 }  // namespace
 
 void RunBattle() {
   ScenarioEditorActive = 0;
-  ClearSideUnits(0);
-  ClearSideUnits(1);
+  for (int side = 0; side < 2; ++side) {
+    ClearSideFormations(side);
+    ClearSideUnits(side);
+  }
   RollAirSorties();
   for (int side = 0; side < 2; ++side) {
     gSpent = 0;

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-ScenarioRec gScenario{};
-
 void ZeroScenarioBytes(size_t first, size_t last) {
   if (first > last || last >= sizeof(ScenarioRec)) return;
   std::memset(reinterpret_cast<unsigned char*>(&gScenario) + first, 0, last - first + 1);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "combat/unit_effects.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"

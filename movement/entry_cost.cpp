@@ -7,12 +7,12 @@
 #include "combat/assault.h"
 #include "combat/class_groups.h"
 #include "combat/line_of_sight.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
-#include "movement/movement_tables.h"
-#include "saves/game_tables.h"
+#include "movement/tables.h"
+#include "saves/tables.h"
 #include "screens/battle_screen_links.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
@@ -45,7 +45,6 @@ constexpr int kHovercraft = 239;
 constexpr int kHalftrack = 24;
 constexpr int kSnowVehicle = 167;
 constexpr int kDemolition = 134;
-constexpr int kPrefMoveRadius = 7;
 constexpr int kWinter = 2;
 constexpr int kDefend = 3;
 constexpr int16_t kRiceFirst = 230, kRiceLast = 245;
@@ -394,6 +393,6 @@ void MarkReachableHexes(int unit) {
   }
   SelectCursor(MouseShapes, 2);
   Flood(unit, column, row, budget, firstStep);
-  ProbeFromHex = ProbeFromHexRec{};
+  ProbeFromHex.on = 0;
   SelectCursor(MouseShapes, 0);
 }

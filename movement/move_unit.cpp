@@ -6,7 +6,7 @@
 #include "ai/occupancy.h"
 #include "combat/class_groups.h"
 #include "combat/combat_messages.h"
-#include "combat/combat_tables.h"
+#include "combat/tables.h"
 #include "combat/destruction.h"
 #include "combat/smoke.h"
 #include "combat/spotting.h"
@@ -14,7 +14,7 @@
 #include "combat/suppression.h"
 #include "combat/terrain_damage.h"
 #include "combat/unit_effects.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/nation_tables.h"
 #include "forces/passengers.h"
@@ -23,10 +23,10 @@
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "movement/entry_cost.h"
-#include "movement/movement_tables.h"
+#include "movement/tables.h"
 #include "movement/obstacles.h"
-#include "saves/game_tables.h"
-#include "screens/battle_experience.h"
+#include "saves/tables.h"
+#include "screens/tables.h"
 #include "screens/unit_order.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
@@ -47,8 +47,6 @@ constexpr int kHovercraft = 239;
 constexpr int kHalftrack = 24;
 constexpr int kSnowVehicle = 167;
 constexpr int kBoatSlot = 246, kBargeSlot = 247;
-constexpr int kPrefBreak = 9;
-constexpr int kPrefMines = 15;
 constexpr int kCollapseBurst = 1500;
 constexpr int16_t kRiceFirst = 230, kRiceLast = 245;
 constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;

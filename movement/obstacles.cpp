@@ -16,8 +16,8 @@
 #include "forces/unit_tables.h"
 #include "movement/crews.h"
 #include "movement/entry_cost.h"
-#include "saves/game_tables.h"
-#include "screens/battle_experience.h"
+#include "saves/tables.h"
+#include "screens/tables.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kPrefMines = 15;
 constexpr int kHovercraft = 239;
 constexpr int kDemolition = 134;
 constexpr int kMineclearTank = 36, kEngineerTank = 37;

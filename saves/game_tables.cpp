@@ -1,19 +1,4 @@
 #include "saves/game_tables.h"
 
-uint8_t gExtraBlock[986002];
-int16_t gPref[100];
-int32_t gPBEMMode = 0;
-uint8_t gEmail[27];
-UserCampaignBytes UserCampaignRec;
-int16_t gUsrCampNum = 0;
-
 bool PasswordGame() { return gEmail[4] != 0 || gEmail[14] != 0; }
 
-int16_t OldgAllowed = 0;
-int16_t OldgSpent = 0;
-uint8_t gMech[2];
-char gMapName[100];
-char gScenName[100];
-uint8_t gScenNotes[2];
-uint8_t gHQ[780];
-PbemBlockRec PbemBlock;

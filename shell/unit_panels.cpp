@@ -8,7 +8,7 @@
 #include "ai/occupancy.h"
 #include "combat/fire_services.h"
 #include "combat/line_of_sight.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"

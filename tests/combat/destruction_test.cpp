@@ -106,7 +106,9 @@ TEST_F(DestructionTest, AmmunitionCarriers) {
     EXPECT_EQ(+gUnit[carrier].status, kStatusDestroyed);
     EXPECT_EQ(Printed("Ammo Explosion at 10,10!"), c.secondaries >= 0);
     EXPECT_EQ(PrintedCount("Secondary Explosion at"), std::max(c.secondaries, 0));
-    if (c.secondaries >= 0) EXPECT_EQ(+gBlock[10][10].smokeLevel, 90) << "15 smoke from the fireball and 75";
+    if (c.secondaries >= 0) {
+      EXPECT_EQ(+gBlock[10][10].smokeLevel, 90) << "15 smoke from the fireball and 75";
+    }
   }
 }
 

@@ -156,8 +156,11 @@ TEST_F(MapEffectsTest, DamageMarkersGrowAndStay) {
   DamageHexTerrain(6, 5, -1);  // forced, no chance drawn
   Queue({99, 1});  // heavy damage of kind 3
   DamageHexTerrain(7, 5, 99);
-  for (int r = kLocOtherFirst; r < kLocRows; ++r)
-    if (gLoc[r].column == 7 && gLoc[r].row == 5) EXPECT_EQ(+gLoc[r].picture1, 1230 + 188) << "strength 99: level 5";
+  for (int r = kLocOtherFirst; r < kLocRows; ++r) {
+    if (gLoc[r].column == 7 && gLoc[r].row == 5) {
+      EXPECT_EQ(+gLoc[r].picture1, 1230 + 188) << "strength 99: level 5";
+    }
+  }
   EXPECT_TRUE(gBlock[6][5].flags & kHexHole);
   gBlock[8][5].flags = kHexStream;
   Queue({99});

@@ -38,10 +38,10 @@ TEST_F(SpottingTest, SpotValueAndConcealmentFactors) {
       {"it fired and hidden fire is off", 5,
        [](int, int t) {
          gUnit[t].fireCount = 2;
-         gPref[35] = 0;
+         gPref[kPrefHiddenFire] = 0;
        },
        9000, 0},
-      {"searching 150 sees the adjacent target", 1, [](int, int) { gPref[20] = 150; }, 13500, 0},
+      {"searching 150 sees the adjacent target", 1, [](int, int) { gPref[kPrefSpot0] = 150; }, 13500, 0},
       {"a target that is not hidden", 5, [](int, int t) { gLoc[t].hidden = 0; }, 9000, 0},
       {"a retreating observer sees nothing", 5, [](int o, int) { gUnit[o].status = kStatusRetreating; }, 0, 5625},
       {"a demolition charge", 5, [](int, int t) { gUnit[t].unitClass = 134; }, 0, 999},

@@ -85,7 +85,7 @@ TEST_F(SuppressionTest, HalvingDrawsAndExemptUnits) {
 }
 
 TEST_F(SuppressionTest, MoraleOffKeepsUnitsReady) {
-  gPref[12] = 0;
+  gPref[kPrefMorale] = 0;
   const int u = AddTestUnit(5, 5, {.morale = 50});
   gUnit[u].retreatMark = 223;
   for (int i = 0; i < 5; ++i) {
@@ -122,7 +122,7 @@ TEST_F(SuppressionTest, MenKilledByHit) {
   EXPECT_EQ(QueuedRandomValues(), 0);
 
   // A loaded game may carry infantry toughness 0: no division by zero.
-  gPref[30] = 0;
+  gPref[kPrefInfantryTough0] = 0;
   SeedRandom(3);
   killed = MenKilledByHit(squad, 5, 20, 100);
   EXPECT_GE(killed, 0);

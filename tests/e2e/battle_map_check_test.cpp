@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "../support/headless_game.h"
-#include "combat/combat_tables.h"
+#include "combat/tables.h"
 #include "combat/destruction.h"
 #include "combat/smoke.h"
 #include "combat/strength_icons.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/oob_loading.h"
 #include "forces/unit_creation.h"
@@ -21,10 +21,10 @@
 #include "forces/unit_tables.h"
 #include "movement/entry_cost.h"
 #include "movement/move_unit.h"
-#include "movement/movement_tables.h"
+#include "movement/tables.h"
 #include "movement/obstacles.h"
 #include "platform/window.h"
-#include "saves/game_tables.h"
+#include "saves/tables.h"
 #include "screens/battle_screen_links.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"
@@ -155,13 +155,13 @@ TEST_F(BattleMapCheck, UnitsMeetWireMinesRuinsMudFireAndSmoke) {
   ViewSide = 0;
   ShowAllUnits = 1;
   DeployScreenActive = 0;
-  gPref[6] = 0;   // no move animation
-  gPref[7] = 1;   // reach shading
-  gPref[9] = 1;   // breakdowns
-  gPref[12] = 1;  // morale
-  gPref[15] = 1;  // mines
-  gPref[20] = gPref[21] = 100;
-  gPref[30] = gPref[31] = 100;
+  gPref[kPrefAnimation] = 0;  // no move animation
+  gPref[kPrefMoveRadius] = 1;
+  gPref[kPrefBreak] = 1;
+  gPref[kPrefMorale] = 1;
+  gPref[kPrefMines] = 1;
+  gPref[kPrefSpot0] = gPref[kPrefSpot1] = 100;
+  gPref[kPrefInfantryTough0] = gPref[kPrefInfantryTough1] = 100;
   ScreenUpdatesOn = 0;  // the actions run without waits; the snapshots draw
 
   const int squad = NewUnit(kRifleSquad, 8, 15);

@@ -212,10 +212,10 @@ TEST_F(ReachTest, ACrowdedWallIsStillAWall) {
 TEST_F(ReachTest, ShadingOffAircraftAndADeepFlood) {
   const int u = AddTestUnit(10, 10);
   gBlock[3][3].mark = 1;
-  gPref[7] = 0;
+  gPref[kPrefMoveRadius] = 0;
   MarkReachableHexes(u);
   EXPECT_EQ(+gBlock[3][3].mark, 0) << "with the move radius off the marks are cleared";
-  gPref[7] = 1;
+  gPref[kPrefMoveRadius] = 1;
 
   const int plane = AddTestUnit(15, 15, {.unitClass = 44, .speed = 4});
   MarkReachableHexes(plane);

@@ -79,7 +79,7 @@ TEST_F(ObstaclesTest, WhoTheMinesSpare) {
   EXPECT_EQ(gMine[12][10], 0);
   EXPECT_EQ(+gUnit[squad].men, 9);
 
-  gPref[15] = 0;
+  gPref[kPrefMines] = 0;
   LayMines(14, 10, 20, kFirstObstacleRow + 2);
   const int other = AddTestUnit(14, 10);
   Queue({0, 0, 0, 0});

@@ -13,17 +13,18 @@
 #include <vector>
 
 #include "ai/occupancy.h"
-#include "combat/combat_tables.h"
-#include "flow/battle_state.h"
+#include "combat/tables.h"
+#include "shell/tables.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
-#include "movement/movement_tables.h"
-#include "saves/game_tables.h"
-#include "screens/battle_experience.h"
+#include "movement/tables.h"
+#include "saves/tables.h"
+#include "screens/tables.h"
 #include "screens/battle_screen_links.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"
@@ -49,20 +50,12 @@ struct UnitSpec {
 };
 
 inline void ResetBattlefield(int columns = 30, int rows = 30) {
-  std::memset(gUnit, 0, sizeof gUnit);
-  std::memset(gLeader, 0, sizeof gLeader);
-  std::memset(gForm, 0, sizeof gForm);
-  std::memset(WeaponTable, 0, sizeof WeaponTable);
+  ResetGameTables();
   std::memset(gLoc, 255, sizeof gLoc);
-  gUnitRowCount = 0;
   gMaxX = columns;
   gMaxY = rows;
   GroundCover = 1;
   ClearMap();
-  ResetCombatTables();
-  ResetMovementTables();
-  std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
-  gScenario = {};
   gScenario.Nation[0] = 12;
   gScenario.Nation[1] = 11;
   gScenario.Year = 80;
@@ -74,24 +67,17 @@ inline void ResetBattlefield(int columns = 30, int rows = 30) {
   gScenario.Visibility = 20;
   gScenario.HomeEdge[0] = 0;
   gScenario.HomeEdge[1] = 1;
-  std::memset(gPref, 0, sizeof gPref);
-  gPref[7] = 1;                 // reach shading on
-  gPref[9] = 1;                 // breakdowns on
-  gPref[12] = 1;                // morale on
-  gPref[15] = 1;                // mines on
-  gPref[20] = gPref[21] = 100;  // searching
-  gPref[28] = gPref[29] = 100;  // vehicle toughness
-  gPref[30] = gPref[31] = 100;  // infantry toughness
-  gPref[35] = 1;                // hidden units may fire unseen
+  gPref[kPrefMoveRadius] = 1;  // reach shading on
+  gPref[kPrefBreak] = 1;       // breakdowns on
+  gPref[kPrefMorale] = 1;
+  gPref[kPrefMines] = 1;
+  gPref[kPrefSpot0] = gPref[kPrefSpot1] = 100;
+  gPref[kPrefTankTough0] = gPref[kPrefTankTough1] = 100;
+  gPref[kPrefInfantryTough0] = gPref[kPrefInfantryTough1] = 100;
+  gPref[kPrefHiddenFire] = 1;  // hidden units may fire unseen
   PlayerControl = 2;
-  ActiveSide = 0;
-  ViewSide = 0;
-  ScenarioEditorActive = 0;
-  DeployScreenActive = 0;
-  UndoMoveUnit = -1;
   SideFigureSet[0] = 0;
   SideFigureSet[1] = 2;
-  SmokeShown = 0;
 }
 
 // A unit in play on a hex (-1, -1 off the map); its row.

@@ -1,4 +1,4 @@
-#include "combat/combat_tables.h"
+#include "combat/tables.h"
 
 #include <cstring>
 

@@ -1,14 +1,16 @@
-#include "movement/movement_tables.h"
+#include "movement/tables.h"
 
 #include <cstring>
 
+uint8_t AirOperationsActive = 0;
 ProbeFromHexRec ProbeFromHex;
 int16_t ReachBudget[160][200];
 int32_t ReachableCount = 0;
 int16_t BogDivisor = 60;
 
 void ResetMovementTables() {
-  ProbeFromHex = ProbeFromHexRec{};
+  AirOperationsActive = 0;
+  std::memset(&ProbeFromHex, 0, sizeof ProbeFromHex);  // padding too
   std::memset(ReachBudget, 0, sizeof ReachBudget);
   ReachableCount = 0;
   BogDivisor = 60;

@@ -1,0 +1,33 @@
+#include "flow/tables.h"
+
+#include <cstring>
+
+ScenarioRec gScenario{};
+int16_t PlayerControl = 2;
+uint8_t ScenarioEditorActive = 0;
+int16_t gMineBuy = 0;
+int16_t gMineBuy2[2] = {0, 0};
+int16_t gSpecialBattle = 0;
+int32_t gAllowed = 0;
+int32_t gSpent = 0;
+uint8_t ForceBroken[2] = {0, 0};
+uint8_t PurchaseExitHidden = 0;
+uint8_t gCompDeploy[2];
+uint8_t gCompBuy[2];
+uint8_t SideIsComputer[2];
+
+void ResetFlowTables() {
+  std::memset(&gScenario, 0, sizeof gScenario);
+  PlayerControl = 2;
+  ScenarioEditorActive = 0;
+  gMineBuy = 0;
+  std::memset(gMineBuy2, 0, sizeof gMineBuy2);
+  gSpecialBattle = 0;
+  gAllowed = 0;
+  gSpent = 0;
+  std::memset(ForceBroken, 0, sizeof ForceBroken);
+  PurchaseExitHidden = 0;
+  std::memset(gCompDeploy, 0, sizeof gCompDeploy);
+  std::memset(gCompBuy, 0, sizeof gCompBuy);
+  std::memset(SideIsComputer, 0, sizeof SideIsComputer);
+}

@@ -1,0 +1,144 @@
+// The game flow's tables in play: the scenario record of the battle, who
+// commands the sides, the points of the purchase and the other per-battle
+// values the phase controller sets and many screens read. Each comment gives
+// the value at start; ResetFlowTables puts every table back to it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The scenario record: the one record that describes the battle being played.
+// It is stored byte for byte in every saved game, so its layout is a file
+// format: little-endian, packed, every offset fixed.
+#pragma pack(push, 1)
+struct ScenarioRec {
+  uint8_t EndRequestCarry;
+  uint8_t Climate;
+  uint16_t MapRegionCode;
+  uint8_t Month;
+  uint8_t Year;    // year minus 1900
+  uint8_t Season;  // 0 desert, 1 summer, 2 winter
+  uint8_t CampaignStarted;
+  uint8_t Phase;
+  uint8_t Nation[2];
+  uint8_t Reserved11[2];
+  uint8_t Mission[2];
+  uint8_t TurnCount;
+  uint8_t CurrentTurn;
+  uint8_t VictoryHexColumn[21];
+  uint8_t VictoryHexRow[21];
+  uint8_t VictoryHexValue[21];
+  uint8_t VictoryHexOwner[21];
+  uint8_t HomeEdge[2];
+  uint8_t Visibility;
+  uint8_t WindDirection;
+  int16_t TournamentWordA;
+  int16_t TournamentWordB;
+  int16_t LastResult[2];
+  uint16_t UserCampaignNode;
+  uint16_t BattlesFought;
+  uint16_t DecisiveDefeats[2];
+  uint16_t MarginalDefeats[2];
+  uint16_t Draws[2];
+  uint16_t MarginalVictories[2];
+  uint16_t DecisiveVictories[2];
+  char LocationName[110];
+  int16_t LinkCopyRole;
+  int16_t LinkCopySides[2];
+  int16_t CampaignBattles;
+  int16_t CampaignStartMonth;
+  int16_t CampaignStartYear;
+  int16_t CampaignEndMonth;
+  int16_t CampaignEndYear;
+  int16_t MonthStep;
+  int16_t MonthCarry;
+  int16_t CampaignNations[4];
+  uint16_t MenLostTotal[2];
+  int32_t LossesByKind[2][10];
+  int32_t BattleMenLost[2];
+  int32_t BattleLossesByKind[2][10];
+  int16_t RecordingSide;
+  int16_t CampaignRegion;
+  uint32_t VictoryHexTotal[2];
+  uint8_t SavedWithPassword;
+  uint16_t LongCampaignWordA;
+  uint16_t LongCampaignWordB;
+  uint16_t UserCampaignNumber;
+  uint8_t SpecialBattleKind;
+  int16_t UserCampaignSideValue[2];
+  uint8_t IsScenario;
+  uint8_t ReservedFlag472;
+  uint16_t ReservedWord473;
+  int8_t CampaignDifficulty;
+  int32_t ArtilleryOverload[2];
+  uint8_t TimedObjectiveValue;
+  int32_t SideScore[2];
+  uint8_t Reserved493[101];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(ScenarioRec) == 594);
+static_assert(offsetof(ScenarioRec, Nation) == 9);
+static_assert(offsetof(ScenarioRec, Mission) == 13);
+static_assert(offsetof(ScenarioRec, VictoryHexColumn) == 17);
+static_assert(offsetof(ScenarioRec, HomeEdge) == 101);
+static_assert(offsetof(ScenarioRec, TournamentWordA) == 105);
+static_assert(offsetof(ScenarioRec, LastResult) == 109);
+static_assert(offsetof(ScenarioRec, DecisiveVictories) == 133);
+static_assert(offsetof(ScenarioRec, LocationName) == 137);
+static_assert(offsetof(ScenarioRec, LinkCopyRole) == 247);
+static_assert(offsetof(ScenarioRec, CampaignBattles) == 253);
+static_assert(offsetof(ScenarioRec, CampaignNations) == 267);
+static_assert(offsetof(ScenarioRec, MenLostTotal) == 275);
+static_assert(offsetof(ScenarioRec, LossesByKind) == 279);
+static_assert(offsetof(ScenarioRec, BattleMenLost) == 359);
+static_assert(offsetof(ScenarioRec, BattleLossesByKind) == 367);
+static_assert(offsetof(ScenarioRec, RecordingSide) == 447);
+static_assert(offsetof(ScenarioRec, VictoryHexTotal) == 451);
+static_assert(offsetof(ScenarioRec, SavedWithPassword) == 459);
+static_assert(offsetof(ScenarioRec, UserCampaignNumber) == 464);
+static_assert(offsetof(ScenarioRec, SpecialBattleKind) == 466);
+static_assert(offsetof(ScenarioRec, UserCampaignSideValue) == 467);
+static_assert(offsetof(ScenarioRec, IsScenario) == 471);
+static_assert(offsetof(ScenarioRec, CampaignDifficulty) == 475);
+static_assert(offsetof(ScenarioRec, ArtilleryOverload) == 476);
+static_assert(offsetof(ScenarioRec, TimedObjectiveValue) == 484);
+static_assert(offsetof(ScenarioRec, SideScore) == 485);
+static_assert(offsetof(ScenarioRec, Reserved493) == 493);
+
+// The battle being played; all zero at start.
+extern ScenarioRec gScenario;
+
+// Who commands the sides: 0 side 0 by the computer, 1 side 1 by the
+// computer, 2 both human (as at start), 3 both computer.
+extern int16_t PlayerControl;
+// 1 while the scenario editor runs: many in-battle rules are waived; 0 at
+// start.
+extern uint8_t ScenarioEditorActive;
+// The mine and obstacle purchases of the side now buying, and each side's
+// stock of bought engineering works (build points); trench digging spends the
+// stock of ActiveSide outside the scenario editor. All 0 at start.
+extern int16_t gMineBuy;
+extern int16_t gMineBuy2[2];
+// The kind of campaign battle being fought: 0 ordinary; 1 player 1 delays
+// and player 2 advances; 2 the other way round (both give larger experience
+// gains); 4 and above multiply the point values of losses by 5. 0 at start.
+extern int16_t gSpecialBattle;
+// Points allowed to the side now buying and the points it has spent; 0 at
+// start.
+extern int32_t gAllowed;
+extern int32_t gSpent;
+// One byte a side, set when a side's force breaks; cleared before a purchase.
+// 0 at start.
+extern uint8_t ForceBroken[2];
+// Set by callers of the purchase screen that must not let the player cancel;
+// 0 at start.
+extern uint8_t PurchaseExitHidden;
+// Who buys, deploys and commands each side (1: the computer); saved games
+// carry the first two. All 0 at start.
+extern uint8_t gCompDeploy[2];
+extern uint8_t gCompBuy[2];
+extern uint8_t SideIsComputer[2];
+
+// Every table above back to its value at start.
+void ResetFlowTables();
