@@ -16,6 +16,7 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
+#include "movement/crews.h"
 #include "saves/recorder.h"
 #include "screens/experience_rules.h"
 #include "screens/tables.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr int kAmmoCarrier = 56;
 constexpr int kExplosives = 25;
-constexpr int kCrewSlot = 249;
-constexpr int kBigExplosion = 999;
 constexpr int kBigShellAnimation = 1526;
 
 bool ValidRow(int unit) { return unit >= 0 && unit < UnitRowLimit(); }
@@ -53,7 +52,7 @@ void ShowExplosionOn(int16_t column, int16_t row) {
 void AmmunitionBlast(int16_t column, int16_t row, int unit) {
   DamageHexTerrain(column, row, 20);
   ExplosionEffects(column, row, unit);
-  ImpactEffectOnHex(column, row, kBigExplosion, 1);
+  ImpactEffectOnHex(column, row, kBigExplosionWeapon, 1);
   AddSmoke(column, row, 75);
   PlaySoundRecorded(4);
 }
@@ -80,7 +79,7 @@ void ExplodeAmmunitionCarrier(int unit, int16_t column, int16_t row) {
 void CrashHelicopter(int unit) {
   const int16_t column = gLoc[unit].column, row = gLoc[unit].row;
   ShowShot(column, row, column, row, 1, kBigShellAnimation, -1);
-  ImpactEffectOnHex(column, row, kBigExplosion, 1);
+  ImpactEffectOnHex(column, row, kBigExplosionWeapon, 1);
   CursorHex.col = column;
   CursorHex.row = row;
   KeepCursorInView();
@@ -115,7 +114,7 @@ int MarkDestroyed(int unit, int killer) {
   if (ValidRow(next) && gUnit[next].inPlay) gUnit[next].carrier = -1;
   RecordEvent(kEventUnit, unit);
   RecordEvent(kEventPlace, unit);
-  if (u.oobSlot == kCrewSlot) {
+  if (u.oobSlot == kCrewOobSlot) {
     RemoveUnit(unit);
     RelinkFormationHqs();
   }

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kDemolition = 134;
 constexpr int kLcg = 46;
 
 // Concealment by size grade (rows) and cover grade (columns: two covers, one
@@ -76,10 +75,10 @@ void RevealAll(int unit) {
 // the observer and of the target (PeakMove) for the pair.
 bool SpotValueNotesMove(int observer, int target) {
   const UnitRec& o = gUnit[observer];
-  return o.unitClass != kDemolition && o.status < kStatusRetreating && gUnit[target].unitClass != kDemolition;
+  return o.unitClass != kDemolitionClass && o.status < kStatusRetreating && gUnit[target].unitClass != kDemolitionClass;
 }
 bool ConcealmentNotesMove(int observer, int target) {
-  return gUnit[observer].unitClass != kDemolition && gUnit[target].unitClass != kDemolition && gLoc[target].hidden != 0;
+  return gUnit[observer].unitClass != kDemolitionClass && gUnit[target].unitClass != kDemolitionClass && gLoc[target].hidden != 0;
 }
 void NotePeakMove(UnitRec& u) { u.spotMark = std::max(u.spotMark, u.hexesMoved); }
 
@@ -185,7 +184,7 @@ bool SeenByEnemy(int u, int count) {
 
 void SpottingPass(int unit, int mode, int includeRouted) {
   const int count = UnitRowLimit();
-  if (DeployScreenActive || unit < 0 || unit >= count || gUnit[unit].unitClass == kDemolition || PassRunning) return;
+  if (DeployScreenActive || unit < 0 || unit >= count || gUnit[unit].unitClass == kDemolitionClass || PassRunning) return;
   PassRunning = true;
   const int u = unit;
   for (int i = 0; i < count; ++i) {
@@ -195,7 +194,7 @@ void SpottingPass(int unit, int mode, int includeRouted) {
       gLosList[i][u] = 0;
       continue;
     }
-    if (o.men == 0 && o.unitClass != kDemolition) {
+    if (o.men == 0 && o.unitClass != kDemolitionClass) {
       DestroyUnit(i, 1, -1);
       o.fireCount = 20;
       gLosList[u][i] = 0;
@@ -280,7 +279,7 @@ int32_t Concealment(int observer, int target) {
   if (observer < 0 || observer >= kUnitRows || target < 0 || target >= kUnitRows) return 0;
   const UnitRec& o = gUnit[observer];
   UnitRec& t = gUnit[target];
-  if (o.unitClass == kDemolition || t.unitClass == kDemolition) return 999;
+  if (o.unitClass == kDemolitionClass || t.unitClass == kDemolitionClass) return 999;
   if (gLoc[target].hidden == 0) return 0;
 
   int c = 2;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kDemolition = 134;
 constexpr int kGlider = 47;
 
 // The infantry toughness of the side that owns the unit's place; a loaded
@@ -41,7 +40,7 @@ enum MoveState { kStationary, kMovedOne, kMovedMore };
 void AddSuppression(int unit, int amount) {
   if (unit < 0 || unit >= UnitRowLimit()) return;
   UnitRec& u = gUnit[unit];
-  if (u.unitClass == kDemolition || u.status >= kStatusAbandoned || u.reinforcementTurn != 0) return;
+  if (u.unitClass == kDemolitionClass || u.status >= kStatusAbandoned || u.reinforcementTurn != 0) return;
   const bool had = u.suppression > 0;
   if (Among(u.unitClass, {44, 223, 253, 62, 214, 60, 50, 215, 61})) {
     u.suppression = had ? 1 : 0;

@@ -41,10 +41,8 @@ const int16_t MoveCostTable[kCostRows][8] = {
 
 namespace {
 
-constexpr int kHovercraft = 239;
 constexpr int kHalftrack = 24;
 constexpr int kSnowVehicle = 167;
-constexpr int kDemolition = 134;
 constexpr int kWinter = 2;
 constexpr int kDefend = 3;
 constexpr int16_t kRiceFirst = 230, kRiceLast = 245;
@@ -208,7 +206,7 @@ int Cost(int16_t column, int16_t row, int unit, int probe) {
   k.was8 = k.mc == kMoveSnow;
   if (k.was8) k.mc = kMoveTrack;
   if (k.mc > kMoveAir) return kImpassable;
-  k.hover = u.unitClass == kHovercraft;
+  k.hover = u.unitClass == kHovercraftClass;
   k.vehicleLike = k.mc > 0 || IsMotorFootClass(u.unitClass);
   k.wheelLike = k.mc == kMoveWheel || IsMotorFootClass(u.unitClass);
   k.winterMobile = IsWinterMobile(unit);
@@ -351,7 +349,7 @@ bool DemolitionKnownAt(int side, int16_t column, int16_t row) {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
-    if (o.inPlay && o.unitClass == kDemolition && gLoc[i].column == column && gLoc[i].row == row &&
+    if (o.inPlay && o.unitClass == kDemolitionClass && gLoc[i].column == column && gLoc[i].row == row &&
         (o.side == side || gLoc[i].hidden == 0))
       return true;
   }

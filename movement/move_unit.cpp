@@ -43,7 +43,6 @@
 namespace {
 
 constexpr int kBargeCarrier = 48;
-constexpr int kHovercraft = 239;
 constexpr int kHalftrack = 24;
 constexpr int kSnowVehicle = 167;
 constexpr int kBoatSlot = 246, kBargeSlot = 247;
@@ -481,7 +480,7 @@ int MoveUnitIntoHex(int16_t targetColumn, int16_t targetRow, int unit, int direc
   if (HexOffMap(column, row)) return 0;
   BuildOccupancyGrid(OwnerSideOf(unit));
 
-  Mover m{unit, u.moveClass, u.moveClass == kMoveSnow, u.unitClass == kHovercraft};
+  Mover m{unit, u.moveClass, u.moveClass == kMoveSnow, u.unitClass == kHovercraftClass};
   if (m.was8) m.mc = kMoveTrack;
   const int mp = Allowance(u, m, column, row);
 

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr int kHovercraft = 239;
-constexpr int kDemolition = 134;
 constexpr int kMineclearTank = 36, kEngineerTank = 37;
 constexpr int kMineAnimation = 1548;
 
@@ -187,7 +185,7 @@ void EnterMinefield(int16_t column, int16_t row, int unit) {
   const bool known = gMineDetect[column][row] == 1;
   int a = density + u.hexesMoved;
   if (!known && u.hexesMoved > 1) a += u.men;
-  if (u.unitClass == kHovercraft) return;
+  if (u.unitClass == kHovercraftClass) return;
   if (u.movementUsed == 0 && (u.unitClass == kMineclearTank || u.unitClass == kEngineerTank || Infantry(unit)) && known)
     a /= 10;
   else if (IsEngineer(unit))
@@ -234,7 +232,7 @@ bool TriggerDemolitions(int16_t, int16_t, int unit) {
   for (int c = 0; c < count; ++c) {
     const UnitRec& charge = gUnit[c];
     if (u.status >= kStatusAbandoned) break;
-    if (!charge.inPlay || charge.unitClass != kDemolition || charge.status >= kStatusAbandoned ||
+    if (!charge.inPlay || charge.unitClass != kDemolitionClass || charge.status >= kStatusAbandoned ||
         charge.side == u.side || charge.reinforcementTurn != 0 || charge.offMapType || !OnHex(gLoc[c], column, row))
       continue;
     double chance = u.hexesMoved * 6 + 70;
