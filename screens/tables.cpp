@@ -9,6 +9,7 @@ uint16_t gLeadExp[1000][4];
 int16_t UndoMoveUnit = -1;
 uint8_t FormationOrdersOn = 0;
 uint8_t MapPreviewOn = 0;
+uint8_t DeployScreenActive = 0;
 
 void ResetScreensTables() {
   std::memset(OpFireFilters, 0, sizeof OpFireFilters);
@@ -18,4 +19,5 @@ void ResetScreensTables() {
   UndoMoveUnit = -1;
   FormationOrdersOn = 0;
   MapPreviewOn = 0;
+  DeployScreenActive = 0;
 }

@@ -52,6 +52,9 @@ extern uint8_t FormationOrdersOn;
 // 1 when side 0 looks at the map before the first turn from the purchase; 0
 // at start.
 extern uint8_t MapPreviewOn;
+// 1 while the deployment map screen runs, when spotting passes do nothing; 0
+// at start.
+extern uint8_t DeployScreenActive;
 
 // Every table above back to its value at start.
 void ResetScreensTables();
