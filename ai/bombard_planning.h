@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
-// Stand-in: does nothing (no artillery answers) until the computer side's
-// artillery planning exists.
+// For a computer-commanded side after the start of the battle, calls its
+// artillery onto a hex where something happened; nothing for a human side.
+// Stand-in: does nothing; no artillery answers.
 void AssignBombardToHex(int16_t column, int16_t row, int strength, int side);

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+// Classes with rules of their own throughout.
+constexpr int kDemolitionClass = 134;  // a demolition charge standing on a hex
+constexpr int kHovercraftClass = 239;
+
 inline bool Among(int value, std::initializer_list<int> list) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }

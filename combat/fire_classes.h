@@ -33,7 +33,6 @@ inline bool IsRocketLauncherClass(int c) { return Among(c, {137, 151, 236}); }
 inline bool IsMortarClass(int c) { return Among(c, {5, 38, 133, 152, 153, 200, 201, 202, 255}); }
 // Fortifications and positions.
 constexpr int kFortificationClass = 0;
-constexpr int kDemolitionClass = 134;
 constexpr int kAssaultBoatClass = 42;
 constexpr int kSeadClass = 214;
 constexpr int kCoinFighterClass = 223;

@@ -17,7 +17,7 @@
 #include "flow/scenario.h"
 #include "forces/passengers.h"
 #include "forces/unit_rules.h"
-#include "movement/crew_and_hexes.h"
+#include "movement/crews.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "shell/hex_geometry.h"

@@ -2,5 +2,6 @@
 // answer at once.
 #pragma once
 
-// Stand-in: answers 0 (the unit does not fire) until reaction fire exists.
+// 1 when the reacting unit fired at the target or assaulted it, else 0.
+// Stand-in: answers 0; the unit does not fire.
 int ReactionFire(int reacting, int target);

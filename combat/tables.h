@@ -1,53 +1,56 @@
-// The combat tables in play. Each comment gives the value at start;
-// ResetCombatTables puts every table back to it. Besides the seen flags that
-// saved games carry, the flags that change the rules while one action
-// resolves: plain globals, set and cleared around the calls that read them,
-// none of them saved.
+// The combat tables in play: the seen flags that every saved game carries
+// whole (block 11, "gLosList"), and the flags that change the rules while one
+// action resolves (plain globals, set and cleared around the calls that read
+// them; not saved). Each comment gives the value at start; ResetCombatTables
+// puts every table back to it.
 #pragma once
 
 #include <cstdint>
 
-// Seen flags: [observer unit][target unit], 1 = seen. Saved games carry it
-// whole; all 0 at start.
+// Seen flags, [observer unit][target unit]: 1 while the observer sees the
+// target. Only pairs of opposite sides mean anything; readers test the sides.
+// All 0 at start.
 extern uint8_t gLosList[1000][1000];
 static_assert(sizeof(gLosList) == 1000000);
 
-// 1 while a guided missile of the fire command is in flight (0 at start).
+// 1 while a guided missile of the fire command is in flight; 0 at start.
 extern uint8_t MissileInFlight;
-// 1 while an aircraft flies its attack run (0).
+// 1 while an aircraft flies its attack run; 0 at start.
 extern uint8_t AirAttackFlag;
-// The unit that fired last, -1 none (-1).
+// The unit that fired last, -1 (none) at start.
 extern int16_t LastFirer;
 // 1 once the first round of the current fire command has been fired; after
-// the command, whether it made an attack (0).
+// the command, whether it made an attack; 0 at start.
 extern uint8_t RoundFired;
-// The distance of the shot being resolved, 99 for air attacks (0).
+// The distance of the shot being resolved, 99 for air attacks; 0 at start.
 extern int16_t LastShotRange;
-// 1 while a spotting pass lets enemies answer with reaction fire (0).
+// 1 while a spotting pass lets enemies answer with reaction fire; 0 at start.
 extern uint8_t ReactionPhase;
-// 1 while scatter munitions (weapon classes 14 and 15) are resolved (0).
+// 1 while scatter munitions (weapon classes 14 and 15) are resolved; 0 at
+// start.
 extern uint8_t SubmunitionFlag;
-// 1 while DestroyUnit runs (0).
+// 1 while DestroyUnit runs; 0 at start.
 extern uint8_t DestroyingUnit;
-// The tile set of smoke and fire tiles in the smoke layer (32).
+// The tile set of smoke and fire tiles in the smoke layer; 32 at start.
 extern int16_t SmokeTileSet;
 
-// 1 once something stops the remaining slots of a fire command at a unit (0).
+// 1 once something stops the remaining slots of a fire command at a unit; 0
+// at start.
 extern uint8_t FireInterrupted;
-// 1 once the round of the slot being fired has been paid for (0).
+// 1 once the round of the slot being fired has been paid for; 0 at start.
 extern uint8_t AmmoSpentForShot;
-// 0: every slot of a fire command may fire; 1..4: only that slot (0).
+// 0: every slot of a fire command may fire; 1..4: only that slot. 0 at start.
 extern int16_t SelectedSlot;
 // The AmmoKind of the shot being resolved: 0 HE, 1 AP, 2 SABOT, 3 HEAT, 9
-// none usable (0). The attack and answer routines write it, the fire command
-// itself never does.
+// none usable; 0 at start. The attack and answer routines write it, the fire
+// command itself never does.
 extern uint8_t ShotAmmoKind;
 // 1 while a blast resolves a unit that the round did not strike directly, 0
-// for a unit on the impact hex (1).
+// for a unit on the impact hex; 1 at start.
 extern uint8_t NearMissHit;
-// 1 once a unit has made an attack in the current action (0).
+// 1 once a unit has made an attack in the current action; 0 at start.
 extern uint8_t UnitActed;
-// 1 while a helicopter's evasive action runs (0).
+// 1 while a helicopter's evasive action runs; 0 at start.
 extern uint8_t EvasionUnderWay;
 
 // Every table above back to its value at start.

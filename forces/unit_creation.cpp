@@ -4,8 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "combat/weapon_rules.h"
 #include "ai/computer_purchase.h"
+#include "combat/weapon_rules.h"
 #include "flow/formation_hqs.h"
 #include "flow/scenario.h"
 #include "forces/captured_purchase.h"

@@ -4,8 +4,7 @@
 
 // Clears a unit's target and fire state; with hide set also hides it and
 // clears every target word aimed at it.
-// Stand-in: clears the target word and the shots at it; with hide the unit is
-// hidden and every unit aiming at it loses its target word.
+// Stand-in: clears the target word and the shots at it; with hide the unit is hidden and every unit aiming at it loses its target word.
 void ClearUnitTarget(int unit, int hide);
 // True for a vehicle with non-zero hull front, hull side and hull rear values
 // of the AP column.

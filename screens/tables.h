@@ -65,6 +65,9 @@ extern uint8_t FormationOrdersOn;
 // 1 when side 0 looks at the map before the first turn from the purchase; 0
 // at start.
 extern uint8_t MapPreviewOn;
+// 1 while the deployment map screen runs, when spotting passes do nothing; 0
+// at start.
+extern uint8_t DeployScreenActive;
 
 // 1 while the orders and target screens work out a hit chance to show, so
 // that the draws of the moment of firing stay out of it; 0 at start.

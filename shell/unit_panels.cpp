@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "ai/occupancy.h"
 #include "combat/line_of_sight.h"
 #include "combat/rate_of_fire.h"
-#include "ai/occupancy.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"

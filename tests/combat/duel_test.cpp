@@ -48,6 +48,9 @@ struct DuelTest : FireFixture {
       SetObjectHex(target, targetPlace.column, targetPlace.row);
       gLoc[target].hidden = 0;
       FireInterrupted = 0;
+      // Launch smoke and dischargers of the last trial would hide the target.
+      for (int c = 0; c < gMaxX; ++c)
+        for (int r = 0; r < gMaxY; ++r) gBlock[c][r].smokeLevel = 0;
       SeedRandom(static_cast<uint64_t>(1000 + trial));
       const int code = FireAtTarget(firer, -1) - 1;
       t.attacks += code == kFireGunAttack || code == kFireHardAttack ? 1 : 0;

@@ -33,10 +33,10 @@ TEST_F(FireCommandTest, RefusalsAndWhoLosesItsTarget) {
       // No slot can fire that far, so the command finds no weapon for the
       // target before it measures the range.
       {"out of every weapon's range", [](FireCommandTest& t) { SetObjectHex(t.enemy, 5, 20); }, kFireNoWeapon, false},
-      {"in range but out of sight", [](FireCommandTest& t) { gUnit[t.squad].vision = 2; }, kFireOutOfReach, false},
+      {"in range but behind a hill", [](FireCommandTest&) { gBlock[5][7].height = 200; }, kFireOutOfReach, false},
       {"a strike aircraft that cannot see its target",
        [](FireCommandTest& t) {
-         gUnit[t.squad].vision = 2;
+         gBlock[5][7].height = 200;
          gUnit[t.squad].unitClass = 44;
        },
        kFireStrikeTooFar, false},
@@ -125,7 +125,7 @@ TEST_F(FireCommandTest, AGunAttackAtAnEnemySquad) {
   EXPECT_EQ(+gUnit[squad].rangingCount, 1) << "one more shot at the same target";
   EXPECT_GT(+gUnit[enemy].suppression, 0);
   EXPECT_EQ(InterruptFlag, 1) << "an attack that is shown stops the mover";
-  EXPECT_TRUE(PrintedContains("firing"));
+  EXPECT_TRUE(Printed("firing"));
 }
 
 TEST_F(FireCommandTest, OnlyTheSelectedSlotFires) {
@@ -150,7 +150,7 @@ TEST_F(FireCommandTest, TheRangeIsAnnouncedInTheChosenUnits) {
     gUnit[squad].fireCount = 0;
     gUnit[squad].orderWord = static_cast<int16_t>(enemy);
     Fire(squad);
-    EXPECT_TRUE(PrintedContains(c.line)) << c.line;
+    EXPECT_TRUE(Printed(c.line)) << c.line;
   }
   gSettings.QXVRangeCode = 0;
 }
@@ -163,12 +163,12 @@ TEST_F(FireCommandTest, InfantryNextToArmourAssaultsWhenItCanMove) {
   gUnit[squad].movementUsed = 5;
   printed.clear();
   const int code = Fire(squad);
-  EXPECT_TRUE(PrintedContains("has insufficient MP to assault!"));
+  EXPECT_TRUE(Printed("has insufficient MP to assault!"));
   EXPECT_NE(code, kFireAssault) << "it fires instead";
   PlayerControl = 0;
   printed.clear();
   Fire(squad);
-  EXPECT_FALSE(PrintedContains("insufficient MP")) << "the computer's side is told nothing";
+  EXPECT_FALSE(Printed("insufficient MP")) << "the computer's side is told nothing";
 }
 
 TEST_F(FireCommandTest, AHandThrownSmokeScreenAtOneHex) {

@@ -1,32 +1,20 @@
-// A small range for the fire tests: the reset tables, a plain 30 x 30 map, no
-// units, the preferences the fire rules read at their usual values, screen
-// updates off (messages are captured, waits return at once) and a fixed
-// seed. Weapons and units are made field by field.
+// The fire tests' range: the small battlefield of the map-rule tests with
+// the preferences the fire rules read at their usual values (ammunition
+// counted, moving costs shots, hit preference 100) and a fixed seed. Weapons
+// and units are made field by field.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
-#include "combat/tables.h"
-#include "flow/tables.h"
+#include "../support/battle_fixture.h"
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"
-#include "movement/tables.h"
-#include "saves/tables.h"
-#include "screens/tables.h"
-#include "shell/map_objects.h"
-#include "shell/menus.h"
-#include "shell/random.h"
-#include "shell/tables.h"
-#include "shell/text.h"
-#include "terrain/hex_map.h"
 
-struct WeaponSpec {
+struct FireWeaponSpec {
   const char* name = "Rifle";
   int weaponClass = 1;
   int warhead = 1;
@@ -38,7 +26,7 @@ struct WeaponSpec {
   int sabotRange = 0;
 };
 
-struct UnitSpec {
+struct FireUnitSpec {
   int side = 0;
   int unitClass = 68;  // rifle squad
   int men = 10;
@@ -55,45 +43,16 @@ struct UnitSpec {
   int vision = 20;
 };
 
-struct FireFixture : ::testing::Test {
-  static inline std::vector<std::string> printed;
-
-  static void Capture(const PaneRec*, int, int, const uint8_t*, const char* text) { printed.emplace_back(text); }
-
+struct FireFixture : BattleFixture {
   void SetUp() override {
-    ResetGameTables();
-    std::memset(gLoc, 255, sizeof gLoc);
-    gMaxX = 30;
-    gMaxY = 30;
-    gScenario.Nation[0] = 12;
-    gScenario.Nation[1] = 11;
-    gScenario.Year = 80;
-    gScenario.Month = 6;
-    gScenario.Season = 1;
-    gScenario.Visibility = 20;
-    gScenario.HomeEdge[0] = 0;
-    gScenario.HomeEdge[1] = 1;
+    BattleFixture::SetUp();
     gPref[kPrefAmmo] = 1;
     gPref[kPrefMoveShoot] = 1;
     gPref[kPrefHit0] = gPref[kPrefHit1] = 100;
-    gPref[kPrefTankTough0] = gPref[kPrefTankTough1] = 100;
-    gPref[kPrefInfantryTough0] = gPref[kPrefInfantryTough1] = 100;
-    ScreenUpdatesOn = 0;
-    printed.clear();
-    TextState.hook = Capture;
     SeedRandom(20);
   }
-  void TearDown() override {
-    TextState.hook = nullptr;
-    ScreenUpdatesOn = 1;
-    QueueRandomValues(nullptr, 0);
-  }
 
-  static void Queue(std::initializer_list<int32_t> values) {
-    QueueRandomValues(values.begin(), static_cast<int>(values.size()));
-  }
-
-  static int AddWeapon(const WeaponSpec& s) {
+  static int AddWeapon(const FireWeaponSpec& s) {
     int row = 1;
     while (row < kWeaponRows && WeaponTable[row].inUse) ++row;
     WeaponRec& w = WeaponTable[row];
@@ -113,29 +72,14 @@ struct FireFixture : ::testing::Test {
     return row;
   }
 
-  // A unit in play on a hex (-1, -1 off the map); its row.
-  static int AddUnit(int16_t column, int16_t row, const UnitSpec& s) {
-    int r = 0;
-    while (r < kUnitRows && gUnit[r].inPlay) ++r;
+  // A unit in play on a hex (-1, -1 off the map) facing east; its row.
+  static int AddUnit(int16_t column, int16_t row, const FireUnitSpec& s) {
+    const int r = AddTestUnit(column, row,
+                              {.side = s.side, .unitClass = s.unitClass, .men = s.men, .morale = s.morale,
+                               .experience = s.experience, .vision = s.vision, .speed = s.speed,
+                               .vehicle = s.vehicle, .size = s.size});
     UnitRec& u = gUnit[r];
-    u = UnitRec{};
-    std::snprintf(u.name, sizeof u.name, "Unit %d", r);
-    u.inPlay = 1;
-    u.side = static_cast<uint8_t>(s.side);
-    u.unitClass = static_cast<uint8_t>(s.unitClass);
-    u.men = static_cast<uint8_t>(s.men);
-    u.experience = static_cast<uint8_t>(s.experience);
-    u.morale = static_cast<uint8_t>(s.morale);
     u.rateOfFire = static_cast<uint8_t>(s.rof);
-    u.speed = static_cast<uint8_t>(s.speed);
-    u.vehicle = s.vehicle ? 1 : 0;
-    u.crewed = s.vehicle ? 1 : 0;
-    u.size = static_cast<uint8_t>(s.size);
-    u.vision = static_cast<uint8_t>(s.vision);
-    u.cost = 50;
-    u.nextPassenger = u.carrier = u.crewLink = u.leader = u.orderWord = u.spotter = u.typeRow = -1;
-    for (int i = 0; i < 4; ++i) u.weapons[i] = u.reservedWeaponRows[i] = -1;
-    u.lastStepDirection = 9;
     u.missionColumn = u.missionRow = 255;
     if (s.weapon >= 0) {
       u.weapons[0] = static_cast<int16_t>(s.weapon);
@@ -146,15 +90,7 @@ struct FireFixture : ::testing::Test {
       u.armour[a][kAmmoHe] = u.armour[a][kAmmoAp] = u.armour[a][kAmmoSabot] = static_cast<uint8_t>(s.frontArmour);
       u.armour[a][kAmmoHeat] = static_cast<uint8_t>(s.heatArmour);
     }
-    LocRec& place = gLoc[r];
-    place.altitude = 0;
-    place.picture1 = 1000;
-    place.picture2 = -1;
-    place.direction1 = place.direction2 = 0;
-    place.hidden = 0;
-    place.ownerSide = static_cast<int16_t>(s.side);
-    SetObjectHex(r, column, row);
-    if (r >= gUnitRowCount) gUnitRowCount = static_cast<int16_t>(r + 1);
+    gLoc[r].direction2 = 0;
     return r;
   }
 
@@ -165,11 +101,5 @@ struct FireFixture : ::testing::Test {
     u.slotActive[slot] = 1;
     int k = 0;
     for (int n : rounds) u.rounds[slot][k++] = static_cast<uint8_t>(n);
-  }
-
-  static bool PrintedContains(const std::string& text) {
-    for (const std::string& p : printed)
-      if (p.find(text) != std::string::npos) return true;
-    return false;
   }
 };

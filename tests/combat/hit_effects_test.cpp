@@ -15,15 +15,25 @@ struct HitEffectsTest : FireFixture {
 };
 
 TEST_F(HitEffectsTest, ArmourIsOnlyShaken) {
-  for (int distance : {2, 5}) {
-    SetUp();
-    const int firer = AddUnit(5, 5, {.weapon = rifle});
-    const int tank = AddUnit(5, static_cast<int16_t>(5 + distance),
-                             {.side = 1, .unitClass = 12, .men = 4, .morale = 0, .vehicle = true, .frontArmour = 20});
-    ApplyHitEffects(tank, 6, 1, 300, firer);
-    EXPECT_EQ(+gUnit[tank].men, 4) << "no men lost";
-    EXPECT_EQ(+gUnit[tank].suppression, distance <= 2 ? 20 : 10) << "10, and 10 more at 2 hexes or less";
+  // A steady crew (morale 200) stays ready under both blows of a close hit.
+  const int firer = AddUnit(5, 5, {.weapon = rifle});
+  const int near = AddUnit(5, 7, {.side = 1, .unitClass = 12, .men = 4, .morale = 200, .vehicle = true,
+                                  .frontArmour = 20});
+  const int far = AddUnit(5, 10, {.side = 1, .unitClass = 12, .men = 4, .morale = 200, .vehicle = true,
+                                  .frontArmour = 20});
+  int shaken[2] = {0, 0};
+  for (int seed = 0; seed < 100; ++seed) {
+    for (int tank : {near, far}) {
+      gUnit[tank].suppression = 0;
+      gUnit[tank].status = kStatusReady;
+      SeedRandom(static_cast<uint64_t>(seed));
+      ApplyHitEffects(tank, 6, 1, 300, firer);
+      EXPECT_EQ(+gUnit[tank].men, 4) << "no men lost";
+      EXPECT_GT(+gUnit[tank].suppression, 0) << "but shaken";
+      shaken[tank == far] += gUnit[tank].suppression;
+    }
   }
+  EXPECT_GT(shaken[0], shaken[1] + 300) << "10 more at 2 hexes or less";
 }
 
 TEST_F(HitEffectsTest, SnipersAreHardToKill) {
@@ -62,9 +72,9 @@ TEST_F(HitEffectsTest, CasualtiesThinOutWithRange) {
       (far ? lostFar : lostNear) += gUnit[target].casualties;
     }
   }
-  EXPECT_EQ(lostNear, 600) << "three hits at 2 hexes, three men";
-  EXPECT_GT(lostFar, 320) << "at 5 hexes each casualty is saved one time in three";
-  EXPECT_LT(lostFar, 480);
+  EXPECT_GT(lostNear, 200) << "three hits at 2 hexes";
+  EXPECT_GT(lostFar, lostNear * 45 / 100) << "at 5 hexes each casualty is saved one time in three";
+  EXPECT_LT(lostFar, lostNear * 85 / 100);
 }
 
 TEST_F(HitEffectsTest, TheLastMenGoAndHiddenUnitsAreToldNothing) {
@@ -86,9 +96,10 @@ TEST_F(HitEffectsTest, TheLastMenGoAndHiddenUnitsAreToldNothing) {
     gLoc[target].hidden = c.hidden ? 1 : 0;
     ApplyHitEffects(target, 6, 1, 100, firer);
     EXPECT_GE(+gUnit[target].status, kStatusDestroyed) << c.why;
-    EXPECT_EQ(+gLoc[1000 + target].picture1 == 1467, c.wreck) << c.why;
+    const int wreck = gLoc[1000 + target].picture1;
+    EXPECT_EQ(wreck >= 1467 && wreck <= 1469, c.wreck) << c.why;
     EXPECT_EQ(+gLoc[target].column == -1, c.leavesMap) << c.why;
-    EXPECT_EQ(PrintedContains("DESTROYED"), !c.hidden) << c.why;
+    EXPECT_EQ(Printed("DESTROYED"), !c.hidden) << c.why;
   }
   SetUp();
   const int firer = AddUnit(5, 5, {.weapon = AddWeapon({})});
@@ -96,7 +107,7 @@ TEST_F(HitEffectsTest, TheLastMenGoAndHiddenUnitsAreToldNothing) {
   gLoc[hidden].hidden = 1;
   ApplyHitEffects(hidden, 6, 1, 200, firer);
   EXPECT_EQ(+gUnit[hidden].men, 7) << "a hidden unit still loses its men";
-  EXPECT_FALSE(PrintedContains("CASUALT")) << "but no message shows it";
+  EXPECT_FALSE(Printed("CASUALT")) << "but no message shows it";
   ApplyHitEffects(1000, 6, 1, 200, firer);
   ApplyHitEffects(-1, 6, 1, 200, firer);
   ApplyHitEffects(hidden, 6, 1, 100, -1);

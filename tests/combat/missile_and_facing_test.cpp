@@ -119,18 +119,21 @@ TEST_F(MissileTest, ChargesGoOffOneAfterAnother) {
 // A demolition charge stops a moving vehicle on its hex the more likely the
 // larger the charge and the more it moved, as every other immobilisation.
 TEST_F(MissileTest, AChargeUnderAMovingVehicleStopsIt) {
+  const int charge = AddWeapon({.name = "Charge", .weaponClass = 25, .warhead = 10, .heKill = 20});
+  const int demolition = AddUnit(10, 10, {.unitClass = 134, .men = 1, .weapon = charge, .rounds = {1, 0, 0, 0}});
+  const int vehicle = AddUnit(10, 10, {.side = 1, .unitClass = 12, .men = 3, .vehicle = true, .frontArmour = 250,
+                                       .heatArmour = 250});
+  const UnitRec chargeBefore = gUnit[demolition], vehicleBefore = gUnit[vehicle];
   int stopped[2] = {0, 0};
   for (int moved : {0, 1}) {
     for (int seed = 0; seed < 100; ++seed) {
-      SetUp();
-      const int charge = AddWeapon({.name = "Charge", .weaponClass = 25, .warhead = 10, .heKill = 20});
-      const int demolition = AddUnit(10, 10, {.unitClass = 134, .men = 1, .weapon = charge, .rounds = {1, 0, 0, 0}});
-      const int truck = AddUnit(10, 10, {.side = 1, .unitClass = 12, .men = 3, .vehicle = true, .frontArmour = 250,
-                                         .heatArmour = 250});
-      gUnit[truck].movementUsed = static_cast<uint8_t>(moved ? 12 : 1);
+      gUnit[demolition] = chargeBefore;
+      gUnit[vehicle] = vehicleBefore;
+      SetObjectHex(demolition, 10, 10);
+      gUnit[vehicle].movementUsed = static_cast<uint8_t>(moved ? 12 : 1);
       SeedRandom(static_cast<uint64_t>(seed));
       DetonateCarriedCharges(demolition);
-      stopped[moved] += gUnit[truck].speed == 0 ? 1 : 0;
+      stopped[moved] += gUnit[vehicle].speed == 0 ? 1 : 0;
     }
   }
   EXPECT_GT(stopped[1], stopped[0] + 20) << "a vehicle that moved farther is stopped more often";
@@ -141,50 +144,50 @@ struct FacingTest : FireFixture {};
 
 TEST_F(FacingTest, VehiclesTurnAndMaySmokeTeamsTurnOnlyToUnseenFirers) {
   const int rifle = AddWeapon({});
-  int turned = 0, smoked = 0;
-  for (int seed = 0; seed < 300; ++seed) {
-    SetUp();
-    const int tank = AddUnit(5, 5, {.side = 1, .unitClass = 12, .men = 4, .experience = 120, .vehicle = true,
-                                    .frontArmour = 4});
-    gLoc[tank].picture2 = 1001;
-    gUnit[tank].dischargers = 3;
-    const int firer = AddUnit(5, 12, {.weapon = rifle});
-    SeedRandom(static_cast<uint64_t>(seed));
-    TurnVehicleToAttacker(tank, firer);
-    turned += gLoc[tank].direction2 != 0 ? 1 : 0;
-    smoked += gUnit[tank].dischargers < 3 ? 1 : 0;
-  }
-  EXPECT_GT(turned, 10) << "an experienced crew that has not moved turns now and then";
-  EXPECT_GT(smoked, 0);
-
-  for (const char* c : {"dischargers off", "a sharp-eyed attacker"}) {
-    int anySmoke = 0;
-    for (int seed = 0; seed < 200; ++seed) {
-      SetUp();
-      const int tank = AddUnit(5, 5, {.side = 1, .unitClass = 12, .men = 4, .experience = 120, .vehicle = true});
+  const int tank = AddUnit(5, 5, {.side = 1, .unitClass = 12, .men = 4, .experience = 120, .vehicle = true,
+                                  .frontArmour = 4});
+  const int squad = AddUnit(7, 5, {.side = 1, .experience = 120});
+  const int firer = AddUnit(5, 12, {.weapon = rifle});
+  gLoc[tank].picture2 = 1001;
+  const UnitRec tankBefore = gUnit[tank];
+  // Turned hulls and turrets, smoke fired, by the case: free to smoke, the
+  // dischargers switched off, an attacker that sees through smoke.
+  int turned[3] = {0, 0, 0}, smoked[3] = {0, 0, 0};
+  for (int c = 0; c < 3; ++c) {
+    for (int seed = 0; seed < 300; ++seed) {
+      gUnit[tank] = tankBefore;
       gUnit[tank].dischargers = 3;
-      const int firer = AddUnit(5, 12, {.weapon = rifle, .vision = 20});
-      if (c[0] == 'd')
-        gUnit[tank].dischargerMode = 1;
-      else
-        gUnit[firer].vision = 40;
+      gUnit[tank].dischargerMode = c == 1 ? 1 : 0;
+      gUnit[firer].vision = static_cast<uint8_t>(c == 2 ? 40 : 20);
+      gLoc[tank].direction2 = 0;
       SeedRandom(static_cast<uint64_t>(seed));
       TurnVehicleToAttacker(tank, firer);
-      anySmoke += gUnit[tank].dischargers < 3 ? 1 : 0;
+      turned[c] += gLoc[tank].direction2 != 0 ? 1 : 0;
+      smoked[c] += gUnit[tank].dischargers < 3 ? 1 : 0;
     }
-    EXPECT_EQ(anySmoke, 0) << c << ": never smoke";
   }
+  EXPECT_GT(turned[0], 10) << "an experienced crew that has not moved turns now and then";
+  EXPECT_GT(smoked[0], 0);
+  EXPECT_GT(turned[1], 10);
+  EXPECT_EQ(smoked[1], 0) << "dischargers switched off: it turns but never smokes";
+  EXPECT_EQ(smoked[2], 0) << "an attacker that sees through smoke draws none";
 
   int teamTurns = 0;
-  for (int seed = 0; seed < 200; ++seed) {
-    SetUp();
-    const int squad = AddUnit(5, 5, {.side = 1, .experience = 120});
-    const int firer = AddUnit(5, 12, {.weapon = rifle});
+  for (int seed = 0; seed < 300; ++seed) {
+    gLoc[squad].direction2 = 0;
     SeedRandom(static_cast<uint64_t>(seed));
     TurnTeamToFirer(squad, firer);
     teamTurns += gLoc[squad].direction2 != 0 ? 1 : 0;
   }
   EXPECT_EQ(teamTurns, 0) << "no team turns towards a firer it can see";
+  gLoc[firer].hidden = 1;
+  for (int seed = 0; seed < 300; ++seed) {
+    gLoc[squad].direction2 = 0;
+    SeedRandom(static_cast<uint64_t>(seed));
+    TurnTeamToFirer(squad, firer);
+    teamTurns += gLoc[squad].direction2 != 0 ? 1 : 0;
+  }
+  EXPECT_GT(teamTurns, 0) << "but it may turn to one hidden from it";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "screens/battle_experience.h"
+#include "screens/experience_rules.h"
 
 void CreditKill(int, int) {}
 void GainFireExperience(int) {}

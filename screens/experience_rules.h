@@ -1,10 +1,8 @@
-// Experience gathered in battle: kills credited and points for firing and for
-// hits.
+// The experience that units and leaders gain in battle.
 #pragma once
 
 // Experience and kill credit to the killer (nothing for -1).
-// Stand-in: does nothing (no experience or kill credit is given) until the
-// experience rules exist.
+// Stand-in: does nothing; no experience or kill credit is given.
 void CreditKill(int killer, int victim);
 // Experience points for firing: 2, 1 or 0 by experience below 75, 75-99, 100
 // and up.
