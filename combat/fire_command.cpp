@@ -127,6 +127,7 @@ struct FireCommand {
   bool heCapable, apCapable, fits, softVehicleAp;
   int longest;
   bool hardAttack, attackMade, announced;
+  bool hooksWere;  // a command fired inside another leaves the outer one's recording on
   int code;
 };
 
@@ -597,7 +598,7 @@ int RaisedCode(int code) { return code > 0 ? code + 1 : 0; }
 int Finish(const FireCommand& c, int code) {
   PoolCheck();
   RoundFired = c.attackMade ? 1 : 0;
-  SetRecordingHooks(false);
+  SetRecordingHooks(c.hooksWere);
   return RaisedCode(code);
 }
 
@@ -628,6 +629,7 @@ int FireAtTarget(int unit, int shots) {
 
   PoolCheck();
   RoundFired = 0;
+  const bool hooksWere = RecordingHooksOn();
   SetRecordingHooks(true);
   const RectRec& info = ScreenLayout[kLayoutInfoLine];
   SetInfoLinePane(info.x0, info.y0, info.x1, info.y1);
@@ -635,6 +637,7 @@ int FireAtTarget(int unit, int shots) {
   FireInterrupted = 0;
 
   FireCommand c{};
+  c.hooksWere = hooksWere;
   c.unit = unit;
   c.target = f.orderWord;
   if (unit >= gUnitRowCount) return Finish(c, kFireBadFirer);
