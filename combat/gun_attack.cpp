@@ -38,8 +38,6 @@ namespace {
 constexpr int kRadarGrade = 100;
 
 bool IsSaturationFirerClass(int c) { return Among(c, {137, 151, 236, 44, 223}); }
-bool IsBombStickClass(int c) { return Among(c, {44, 223, 214, 215}); }
-bool IsBombingPassClass(int c) { return Among(c, {44, 223, 253, 62, 214}); }
 bool IsLargeTargetClass(int c) { return Among(c, {0, 3, 49, 109, 150, 182, 187, 188}); }
 // Machine guns and snipers, whose fire a dug-in squad does not shrug off.
 bool IsKeenFireClass(int c) {
@@ -47,23 +45,6 @@ bool IsKeenFireClass(int c) {
 }
 bool IsAirDefenceClass(int c) { return Among(c, {22, 29, 128, 181}); }
 
-// The kill value of a weapon for a kind of round, as the attacks read it:
-// HE kill, AP kill for AP and SABOT, the warhead for HEAT.
-int KindKill(const WeaponRec& w, int kind) {
-  if (kind == kAmmoHeat) return w.warhead;
-  if (kind == kAmmoAp || kind == kAmmoSabot) return w.kill[kAmmoAp];
-  return w.kill[kAmmoHe];
-}
-
-// The shot picture by weapon and warhead.
-int ShotPicture(const WeaponRec& w) {
-  if (w.weaponClass == kWeaponNapalm) return 6400;
-  if (w.weaponClass == kWeaponFlameA || w.weaponClass == kWeaponFlameB) return 1574;
-  if (w.warhead <= 1) return 1561;
-  if (w.warhead <= 4) return 1513;
-  if (w.warhead <= 7) return 1548;
-  return 1526;
-}
 
 struct GunShot {
   int firer, slot, target;

@@ -45,26 +45,10 @@ namespace {
 
 bool IsSaturationClass(int c) { return Among(c, {137, 151, 236, 245, 44, 223}); }
 bool IsSaturationRocketClass(int c) { return Among(c, {137, 151, 236, 245}); }
-bool IsBombStickClass(int c) { return Among(c, {44, 223, 214, 215}); }
-bool IsBombingPassClass(int c) { return Among(c, {44, 223, 253, 62, 214}); }
 // Air defence carries no missile defence of its own.
 bool IsUndefendedAirDefenceClass(int c) { return Among(c, {8, 16, 22, 29, 30, 128, 181}); }
 bool IsPriorityGuidedTargetClass(int c) { return Among(c, {0, 8, 16, 22, 29, 30, 56, 57, 128, 181, 204}); }
 
-int KindKill(const WeaponRec& w, int kind) {
-  if (kind == kAmmoHeat) return w.warhead;
-  if (kind == kAmmoAp || kind == kAmmoSabot) return w.kill[kAmmoAp];
-  return w.kill[kAmmoHe];
-}
-
-int ShotPicture(const WeaponRec& w) {
-  if (w.weaponClass == kWeaponNapalm) return 6400;
-  if (w.weaponClass == kWeaponFlameA || w.weaponClass == kWeaponFlameB) return 1574;
-  if (w.warhead <= 1) return 1561;
-  if (w.warhead <= 4) return 1513;
-  if (w.warhead <= 7) return 1548;
-  return 1526;
-}
 
 bool FliesNow(const UnitRec& u) { return IsFlyingClass(u.unitClass) && u.airborne; }
 int Durability(const UnitRec& u) { return u.armour[0][0]; }

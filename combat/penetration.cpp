@@ -644,28 +644,51 @@ void ArmouredTargetHit(const HitRec& h) {
 
 void HitLocationHook() {}
 
-int16_t ExpectedPenetration(int weaponRow, int range, int kind) {
-  if (!IsWeaponRow(weaponRow) || kind < 0 || kind > 3) return 0;
+namespace {
+
+// What both penetration rules read of a round: its penetration p (the HEAT
+// value for the 222 mark, the kind then HEAT), the range it is measured
+// against (the sabot range for SABOT) and the range in that measure. False
+// for a bad row or kind, or SABOT without a sabot range.
+struct RoundReach {
+  const WeaponRec* w;
+  int kind, p, max, r;
+};
+bool ReachOfRound(int weaponRow, int range, int kind, RoundReach* out) {
+  if (!IsWeaponRow(weaponRow) || kind < 0 || kind > 3) return false;
   const WeaponRec& w = WeaponTable[weaponRow];
-  int p = w.penetration[kind];
-  if (p == kHeatMark) {
-    p = w.penetration[kAmmoHeat];
-    kind = kAmmoHeat;
+  RoundReach& rr = *out;
+  rr.w = &w;
+  rr.kind = kind;
+  rr.p = w.penetration[kind];
+  if (rr.p == kHeatMark) {
+    rr.p = w.penetration[kAmmoHeat];
+    rr.kind = kAmmoHeat;
   }
-  int max = w.range == 0 ? 1 : w.range;
-  if (kind == kAmmoSabot) {
-    max = w.sabotRange;
-    if (max == 0) return 0;
+  rr.max = w.range == 0 ? 1 : w.range;
+  if (rr.kind == kAmmoSabot) {
+    rr.max = w.sabotRange;
+    if (rr.max == 0) return false;
   }
-  int r = range;
-  if (w.weaponClass == kWeaponCannon && w.warhead < 3) r = std::min(r * 10, max);
-  if (IsMissileWeaponClass(w.weaponClass) || SubmunitionFlag) r = 1;
-  const int g = (max - r) * p * 2;
+  rr.r = range;
+  // A light cannon's range byte counts tenths of a hex.
+  if (w.weaponClass == kWeaponCannon && w.warhead < 3) rr.r = std::min(rr.r * 10, rr.max);
+  if (IsMissileWeaponClass(w.weaponClass) || SubmunitionFlag) rr.r = 1;
+  return true;
+}
+
+}  // namespace
+
+int16_t ExpectedPenetration(int weaponRow, int range, int kind) {
+  RoundReach rr;
+  if (!ReachOfRound(weaponRow, range, kind, &rr)) return 0;
+  const int p = rr.p, max = rr.max;
+  const int g = (max - rr.r) * p * 2;
   int m;
-  if (kind == kAmmoHe) {
+  if (rr.kind == kAmmoHe) {
     const int base = p + g / max;
-    m = (base + base * 80 / 100) / 6 + w.warhead / 2;
-  } else if (kind == kAmmoHeat) {
+    m = (base + base * 80 / 100) / 6 + rr.w->warhead / 2;
+  } else if (rr.kind == kAmmoHeat) {
     m = p;
   } else {
     m = (p + g / max) / 3;
@@ -674,22 +697,13 @@ int16_t ExpectedPenetration(int weaponRow, int range, int kind) {
 }
 
 int16_t PenetrationAtRange(int weaponRow, int range, int kind) {
-  if (!IsWeaponRow(weaponRow) || kind < 0 || kind > 3) return 0;
-  const WeaponRec& w = WeaponTable[weaponRow];
+  RoundReach rr;
+  if (!ReachOfRound(weaponRow, range, kind, &rr)) return 0;
+  const WeaponRec& w = *rr.w;
   const int wc = w.weaponClass;
-  int p = w.penetration[kind];
-  if (p == kHeatMark) {
-    p = w.penetration[kAmmoHeat];
-    kind = kAmmoHeat;
-  }
-  int max = w.range == 0 ? 1 : w.range;
-  if (kind == kAmmoSabot) {
-    max = w.sabotRange;
-    if (max == 0) return 0;
-  }
-  int r = range;
-  if (wc == kWeaponCannon && w.warhead < 3) r = std::min(r * 10, max);
-  if (IsMissileWeaponClass(wc) || SubmunitionFlag) r = 1;
+  int p = rr.p;
+  const int max = rr.max, r = rr.r;
+  kind = rr.kind;
   int f = w.warhead;
   if (SubmunitionFlag) {
     f = 3;

@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "../support/headless_game.h"
+#include "../support/starter_battle.h"
 #include "combat/fire_command.h"
-#include "combat/strength_icons.h"
 #include "combat/tables.h"
 #include "flow/scenario.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
-#include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "movement/tables.h"
@@ -33,10 +32,8 @@
 #include "shell/random.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
-#include "shell/terrain_overlays.h"
 #include "shell/text.h"
 #include "terrain/hex_map.h"
-#include "terrain/map_generator.h"
 
 namespace {
 
@@ -54,52 +51,12 @@ bool Shown(const char* text) {
   return false;
 }
 
-void GenerateBattlefield() {
-  gMaxX = 60;
-  gMaxY = 40;
-  gScenario = {};
-  gScenario.Season = 1;
-  gScenario.Climate = 2;
-  gScenario.Month = 6;
-  gScenario.Year = 85;
-  gScenario.Nation[0] = 12;
-  gScenario.Nation[1] = 11;
-  gScenario.Mission[0] = gScenario.Mission[1] = 1;
-  gScenario.HomeEdge[1] = 1;
-  gScenario.Visibility = 30;
-  gScenario.CurrentTurn = 1;
-  SeedRandom(85);
-  GenerateMapForRegion(0);
-  // Open ground for the scenes, so that each shows only its fire.
-  for (int16_t x = 4; x <= 50; ++x)
-    for (int16_t y = 8; y <= 32; ++y) {
-      HexRec& h = gBlock[x][y];
-      h.flags = 0;
-      h.height = h.obstacleHeight = 0;
-      h.density = 0;
-      h.smokeLevel = 0;
-      gTerId[x][y] = 1;
-      gTerrain[x][y] = RandomVariantTile(1);
-      gRiver[x][y] = gRoad[x][y] = gPaved[x][y] = gField[x][y] = gSmoke[x][y] = kNoTile;
-    }
-  BuildTerrainTransitions();
-}
-
+// A starter unit facing a direction, hull and turret.
 int NewUnit(int slot, int side, int16_t column, int16_t row, int facing) {
-  const int unit = AllocUnitSlot(side);
-  EXPECT_GE(unit, 0);
-  if (unit < 0 || CreateUnit(unit, slot, side, true) < 0) return -1;
-  UnitRec& u = gUnit[unit];
-  u.moveClass = ClassLocomotionTable[u.unitClass];
-  u.vehicle = u.moveClass != 0;
-  u.crewed = u.vehicle;
-  SetUnitIcon(side, unit);
-  SetStrengthIcon(unit);
-  gLoc[unit].hidden = 0;
-  gLoc[unit].direction1 = static_cast<int16_t>(facing);
-  gLoc[unit].direction2 = static_cast<int16_t>(facing);
-  u.hullFacing = u.turretFacing = DirectionBearing(static_cast<int16_t>(facing));
-  SetObjectHex(unit, column, row);
+  const int unit = NewStarterUnit(slot, side, column, row);
+  if (unit < 0) return -1;
+  gLoc[unit].direction1 = gLoc[unit].direction2 = static_cast<int16_t>(facing);
+  gUnit[unit].hullFacing = gUnit[unit].turretFacing = DirectionBearing(static_cast<int16_t>(facing));
   return unit;
 }
 
@@ -134,7 +91,7 @@ struct FireCheck : ::testing::Test {
 TEST_F(FireCheck, DuelsMissilesAirDefenceAndBlast) {
   ASSERT_NO_FATAL_FAILURE(game.Start("fire check"));
   fs::create_directories(out);
-  GenerateBattlefield();
+  GenerateBattlefield(85, 85, 4, 50, 8, 32);
   std::memset(gUnit, 0, sizeof gUnit);
   gUnitRowCount = 0;
   PlayerControl = 2;
