@@ -9,15 +9,7 @@
 
 namespace {
 
-struct FireCommandTest : FireFixture {
-  int rifle = 0, squad = 0, enemy = 0;
-  void SetUp() override {
-    FireFixture::SetUp();
-    rifle = AddWeapon({});
-    squad = AddUnit(5, 5, {.weapon = rifle});
-    enemy = AddUnit(5, 9, {.side = 1, .weapon = rifle});
-    gUnit[squad].orderWord = static_cast<int16_t>(enemy);
-  }
+struct FireCommandTest : SquadsFixture {
   // FireAtTarget's answer minus the 1 it adds.
   int Fire(int unit) { return FireAtTarget(unit, -1) - 1; }
 };

@@ -103,3 +103,15 @@ struct FireFixture : BattleFixture {
     for (int n : rounds) u.rounds[slot][k++] = static_cast<uint8_t>(n);
   }
 };
+
+// Two rifle squads 4 hexes apart, side 0's aimed at side 1's.
+struct SquadsFixture : FireFixture {
+  int rifle = 0, squad = 0, enemy = 0;
+  void SetUp() override {
+    FireFixture::SetUp();
+    rifle = AddWeapon({});
+    squad = AddUnit(5, 5, {.weapon = rifle});
+    enemy = AddUnit(5, 9, {.side = 1, .weapon = rifle});
+    gUnit[squad].orderWord = static_cast<int16_t>(enemy);
+  }
+};

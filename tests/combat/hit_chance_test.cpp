@@ -6,15 +6,9 @@
 
 namespace {
 
-struct HitChanceTest : FireFixture {
-  int rifle = 0, squad = 0, enemy = 0;
-
+struct HitChanceTest : SquadsFixture {
   void SetUp() override {
-    FireFixture::SetUp();
-    rifle = AddWeapon({});
-    squad = AddUnit(5, 5, {.weapon = rifle});
-    enemy = AddUnit(5, 9, {.side = 1, .weapon = rifle});
-    gUnit[squad].orderWord = static_cast<int16_t>(enemy);
+    SquadsFixture::SetUp();
     HitChancePreview = 1;
   }
   int Chance(int range = 4) { return HitChance(squad, rifle, enemy, range, 0); }

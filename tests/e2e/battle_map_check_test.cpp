@@ -77,15 +77,7 @@ struct BattleMapCheck : ::testing::Test {
 
   // The map view at a zoom level centred on a hex.
   void Snapshot(const char* name, int16_t column, int16_t row, int zoom = kZoomFullSize) {
-    ScreenUpdatesOn = 1;
-    ClearScreen(0);
-    SetZoom(zoom);
-    ViewCellsFromPane(kPaneMapView);
-    CentreView(column, row, false, 0);
-    DrawMapView(false, 0);
-    FlipScreen();
-    EXPECT_TRUE(SaveDisplayedFrame((out / name).string())) << name;
-    ScreenUpdatesOn = 0;
+    SaveMapSnapshot((out / name).string(), column, row, zoom, true);
   }
 };
 

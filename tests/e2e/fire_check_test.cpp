@@ -67,14 +67,7 @@ struct FireCheck : ::testing::Test {
   // The map view centred on a hex, drawn over the screen that still holds the
   // message pane and information line of the last shot.
   void Snapshot(const char* name, int16_t column, int16_t row) {
-    ScreenUpdatesOn = 1;
-    SetZoom(kZoomFullSize);
-    ViewCellsFromPane(kPaneMapView);
-    CentreView(column, row, false, 0);
-    DrawMapView(false, 0);
-    FlipScreen();
-    EXPECT_TRUE(SaveDisplayedFrame((out / name).string())) << name;
-    ScreenUpdatesOn = 0;
+    SaveMapSnapshot((out / name).string(), column, row, kZoomFullSize, false);
   }
   // One fire command of the unit at its target; the answer less 1.
   static int Fire(int unit, int target) {

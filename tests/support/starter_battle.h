@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "combat/strength_icons.h"
 #include "flow/scenario.h"
@@ -13,7 +14,12 @@
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
+#include "platform/window.h"
+#include "shell/map_drawing.h"
 #include "shell/map_objects.h"
+#include "shell/map_view.h"
+#include "shell/menus.h"
+#include "shell/screen.h"
 #include "shell/random.h"
 #include "shell/terrain_overlays.h"
 #include "terrain/hex_map.h"
@@ -73,4 +79,19 @@ inline int NewStarterUnit(int slot, int side, int16_t column, int16_t row) {
   gLoc[unit].direction1 = 0;
   SetObjectHex(unit, column, row);
   return unit;
+}
+
+// The map view at a zoom level centred on a hex, saved as a picture of the
+// screen; with clear the rest of the screen is blank, without it the message
+// pane and information line show what was last printed there.
+inline void SaveMapSnapshot(const std::string& path, int16_t column, int16_t row, int zoom, bool clear) {
+  ScreenUpdatesOn = 1;
+  if (clear) ClearScreen(0);
+  SetZoom(zoom);
+  ViewCellsFromPane(kPaneMapView);
+  CentreView(column, row, false, 0);
+  DrawMapView(false, 0);
+  FlipScreen();
+  EXPECT_TRUE(SaveDisplayedFrame(path)) << path;
+  ScreenUpdatesOn = 0;
 }
