@@ -186,8 +186,8 @@ int MatchWeaponsToTarget(FireCommand& c) {
     const bool smokeOrder = (order == 1002 || order == 1003) && f.smokeRounds > 0;
     const bool barrage = order == 1001 && c.heCapable;
     if (smokeOrder || barrage) {
-    } else if (softUnit && TargetIsVehicle(c) && c.apCapable && !c.heCapable) {
-      if (IsFixedWingClass(gUnit[c.target].unitClass)) return kFireNoWeapon;
+    } else if (softUnit && TargetIsVehicle(c) && c.apCapable && !c.heCapable &&
+               !IsFixedWingClass(gUnit[c.target].unitClass)) {
       c.softVehicleAp = true;
     } else if (!TargetIsVehicle(c) && c.apCapable) {
     } else {
