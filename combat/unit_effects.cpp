@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kDemolitionClass = 134;
-constexpr int kPrefDelay = 19;
 
 bool ValidUnit(int unit) { return unit >= 0 && unit < kUnitRows; }
 
@@ -55,8 +54,3 @@ int UnitDistance(int a, int b) {
 }
 
 bool IsSoftTarget(int unit) { return ValidUnit(unit) && ClassArmourTable[gUnit[unit].unitClass] == 0; }
-
-void BattleSpeedPause() {
-  const int ms = 250 + 250 * std::clamp<int>(gPref[kPrefDelay], 0, 4) + gSettings.DelayAdjust;
-  WaitMs(static_cast<uint32_t>(std::max(ms, 20)));
-}

@@ -1,6 +1,5 @@
 // What combat does to a unit that the forces code asks for: suppression,
-// destruction, panic, distances between units, soft targets and the pause
-// after a combat message.
+// destruction, panic, distances between units and soft targets.
 #pragma once
 
 // Adds suppression (halved when the unit keeps its nerve) up to 99. Units of
@@ -15,5 +14,3 @@ void SpreadPanic(int unit);
 int UnitDistance(int a, int b);
 // True when the unit counts as an unarmoured target.
 bool IsSoftTarget(int unit);
-// The wait after a combat message, by the battle-speed preference.
-void BattleSpeedPause();

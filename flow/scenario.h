@@ -104,5 +104,35 @@ static_assert(offsetof(ScenarioRec, Reserved493) == 493);
 
 extern ScenarioRec gScenario;
 
+// The Phase byte: how far the battle has come. A saved game resumes at the
+// phase stored in it.
+enum BattlePhase : uint8_t {
+  kPhaseNewBattle = 0,            // set-up, map, points, player 1's purchase
+  kPhasePlayer2Deploys = 1,       // in a hot-seat game player 1 deploys here
+  kPhasePlayer1Deploys = 2,
+  kPhaseSide0Turn = 3,
+  kPhaseSide1Turn = 4,
+  kPhaseTallied = 5,
+  kPhasePlayer2Buys = 6,
+  kPhaseStaging = 7,              // both have bought; units go to their edges
+  kPhaseOverPlayer1Text = 8,      // a password game is over
+  kPhaseOverPlayer2Text = 9,
+  kPhaseHotSeatSecondDeploy = 10, // hot-seat: player 2 has bought and deploys
+  kPhaseScenarioHandover = 222,   // a loaded two-human scenario waits to be handed over
+};
+// The Mission bytes: 0 Assault, 1 Advance, 2 Delay, 3 Defend. Both at 1 is a
+// meeting engagement.
+enum BattleMission : uint8_t { kMissionAssault = 0, kMissionAdvance = 1, kMissionDelay = 2, kMissionDefend = 3 };
+constexpr int kMissionCount = 4;
+// CurrentTurn from 99 on: the battle is over; 100: abandoned in a purchase.
+constexpr uint8_t kBattleOverTurn = 99, kBattleAbandonedTurn = 100;
+// Loaded and peer games may carry any Mission byte: a value outside 0..3
+// reads as this mission wherever it would index a table.
+int MissionIndex(int side);
+// The short name of a side's nation (NationShortNames), a code past the
+// table taken as 0.
+const char* SideNationName(int side);
+const char* NationShortName(int code);
+
 // Bytes a..b of the record, inclusive, set to zero.
 void ZeroScenarioBytes(size_t first, size_t last);

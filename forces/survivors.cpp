@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "combat/combat_pacing.h"
 #include "combat/unit_effects.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"

@@ -2,3 +2,5 @@
 #include "location/side_forces.h"
 
 void ClearSideUnits(int) {}
+
+void ClearSideFormations(int) {}

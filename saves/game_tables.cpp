@@ -1,5 +1,7 @@
 #include "saves/game_tables.h"
 
+#include <cstring>
+
 uint8_t gExtraBlock[986002];
 int16_t gPref[100];
 int32_t gPBEMMode = 0;
@@ -8,6 +10,12 @@ UserCampaignBytes UserCampaignRec;
 int16_t gUsrCampNum = 0;
 
 bool PasswordGame() { return gEmail[4] != 0 || gEmail[14] != 0; }
+
+char* PasswordField(int side) { return reinterpret_cast<char*>(&gEmail[side == 1 ? 14 : 4]); }
+
+bool PlayerHasPassword(int side) { return PasswordField(side)[0] != 0; }
+
+int PasswordLength(int side) { return static_cast<int>(strnlen(PasswordField(side), kPasswordChars)); }
 
 int16_t OldgAllowed = 0;
 int16_t OldgSpent = 0;

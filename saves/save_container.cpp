@@ -9,7 +9,6 @@
 #include "forces/nation_tables.h"
 #include "combat/save_stand_ins.h"
 #include "flow/battle_state.h"
-#include "flow/save_stand_ins.h"
 #include "flow/scenario.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"

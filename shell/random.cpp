@@ -1,6 +1,7 @@
 #include "shell/random.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -30,6 +31,14 @@ uint32_t Output(uint64_t state) {
 }  // namespace
 
 void SeedRandom(uint64_t seed) { gState = StateForSeed(seed); }
+
+uint8_t ClockSeedingOn = 1;
+
+void SeedRandomFromClock() {
+  if (!ClockSeedingOn) return;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  SeedRandom(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+}
 
 int32_t NextRandom() {
   if (gQueueNext < gQueueCount) return gQueue[gQueueNext++] & 0x7FFFFFFF;

@@ -18,10 +18,12 @@ namespace {
 std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
 std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 300\n"; }
 
-// Single battles, then on each buy page the first formation bought twice and
-// a snapshot; DONE for side 0 and for side 1.
+// BATTLE, CONTINUE on the set-up screen (the nations and date of the
+// settings file, player 2 by the computer), then on each buy page the first
+// formation bought twice and a snapshot; DONE, and the game is closed on the
+// deployment menu that follows.
 std::string PurchaseScript() {
-  std::string s = "key Esc\nwait 300\n" + Click(260, 155);
+  std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + "wait 1500\n";
   const int pages[4][2] = {{262, 185}, {366, 185}, {262, 205}, {366, 205}};  // ARMOUR .. MISC
   for (int p = 0; p < 4; ++p) {
     s += Click(pages[p][0] + 40, pages[p][1] + 8);
@@ -31,7 +33,7 @@ std::string PurchaseScript() {
     s += Click(73, 44) + Click(73, 44);    // BUY twice
     s += Click(170, 44);                   // EXIT
   }
-  s += "snapshot bought.png\n" + Click(406, 173) + Click(406, 173) + "wait 200\nkey Esc\n";
+  s += "snapshot bought.png\n" + Click(406, 173) + "wait 3000\nquit\n";
   return s;
 }
 

@@ -10,7 +10,7 @@
 
 #include "../support/save_state.h"
 #include "../support/temp_folder.h"
-#include "flow/save_stand_ins.h"
+#include "flow/battle_state.h"
 #include "forces/leaders.h"
 #include "screens/battle_experience.h"
 #include "platform/gamepath.h"

@@ -1,0 +1,3 @@
+#include "combat/strength_icons.h"
+
+void SetStrengthIcon(int) {}

@@ -1,0 +1,5 @@
+#include "screens/orders_map.h"
+
+uint8_t OrdersTurnFinished = 0;
+
+void OrdersMapScreen(int) {}
