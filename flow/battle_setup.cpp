@@ -344,6 +344,8 @@ void EnterBattleSetup(BattleSetupStateRec* st) {
 }
 
 void LeaveBattleSetup(BattleSetupStateRec* st) {
+  // Every drawing sets it from the index; the leaving action draws nothing.
+  PlayerControl = ControlIndexToPlayerControl[st->controlIndex & 3];
   if (!EitherAssaults()) WaterCondition = 0;
   CloseMenu(&gSetupMenu);
   ResetInput();
