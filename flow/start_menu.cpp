@@ -89,7 +89,7 @@ const StartButtonRec kSharedButtons[] = {
     {kStartStart, "START", "Start selection", 58, 413},
 };
 
-const char* const kSecurityMessages[] = {
+const char* const kSecurityMessages[10] = {
     "Security - Cause unknown\n",
     "Security - Executable corrupt - Reinstall Game\n",
     "Security - Player 1 Obat file not found\n",
@@ -162,7 +162,6 @@ void DrawStartMenu(StartMenuStateRec* st) {
   SetFont(GameFonts[kFontLarge]);
   OpenMenu(&gStartMenu, 40, 36, -1, "");
   PrintAt(250, 442, "WinQXZUV ");
-  if (st->cycle > 2) st->cycle = 0;
   AddButtons(shapes, *st, kLeftButtons);
   if (st->campaignMode)
     AddButtons(shapes, *st, kCampaignButtons);
@@ -344,7 +343,8 @@ bool ApplyStartListAction(StartMenuStateRec* st, int id) {
     st->campaignMode = campaigns;
     st->pageOffset = 0;
     st->textPosition = 0;
-    st->cycle = cycle;
+    // Past TOURNAMENTS the left button shows SAVED GAMES again.
+    st->cycle = cycle > 2 ? 0 : cycle;
   };
   switch (id) {
     case kStartSavedGames:
@@ -469,14 +469,24 @@ bool PbemLoadMayGoOn(int slot) {
     return true;
   }
   if (result == 0 || result == 1) return true;
-  NoticeUntilKey(result >= 2 && result <= 10 ? kSecurityMessages[result - 1] : kSecurityMessages[0]);
+  NoticeUntilKey(PbemCheckMessage(result));
   return result == 10;
+}
+
+const char* PbemCheckMessage(int result) {
+  return result >= 2 && result <= 10 ? kSecurityMessages[result - 1] : kSecurityMessages[0];
 }
 
 void DeleteSaveSlot(int slot, int kind) {
   if (slot < 1) return;
   const bool pbem = kind == 2;
-  if (!AskYesNo(pbem ? "Delete this PBEM game file? Y/N" : "Delete this save game file? Y/N")) return;
+  if (AskYesNo(pbem ? "Delete this PBEM game file? Y/N" : "Delete this save game file? Y/N")) DeleteSlotFiles(slot, kind);
+}
+
+void DeleteSlotFiles(int slot, int kind) {
+  // Slot 0 is the auto-save.
+  if (slot < 1) return;
+  const bool pbem = kind == 2;
   for (const char* extension : {".cmt", ".dat"}) {
     char name[48];
     std::snprintf(name, sizeof name, pbem ? "PBEM Games/QxEml%3.3d%s" : "Saved Games/QxSv%3.3d%s", slot, extension);

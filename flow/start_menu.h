@@ -59,6 +59,8 @@ void StartMenu();
 // kind 1 saved game, 2 PBEM game; slot 0 (the auto-save) and below are never
 // deleted. Asks first.
 void DeleteSaveSlot(int slot, int kind);
+// Both files of the slot, its description and its game, without asking.
+void DeleteSlotFiles(int slot, int kind);
 // Five frames of a random closing quote with "Closing Down " and a growing
 // row of dots, then a pause.
 void ClosingScreen();
@@ -79,3 +81,6 @@ void ResumeLoadedGame(int slot, bool pbem);
 // The fair-play check of a loaded PBEM game with its messages; true when the
 // game may go on.
 bool PbemLoadMayGoOn(int slot);
+// The message of a finding 2..10 of the check ("Security - Cause unknown\n"
+// for any other).
+const char* PbemCheckMessage(int result);
