@@ -159,7 +159,10 @@ std::vector<DataFile> ScreenArtFiles() {
     for (int t = 0; t < 5; ++t) f[1 + t] = BattleTypePicture(t);
     f[6] = ControlToggle(false);
     f[7] = ControlToggle(true);
-    PutAll(f, 8, ButtonFrames(120, 22));
+    // The captioned button, wide enough for the longest caption in the large
+    // font ("ENCYCLOPAEDIA") and narrow enough for the start menu's
+    // buttons placed 132 apart.
+    PutAll(f, 8, ButtonFrames(130, 22));
     // The small text buttons (map type, map size, the deployment menu's
     // Mission) and the up and down arrows of the date and value steps.
     PutAll(f, 258, ButtonFrames(76, 16));
