@@ -187,7 +187,7 @@ TEST(GameHeadlessSound, WithoutASoundCardStandardErrorStaysQuiet) {
     for (const char* key : {"PREF_SOUND", "PREF_MUSIC"})
       ASSERT_TRUE(WritePrivateProfileString("PREFERENCES", key, c.sound, "\\game data\\Game Preferences.ini"));
     // The EXIT button clicks as it is pressed.
-    RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nclick 400 370\n", RunDevices::NoSoundCard);
+    RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nclick 594 484\n", RunDevices::NoSoundCard);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     if (c.lines == 0) {
       EXPECT_EQ(r.stderrText, "");

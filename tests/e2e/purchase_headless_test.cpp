@@ -121,11 +121,13 @@ TEST(PurchaseHeadless, ANationWithoutAUsableOrderOfBattleIsNotOffered) {
     ASSERT_TRUE(WritePrivateProfileString("game", "QXVPlayer0", c.player0, "\\game data\\Varngame.ini"));
     ASSERT_FALSE(std::filesystem::exists(folder.path() / "game data/oobs/obat013.obf"));
     if (c.damage12) std::filesystem::resize_file(folder.path() / "game data/oobs/obat012.obf", 4096);
-    std::string script = "key Esc\nwait 300\n" + Click(260, 155);
-    if (c.viaAllies) script += Click(280, 233) + Click(100, 45) + Click(500, 401);  // ALLIES, USMC, CONTINUE
+    // BATTLE, then CONTINUE on the set-up screen; the notice comes while the
+    // map is being made or on the purchase screen.
+    std::string script = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431);
+    if (c.viaAllies) script += "wait 1500\n" + Click(280, 233) + Click(100, 45) + Click(500, 401);  // ALLIES, USMC, CONTINUE
     script += "wait 200\nsnapshot notice.png\nwait 2500\nsnapshot after.png\n";
-    if (c.viaAllies) script += Click(400, 173) + Click(400, 173);  // DONE for both sides
-    script += "wait 300\nkey Esc\n";
+    if (c.viaAllies) script += Click(400, 173);  // DONE; the computer buys for player 2
+    script += "wait 300\nquit\n";
     RunResult r = RunGame(folder.path(), script);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     int w = 0, h = 0;
@@ -141,7 +143,7 @@ TEST(PurchaseHeadless, ANationWithoutAUsableOrderOfBattleIsNotOffered) {
       ExpectButton(after, w, 232, 165, 110, 14);
     } else {
       // Back on the start menu: its EXIT button, no purchase commands.
-      ExpectButton(after, w, 280, 300, 80, 16);
+      ExpectButton(after, w, 454, 413, 130, 22);
     }
   }
 }
