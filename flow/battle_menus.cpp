@@ -63,17 +63,9 @@ constexpr MenuFrameRec kControlFrame = {"BATTLE.SHP", false, false, false};
 // The layout every battle menu shares: the backdrop, the title line with the
 // side's nation, its flag and columns of decorative photos.
 void DrawMenuFrame(int side, const MenuFrameRec& frame) {
-  int dx = 0, dy = 0;
-  DefineCentredPanes(&dx, &dy);
-  ClearActiveMenus();
-  ClearHelpTexts();
+  BeginFlowScreen(frame.shapeFile);
   DrawTiledBackground(0);
   DrawBackdropShape("BIGLCD2.Shp");
-  UseShapeFile(frame.shapeFile);
-  SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
-  SetCurrentPane(kPaneWholeScreen);
-  TextState.background = -1;
-  ButtonStyle = ButtonStyleRec{};
   SetFont(GameFonts[kFontLarge]);
   OpenMenu(&gBattleMenu, 0, 0, -1, "");
   if (frame.titleLine) PrintCentred(250, 60, 390, 60, "%s Player", SideNationName(side));
@@ -123,6 +115,22 @@ void LeaveMenu() {
   RestoreInfoLine();
 }
 
+// The menu's first drawing, then the side's password when it has one, and
+// the menu again with the password line; false (the menu closed) after three
+// wrong answers.
+bool FirstDrawing(int side, void (*draw)(int side, bool showPassword), bool* verified) {
+  draw(side, false);
+  *verified = false;
+  if (!PlayerHasPassword(side)) return true;
+  if (!PasswordPasses(side)) {
+    LeaveMenu();
+    return false;
+  }
+  *verified = true;
+  draw(side, true);
+  return true;
+}
+
 void SaveFromMenu() {
   if (PasswordGame())
     NoticeUntilKey(kEmailSaveRefusal);
@@ -138,10 +146,14 @@ void OpenOrdersScreen(int side) {
   OrdersMapScreen(side);
 }
 
-void EndTheGame() {
+// EXIT GAME: true when the player answered yes and the battle is over.
+bool AskToEndTheGame(const char* question) {
+  BattleQuit = 0;
+  if (!AskYesNo(question)) return false;
   gSpecialBattle = 0;
   gScenario.CurrentTurn = kBattleOverTurn;
   BattleQuit = 1;
+  return true;
 }
 
 // --- Turn menu ------------------------------------------------------------------
@@ -315,16 +327,8 @@ uint8_t TurnMenu(int side) {
     OpenOrdersScreen(s);
     return 1;
   }
-  DrawTurnMenu(s, false);
   bool verified = false;
-  if (PlayerHasPassword(s)) {
-    if (!PasswordPasses(s)) {
-      LeaveMenu();
-      return 0;
-    }
-    verified = true;
-    DrawTurnMenu(s, verified);
-  }
+  if (!FirstDrawing(s, DrawTurnMenu, &verified)) return 0;
   int hover = -1;
   for (bool done = false; !done;) {
     const int id = PollScreen(&hover);
@@ -339,11 +343,7 @@ uint8_t TurnMenu(int side) {
         done = true;
         break;
       case kTurnExitGame:
-        BattleQuit = 0;
-        if (AskYesNo("DO YOU REALLY WANT TO END THE GAME?  Y/N ")) {
-          EndTheGame();
-          done = true;
-        }
+        done = AskToEndTheGame("DO YOU REALLY WANT TO END THE GAME?  Y/N ");
         break;
       default:
         continue;
@@ -361,16 +361,8 @@ uint8_t TurnMenu(int side) {
 uint8_t DeployMenu(int side) {
   const int s = side == 1 ? 1 : 0;
   ViewSide = static_cast<uint8_t>(s);
-  DrawDeployMenu(s, false);
   bool verified = false;
-  if (PlayerHasPassword(s)) {
-    if (!PasswordPasses(s)) {
-      LeaveMenu();
-      return 0;
-    }
-    verified = true;
-    DrawDeployMenu(s, verified);
-  }
+  if (!FirstDrawing(s, DrawDeployMenu, &verified)) return 0;
   int hover = -1;
   for (bool done = false; !done;) {
     const int id = PollScreen(&hover);
@@ -390,11 +382,7 @@ uint8_t DeployMenu(int side) {
         done = true;
         break;
       case kDeployExitGame:
-        BattleQuit = 0;
-        if (AskYesNo("DO YOU REALLY WANT TO END THE GAME ? Y/N ")) {
-          EndTheGame();
-          done = true;
-        }
+        done = AskToEndTheGame("DO YOU REALLY WANT TO END THE GAME ? Y/N ");
         break;
       case kDeployMission:
         ShowBattleSummary(s);

@@ -5,6 +5,7 @@
 
 #include "flow/battle_flow.h"
 #include "flow/battle_state.h"
+#include "flow/flow_prompts.h"
 #include "flow/nation_pick.h"
 #include "flow/scenario.h"
 #include "flow/service_dates.h"
@@ -197,17 +198,9 @@ void DrawBattleType(const void* shapes) {
 
 void DrawBattleSetup(const BattleSetupStateRec& st) {
   PlayerControl = ControlIndexToPlayerControl[st.controlIndex & 3];
-  int dx = 0, dy = 0;
-  DefineCentredPanes(&dx, &dy);
-  ClearActiveMenus();
-  ClearHelpTexts();
-  UseShapeFile("battle.shp");
+  BeginFlowScreen("battle.shp");
   const void* shapes = CurrentShapeSet();
   DrawShapeFrame(PaneTable[kPaneWholeScreen].pane, shapes, kBackdropFrame, 0, 0);
-  SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
-  SetCurrentPane(kPaneWholeScreen);
-  TextState.background = -1;
-  ButtonStyle = ButtonStyleRec{};
   SetFont(GameFonts[kFontNormal]);
   OpenMenu(&gSetupMenu, 110, 330, -1, "");
   AddNationFlagGrid(&gSetupMenu, shapes);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "saves/data_files.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
@@ -48,6 +49,18 @@ int BoxAndKey(int pane, const char* text) {
 }
 
 }  // namespace
+
+void BeginFlowScreen(const char* shapeFile) {
+  int dx = 0, dy = 0;
+  DefineCentredPanes(&dx, &dy);
+  ClearActiveMenus();
+  ClearHelpTexts();
+  UseShapeFile(shapeFile);
+  SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
+  SetCurrentPane(kPaneWholeScreen);
+  TextState.background = -1;
+  ButtonStyle = ButtonStyleRec{};
+}
 
 bool AskYesNo(const char* question) {
   const int pane = OpenBox(kBoxX0, kBoxY0, kBoxX1, kBoxY1);

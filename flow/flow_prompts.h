@@ -1,9 +1,16 @@
-// The small framed boxes the start menu and the battle menus ask their
-// questions and give their notices in: a pane of 260 by 14 pixels at 190, 41
-// of the centred layout, or a given one.
+// What the set-up, nation and battle screens share: the start of each
+// drawing, and the small framed boxes they ask their questions and give their
+// notices in (a pane of 260 by 14 pixels at 190, 41 of the centred layout, or
+// a given one).
 #pragma once
 
 #include <cstdint>
+
+// The centred panes, no active menu and no help texts, the shape set
+// current, the information line at the top of the centred page, the whole
+// screen the current pane with no background behind text and no button
+// style.
+void BeginFlowScreen(const char* shapeFile);
 
 // Asks the question and waits for a key: true for "y" in either case. False
 // at once when no pane is free.

@@ -1,5 +1,6 @@
 #include "flow/nation_pick.h"
 
+#include "flow/flow_prompts.h"
 #include "flow/scenario.h"
 #include "forces/change_units.h"
 #include "forces/nation_tables.h"
@@ -19,18 +20,11 @@ namespace {
 
 MenuRec gNationPickMenu;
 
-const char* ShortName(int code) { return NationShortNames[code >= 0 && code < 100 ? code : 0]; }
-
-void BuildNationPick(int side, int dx, int dy) {
+void BuildNationPick(int side) {
+  BeginFlowScreen("BATTLE.SHP");
   BeginMenu(&gNationPickMenu);
-  UseShapeFile("BATTLE.SHP");
   const void* shapes = CurrentShapeSet();
   DrawBackdropShape("BIGLCD2.SHP");
-  TextState.background = -1;
-  ClearHelpTexts();
-  SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
-  SetCurrentPane(kPaneWholeScreen);
-  ButtonStyle = ButtonStyleRec{};
   OpenMenu(&gNationPickMenu, 110, 330, -1, "");
   FillPane(PaneTable[kPaneInfoLine].pane, 0);
   InfoLineState.lastMouseX = -1;
@@ -44,13 +38,13 @@ void BuildNationPick(int side, int dx, int dy) {
   TextColours[0][9] = 242;
   PrintCentred(300, 330, 340, 330, "PLAYER NATIONALITY");
   ResetTextColours();
-  AddHelpText(kNationPickCurrentFlag, "Player %d nationality is %s", side + 1, ShortName(current));
+  AddHelpText(kNationPickCurrentFlag, "Player %d nationality is %s", side + 1, NationShortName(current));
   AddPictureButton(&gNationPickMenu, kNationPickExit, 457, 360, shapes, 8, "EXIT");
   SetItemDrawHook(&gNationPickMenu, kNationPickExit, SetColourScheme1);
   AddPictureButton(&gNationPickMenu, kNationPickContinue, 457, 405, shapes, 8, "CONTINUE");
   SetItemDrawHook(&gNationPickMenu, kNationPickContinue, SetColourScheme1);
   AddHelpText(kNationPickExit, "Cancel this selection");
-  AddHelpText(kNationPickContinue, "Pick natonality %s", ShortName(current));
+  AddHelpText(kNationPickContinue, "Pick natonality %s", NationShortName(current));
   SetFont(GameFonts[kFontSmall]);
 }
 
@@ -74,14 +68,12 @@ int NationPickScreen(int16_t side) {
   TypeButtonLinks.dataSheet = 0;
   const uint8_t atEntry = gScenario.Nation[s];
   ResetInput();
-  int dx = 0, dy = 0;
-  DefineCentredPanes(&dx, &dy);
   bool rebuild = true, leave = false, cancel = false;
   while (!leave) {
     ServiceMessages();
     SleepMs(5);
     if (rebuild) {
-      BuildNationPick(s, dx, dy);
+      BuildNationPick(s);
       UpdatePane(kPaneWholeScreen);
       rebuild = false;
     }
