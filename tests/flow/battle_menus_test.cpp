@@ -17,8 +17,10 @@
 #include "saves/game_tables.h"
 #include "saves/preferences.h"
 #include "screen_driver.h"
+#include "saves/data_files.h"
 #include "screens/orders_map.h"
 #include "shell/map_drawing.h"
+#include "shell/info_line.h"
 #include "shell/map_view.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -285,6 +287,41 @@ TEST_F(BattleMenus, DeletingASlotAsksFirst) {
   DeleteSaveSlot(5, 1);
   EXPECT_FALSE(std::filesystem::exists(game.folder() / "Saved Games/QxSv005.dat"));
   EXPECT_FALSE(std::filesystem::exists(game.folder() / "Saved Games/QxSv005.cmt"));
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's own service list: which flags the grid offers at a date.
+TEST_F(BattleMenus, FlagGridFollowsTheServiceDates) {
+  struct Case {
+    int month, year;
+    std::vector<int> shown, hidden;
+  } cases[] = {
+      {3, 49, {12, 11}, {44, 36}},  {5, 49, {44}, {36}},       {10, 49, {44, 36}, {}},
+      {10, 90, {44}, {36}},         {4, 75, {24, 72}, {}},     {5, 75, {}, {24, 72}},
+      {5, 91, {}, {60}},            {6, 91, {60}, {}},         {1, 45, {}, {12, 44, 7}},
+  };
+  UseShapeFile("battle.shp");
+  // The flag id of a nation code: n + 2 up to 43, n + 1 from 45, 2 for 44.
+  auto idOf = [](int code) { return code == 44 ? 2 : code < 44 ? code + 2 : code + 1; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.month << "/" << c.year);
+    gScenario.Month = static_cast<uint8_t>(c.month);
+    gScenario.Year = static_cast<uint8_t>(c.year);
+    MenuRec menu;
+    SetCurrentPane(kPaneWholeScreen);
+    OpenMenu(&menu, 0, 0, -1, "");
+    AddNationFlagGrid(&menu, CurrentShapeSet());
+    for (int code : c.shown) EXPECT_NE(FindItem(&menu, idOf(code)), nullptr) << code;
+    for (int code : c.hidden) EXPECT_EQ(FindItem(&menu, idOf(code)), nullptr) << code;
+    // Every flag's help text is there, shown or not.
+    int helps = 0;
+    for (const HelpTextRec& h : HelpTexts) helps += h.id >= 2 && h.id <= 93;
+    EXPECT_EQ(helps, 92);
+    ClearHelpTexts();
+  }
 }
 
 }  // namespace
