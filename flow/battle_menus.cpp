@@ -36,8 +36,6 @@
 #include "shell/unit_panels.h"
 #include "terrain/hex_map.h"
 
-uint8_t SmoothMoveOn = 0;
-
 namespace {
 
 MenuRec gBattleMenu;

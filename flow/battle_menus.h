@@ -58,9 +58,6 @@ void PlayerControlScreen(int mode);
 // key (its low byte).
 void HandleInTurnKey();
 
-// 1 while units move smoothly from hex to hex (key "m"); 0 at start.
-extern uint8_t SmoothMoveOn;
-
 // The control index of the player-control screen (bit 0 player 1 by the
 // computer, bit 1 player 2) for a PlayerControl value; 2 for a value outside
 // the table.

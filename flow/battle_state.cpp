@@ -30,6 +30,8 @@ uint8_t GameRunning = 0;
 uint8_t UseStoredMap = 0;
 uint8_t WaterCondition = 0;
 uint8_t LightCondition = 5;
+uint8_t SmoothMoveOn = 0;
+int16_t SetupCampaignNations[4] = {0, 0, 0, 0};
 
 bool SideIsComputerControlled(int side) { return PlayerControl == side || PlayerControl == kControlBothComputer; }
 
@@ -56,6 +58,8 @@ void ResetBattleState() {
   UseStoredMap = 0;
   WaterCondition = 0;
   LightCondition = 5;
+  SmoothMoveOn = 0;
+  for (int16_t& n : SetupCampaignNations) n = 0;
 }
 
 void KeepPlayerControl() {

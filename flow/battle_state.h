@@ -77,6 +77,13 @@ extern uint8_t InterruptFlag;
 // 1 while a game started from the start menu runs. 0 at start.
 extern uint8_t GameRunning;
 
+// 1 while units move smoothly from hex to hex (key "m"); 0 at start.
+extern uint8_t SmoothMoveOn;
+// The four campaign nations a campaign set-up screen is choosing (players 1
+// to 4), copied into the scenario record when the campaign starts. All 0 at
+// start.
+extern int16_t SetupCampaignNations[4];
+
 // The battle set-up screen's map choice: 0 a generated map, 1 a map slot.
 extern uint8_t UseStoredMap;
 // 0 no major water, 1 wide river north to south, 2 beach, 3 wide river on a

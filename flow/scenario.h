@@ -124,6 +124,14 @@ enum BattlePhase : uint8_t {
 // meeting engagement.
 enum BattleMission : uint8_t { kMissionAssault = 0, kMissionAdvance = 1, kMissionDelay = 2, kMissionDefend = 3 };
 constexpr int kMissionCount = 4;
+// LastResult of a player: the five-step scale of a battle's result.
+enum BattleResult : int16_t {
+  kDecisiveDefeat = -2,
+  kMarginalDefeat = -1,
+  kDrawnBattle = 0,
+  kMarginalVictory = 1,
+  kDecisiveVictory = 2,
+};
 // CurrentTurn from 99 on: the battle is over; 100: abandoned in a purchase.
 constexpr uint8_t kBattleOverTurn = 99, kBattleAbandonedTurn = 100;
 // Loaded and peer games may carry any Mission byte: a value outside 0..3

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "flow/battle_state.h"
 #include "flow/scenario.h"
-
-int16_t SetupCampaignNations[4] = {0, 0, 0, 0};
 
 namespace {
 

@@ -11,11 +11,6 @@ struct ServicePeriod {
   int16_t firstMonth, firstYear, lastMonth, lastYear;
 };
 
-// The four campaign nations a campaign set-up screen is choosing (players 1
-// to 4); program state, copied into the scenario record when the campaign
-// starts. 0 at start.
-extern int16_t SetupCampaignNations[4];
-
 // A nation without a period of its own (also any code outside the table)
 // exists from 1/1946 to 12/2020.
 void NationServicePeriod(int nation, int16_t* firstMonth, int16_t* firstYear, int16_t* lastMonth, int16_t* lastYear);

@@ -25,3 +25,7 @@ char gScenName[100];
 uint8_t gScenNotes[2];
 uint8_t gHQ[780];
 PbemBlockRec PbemBlock;
+
+PbemCountersRec PbemCounters{};
+
+void ClearPbemCounters() { PbemCounters = PbemCountersRec{}; }

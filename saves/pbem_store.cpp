@@ -16,10 +16,6 @@
 #include "shell/text.h"
 #include "shell/waits.h"
 
-PbemCountersRec PbemCounters{};
-
-void ClearPbemCounters() { PbemCounters = PbemCountersRec{}; }
-
 void ClearTextFile(const char* name) {
   if (FILE* f = OpenGameFile(name, "w")) std::fclose(f);
 }

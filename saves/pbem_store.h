@@ -4,16 +4,6 @@
 
 #include <cstdint>
 
-// Each player's loads, quits and failed checks in the PBEM game being
-// played; cleared when a game starts from the start menu. All 0 at start.
-struct PbemCountersRec {
-  int32_t loads[2];
-  int32_t quits[2];
-  int32_t fails[2];
-};
-extern PbemCountersRec PbemCounters;
-void ClearPbemCounters();
-
 // Empties a text file in the game folder (creating it when missing).
 void ClearTextFile(const char* name);
 void CreatePbemStore();
