@@ -54,10 +54,6 @@ void GenerateBattleMap() { GenerateRandomMap(LoadRegionVariables(gScenario.MapRe
 
 void ShowBoughtUnits(int side) { UnitListPanel(1, FirstUnitOfSide(side), 0, 0, -1); }
 
-bool WriteSaveFileOfKind(int kind, int slot, int second, const SaveBlockList* list) {
-  return WriteSaveFile(kind, slot, second, list);
-}
-
 bool Player1Password() { return PlayerHasPassword(0); }
 bool Player2Password() { return PlayerHasPassword(1); }
 bool HotSeatGame() { return PlayerControl == kControlBothHuman && !Player1Password(); }
@@ -302,9 +298,10 @@ void FirstTurnPasses() {
   gScenario.CurrentTurn = 1;
 }
 
+// A human side gets its turn menu; in a computer-only game the menu comes
+// only after a key was pressed during the computer's play.
 bool TurnMenuServes(int side) {
-  const int computerOnly = kControlBothComputer;
-  if (PlayerControl == computerOnly) return AutoPlayInterrupt == 1;
+  if (PlayerControl == kControlBothComputer) return AutoPlayInterrupt == 1;
   return PlayerControl != side;
 }
 
@@ -460,7 +457,7 @@ const BattleCallsRec kDefaultBattleCalls = {
     AskRetryFailedSave, PlaceUnitsAtMapEdge, DeployMenu,          AutoDeploySide,    EntrenchSide,
     StageAirTransports, PlanArtillery,      RunObservationFlights, EndSideTurn,      TurnMenu,
     ComputerSideTurn,   BattleEndTest,      TallyBattleEnd,       BattleReport,      CountPbemEvent,
-    WriteSaveFileOfKind, LinkReceiveTurn,   LinkSendTurn,         LinkSendSnapshot,
+    WriteSaveFile,      LinkReceiveTurn,   LinkSendTurn,         LinkSendSnapshot,
 };
 BattleCallsRec BattleCalls = kDefaultBattleCalls;
 
