@@ -3,15 +3,10 @@
 // while its points last.
 #include "ai/computer_purchase.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "forces/purchase_engine.h"
 #include "forces/unit_slots.h"
-
-uint8_t ComputerBuysMounted = 0;
-uint8_t gFormCon[400];
-int16_t PurchaseSide = 0;
-WayPointRec gWay[400][kWayPointsPerFormation];
 
 void ComputerPurchase(int side, int nation) {
   if (!LoadOobFile(nation)) return;

@@ -1,6 +1,6 @@
 #include "ai/computer_side.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 
 void AutoDeploySide(int) {}
 

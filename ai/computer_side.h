@@ -2,11 +2,13 @@
 // planning at the start of the battle and its side turns.
 #pragma once
 
-// Stand-in: leaves the side's units where they were staged; the deployment
-// is never abandoned.
+// The computer deploys a side; an abandoned deployment leaves CurrentTurn
+// above 98.
+// Stand-in: leaves the side's units where they were staged; never abandoned.
 void AutoDeploySide(int side);
 // Stand-in: plans no artillery.
 void PlanArtillery(int side);
-// Stand-in: the side and its computer-controlled formations give no orders;
-// a key pressed before it is forgotten (AutoPlayInterrupt cleared).
+// The whole turn of a computer side and of the formations under computer
+// control; a key pressed before it is forgotten (AutoPlayInterrupt cleared).
+// Stand-in: no unit is given an order; AutoPlayInterrupt is cleared.
 void ComputerSideTurn(int side);

@@ -10,8 +10,6 @@
 #include "shell/map_objects.h"
 #include "shell/waits.h"
 
-uint8_t OccupancyGrid[kOccupancyCells];
-
 void BuildOccupancyGrid(int) {
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
   for (int r = 0; r < UnitRowLimit(); ++r) {

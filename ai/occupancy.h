@@ -3,10 +3,7 @@
 
 #include <cstdint>
 
-// Units on each hex (column x 200 + row), filled by BuildOccupancyGrid; a
-// left map click falls back to it.
-constexpr int kOccupancyCells = 160 * 200;
-extern uint8_t OccupancyGrid[kOccupancyCells];
+#include "ai/tables.h"
 
 // Fills OccupancyGrid with the number of units in play on each hex.
 void BuildOccupancyGrid(int side);
@@ -22,6 +19,7 @@ int InsertSortedNode(int a, int b, int unit, int count, int value, SortedNodeRec
 
 // The number of enemy units the unit sees; the nearest becomes the computer
 // opponent's current target.
+// Stand-in: no enemy is seen (0).
 int NearestSeenEnemy(int unit);
 // Message n in the message pane for a second; 1 is the fixed-auxiliary
 // loading refusal.

@@ -16,7 +16,7 @@ constexpr int kShortestPause = 20;
 }  // namespace
 
 uint32_t BattleSpeedPauseMs() {
-  const int speed = gPref[PREF_DELAY];
+  const int speed = gPref[kPrefDelay];
   const int base = speed >= 0 && speed <= 4 ? kBaseDelays[speed] : kUnknownSpeedDelay;
   // DelayAdjust is read whole from the settings file: add in 64 bits so a
   // huge value cannot wrap round.
@@ -25,12 +25,12 @@ uint32_t BattleSpeedPauseMs() {
 }
 
 uint32_t ShotAnnouncePauseMs() {
-  const int speed = std::max<int>(gPref[PREF_DELAY], 0);
+  const int speed = std::max<int>(gPref[kPrefDelay], 0);
   return static_cast<uint32_t>((speed + 1) * 1000 / 6);
 }
 
 int32_t SpeedScaledWaitMs(int n) {
-  const int16_t product = static_cast<int16_t>(n * gPref[PREF_DELAY]);
+  const int16_t product = static_cast<int16_t>(n * gPref[kPrefDelay]);
   return product + 1;
 }
 

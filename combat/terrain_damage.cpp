@@ -4,7 +4,7 @@
 // and the hex is marked as damaged ground.
 #include "combat/terrain_damage.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 #include "terrain/fixups.h"

@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "ai/computer_side.h"
-#include "combat/save_stand_ins.h"
+#include "combat/tables.h"
 #include "flow/battle_menus.h"
 #include "flow/battle_report.h"
 #include "flow/battle_setup.h"
-#include "flow/battle_state.h"
 #include "flow/flow_prompts.h"
 #include "flow/scenario.h"
+#include "flow/tables.h"
 #include "forces/nation_tables.h"
 #include "forces/purchase_engine.h"
 #include "forces/purchase_screens.h"
@@ -490,7 +490,7 @@ BattleCallsRec BattleCalls = kDefaultBattleCalls;
 
 int32_t PlayerOnePoints(int32_t rolled) {
   int32_t allowed = rolled;
-  const uint16_t preferred = static_cast<uint16_t>(gPref[PREF_POINT0]);
+  const uint16_t preferred = static_cast<uint16_t>(gPref[kPrefPoint0]);
   if (preferred > 0) allowed = preferred;
   if (gScenario.Mission[0] == kMissionDefend) allowed = std::min(allowed, kDefendCap);
   if (gScenario.Mission[0] == kMissionDelay) allowed = std::min(allowed, kDelayCap);
@@ -503,7 +503,7 @@ int32_t PlayerTwoPoints(int32_t spentByPlayerOne, int32_t allowedPlayerOne) {
   const int32_t spent = std::min(spentByPlayerOne, allowedPlayerOne);
   const bool meeting = gScenario.Mission[0] == kMissionAdvance && gScenario.Mission[1] == kMissionAdvance;
   int32_t allowed = meeting ? spent : spent * kPlayerTwoShare[MissionIndex(1)] / 100;
-  const uint16_t preferred = static_cast<uint16_t>(gPref[PREF_POINT1]);
+  const uint16_t preferred = static_cast<uint16_t>(gPref[kPrefPoint1]);
   if (preferred > 0) allowed = preferred;
   return allowed;
 }

@@ -6,7 +6,7 @@
 #include "ai/computer_side.h"
 #include "combat/combat_pacing.h"
 #include "flow/battle_flow.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/flow_prompts.h"
 #include "flow/scenario.h"
 #include "forces/nation_tables.h"
@@ -513,16 +513,16 @@ void HandleInTurnKey() {
       SmokeShown = SmokeShown ? 0 : 1;
       break;
     case ']':
-      ToggleWord(PREF_ID_TAG);
+      ToggleWord(kPrefIdTags);
       break;
     case 'a':
-      ToggleWord(PREF_ANIMATION);
-      message = gPref[PREF_ANIMATION] ? "ANIMATIONS ON" : "Animations Off";
+      ToggleWord(kPrefAnimation);
+      message = gPref[kPrefAnimation] ? "ANIMATIONS ON" : "Animations Off";
       break;
     case 's':
-      ToggleWord(PREF_SOUND);
-      gPref[PREF_MUSIC] = gPref[PREF_SOUND];
-      message = gPref[PREF_SOUND] ? "SOUND ON" : "Sound Off";
+      ToggleWord(kPrefSound);
+      gPref[kPrefMusic] = gPref[kPrefSound];
+      message = gPref[kPrefSound] ? "SOUND ON" : "Sound Off";
       break;
     case 'm':
       SmoothMoveOn = SmoothMoveOn ? 0 : 1;
@@ -537,12 +537,12 @@ void HandleInTurnKey() {
       break;
     case 'y':
     case ',':
-      gPref[PREF_DELAY] = static_cast<int16_t>(gPref[PREF_DELAY] + 1 > 4 ? 0 : gPref[PREF_DELAY] + 1);
-      std::snprintf(delayText, sizeof delayText, "Delay Length %d", gPref[PREF_DELAY]);
+      gPref[kPrefDelay] = static_cast<int16_t>(gPref[kPrefDelay] + 1 > 4 ? 0 : gPref[kPrefDelay] + 1);
+      std::snprintf(delayText, sizeof delayText, "Delay Length %d", gPref[kPrefDelay]);
       message = delayText;
       break;
     case '[':
-      gPref[PREF_FAST_ART] = 1;
+      gPref[kPrefFastArt] = 1;
       break;
     default:
       AutoPlayInterrupt = 1;

@@ -1,6 +1,6 @@
 #include "flow/battle_report.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/unit_upkeep.h"
 
 void TallyBattleEnd() {

@@ -2,9 +2,9 @@
 // "BATTLE REPORT" screen with the result and the outcome text.
 #pragma once
 
-// Stand-in: does nothing after a quit (BattleQuit); otherwise runs
-// BattleReport and counts nothing.
+// Scores the battle's end and runs the report.
+// Stand-in: nothing after a quit; otherwise runs BattleReport and counts nothing.
 void TallyBattleEnd();
-// Stand-in: readies the units for the next battle (ResetUnitsForNextBattle)
-// and shows nothing.
+// The "BATTLE REPORT" screen with the result and the outcome text.
+// Stand-in: readies the units for the next battle (ResetUnitsForNextBattle), shows nothing.
 void BattleReport();

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "flow/battle_flow.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/flow_prompts.h"
 #include "flow/nation_pick.h"
 #include "flow/scenario.h"
@@ -312,8 +312,8 @@ SetupAfter ApplyBattleSetupAction(BattleSetupStateRec* st, int id) {
 void EnterBattleSetup(BattleSetupStateRec* st) {
   // Loaded games carry the preference words too: keep the map inside the
   // tables whatever they hold.
-  gMaxX = std::clamp<int32_t>(gPref[PREF_MAP_WIDTH], 20, kMapColumns);
-  gMaxY = std::clamp<int32_t>(gPref[PREF_MAP_HEIGHT], 20, kMapRows);
+  gMaxX = std::clamp<int32_t>(gPref[kPrefMapWidth], 20, kMapColumns);
+  gMaxY = std::clamp<int32_t>(gPref[kPrefMapHeight], 20, kMapRows);
   *st = BattleSetupStateRec{};
   ClearActiveMenus();
   RandomVisibility();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 
 namespace {

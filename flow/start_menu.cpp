@@ -7,7 +7,7 @@
 
 #include "flow/battle_flow.h"
 #include "flow/battle_menus.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/campaign_editor.h"
 #include "flow/flow_prompts.h"
 #include "flow/long_campaign.h"

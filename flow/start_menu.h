@@ -52,7 +52,7 @@ struct StartMenuStateRec {
   int32_t nextText = 0;   // where MORE goes on
 };
 
-// Written only: our own stand-in for the outside support library's export.
+// Written only: our own copy of the outside support library's export.
 extern int32_t DLLTarn[32];
 
 void StartMenu();

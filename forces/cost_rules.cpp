@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/captured_purchase.h"
 #include "forces/nation_quality.h"
@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kPrefCountryExp = 16;
-constexpr int kPrefTroopQuality0 = 26;
 
 bool Among(int value, std::initializer_list<int> set) {
   return std::find(set.begin(), set.end(), value) != set.end();

@@ -1,7 +1,5 @@
 #include "forces/formation_table.h"
 
-FormationRec gForm[kFormationRows];
-
 namespace {
 
 bool OfSide(int row, int side) { return gForm[row].inUse && gForm[row].side == side; }

@@ -3,24 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/force_notices.h"
 #include "forces/captured_purchase.h"
 #include "forces/formation_table.h"
 #include "forces/nation_quality.h"
 #include "forces/unit_tables.h"
-#include "movement/air_operations.h"
+#include "movement/tables.h"
 #include "saves/game_tables.h"
 #include "shell/random.h"
 #include "shell/startup_loading.h"
 
-LeaderRec gLeader[kLeaderRows];
-uint8_t gNameUsed[kNameUsedBytes];
-
 namespace {
 
-constexpr int kPrefCountryExp = 16;
-constexpr int kPrefTroopQuality0 = 26;
 constexpr int kHqClass = 55;
 constexpr int kNamesPerNation = 100;
 constexpr int kResetNations = 18;  // the nations the start menu frees again

@@ -1,49 +1,16 @@
-// The leaders in play: one leader row per unit row (the leader of unit n is
-// row n), saved raw with the game, so the row layout is a file format; the
-// used-name flags that keep names from repeating within a nation, also saved.
+// The leaders in play (gLeader and the used-name flags that keep names from
+// repeating within a nation are in forces/tables.h): making, naming and
+// freeing leaders.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#pragma pack(push, 1)
-struct LeaderRec {
-  char name[16];
-  int16_t unit;               // unit row the leader belongs to
-  uint8_t nation;             // nation whose tables made the leader
-  uint8_t rank;               // 2..4 unit leaders, 3..7 formation heads, 8 commander, 0 released
-  uint8_t rally;
-  uint8_t command[3];         // infantry, artillery, armour command
-  uint8_t reserved24;
-  uint8_t promotionPoints;    // gathered between campaign battles
-  uint8_t rallyAttempts;      // rally strain of this turn
-  uint16_t kills;
-  uint8_t inUse;
-  uint8_t reserved30[10];
-};
-#pragma pack(pop)
-static_assert(sizeof(LeaderRec) == 40);
-static_assert(offsetof(LeaderRec, unit) == 16);
-static_assert(offsetof(LeaderRec, nation) == 18);
-static_assert(offsetof(LeaderRec, rank) == 19);
-static_assert(offsetof(LeaderRec, rally) == 20);
-static_assert(offsetof(LeaderRec, command) == 21);
-static_assert(offsetof(LeaderRec, promotionPoints) == 25);
-static_assert(offsetof(LeaderRec, rallyAttempts) == 26);
-static_assert(offsetof(LeaderRec, kills) == 27);
-static_assert(offsetof(LeaderRec, inUse) == 29);
-static_assert(offsetof(LeaderRec, reserved30) == 30);
+#include "forces/tables.h"
 
-constexpr int kLeaderRows = 1000;
-extern LeaderRec gLeader[kLeaderRows];
 
 enum CommandRating { kCommandInfantry = 0, kCommandArtillery = 1, kCommandArmour = 2 };
 
-// Used-name flags, nation x 100 + name number; 1 = given. Every nation code
-// 0..99 has its row (a save written with 99 rows simply leaves nation 99's
-// flags clear).
-constexpr int kNameUsedBytes = 100 * 100;
-extern uint8_t gNameUsed[kNameUsedBytes];
 
 // Makes the leader of unit row `row` (which is also the leader row): a name
 // of the side's table nation, the rank given, rally and command ratings

@@ -5,7 +5,7 @@
 
 #include "ai/occupancy.h"
 #include "combat/unit_effects.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "ai/computer_purchase.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/force_notices.h"
 #include "flow/unit_upkeep.h"
 #include "flow/scenario.h"
@@ -15,13 +15,11 @@
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"
 #include "saves/game_tables.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/menus.h"
 #include "shell/random.h"
 #include "shell/screen.h"
-
-uint8_t gAirControl[2];
 
 const int16_t NationAirSupportTable[100][13] = {
     { 3,  5,  6,  7,  6,  5,  4,  3,  0,  0,  0,  0,  0},  // 0
@@ -207,7 +205,6 @@ uint16_t FlagOrEmblem(int nation, bool emblem) {
 
 // --- Air strikes ------------------------------------------------------------------
 
-constexpr int kPrefAir0 = 38, kPrefAir1 = 39, kPrefPoint0 = 80, kPrefPoint1 = 81;
 
 int AirStrength(int nation) {
   const int band = std::min(YearBand(), 12);

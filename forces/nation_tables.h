@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "forces/tables.h"
+
 // The picture number of a nation for a kind of use: 1 flag button of the
 // set-up screens, 2 identification tag on the map (9700 + the emblem), 3
 // emblem of the battle screens; 65535 for any other kind. Code 100 stands for
@@ -14,8 +16,6 @@ uint16_t NationPictureIndex(int16_t nation, int16_t kind);
 // Air strength of each nation (0..99) in air bands 0..12: the exclusive
 // upper bound of the air strikes drawn for a side.
 extern const int16_t NationAirSupportTable[100][13];
-// Air strikes each side may still buy in this battle.
-extern uint8_t gAirControl[2];
 // Rolls both sides' air strikes for the battle from their air strength,
 // the battle's size, date and visibility, chance and the air preferences.
 void RollAirSorties();

@@ -8,8 +8,6 @@
 
 #include "platform/gamepath.h"
 
-int16_t LoadedOobNation = -1;
-
 namespace {
 
 std::string gLoadError;

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "forces/tables.h"
 #include "oobfiles/obat_image.h"
 
-// Nation of the file in OobImage; -1 before any file is loaded.
-extern int16_t LoadedOobNation;
 
 // The image holding nation's file "game data/oobs/obat%.3d.obf": at once when
 // that nation is loaded already, else after reading the file's first 191,080

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ai/computer_purchase.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"
@@ -25,13 +25,6 @@
 #include "shell/settings.h"
 #include "shell/startup_loading.h"
 #include "terrain/hex_map.h"
-
-FormationBuyEntry FormationBuyList[kFormationBuyEntries];
-uint8_t TypeAvailable[1000];
-int16_t CheapestTypeOfClass[256];
-int16_t SupportType = 0;
-uint8_t SupportPurchaseOn = 0;
-uint8_t NoEnemyAir = 0;
 
 namespace {
 

@@ -6,26 +6,8 @@
 
 #include <cstdint>
 
-struct FormationBuyEntry {
-  int16_t unit;      // order-of-battle unit slot, 0 none
-  int16_t group;     // 0 the formation's own units, n the units of its n-th sub-formation
-  int16_t templ;     // order-of-battle formation slot the new formation row is named after
-};
-constexpr int kFormationBuyEntries = 60;
-extern FormationBuyEntry FormationBuyList[kFormationBuyEntries];
+#include "forces/tables.h"
 
-// 1 = unit slot s of the loaded order of battle is a type of the buying
-// side's nation in service at the battle date.
-extern uint8_t TypeAvailable[1000];
-// Per class the available type with the lowest weighted cost, 0 none.
-extern int16_t CheapestTypeOfClass[256];
-
-// The purchase screens' support purchase: while on, costs are cut to 75 %
-// (direct support, type 1) or 50 % (general support, type 2).
-extern int16_t SupportType;
-extern uint8_t SupportPurchaseOn;
-// 1 when the buying side is player 2 and the other side has no aircraft.
-extern uint8_t NoEnemyAir;
 
 // Fills FormationBuyList for the formation and returns the list's cost. The
 // list stops at its 60 entries however many units the formation names.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ai/computer_purchase.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/captured_purchase.h"
 #include "forces/change_units.h"

@@ -8,9 +8,6 @@
 #include "forces/unit_tables.h"
 #include "shell/map_objects.h"
 
-UnitTypeRec UnitTypeTable[kUnitTypeRows];
-WeaponRec WeaponTable[kWeaponRows];
-
 namespace {
 
 template <typename Rec, int kRows>

@@ -22,13 +22,8 @@
 #include "shell/random.h"
 #include "terrain/hex_map.h"
 
-int8_t PurchaseExperienceModifier = 0;
-int8_t PurchaseMoraleModifier = 0;
-
 namespace {
 
-constexpr int kPrefCountryExp = 16;
-constexpr int kPrefTroopQuality0 = 26;
 constexpr int kMoraleCap = 95;
 constexpr int kFortifications = 0;
 constexpr int kBargeCarrier = 48;

@@ -5,10 +5,8 @@
 
 #include <cstdint>
 
-// The experience and morale modifiers of the formation being bought; the
-// purchase sets them before it creates the formation's units.
-extern int8_t PurchaseExperienceModifier;
-extern int8_t PurchaseMoraleModifier;
+#include "forces/tables.h"
+
 
 // Turns a row from AllocUnitSlot into a unit in play of the side, of type
 // `oobSlot` of the side's scenario nation, with a leader when asked. Returns

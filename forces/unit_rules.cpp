@@ -10,14 +10,13 @@
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "saves/game_tables.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
-constexpr int kPrefSpotter = 13;
 constexpr int kDemolition = 134;
 constexpr int kHighAltitude = 250;
 

@@ -6,7 +6,7 @@
 
 #include "combat/combat_pacing.h"
 #include "combat/unit_effects.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"

@@ -4,9 +4,6 @@
 
 #include "oobfiles/unit_class_kinds.h"
 
-UnitRec gUnit[kUnitRows];
-int16_t gUnitRowCount = 0;
-
 namespace {
 
 using ClassTable = std::array<uint8_t, 256>;
@@ -46,10 +43,8 @@ constinit const std::array<uint8_t, 256> ClassKindTable = MakeUnitClassKinds();
 constinit const std::array<uint8_t, 256> ClassLocomotionTable = MakeLocomotion();
 constinit const std::array<uint8_t, 256> ClassArmourTable = MakeArmour();
 
-
 const char* const UnitStatusNames[10] = {
     "Ready", "Pinned", "Retreating", "Routed", "Abandoned",
     "Destroyed", "Destroyed-Burning", "Buttoned", "Immobilised", "Passenger",
 };
-
 

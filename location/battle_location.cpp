@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "flow/battle_flow.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"

@@ -5,7 +5,8 @@
 // Sets MapRegionCode, Climate, the map-character switches and gWideRiver and
 // gBeach, and outside the scenario editor also Season, LocationName and a new
 // random Visibility.
-// Stand-in: always region 0 (farmland) with its climate, the wide river or
-// beach the set-up screen's water condition asks for, winter in December to
-// February and summer otherwise, the location named after the region.
+// Until the region tables choose, the battle is fought in region 0 with the
+// wide river or beach the set-up screen's water condition asks for, in winter
+// from December to February and in summer otherwise.
+// Stand-in: always region 0 (farmland), its climate, the water asked for, a season by month.
 void ChooseBattleLocation();

@@ -4,7 +4,7 @@
 #include "location/victory_hexes.h"
 
 #include "flow/scenario.h"
-#include "screens/priority_targets.h"
+#include "screens/tables.h"
 #include "terrain/generator_state.h"
 
 void PlaceVictoryHexes() {

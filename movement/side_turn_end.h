@@ -3,6 +3,5 @@
 // scoring and a final spotting pass.
 #pragma once
 
-// Stand-in: runs the unit checks of the turn's end (TurnEndUnitChecks) and
-// nothing else.
+// Stand-in: runs the unit checks of the turn's end (TurnEndUnitChecks) alone.
 void EndSideTurn(int side);

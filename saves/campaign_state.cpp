@@ -6,15 +6,6 @@
 #include "shell/screen.h"
 #include "shell/text.h"
 
-int16_t gCamp = 0;
-uint8_t gCampNum = 0;
-uint8_t RebuildMenuOpen = 0;
-uint8_t RebuildPurchaseOn = 0;
-int16_t FixedCoreCampaign = 0;
-int32_t gMoney = 0;
-int32_t gMoney2[2] = {0, 0};
-int16_t CurrentPbemSlot = 0;
-
 // The full summary box comes with the battle set-up; until then the nations
 // and the date are shown.
 void ShowBattleSummary(int side) {

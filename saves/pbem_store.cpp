@@ -29,13 +29,15 @@ void ResetStoreTimestamp() {}
 
 void CountPbemEvent(int, int, int, int) {}
 
+void ClearPbemCounters() { PbemCounters = PbemCountersRec{}; }
+
 int CheckPbemLoad(int) { return 0; }
 
 void RestorePbemCounters(int) {}
 
 bool CheckPlayerPassword(int side) {
   const int s = side == 1 ? 1 : 0;
-  const char* nation = NationShortNames[gScenario.Nation[s] % 100];
+  const char* nation = SideNationName(s);
   int dx = 0, dy = 0;
   ScreenOffsets(&dx, &dy);
   const int oldPane = TextState.pane;

@@ -6,7 +6,11 @@
 
 // Empties a text file in the game folder (creating it when missing).
 void ClearTextFile(const char* name);
+// Creates the hidden record store "DxVistas.dll".
+// Stand-in: creates it empty.
 void CreatePbemStore();
+// Sets the record store's file time back to its fixed value.
+// Stand-in: does nothing.
 void ResetStoreTimestamp();
 // Adds loads and quits to the player's counters and stores the slot's
 // record.
@@ -26,8 +30,9 @@ void RestorePbemCounters(int slot);
 bool CheckPlayerPassword(int side);
 // Mode 0 sets player 2's first password of a tournament game, mode 1 makes
 // player 2 prove it.
-// Stand-in: asks nothing and gives true; player 2 sets the password on the
-// security menu.
+// Stand-in: asks nothing and gives true; player 2 sets the password on the security menu.
 bool TournamentPasswordScreen(int mode);
+// Each player's live counters back to 0 (a game starts from the start menu).
+void ClearPbemCounters();
 // Appends one formatted line to a text file of the game folder.
 void AppendTextLine(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));

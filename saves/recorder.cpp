@@ -25,13 +25,11 @@
 #include "shell/startup_loading.h"
 #include "shell/text.h"
 #include "shell/waits.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 #include "screens/battle_screen_links.h"
 #include "terrain/hex_map.h"
 
-RecorderStreamRec gRecChannel[kRecorderStreams];
 uint8_t* RecorderBuffers[kRecorderStreams];
-uint8_t PlaybackRunning = 0;
 
 namespace {
 

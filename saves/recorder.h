@@ -7,30 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#pragma pack(push, 1)
-// One stream record; the four of gRecChannel are stored as they are.
-struct RecorderStreamRec {
-  int32_t capacity;   // bytes the buffer holds
-  int32_t writePos;   // bytes recorded so far
-  int32_t readPos;    // next byte playback reads
-  uint32_t bufferRef; // always 0: the buffer is RecorderBuffers[stream]
-  uint8_t open;
-  uint8_t recording;  // events are appended only while set
-};
-#pragma pack(pop)
-static_assert(sizeof(RecorderStreamRec) == 18);
-static_assert(offsetof(RecorderStreamRec, open) == 16);
+#include "saves/tables.h"
 
-// Streams 0 and 1 record side 0's and side 1's turns; stream 2 keeps the
-// present state during a replay; stream 3 is never opened.
-constexpr int kRecorderStreams = 4;
-constexpr int32_t kRecorderStreamSize = 6000000;
-extern RecorderStreamRec gRecChannel[kRecorderStreams];
-static_assert(sizeof(gRecChannel) == 72);
 // The buffers, from the game's memory pool; nullptr when a stream has none.
 extern uint8_t* RecorderBuffers[kRecorderStreams];
-// Set while events are played back; nothing is recorded then.
-extern uint8_t PlaybackRunning;
 
 enum RecorderEventType {
   kEventText = 1,        // pane, x, y, colour, text

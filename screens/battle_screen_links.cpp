@@ -12,9 +12,6 @@
 #include "shell/unit_panels.h"
 #include "terrain/hex_map.h"
 
-uint8_t FormationOrdersOn = 0;
-uint8_t MapPreviewOn = 0;
-
 void ShowUnitDataSheet(int unitSlot, int) {
   FillPane(PaneTable[kPaneWholeScreen].pane, 0);
   DrawTypeDataSheet(unitSlot, -1, 0);

@@ -4,23 +4,26 @@
 
 #include <cstdint>
 
-// 1 while orders given to a unit go to every unit of its formation.
-extern uint8_t FormationOrdersOn;
-// 1 when side 0 looks at the map before the first turn from the purchase.
-extern uint8_t MapPreviewOn;
+#include "screens/tables.h"
 
 // The technical data sheet of a unit type of the loaded order of battle,
 // until a key or a click.
+// Stand-in: the sheet alone on a cleared screen, without the screen's buttons.
 void ShowUnitDataSheet(int unitSlot, int nation);
 // The pages of a formation's unit notes until the player leaves.
+// Stand-in: each page until a key or a click, without the screen's buttons.
 void FormationTextScreen(int nation, int formationSlot);
 // The weapons encyclopaedia; it may load other orders of battle.
+// Stand-in: returns at once.
 void EncyclopaediaScreen();
 // The preferences screen.
+// Stand-in: returns at once.
 void PreferencesScreen(int a, int b);
 // The deployment map screen; mode 2 is the map view of the purchase.
+// Stand-in: returns at once.
 void DeployMapScreen(int mode);
 // Forgets the seen targets that are gone or out of sight.
+// Stand-in: forgets nothing.
 void PruneSeenTargets(int unit);
 // Every hex's mark byte back to 0.
 void ClearHexMarks();

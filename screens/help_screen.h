@@ -4,4 +4,5 @@
 
 #include <cstdint>
 
+// Stand-in: the topic's text page by page with MORE and EXIT, without the topic buttons.
 void HelpScreen(int16_t topic);

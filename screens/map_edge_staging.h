@@ -4,8 +4,10 @@
 
 // Stand-in: player 1's home edge is the left, player 2's the right.
 void UpdateMapEdges();
-// Stand-in: every unit in play that stands nowhere and is neither carried nor
-// held off the map goes to a hex of the first playable column inside its
-// side's home edge, filling the rows from the middle out; no landing craft
-// are offered. The side argument is not used.
+// Until the staging rules exist, every unit in play that stands nowhere and
+// is neither carried nor held off the map goes to a hex of the first
+// playable column inside its side's home edge, three to a hex, filling the
+// rows from the middle out; no landing craft are offered and the side
+// argument is not used.
+// Stand-in: stages the units in a column at their home edges, no landing craft.
 void PlaceUnitsAtMapEdge(int side);

@@ -3,6 +3,4 @@
 
 #include <cstring>
 
-OpFireFilterRec OpFireFilters[1000];
-
 void ResetAllOpFireFilters() { std::memset(OpFireFilters, 0, sizeof OpFireFilters); }

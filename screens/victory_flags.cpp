@@ -4,5 +4,5 @@
 #include "saves/preferences.h"
 
 void ShowVictoryFlags(int, int toggle) {
-  if (toggle) gPref[PREF_OBJ_FLAGS] = gPref[PREF_OBJ_FLAGS] ? 0 : 1;
+  if (toggle) gPref[kPrefObjectiveFlags] = gPref[kPrefObjectiveFlags] ? 0 : 1;
 }

@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Installs, builds the test configuration (AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test.
+# Installs, checks the include layers, builds the test configuration
+# (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
-if grep -rlE '^\s*#\s*include\s*[<"]SDL' --include='*.cpp' --include='*.h' . | grep -vE '^\./(platform|build)/'; then
-  echo "Only platform/ may include SDL headers (files above)." >&2
-  exit 1
-fi
+# The include layers of the README's Layout, SDL and Qt included.
+bash scripts/check-layers.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON >/dev/null
 ninja -C build/test
 # The form tools draw with Qt and stay clear of SDL.
@@ -21,6 +19,33 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+# ctest runs every GoogleTest test in a process of its own; each such program
+# also runs once whole, its tests in a random order, so that no test passes by
+# leaning on a fresh process or on what an earlier test left behind (the Qt
+# forms' checks run whole under ctest already). The log of a failing program
+# names the seed that repeats its order (--gtest_random_seed). Leaks are
+# checked test by test under ctest: a whole run starts and stops the window
+# layer again and again, and what the libraries it loads and unloads keep
+# cannot be traced to them any more.
+programs=()
+pids=()
+for program in build/test/test_*; do
+  [[ -f "$program" && -x "$program" ]] || continue
+  grep -qa gtest_shuffle "$program" || continue  # a GoogleTest program
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "$program" --gtest_shuffle >"$program.whole.log" 2>&1 &
+  programs+=("$program")
+  pids+=($!)
+done
+whole_failed=0
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "${programs[$i]} fails when run whole and shuffled (${programs[$i]}.whole.log):" >&2
+    grep -E '^Note: Randomizing|^\[  FAILED  \]|Failure$' "${programs[$i]}.whole.log" | head -n 40 >&2 || true
+    whole_failed=1
+  fi
+done
+[[ $whole_failed == 0 ]] || exit 1
 
 # A short run of each fuzzer of outside input (saved games, packed blocks,
 # order-of-battle files, pictures, paste files), so that a crash on damaged

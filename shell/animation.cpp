@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "forces/type_caches.h"
 #include "forces/unit_tables.h"
 #include "platform/window.h"
 #include "saves/data_files.h"
@@ -26,9 +27,22 @@ AnimSlotRec AnimSlots[kAnimSlotCount];
 AnimTimeQueueRec AnimTimeQueue;
 AnimDrawOrderRec AnimDrawOrder;
 int16_t AnimActiveCount = 0;
-uint8_t ShotSound = 0;
 const uint8_t* AnimColourTable = nullptr;
-bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out) = nullptr;
+
+namespace {
+
+bool WeaponCacheLookup(int weaponRow, ShotWeaponRec* out) {
+  const WeaponRec* w = WeaponAt(weaponRow);
+  if (!w) return false;
+  out->weaponClass = w->weaponClass;
+  out->warhead = w->warhead;
+  out->heKill = w->kill[kAmmoHe];
+  return true;
+}
+
+}  // namespace
+
+bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out) = WeaponCacheLookup;
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "shell/tables.h"
 
 constexpr int kAnimSlotCount = 50;
 constexpr int16_t kAnimNotStarted = -9999;  // current step of a slot still waiting for its start
 constexpr int16_t kAnimEnded = -1;          // current step after the last step's delay; next of the last step
 constexpr int16_t kAnimNoFrame = 9999;      // a step's frame that shows nothing
-constexpr int kPrefAnimation = 6;           // gPref word: 0 animations off
 
 // One step. Step lists live in pool memory, which is aligned only as far as
 // the blocks before it allow, so the record is packed (22 bytes).
@@ -102,21 +102,17 @@ extern AnimTimingRec AnimTiming;
 extern const AnimTimingRec kAnimRealTiming;
 
 // What the shot effects read of a weapon (a WeaponTable row): its class, its
-// warhead size and its HE kill. Until the weapon cache answers, a shot is
-// shown as one without a weapon (class 0, warhead 5, HE kill 1).
+// warhead size and its HE kill. A shot of a row that holds no weapon is shown
+// as one without a weapon (class 0, warhead 5, HE kill 1).
 struct ShotWeaponRec {
   int16_t weaponClass = 0;
   int16_t warhead = 5;
   int16_t heKill = 1;
 };
-// Fills out for a weapon row and says whether the row holds a weapon; null
-// while no weapon cache is there to ask.
+// Fills out for a weapon row and says whether the row holds a weapon: the
+// weapon cache's row (forces/tables.h) unless a test puts in its own.
 extern bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out);
 
-// The sound effect of the shot or explosion about to be shown, 0 none: set
-// and cleared by the fire, movement and destruction code, stored by the turn
-// recorder with every shot, played or filled in by ShowExplosion.
-extern uint8_t ShotSound;
 
 // --- Slots ---------------------------------------------------------------------
 

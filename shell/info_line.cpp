@@ -13,8 +13,6 @@
 #include "shell/text.h"
 #include "shell/unit_panels.h"
 
-int16_t InfoPhotoX = 240, InfoPhotoY = 40;
-int16_t InfoSheetX = 210, InfoSheetY = 120;
 HelpTextRec HelpTexts[kHelpTextCapacity];
 int16_t HelpTextCount = 0;
 InfoLineStateRec InfoLineState;

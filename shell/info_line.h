@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-extern int16_t InfoPhotoX, InfoPhotoY;  // top left of the 160 by 80 type photo box
-extern int16_t InfoSheetX, InfoSheetY;  // where the type's data sheet is shown
+#include "shell/tables.h"
+
 
 constexpr int kHelpTextCapacity = 999;
 constexpr int kHelpTextSize = 100;  // at most 99 characters kept

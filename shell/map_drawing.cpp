@@ -11,7 +11,7 @@
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
 #include "saves/recorder.h"
-#include "screens/priority_targets.h"
+#include "screens/tables.h"
 #include "forces/formation_table.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
@@ -23,9 +23,6 @@
 #include "shell/text.h"
 #include "shell/zoom_art.h"
 
-uint8_t HideWrecks = 0;
-uint8_t SmokeShown = 0;
-int16_t SelectedFormation = -1;
 void (*PlayPendingAnimations)() = nullptr;
 
 const int8_t TileShadowX[6] = {0, 0, -1, -2, -2, -3};
@@ -45,7 +42,6 @@ constexpr int kOutOfFight = 4;  // statuses above this are destroyed units
 constexpr int kRecordViewRedrawn = 8;
 constexpr int kGridColour = 0;
 constexpr int kHexLineColour = 15;
-constexpr int kPrefObjectiveFlags = 1, kPrefIdTags = 3, kPrefHexSides = 4;
 constexpr int kPriorityTargetPicture = 1805;
 constexpr int kTextInkEntry = 9;
 
@@ -564,6 +560,3 @@ void DrawButtonFrame(int pane, int frame, bool update) {
   DrawShapeFrame(PaneTable[pane].pane, CurrentShapeSet(), frame, 0, 0);
   if (update) UpdatePane(pane);
 }
-
-void EmptyHookA() {}
-void EmptyHookB() {}

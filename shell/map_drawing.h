@@ -9,14 +9,8 @@
 
 #include <cstdint>
 
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
-
-// Switches the map screens toggle and the drawing reads.
-extern uint8_t HideWrecks;  // destroyed units and their wrecks are not drawn
-extern uint8_t SmokeShown;  // the smoke layer is drawn (1)
-// The formation the orders map screen has selected: its units' labels stand
-// out. -1 none.
-extern int16_t SelectedFormation;
 
 // Played before the view is drawn while animations are pending, so that a
 // redraw never paints over a running shot. Null while nothing animates.
@@ -76,10 +70,6 @@ void DrawHexLineColour(int col1, int row1, int col2, int row2, int colour);
 
 // Frame n of the current button shape set at 0,0 of a pane.
 void DrawButtonFrame(int pane, int frame, bool update);
-
-// Hooks the map edit screen and the campaign carry-over call; they do nothing.
-void EmptyHookA();
-void EmptyHookB();
 
 // Armour diagrams of the data sheets, drawn into the current pane: the unit
 // type of a slot of the loaded order of battle (tall or wide layout), and a

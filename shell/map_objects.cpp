@@ -5,7 +5,7 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_tables.h"
 #include "saves/recorder.h"
-#include "screens/priority_targets.h"
+#include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/icon_pictures.h"
 #include "shell/map_view.h"
@@ -15,7 +15,6 @@
 #include "shell/waits.h"
 #include "terrain/hex_map.h"
 
-LocRec gLoc[kLocRows];
 
 namespace {
 

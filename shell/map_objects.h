@@ -1,43 +1,13 @@
 // Places of everything that stands on the map: units, wrecks, flags, field
 // works, entrenchments, mission markers, identification tags, fires and
-// terrain damage. Stored raw in saved games, so the row layout is a file
-// format.
+// terrain damage. The table gLoc is in shell/tables.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#pragma pack(push, 1)
-struct LocRec {
-  int16_t column;  // -1 when not on the map
-  int16_t row;
-  int16_t altitude;    // unit rows: a helicopter's flying height, else 0
-  int16_t picture1;    // shape file * 100 + frame, -1 none
-  int16_t picture2;    // a unit's turret, a marker's second layer
-  int16_t direction1;  // how picture 1 is drawn: 0..5, 5 the base frame unmirrored
-  int16_t direction2;  // the same for picture 2, -1 unused; fires and field works keep a strength here
-  uint8_t hidden;      // 1: not drawn for the other side
-  int16_t ownerSide;   // 0 or 1; 2 for the neutral victory flags
-  uint8_t stackIndex;  // unit rows: position among the units on the hex, from 0 in row order
-  uint8_t stackCount;  // unit rows: units on the hex
-};
-#pragma pack(pop)
-static_assert(sizeof(LocRec) == 19);
-static_assert(offsetof(LocRec, column) == 0);
-static_assert(offsetof(LocRec, row) == 2);
-static_assert(offsetof(LocRec, altitude) == 4);
-static_assert(offsetof(LocRec, picture1) == 6);
-static_assert(offsetof(LocRec, picture2) == 8);
-static_assert(offsetof(LocRec, direction1) == 10);
-static_assert(offsetof(LocRec, direction2) == 12);
-static_assert(offsetof(LocRec, hidden) == 14);
-static_assert(offsetof(LocRec, ownerSide) == 15);
-static_assert(offsetof(LocRec, stackIndex) == 17);
-static_assert(offsetof(LocRec, stackCount) == 18);
+#include "shell/tables.h"
 
-constexpr int kLocRows = 32000;
-extern LocRec gLoc[kLocRows];
-static_assert(sizeof(gLoc) == 608000);
 
 // --- Row ranges (u is a unit row 0..999) ---
 

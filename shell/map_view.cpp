@@ -17,20 +17,9 @@
 #include "shell/waits.h"
 #include "terrain/hex_map.h"
 
-uint8_t ShowUnitLabels = 1;
-uint8_t ShowMapText = 1;
-uint8_t MinimapOn = 0;
 int16_t& MinimapViewX = MinimapOrigin.col;
 int16_t& MinimapViewY = MinimapOrigin.row;
 
-int16_t ActiveSide = 0;
-uint8_t ViewSide = 0;
-uint8_t ShowAllUnits = 0;
-
-MapViewStateRec MapViewState;
-CursorHexRec CursorHex;
-int16_t PickedUnit = -1;
-LastMapClickRec LastMapClick;
 void (*MapViewWait)(uint32_t ms) = WaitMs;
 
 const uint8_t ZoomGeometry[kZoomLevels][24] = {

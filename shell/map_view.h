@@ -7,30 +7,11 @@
 
 #include <cstdint>
 
-// Switches of the map view that screens toggle and the drawing reads.
-extern uint8_t ShowUnitLabels;  // unit labels drawn on the map
-extern uint8_t ShowMapText;     // the map's place labels drawn
-extern uint8_t MinimapOn;
-// Older names of the minimap window origin (MinimapOrigin in minimap.h).
+#include "shell/tables.h"
+
+// Older names of the minimap window origin (MinimapOrigin in shell/tables.h).
 extern int16_t& MinimapViewX;
 extern int16_t& MinimapViewY;
-
-// The side whose turn or view is current (0 or 1), the side whose sight the
-// map view shows, and the switch that makes every unit count as seen.
-extern int16_t ActiveSide;
-extern uint8_t ViewSide;
-extern uint8_t ShowAllUnits;
-
-struct MapViewStateRec {
-  int32_t gridMode = 1;  // hex rows, odd rows shifted half a hex right; nothing else occurs
-  int32_t mapPane = 0;   // the PaneTable slot the view is drawn into
-  int16_t originCol = 0, originRow = 0;  // the hex in the view's top-left cell
-  int16_t width = 0, height = 0;         // the view's size in cells
-  int16_t zoomLevel = 4;                 // 0..5
-  int32_t zoomScale = 65536;             // 16.16 fixed point, 65536 full size
-  int16_t scrollStep = 2;                // hexes per scroll
-};
-extern MapViewStateRec MapViewState;
 
 constexpr int kZoomLevels = 6;
 constexpr int kZoomFullSize = 4;  // what any level outside 0..5 is taken as
@@ -44,23 +25,6 @@ extern const int16_t ZoomScrollStepTable[kZoomLevels];  // hexes
 // The row of ZoomGeometry of the current zoom level.
 const uint8_t* CurrentZoomGeometry();
 
-// The map cursor. The picture is a tile code (tile set x 250 + frame); while
-// hidden is set the cursor is not drawn.
-struct CursorHexRec {
-  int16_t col = 1, row = 1;
-  uint8_t hidden = 0;
-  int16_t picture = 1;
-};
-extern CursorHexRec CursorHex;
-// The unit row picked by the last map click, -1 none.
-extern int16_t PickedUnit;
-// The last map click's hex and height in the hex (per cent), shared by both
-// click handlers; all -1 at start. A screen can make the clicks forget it by
-// setting it back to -1.
-struct LastMapClickRec {
-  int16_t col = -1, row = -1, percent = -1;
-};
-extern LastMapClickRec LastMapClick;
 
 
 // How the view waits after each scroll; WaitMs unless a test puts in its own.

@@ -1,9 +1,9 @@
 #include "shell/minimap.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
-#include "movement/air_operations.h"
+#include "movement/tables.h"
 #include "platform/gfx.h"
 #include "saves/game_tables.h"
 #include "shell/map_drawing.h"
@@ -15,11 +15,8 @@
 #include "shell/startup.h"
 #include "terrain/hex_map.h"
 
-MinimapOriginRec MinimapOrigin;
-
 namespace {
 
-constexpr int kPrefObjectiveFlags = 1;  // gPref word: victory flags shown
 constexpr int kVictoryHexes = 21;
 constexpr int kWinter = 2;
 

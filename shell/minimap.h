@@ -6,15 +6,11 @@
 
 #include <cstdint>
 
+#include "shell/tables.h"
+
 constexpr int kMinimapWidth = 100;  // hexes (pixels) across pane 7
 constexpr int kMinimapHeight = 80;
 
-// The hex at pane 7's top-left pixel. CentreView brings it to the view
-// origin, Scroll moves it with the view, DrawMinimap keeps it on the map.
-struct MinimapOriginRec {
-  int16_t col = 0, row = 0;
-};
-extern MinimapOriginRec MinimapOrigin;
 
 
 // The terrain colour of a hex on the minimap.

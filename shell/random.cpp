@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "shell/tables.h"
+
 namespace {
 
 // A permuted congruential generator (64-bit state, 32-bit output with a
@@ -16,12 +18,6 @@ constexpr uint64_t Advance(uint64_t state) { return state * kMultiplier + kIncre
 
 constexpr uint64_t StateForSeed(uint64_t seed) { return Advance(Advance(0) + seed); }
 
-uint64_t gState = StateForSeed(kStartSeed);
-
-int32_t gQueue[kRandomQueueSize];
-int gQueueCount = 0;
-int gQueueNext = 0;
-
 uint32_t Output(uint64_t state) {
   const uint32_t xorshifted = static_cast<uint32_t>(((state >> 18) ^ state) >> 27);
   const uint32_t rot = static_cast<uint32_t>(state >> 59);
@@ -30,7 +26,10 @@ uint32_t Output(uint64_t state) {
 
 }  // namespace
 
-void SeedRandom(uint64_t seed) { gState = StateForSeed(seed); }
+constexpr RandomStateRec kRandomStartState = {StateForSeed(kStartSeed), {}, 0, 0};
+RandomStateRec RandomState = kRandomStartState;
+
+void SeedRandom(uint64_t seed) { RandomState.state = StateForSeed(seed); }
 
 uint8_t ClockSeedingOn = 1;
 
@@ -41,9 +40,10 @@ void SeedRandomFromClock() {
 }
 
 int32_t NextRandom() {
-  if (gQueueNext < gQueueCount) return gQueue[gQueueNext++] & 0x7FFFFFFF;
-  const uint64_t old = gState;
-  gState = Advance(gState);
+  RandomStateRec& r = RandomState;
+  if (r.queueNext < r.queueCount) return r.queue[r.queueNext++] & 0x7FFFFFFF;
+  const uint64_t old = r.state;
+  r.state = Advance(r.state);
   return static_cast<int32_t>(Output(old) >> 1);
 }
 
@@ -64,9 +64,10 @@ int16_t RandomFrom1(int16_t n) {
 }
 
 void QueueRandomValues(const int32_t* values, int count) {
-  gQueueCount = values ? std::clamp(count, 0, kRandomQueueSize) : 0;
-  gQueueNext = 0;
-  for (int i = 0; i < gQueueCount; ++i) gQueue[i] = values[i];
+  RandomStateRec& r = RandomState;
+  r.queueCount = values ? std::clamp(count, 0, kRandomQueueSize) : 0;
+  r.queueNext = 0;
+  for (int i = 0; i < r.queueCount; ++i) r.queue[i] = values[i];
 }
 
-int QueuedRandomValues() { return gQueueCount - gQueueNext; }
+int QueuedRandomValues() { return RandomState.queueCount - RandomState.queueNext; }

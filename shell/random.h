@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "shell/tables.h"
+
 // Restarts the generator from a seed; equal seeds give equal sequences.
 void SeedRandom(uint64_t seed);
 // Seeds the generator from the time of day, as the screens whose draws should
@@ -29,7 +31,6 @@ int16_t RandomFrom1(int16_t n);
 // its low 31 bits), in order, before the generator goes on from where it was.
 // Used to replay a known sequence of draws; at most kRandomQueueSize values,
 // further ones are dropped. Replaces whatever was still queued.
-constexpr int kRandomQueueSize = 64;
 void QueueRandomValues(const int32_t* values, int count);
 // How many queued values are still waiting to be drawn.
 int QueuedRandomValues();

@@ -23,9 +23,6 @@ const char* const kSoundsFolder = "game data\\sounds\\";
 const char* const kNoneFound = "NONEFOUND";
 
 // The preference words the sound player reads.
-constexpr int kPrefMusic = 0;
-constexpr int kPrefSound = 2;
-constexpr int kPrefSoundVolume = 17;
 
 constexpr int32_t kVolumeStep = 450;
 

@@ -24,6 +24,7 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 InputStateRec InputState;
@@ -151,42 +152,30 @@ void RunGame() {
 
 void InitGame() {
   const bool game = gProgram == ProgramKind::Game;
-  if (game) std::memset(gExtraBlock, 0, sizeof gExtraBlock);
-  ShowUnitLabels = 1;
-  gPBEMMode = 0;
-  MinimapOn = 0;
+  // Every table in play takes its start value (the extra block, the view
+  // switches, the campaign and score fields, the map switches, the user
+  // campaign...); the steps below set only what starts otherwise.
+  ResetGameTables();
   if (gSettings.FLAGDebugFileOn) {
     if (FILE* f = OpenGameFile("debug.txt", "wb")) std::fclose(f);
   }
   if (game) ClearTextFile("PBEMPaths.txt");
-  ZeroScenarioBytes(471, 492);
   GameStartup();
   StartPaletteTimer();
   UpdateWindowLayer();
 
-  gMaxX = gPref[33];
-  gMaxY = gPref[41];
+  gMaxX = gPref[kPrefMapWidth];
+  gMaxY = gPref[kPrefMapHeight];
   if (gMaxX < 20 || gMaxX > 160) gMaxX = 160;
   if (gMaxY < 20 || gMaxY > 200) gMaxY = 200;
   ResetMapView();
   LoadOobFile(12);
 
-  gWideRiver = 0;
-  gBeach = 0;
-  InfoPhotoX = 240;
-  InfoPhotoY = 40;
-  InfoSheetX = 210;
-  InfoSheetY = 120;
   gScenario.Nation[0] = 12;
   gScenario.Nation[1] = 44;
-  GroundCover = 1;
   gScenario.Season = 1;
   gSettings.QXVRangeCode = 0;
   gSettings.QXVShowIDNos = 0;
-  ZeroScenarioBytes(137, 166);
-  std::memset(&UserCampaignRec, 0, sizeof UserCampaignRec);
-  gUsrCampNum = 0;
-  MinimapViewX = MinimapViewY = 0;
 
   ClearMap();
   ClearSideUnits(0);
@@ -202,7 +191,6 @@ void InitGame() {
     ResetStoreTimestamp();
   }
   ReadGameSettings();
-  ShowMapText = 1;
   ReadCycleRanges();
 }
 

@@ -7,7 +7,7 @@
 
 #include "ai/occupancy.h"
 #include "combat/fire_services.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"

@@ -6,11 +6,7 @@
 #include "shell/startup.h"
 #include "saves/recorder.h"
 
-constexpr int kRecordWait = 10;  // recorder event: a timed pause
-
 void WaitMs(uint32_t ms) {
-  // While the recorder's hooks are in, the pause is part of the recorded turn.
-  if (MenuToolkit.updateHook) RecordEvent(kRecordWait, static_cast<int>(ms));
   if (!ScreenUpdatesOn) return;
   const uint32_t start = timeGetTime();
   uint32_t now;
@@ -19,8 +15,8 @@ void WaitMs(uint32_t ms) {
     ServiceMessages();
     PollMenus(false);
   } while (now - start < ms);
-  // The turn recorder notes the wait once it exists; until then there is no
-  // one to tell.
+  // While the recorder's hooks are in, the pause is part of the recorded turn.
+  if (MenuToolkit.updateHook) RecordEvent(kEventWait, static_cast<int>(ms));
 }
 
 void WaitForInput(uint32_t ms) {

@@ -10,11 +10,6 @@
 #include "terrain/generator_state.h"
 #include "terrain/streams_roads.h"
 
-int16_t BuildingMode = 0;
-int16_t LastBuildingPattern = 0;
-int16_t LockedBuildingPattern = -1;
-int16_t AltBuildingStyle = 0;
-
 namespace {
 
 constexpr BuildingPatternRec P(uint8_t cls, const char* r0, const char* r1, const char* r2) {
@@ -390,6 +385,20 @@ void PutTree(int x, int y) {
 
 bool HasAnyTile(int x, int y) { return AnyLineTile(x, y) || gPaved[x][y] != kNoTile; }
 
+// A hex the generator keeps its single buildings off: water or a stream, or
+// ground beside open water, which the closing shore pass turns into shallow
+// water (that pass rings every lake hex and every hex below -2).
+bool WetBuildingSite(int x, int y) {
+  const HexRec& h = gBlock[x][y];
+  if (h.height < 0 || (h.flags & (kHexWater | kHexStream))) return true;
+  for (int16_t d = 0; d < 6; ++d) {
+    int16_t nx = 0, ny = 0;
+    HexStep(d, 1, static_cast<int16_t>(x), static_cast<int16_t>(y), &nx, &ny);
+    if (InPlayArea(nx, ny) && (gTerId[nx][ny] == kLakeWaterType || gBlock[nx][ny].height < -2)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void PlaceBuilding(int16_t x, int16_t y, int16_t kind) {
@@ -403,6 +412,7 @@ void PlaceBuilding(int16_t x, int16_t y, int16_t kind) {
     if (gTerId[x][y] == kLakeWaterType || gTerId[x][y] == kThickIceType) return;
     if (gPaved[x][y] != kNoTile || gRoad[x][y] != kNoTile) return;
   }
+  if (BuildingMode == 0 && k == 7 && WetBuildingSite(x, y)) return;
   if (BuildingMode != 2 && FailsSiteRule(x, y)) return;
   if (BuildingMode == 0) LockedBuildingPattern = -1;
   if (k < 7) {

@@ -45,16 +45,6 @@ constexpr int kSingleBuildingTileSet = 29;
 constexpr int kRegionalBuildingTileSet = 25;  // same frames, regional style
 constexpr TileCode kCoveredByBlock = -2;      // gPaved of a covered block hex
 
-// Working globals (not saved).
-// 0 while the generator builds, 1 in the map editor, 2 in its forced mode
-// (the site rules are waived).
-extern int16_t BuildingMode;
-// The footprint or single-building frame chosen last.
-extern int16_t LastBuildingPattern;
-// 0 or more: every placement uses it instead of a random choice; -1 none.
-extern int16_t LockedBuildingPattern;
-// 1 when the battle location calls for the regional building style.
-extern int16_t AltBuildingStyle;
 
 // A block (kinds 0..6: 0 government, 1 mixed, 2 wooden, 3 stone, 4 factory,
 // 5 airfield, 6 miscellaneous) or a single building (7 any, 8 stone,

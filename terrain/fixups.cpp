@@ -288,6 +288,9 @@ void PaveHex(int x, int y) {
   HexRec& h = gBlock[x][y];
   if (gRiver[x][y] != kNoTile) return;
   if (h.flags & (kHexPavedRoad | kHexSecondaryRoad | kHexRailway)) return;
+  // Paving stops at the water's edge: a paved lake hex would be dry ground
+  // that the shore pass rings again, with whatever a village built on it.
+  if ((h.flags & kHexWater) || gTerId[x][y] == kLakeWaterType || gTerId[x][y] == kThickIceType) return;
   int16_t type = PavingType;
   if (GenCityMap == 0 && (GenJungle == 1 || GenArid == 1 || GenSavannah == 1)) type = kBareEarthType;
   gTerrain[x][y] = RandomVariantTile(type);

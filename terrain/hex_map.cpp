@@ -7,27 +7,6 @@
 #include "shell/random.h"
 #include "shell/terrain_overlays.h"
 
-int32_t gMaxX = 160, gMaxY = 200;
-uint8_t gWideRiver = 0, gBeach = 0;
-int16_t GroundCover = 1;
-int16_t PavingType = kBorderType;
-
-HexRec gBlock[kMapColumns][kMapRows];
-TileCode gTerrain[kMapColumns][kMapRows];
-TileCode gRiver[kMapColumns][kMapRows];
-TileCode gRoad[kMapColumns][kMapRows];
-TileCode gPaved[kMapColumns][kMapRows];
-TileCode gField[kMapColumns][kMapRows];
-TileCode gSmoke[kMapColumns][kMapRows];
-int16_t gTerId[kMapColumns][kMapRows];
-uint8_t gMine[kMapColumns][kMapRows];
-uint8_t gWire[kMapColumns][kMapRows];
-uint8_t gDragon[kMapColumns][kMapRows];
-uint8_t gMineDetect[kMapColumns][kMapRows];
-uint8_t gCityHex[kMapColumns][kMapRows];
-EdgeRec gEdge[kMapColumns][kMapRows];
-char gMapText[kMapTextSlots][kMapTextChars];
-
 // ---------------------------------------------------------------------------
 // The terrain type table, built at compile time from the list of kinds so that
 // every row of a kind follows the same rule. Types stored in maps index it, so

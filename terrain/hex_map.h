@@ -1,8 +1,6 @@
-// The hex map: the per-hex tables, the terrain type table and the whole-map
-// resets. Every table below is written raw into saved games and map files, so
-// its byte layout is a file format: packed, little-endian, column by column
-// with 200 cells a column whatever the current map size (the cell of (x, y)
-// is x * 200 + y).
+// The hex map: the flags of a hex, the terrain type table, checked access
+// and the whole-map resets. The per-hex tables themselves are tables in play
+// (terrain/tables.h).
 #pragma once
 
 #include <array>
@@ -10,28 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-constexpr int kMapColumns = 160;  // largest map width, and the stride of every table
-constexpr int kMapRows = 200;     // largest map height: cells per column
-constexpr int kMapCells = kMapColumns * kMapRows;
-
-// Current map size (columns, rows). Hexes beyond them keep whatever the tables
-// hold and are never shown. The outer ring is the border: drawn, not playable.
-extern int32_t gMaxX, gMaxY;
-// Map switches: a river-crossing map, a beach-landing map.
-extern uint8_t gWideRiver, gBeach;
-// Head type of the map's base kind; ClearMap paints the whole map with it.
-extern int16_t GroundCover;
-// Terrain type that paved-clear hexes receive (47 by default, 482 or 483).
-extern int16_t PavingType;
-
-// A picture code: tile set * 250 + frame, -1 for nothing. In a terrain tile
-// set frames 0..30 are transition overlays and frame 31 + v is variant v of
-// the plain tile.
-using TileCode = int16_t;
-constexpr TileCode kNoTile = -1;
-constexpr int kFramesPerTileSet = 250;
-constexpr int kFirstVariantFrame = 31;
-constexpr int kOverlayFrames = 31;  // frames 0..30
+#include "terrain/tables.h"
 
 // Bits of HexRec::flags.
 enum HexFlag : uint32_t {
@@ -66,67 +43,6 @@ enum HexFlag : uint32_t {
   kHexTramline = 0x10000000,
   kHexImpassable = 0x40000000,
 };
-
-#pragma pack(push, 1)
-// One hex of gBlock.
-struct HexRec {
-  int16_t height;          // tenths of a height level; negative marks water surfaces
-  int16_t obstacleHeight;  // what stands on the ground, same units as height
-  int16_t density;         // how much the cover thins a line of sight
-  uint8_t mark;            // 1: drawn with the shaded variant of its base tile
-  uint32_t flags;          // HexFlag bits
-  uint8_t reserved1;       // kept as loaded; only whole-record copies touch it
-  uint8_t reserved2;
-  uint8_t smokeLevel;      // 0 none, 1..100 smoke, 101 burning, 102 burning wreck
-  uint8_t mapTextSlot;     // 0 none, else 1..99: slot of gMapText shown here
-};
-
-// One hex of gEdge: the transition overlays drawn over the base tile.
-struct EdgeRec {
-  uint8_t count;        // overlays in use, 0..6 (read it through EdgeCount)
-  TileCode tiles[6];    // entries beyond count are stale
-};
-#pragma pack(pop)
-static_assert(sizeof(HexRec) == 15);
-static_assert(offsetof(HexRec, height) == 0);
-static_assert(offsetof(HexRec, obstacleHeight) == 2);
-static_assert(offsetof(HexRec, density) == 4);
-static_assert(offsetof(HexRec, mark) == 6);
-static_assert(offsetof(HexRec, flags) == 7);
-static_assert(offsetof(HexRec, reserved1) == 11);
-static_assert(offsetof(HexRec, reserved2) == 12);
-static_assert(offsetof(HexRec, smokeLevel) == 13);
-static_assert(offsetof(HexRec, mapTextSlot) == 14);
-static_assert(sizeof(EdgeRec) == 13);
-static_assert(offsetof(EdgeRec, tiles) == 1);
-
-constexpr int kMaxOverlays = 6;
-constexpr int kMapTextSlots = 100;  // slot 0 is never used
-constexpr int kMapTextChars = 64;
-
-// The per-hex tables, indexed [x][y] (column-major, as stored).
-extern HexRec gBlock[kMapColumns][kMapRows];    // 480,000 bytes
-extern TileCode gTerrain[kMapColumns][kMapRows];  // base ground tile
-extern TileCode gRiver[kMapColumns][kMapRows];    // stream, river, hedgerow, trench
-extern TileCode gRoad[kMapColumns][kMapRows];     // road, railway, tramline
-extern TileCode gPaved[kMapColumns][kMapRows];    // paved-road joins, buildings
-extern TileCode gField[kMapColumns][kMapRows];    // field, crop, orchard
-extern TileCode gSmoke[kMapColumns][kMapRows];    // smoke and fire
-extern int16_t gTerId[kMapColumns][kMapRows];     // row of TerrainTypeTable
-extern uint8_t gMine[kMapColumns][kMapRows];      // 0/1 mines lie here
-extern uint8_t gWire[kMapColumns][kMapRows];      // 0/1 barbed wire
-extern uint8_t gDragon[kMapColumns][kMapRows];    // 0/1 dragon's teeth
-extern uint8_t gMineDetect[kMapColumns][kMapRows];  // 0/1 the mines here are found
-extern uint8_t gCityHex[kMapColumns][kMapRows];   // 1: laid by a city grid (not saved)
-extern EdgeRec gEdge[kMapColumns][kMapRows];      // 416,000 bytes
-extern char gMapText[kMapTextSlots][kMapTextChars];
-
-static_assert(sizeof(gBlock) == 480000);
-static_assert(sizeof(gTerrain) == 64000 && sizeof(gRiver) == 64000 && sizeof(gRoad) == 64000);
-static_assert(sizeof(gPaved) == 64000 && sizeof(gField) == 64000 && sizeof(gSmoke) == 64000);
-static_assert(sizeof(gMine) == 32000 && sizeof(gWire) == 32000 && sizeof(gDragon) == 32000);
-static_assert(sizeof(gEdge) == 416000);
-static_assert(sizeof(gMapText) == 6400);
 
 // The terrain type table: 550 rows of seven values.
 constexpr int kTerrainTypes = 550;

@@ -7,7 +7,7 @@
 // tramlines are walked like secondary roads in gRoad with the rail tile set.
 #include "terrain/line_features.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/random.h"
@@ -18,7 +18,6 @@
 
 using namespace line_walk;
 
-uint8_t HedgeCandidates[kMapColumns][kMapRows];
 
 namespace {
 

@@ -36,9 +36,6 @@ int16_t TraceTramline(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t pr
 void ClearForRailway(int16_t x, int16_t y);
 void ClearForTramline(int16_t x, int16_t y);
 
-// One byte per hex, column-major like the other byte layers: 1 marks a hex the
-// hedgerow passes join to its marked neighbours. Lives through one pass.
-extern uint8_t HedgeCandidates[kMapColumns][kMapRows];
 
 // The generator's hedgerow passes: along paved and/or secondary roads, and
 // around fields and crops.

@@ -7,12 +7,12 @@
 #include <cctype>
 #include <cstring>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "location/victory_hexes.h"
 #include "saves/campaign_state.h"
 #include "screens/bridges.h"
-#include "screens/priority_targets.h"
+#include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
@@ -31,7 +31,6 @@
 #include "terrain/streams_roads.h"
 #include "terrain/terraces.h"
 
-int16_t LastRiverWidthDigit = -1;
 
 namespace {
 

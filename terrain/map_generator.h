@@ -46,6 +46,3 @@ void PlanMapZones();
 // streams level): marsh kind with swamp, rough kind with rough, or plain bank.
 void PaintBankHexes(int16_t x, int16_t y, int16_t kind, int16_t marshKind, int16_t roughKind);
 
-// The width digit of the last run's wide river (0..9), -1 when none was
-// chosen.
-extern int16_t LastRiverWidthDigit;

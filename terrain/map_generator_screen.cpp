@@ -20,7 +20,6 @@
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
 
-uint8_t GeneratorMapChanged = 0;
 
 namespace {
 

@@ -49,7 +49,5 @@ void StoreGeneratorValue(GeneratorScreenRec& screen, int id, int32_t value);
 // climate byte as 99.
 void StoreGeneratorSeason(int32_t value, int32_t jungle);
 
-// 1 once the screen generated a map, for the screen that opened it.
-extern uint8_t GeneratorMapChanged;
 
 void MapGeneratorScreen();

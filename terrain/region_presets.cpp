@@ -247,4 +247,5 @@ constexpr std::array<RegionTerrainRow, kRegionCount> BuildTerrain() {
 }  // namespace
 
 const std::array<RegionPresetRow, kRegionCount> RegionPresetTable = BuildPresets();
-std::array<RegionTerrainRow, kRegionCount> RegionTerrainTable = BuildTerrain();
+const RegionTerrainRows RegionTerrainStart = BuildTerrain();
+RegionTerrainRows RegionTerrainTable = BuildTerrain();

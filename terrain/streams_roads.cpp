@@ -91,7 +91,6 @@ const CrossingPairRec CrossingPairTable[kCrossingPairRows] = {
 };
 #undef VARN_PAVED_PAIR
 
-BankPainterFn gBankPainter = nullptr;
 
 // ---------------------------------------------------------------- helpers
 

@@ -44,11 +44,6 @@ struct CrossingPairRec {
 constexpr int kCrossingPairRows = 44;
 extern const CrossingPairRec CrossingPairTable[kCrossingPairRows];
 
-// The bank painter the stream tracer runs on every hex it lays (x, y, stream
-// kind, marsh kind, rough kind). The generator installs its PaintBankHexes;
-// without one no banks are painted.
-using BankPainterFn = void (*)(int16_t, int16_t, int16_t, int16_t, int16_t);
-extern BankPainterFn gBankPainter;
 
 // Zone cells by block (column / divisor, row / divisor): cells outside
 // ZoneGrid read as 0 and take no marks.

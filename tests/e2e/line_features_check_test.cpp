@@ -12,7 +12,7 @@
 
 #include "../support/headless_game.h"
 #include "../support/line_pieces.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_drawing.h"

@@ -61,10 +61,7 @@ class MapGeneratorCheck : public ::testing::Test {
     out_ = fs::path(VARN_BINARY_DIR) / "map-generator-check";
     fs::create_directories(out_);
   }
-  void TearDown() override {
-    unsetenv("VARN_SCRIPT");
-    RiverWidthPreset = -1;
-  }
+  void TearDown() override { unsetenv("VARN_SCRIPT"); }
 
   HeadlessGame game_;
   fs::path out_;

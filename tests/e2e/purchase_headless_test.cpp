@@ -20,8 +20,10 @@ std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick 
 
 // BATTLE, CONTINUE on the set-up screen (the nations and date of the
 // settings file, player 2 by the computer), then on each buy page the first
-// formation bought twice and a snapshot; DONE, and the game is closed on the
-// deployment menu that follows.
+// formation bought twice and a snapshot; DONE, the computer buys for player 2
+// and the deployment menu's EXIT GAME ends the battle. Then BATTLE again,
+// whose first buy page shows the force of the new battle, and the game is
+// closed.
 std::string PurchaseScript() {
   std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + "wait 1500\n";
   const int pages[4][2] = {{262, 185}, {366, 185}, {262, 205}, {366, 205}};  // ARMOUR .. MISC
@@ -33,7 +35,10 @@ std::string PurchaseScript() {
     s += Click(73, 44) + Click(73, 44);    // BUY twice
     s += Click(170, 44);                   // EXIT
   }
-  s += "snapshot bought.png\n" + Click(406, 173) + "wait 3000\nquit\n";
+  s += "snapshot bought.png\n" + Click(406, 173) + "wait 1500\n";
+  s += Click(310, 347) + "wait 300\nkey y\nwait 500\n";  // EXIT GAME, and yes
+  s += Click(118, 392) + "wait 1000\n" + Click(500, 431) + "wait 1500\n";
+  s += Click(pages[0][0] + 40, pages[0][1] + 8) + "snapshot again.png\nquit\n";
   return s;
 }
 
@@ -80,11 +85,19 @@ TEST(PurchaseHeadless, BuysAFullForceOnEveryPage) {
       ExpectButton(list, w, 130, 36, 94, 16);  // EXIT
     }
     ASSERT_TRUE(ReadPngRgba((folder.path() / "bought.png").string(), &w, &h, &bought));
-    // The unit list on the right has grown from the headquarters alone.
-    int changed = 0;
-    for (int y = 110; y < 480; ++y)
-      for (int x = 554; x < 700; ++x) changed += first[y * w + x] != bought[y * w + x];
+    // The unit list on the right has grown from the headquarters alone; in
+    // the second battle it holds the new headquarters alone again.
+    std::vector<uint32_t> again;
+    ASSERT_TRUE(ReadPngRgba((folder.path() / "again.png").string(), &w, &h, &again));
+    int changed = 0, changedAgain = 0;
+    for (int y = 110; y < 480; ++y) {
+      for (int x = 554; x < 700; ++x) {
+        changed += first[y * w + x] != bought[y * w + x];
+        changedAgain += first[y * w + x] != again[y * w + x];
+      }
+    }
     EXPECT_GT(changed, 200);
+    EXPECT_EQ(changedAgain, 0) << "the second battle's list shows only its own force";
     // Kept in the build folder for a person to look at.
     const std::filesystem::path keep =
         std::filesystem::path(VARN_BINARY_DIR) / "purchase-check" / (std::string("nation") + c.nation);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../support/headless_game.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/oob_loading.h"
 #include "forces/purchase_engine.h"
@@ -188,8 +188,10 @@ intptr_t StopProc(WindowHandle window, uint32_t message, uintptr_t wparam, intpt
 // A side with its headquarters and enough formations that the unit list has
 // a second page.
 void BuyAForce() {
-  ClearSideUnits(0);
-  ClearSideUnits(1);
+  for (int side = 0; side < 2; ++side) {
+    ClearSideFormations(side);
+    ClearSideUnits(side);
+  }
   gScenario.Nation[0] = 12;
   gScenario.Nation[1] = 11;
   gScenario.Year = 67;

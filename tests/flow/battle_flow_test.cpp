@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "flow_fixture.h"
 #include "saves/campaign_state.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "combat/combat_pacing.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/nation_pick.h"
 #include "flow/scenario.h"
 #include "flow/start_menu.h"
@@ -35,17 +35,11 @@ struct BattleMenus : ScreenDriver {
     gScenario.Month = 6;
     gScenario.Year = 85;
     gScenario.CurrentTurn = 1;
-    std::memset(gEmail, 0, sizeof gEmail);
-    ResetBattleState();
-    gCampNum = 0;
-    gCamp = 0;
-    OrdersTurnFinished = 0;
     // The pauses after messages take their shortest time.
     gSettings.DelayAdjust = -5000;
   }
   void TearDown() override {
     gSettings.DelayAdjust = 0;
-    std::memset(gEmail, 0, sizeof gEmail);
     ScreenDriver::TearDown();
   }
 };
@@ -217,25 +211,25 @@ TEST_F(BattleMenus, PlayerControlScreenStartsFromTheStoredChoice) {
 
 // Keys during automatic play act on their low byte.
 TEST_F(BattleMenus, InTurnKeys) {
-  gPref[PREF_DELAY] = 0;
+  gPref[kPrefDelay] = 0;
   std::vector<int> delays;
   for (int i = 0; i < 5; ++i) {
     InputState.lastKey = 'y';
     HandleInTurnKey();
-    delays.push_back(gPref[PREF_DELAY]);
+    delays.push_back(gPref[kPrefDelay]);
   }
   EXPECT_EQ(delays, (std::vector<int>{1, 2, 3, 4, 0}));
   EXPECT_TRUE(Drew("Delay Length 4"));
-  gPref[PREF_ANIMATION] = 1;
+  gPref[kPrefAnimation] = 1;
   InputState.lastKey = 0x100 | 'a';
   HandleInTurnKey();
-  EXPECT_EQ(gPref[PREF_ANIMATION], 0);
+  EXPECT_EQ(gPref[kPrefAnimation], 0);
   EXPECT_TRUE(Drew("Animations Off"));
-  gPref[PREF_SOUND] = 1;
+  gPref[kPrefSound] = 1;
   InputState.lastKey = 's';
   HandleInTurnKey();
-  EXPECT_EQ(gPref[PREF_SOUND], 0);
-  EXPECT_EQ(gPref[PREF_MUSIC], 0);
+  EXPECT_EQ(gPref[kPrefSound], 0);
+  EXPECT_EQ(gPref[kPrefMusic], 0);
   const uint8_t smoke = SmokeShown;
   InputState.lastKey = 'u';
   HandleInTurnKey();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "flow_fixture.h"
 #include "forces/captured_purchase.h"

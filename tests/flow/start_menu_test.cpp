@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "flow/battle_flow.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "flow_fixture.h"
 #include "saves/game_tables.h"

@@ -1,6 +1,6 @@
 #include "forces/change_units.h"
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "forces_fixture.h"
 
 namespace {

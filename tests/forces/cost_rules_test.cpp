@@ -33,13 +33,13 @@ TEST_F(CostRules, AdjustedCostAndBaseValuesFollowThePreference) {
   // U.S. Army in 1980: experience 75, morale 77 -> 1.01 x 1.0.
   EXPECT_EQ(AdjustedUnitCost(100, 0, 0, 0, &band), 101);
   EXPECT_EQ(band, 11);
-  gPref[16] = 0;
-  gPref[26] = 85;
+  gPref[kPrefCountryExp] = 0;
+  gPref[kPrefTroopQuality0] = 85;
   EXPECT_EQ(AdjustedUnitCost(100, 0, 0, 0, &band), 105);
   EXPECT_EQ(band, 0) << "the nation tables are not used";
   EXPECT_EQ(NationBaseExperience(0), 85);
   EXPECT_EQ(NationBaseMorale(0), 77) << "morale always comes from the nation";
-  gPref[16] = 1;
+  gPref[kPrefCountryExp] = 1;
   EXPECT_EQ(NationBaseExperience(0), 75);
 }
 

@@ -12,7 +12,7 @@
 #include "../support/obat_builder.h"
 #include "../support/temp_folder.h"
 #include "ai/computer_purchase.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/captured_purchase.h"
 #include "forces/formation_table.h"
@@ -28,6 +28,7 @@
 #include "shell/menus.h"
 #include "shell/random.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 #include "shell/text.h"
 #include "terrain/hex_map.h"
 
@@ -110,6 +111,20 @@ inline ObatBuilder UsArmyOob() {
   return b;
 }
 
+// A formation slot of the test order of battle: its name, nation 12, in
+// service 1940 to 2020, its type and its members.
+inline void AddTestFormation(ObatBuilder& b, int slot, const char* name, int type, std::initializer_list<int> members) {
+  namespace F = ObatFormationColumns;
+  b.Name(F::kName, slot, name);
+  b.Byte(F::kNation, slot, 12);
+  b.Byte(F::kFirstYear, slot, 40);
+  b.Byte(F::kLastYear, slot, 120);
+  b.Byte(F::kFirstMonth, slot, 1);
+  b.Byte(F::kLastMonth, slot, 12);
+  b.Byte(F::kType, slot, type);
+  b.SetFormationMembers(slot, members);
+}
+
 struct ForcesFixture : ::testing::Test {
   TempGameFolder folder;
   static inline std::vector<std::string> printed;
@@ -117,49 +132,29 @@ struct ForcesFixture : ::testing::Test {
   static void Capture(const PaneRec*, int, int, const uint8_t*, const char* text) { printed.emplace_back(text); }
 
   void SetUp() override {
-    std::memset(gUnit, 0, sizeof gUnit);
-    std::memset(gForm, 0, sizeof gForm);
-    std::memset(gLeader, 0, sizeof gLeader);
-    std::memset(gNameUsed, 0, sizeof gNameUsed);
-    std::memset(UnitTypeTable, 0, sizeof UnitTypeTable);
-    std::memset(WeaponTable, 0, sizeof WeaponTable);
+    ResetGameTables();
     std::memset(gLoc, 255, sizeof gLoc);
-    std::memset(gBlock, 0, sizeof gBlock);
-    gUnitRowCount = 0;
     gMaxX = 40;
     gMaxY = 40;
-    gWideRiver = gBeach = 0;
-    gScenario = {};
     gScenario.Nation[0] = 12;
     gScenario.Nation[1] = 11;
     gScenario.Year = 80;
     gScenario.Month = 6;
     gScenario.Mission[0] = gScenario.Mission[1] = 1;
-    std::memset(gPref, 0, sizeof gPref);
-    gPref[13] = 1;
-    gPref[16] = 1;
-    gPref[26] = gPref[27] = 70;
-    gPref[38] = gPref[39] = -1;
-    gCamp = 0;
-    CapturedPurchaseOn = 0;
-    ComputerBuysMounted = 0;
-    PurchaseExperienceModifier = PurchaseMoraleModifier = 0;
-    PlayerControl = 2;
-    ScenarioEditorActive = 0;
-    gSpecialBattle = 0;
+    gPref[kPrefSpotter] = 1;
+    gPref[kPrefCountryExp] = 1;
+    gPref[kPrefTroopQuality0] = gPref[kPrefTroopQuality1] = 70;
+    gPref[kPrefAir0] = gPref[kPrefAir1] = -1;
     for (int n = 0; n < 100; ++n)
       for (int k = 0; k < 100; ++k) std::snprintf(LeaderNameTable[n][k], 16, "Name%d-%d", n, k);
-    ForgetLoadedOob();
     UsArmyOob().WriteTo(folder, 12);
     ScreenUpdatesOn = 0;  // messages and pauses return at once
     printed.clear();
     TextState.hook = Capture;
-    QueueRandomValues(nullptr, 0);
   }
   void TearDown() override {
     TextState.hook = nullptr;
     ScreenUpdatesOn = 1;
-    QueueRandomValues(nullptr, 0);
   }
 
   static void Queue(std::initializer_list<int32_t> values) {

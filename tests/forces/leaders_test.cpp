@@ -7,7 +7,7 @@ namespace {
 using Leaders = ForcesFixture;
 
 TEST_F(Leaders, RatingsFromTroopQuality) {
-  gPref[16] = 0;  // troop quality 70
+  gPref[kPrefCountryExp] = 0;  // troop quality 70
   struct Case {
     const char* what;
     int kind;
@@ -35,8 +35,8 @@ TEST_F(Leaders, RatingsFromTroopQuality) {
 }
 
 TEST_F(Leaders, PoorTroopsWithPoorRollsDoNotWrapToElite) {
-  gPref[16] = 0;
-  gPref[26] = 1;  // quality 1: every rating starts below zero
+  gPref[kPrefCountryExp] = 0;
+  gPref[kPrefTroopQuality0] = 1;  // quality 1: every rating starts below zero
   Queue({1, 0, 0, 0, 0, 0, 5, 0, 9, 0, 9, 0, 9});
   CreateLeader(0, 0, 2, 3);
   EXPECT_EQ(+gLeader[3].rally, 0);

@@ -2,7 +2,7 @@
 
 #include "ai/computer_purchase.h"
 #include "forces_fixture.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(NationTables, AirSortiesFromFixedDraws) {
     gScenario.Year = static_cast<uint8_t>(c.year);
     gScenario.Visibility = 30;
     gScenario.CampaignStarted = static_cast<uint8_t>(c.campaign);
-    gPref[38] = static_cast<int16_t>(c.prefAir0);
+    gPref[kPrefAir0] = static_cast<int16_t>(c.prefAir0);
     gAllowed = c.allowed;
     QueueRandomValues(c.draws.begin(), static_cast<int>(c.draws.size()));
     RollAirSorties();

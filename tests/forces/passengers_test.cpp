@@ -1,7 +1,7 @@
 #include "forces/passengers.h"
 
 #include "forces_fixture.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 
 namespace {
 

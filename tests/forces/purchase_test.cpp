@@ -6,7 +6,6 @@
 
 namespace {
 
-namespace F = ObatFormationColumns;
 namespace U = ObatUnitColumns;
 
 enum : int { kOldTank = 60, kNewTank = 61, kNewerTank = 62 };
@@ -44,14 +43,7 @@ struct Purchase : ForcesFixture {
     gSpent = 0;
   }
   void Formation(int slot, const char* name, int type, std::initializer_list<int> members) {
-    oob.Name(F::kName, slot, name);
-    oob.Byte(F::kNation, slot, 12);
-    oob.Byte(F::kFirstYear, slot, 40);
-    oob.Byte(F::kLastYear, slot, 120);
-    oob.Byte(F::kFirstMonth, slot, 1);
-    oob.Byte(F::kLastMonth, slot, 12);
-    oob.Byte(F::kType, slot, type);
-    oob.SetFormationMembers(slot, members);
+    AddTestFormation(oob, slot, name, type, members);
   }
 };
 

@@ -145,7 +145,7 @@ TEST_F(UnitCreation, SmokeRoundsByClass) {
 }
 
 TEST_F(UnitCreation, RatingsClampInsteadOfWrapping) {
-  gPref[16] = 0;
+  gPref[kPrefCountryExp] = 0;
   struct Case {
     const char* what;
     int quality, expModifier, moraleModifier, slot, experience, morale;
@@ -157,8 +157,8 @@ TEST_F(UnitCreation, RatingsClampInsteadOfWrapping) {
   };
   for (const Case& c : cases) {
     SetUp();
-    gPref[16] = 0;
-    gPref[26] = static_cast<int16_t>(c.quality);
+    gPref[kPrefCountryExp] = 0;
+    gPref[kPrefTroopQuality0] = static_cast<int16_t>(c.quality);
     PurchaseExperienceModifier = static_cast<int8_t>(c.expModifier);
     PurchaseMoraleModifier = static_cast<int8_t>(c.moraleModifier);
     const int row = AllocUnitSlot(0);

@@ -2,7 +2,7 @@
 
 #include "forces/survivors.h"
 #include "forces_fixture.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST_F(UnitRules, CallingArtillery) {
   for (const Case& c : cases) {
     gUnit[0].unitClass = static_cast<uint8_t>(c.unitClass);
     gUnit[0].status = static_cast<uint8_t>(c.status);
-    gPref[13] = static_cast<int16_t>(c.spotterRule);
+    gPref[kPrefSpotter] = static_cast<int16_t>(c.spotterRule);
     EXPECT_EQ(CanCallArtillery(0), c.may) << c.unitClass << " " << c.status;
   }
   gUnit[0].radio = 0;

@@ -9,6 +9,7 @@
 #include "../support/temp_folder.h"
 #include "saves/game_tables.h"
 #include "saves/preferences.h"
+#include "shell/tables.h"
 
 namespace {
 
@@ -50,11 +51,10 @@ bool InFile(int entry) {
 struct Preferences : ::testing::Test {
   TempGameFolder folder;
   void SetUp() override {
+    ResetGameTables();
     for (int16_t& p : gPref) p = kUntouched;
-    std::memset(gEmail, 0, sizeof gEmail);
     std::filesystem::create_directories(folder.path() / "Game Data");
   }
-  void TearDown() override { std::memset(gEmail, 0, sizeof gEmail); }
   void File(const std::string& body) { folder.Write(kFile, "[PREFERENCES]\r\n" + body); }
   // A file in which every key holds the same text.
   void EveryKey(const std::string& value) {
@@ -176,28 +176,28 @@ TEST_F(Preferences, PasswordGameKeepsItsPreferencesButStillWrites) {
     SetUp();
     gEmail[passwordByte] = 'x';
     ReadPreferences();
-    EXPECT_EQ(gPref[0], kUntouched) << "password at byte " << passwordByte;
-    EXPECT_EQ(gPref[19], kUntouched) << "password at byte " << passwordByte;
+    EXPECT_EQ(gPref[kPrefMusic], kUntouched) << "password at byte " << passwordByte;
+    EXPECT_EQ(gPref[kPrefDelay], kUntouched) << "password at byte " << passwordByte;
   }
   // Other bytes of the e-mail record do not make a password game.
   SetUp();
   gEmail[2] = gEmail[3] = gEmail[5] = 1;
   ReadPreferences();
-  EXPECT_EQ(gPref[0], 0);
-  EXPECT_EQ(gPref[19], 2);
+  EXPECT_EQ(gPref[kPrefMusic], 0);
+  EXPECT_EQ(gPref[kPrefDelay], 2);
 
   gEmail[4] = 'x';
-  gPref[19] = 4;
+  gPref[kPrefDelay] = 4;
   WritePreferences();
   EXPECT_NE(folder.Read(kFile).find("PREF_DELAY=4\r\n"), std::string::npos);
 }
 
 TEST_F(Preferences, WritesEveryKeyInItsOrder) {
   for (const Key& k : kKeys) gPref[k.entry] = static_cast<int16_t>(k.entry + 1);
-  gPref[38] = -1;
-  gPref[80] = static_cast<int16_t>(65000);
-  gPref[81] = -1;  // written unsigned
-  gPref[19] = -32768;
+  gPref[kPrefAir0] = -1;
+  gPref[kPrefPoint0] = static_cast<int16_t>(65000);
+  gPref[kPrefPoint1] = -1;  // written unsigned
+  gPref[kPrefDelay] = -32768;
   WritePreferences();
   EXPECT_EQ(folder.Read(kFile),
             "[PREFERENCES]\r\n"

@@ -19,16 +19,16 @@
 #include "shell/pool.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 
 namespace {
 
 struct Recorder : ::testing::Test {
   void SetUp() override {
+    ResetGameTables();
     ASSERT_TRUE(PoolInit(40000000));
     RecorderEnabled = 1;
-    std::memset(gUnit, 0, sizeof gUnit);
     std::memset(gLoc, 255, sizeof gLoc);
-    std::memset(gLeader, 0, sizeof gLeader);
     gScenario.RecordingSide = -1;
     for (int u : {0, 1, 5}) {
       gUnit[u].inPlay = 1;

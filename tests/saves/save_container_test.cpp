@@ -10,14 +10,15 @@
 
 #include "../support/save_state.h"
 #include "../support/temp_folder.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "forces/leaders.h"
-#include "screens/battle_experience.h"
+#include "screens/tables.h"
 #include "platform/gamepath.h"
 #include "saves/run_packing.h"
 #include "saves/scrambler.h"
 #include "shell/pool.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 
 namespace {
 
@@ -29,12 +30,12 @@ void NoteRefusal(const char* message) { gRefusal = message; }
 struct SaveFiles : ::testing::Test {
   TempGameFolder folder;
   void SetUp() override {
+    ResetGameTables();
     ASSERT_TRUE(PoolInit(40000000));
     RecorderEnabled = 1;
     for (const char* d : {"saved games", "scenarios", "maps", "campaigns", "PBEM Games", "Tournaments", "game data"})
       std::filesystem::create_directories(folder.path() / d);
     for (int i = 0; i < 100; ++i) gPref[i] = static_cast<int16_t>(i * 3);
-    SideIsComputer[0] = SideIsComputer[1] = 0;
     gRefusal.clear();
     SaveRefusalNotice = NoteRefusal;
     FillSaveState(1);
@@ -44,7 +45,6 @@ struct SaveFiles : ::testing::Test {
     ReleaseRecorderStreams();
     FreePackBuffer();
     PoolRelease();
-    std::memset(gEmail, 0, sizeof gEmail);
     GameWriteFault = nullptr;
   }
   Bytes File(const std::string& name) {

@@ -26,6 +26,7 @@
 #include "shell/screen.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 namespace {
@@ -58,12 +59,16 @@ void FakeIdle(uint32_t) {
 
 void* PoolAllocate(int32_t bytes) { return bytes > 0 ? PoolAlloc(static_cast<uint32_t>(bytes)) : nullptr; }
 
-// A weapon table of the test's own, answered through the lookup hook.
-ShotWeaponRec gWeapon;
-bool TestWeapon(int row, ShotWeaponRec* out) {
-  if (row != 7) return false;
-  *out = gWeapon;
-  return true;
+// The weapon of the shots: row 7 of the weapon cache, which the shot effects
+// read through the lookup.
+constexpr int kShotWeaponRow = 7;
+void PutShotWeapon(const ShotWeaponRec& w) {
+  WeaponRec& row = WeaponTable[kShotWeaponRow];
+  row = WeaponRec{};
+  row.inUse = 1;
+  row.weaponClass = static_cast<uint8_t>(w.weaponClass);
+  row.warhead = static_cast<uint8_t>(w.warhead);
+  row.kill[kAmmoHe] = static_cast<uint8_t>(w.heKill);
 }
 
 constexpr int16_t kFreed = -100;  // a trace entry for a slot no longer in use
@@ -91,11 +96,10 @@ struct Animation : ::testing::Test {
   TempGameFolder folder;
   std::vector<std::vector<uint8_t>> tables;
   GameSettingsRec savedSettings = gSettings;
-  int16_t savedPref[100];
   const void* twoColours = nullptr;  // frame 0 colour 20, frame 1 colour 30, 5 x 5 about the centre
 
   void SetUp() override {
-    std::memcpy(savedPref, gPref, sizeof gPref);
+    ResetGameTables();
     ASSERT_TRUE(PoolInit(8u << 20));
     SetPoolOutOfMemoryHook(nullptr);
     ASSERT_GT(CreateResourceCache(4550, PoolAllocate, PoolFree, GraphicsFilePath, DataFileSize, LoadDataFile), 0);
@@ -109,15 +113,10 @@ struct Animation : ::testing::Test {
     gPref[kPrefAnimation] = 1;
     gSettings = GameSettingsRec{};
     gSettings.Graphdelay = kTick;
-    MapViewState = MapViewStateRec{};
     SetZoom(4);
     gMaxX = 20;
     gMaxY = 20;
     std::memset(gLoc, 255, sizeof gLoc);
-    gUnitRowCount = 0;
-    ShotSound = 0;
-    gWeapon = ShotWeaponRec{};
-    ShotWeaponLookup = TestWeapon;
     AnimTiming = {FakeCounter, FakeFrequency, FakeMilliseconds, FakeIdle};
     gIdleCalls = 0;
     gBetweenTicks = nullptr;
@@ -128,15 +127,11 @@ struct Animation : ::testing::Test {
     ClearAnimations();
     gBetweenTicks = nullptr;
     AnimTiming = kAnimRealTiming;
-    ShotWeaponLookup = nullptr;
     std::memset(IconShapes, 0, sizeof IconShapes);
     CloseResourceCache();
     PoolRelease();
     FreeScreenSurfaces();
     gSettings = savedSettings;
-    std::memcpy(gPref, savedPref, sizeof gPref);
-    gMaxX = gMaxY = 0;
-    ShotSound = 0;
     ForgetDamagedIconFiles();
   }
 
@@ -421,9 +416,11 @@ TEST_F(Animation, ProjectileStepsAtTheEdgesOfTheSpeeds) {
     gSettings.MissilesSpeed = c.missileSpeed;
     gSettings.DefaultshotDelay = 5;
     gSettings.MGshotDelay = 2;
-    gWeapon.weaponClass = static_cast<int16_t>(std::max(c.weaponClass, 0));
-    const int weaponRow = c.weaponClass < 0 ? -1 : 7;
-    EXPECT_EQ(FlightKind(gWeapon.weaponClass, c.effect).pixelsPerStep, c.pixelsPerStep)
+    ShotWeaponRec weapon;
+    weapon.weaponClass = static_cast<int16_t>(std::max(c.weaponClass, 0));
+    PutShotWeapon(weapon);
+    const int weaponRow = c.weaponClass < 0 ? -1 : kShotWeaponRow;
+    EXPECT_EQ(FlightKind(weapon.weaponClass, c.effect).pixelsPerStep, c.pixelsPerStep)
         << c.name;
 
     int x = 0, y = 0;
@@ -587,7 +584,7 @@ TEST_F(Animation, ShotsPickTheExplosionByWarheadAndKill) {
   };
   for (const Case& c : cases) {
     ClearAnimations();
-    gWeapon = c.weapon;
+    PutShotWeapon(c.weapon);
     int most = 0;
     gBetweenTicks = [&] {
       int n = 0;
@@ -601,7 +598,6 @@ TEST_F(Animation, ShotsPickTheExplosionByWarheadAndKill) {
   // The same hex: no flight, but the explosion plays.
   int most = 0;
   gBetweenTicks = [&] { most = std::max<int>(most, AnimActiveCount); };
-  gWeapon = {};
   ShowShot(2, 2, 2, 2, 1, 1513, -1);
   EXPECT_EQ(most, 1);
 }

@@ -11,42 +11,15 @@
 #include "combat/hull_down.h"
 #include "shell/map_objects.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
-// Saves and restores the global tables the helpers read, so each test starts
-// from a plain 160 x 200 map of level ground and empty unit rows.
+// Each test starts from a plain 160 x 200 map of level ground and empty unit
+// rows: the tables as the program starts.
 struct HexGeometry : ::testing::Test {
-  std::vector<unsigned char> block, units, places;
-  int32_t maxX = 0, maxY = 0;
-  ScenarioRec scenario{};
-
-  void SetUp() override {
-    block.assign(reinterpret_cast<unsigned char*>(gBlock),
-                 reinterpret_cast<unsigned char*>(gBlock) + sizeof gBlock);
-    units.assign(reinterpret_cast<unsigned char*>(gUnit),
-                 reinterpret_cast<unsigned char*>(gUnit) + sizeof gUnit);
-    places.assign(reinterpret_cast<unsigned char*>(gLoc),
-                  reinterpret_cast<unsigned char*>(gLoc) + sizeof gLoc);
-    maxX = gMaxX;
-    maxY = gMaxY;
-    scenario = gScenario;
-    std::memset(gBlock, 0, sizeof gBlock);
-    std::memset(gUnit, 0, sizeof gUnit);
-    gMaxX = 160;
-    gMaxY = 200;
-    QueueRandomValues(nullptr, 0);
-  }
-  void TearDown() override {
-    QueueRandomValues(nullptr, 0);
-    std::memcpy(gBlock, block.data(), sizeof gBlock);
-    std::memcpy(gUnit, units.data(), sizeof gUnit);
-    std::memcpy(gLoc, places.data(), sizeof gLoc);
-    gMaxX = maxX;
-    gMaxY = maxY;
-    gScenario = scenario;
-  }
+  void SetUp() override { ResetGameTables(); }
 };
 
 struct Hex {

@@ -15,7 +15,7 @@
 #include "platform/gfx.h"
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
-#include "screens/priority_targets.h"
+#include "screens/tables.h"
 #include "forces/formation_table.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
@@ -28,6 +28,7 @@
 #include "shell/screen.h"
 #include "shell/settings.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 #include "shell/text.h"
 #include "shell/zoom_art.h"
 #include "terrain/hex_map.h"
@@ -73,11 +74,8 @@ struct MapDrawing : ::testing::Test {
   TempGameFolder folder;
   std::vector<std::vector<uint8_t>> tables;  // art handed to the caches from memory
   GameSettingsRec savedSettings = gSettings;
-  ScenarioRec savedScenario = gScenario;
-  int16_t savedPref[100];
 
   void SetUp() override {
-    std::memcpy(savedPref, gPref, sizeof gPref);
     ASSERT_TRUE(PoolInit(48u << 20));
     SetPoolOutOfMemoryHook(nullptr);
     ASSERT_GT(CreateResourceCache(4550, PoolAllocate, PoolFree, GraphicsFilePath, DataFileSize, LoadDataFile), 0);
@@ -113,19 +111,16 @@ struct MapDrawing : ::testing::Test {
     PoolRelease();
     FreeScreenSurfaces();
     gSettings = savedSettings;
-    gScenario = savedScenario;
-    std::memcpy(gPref, savedPref, sizeof gPref);
     ZoomArtWait = NoWait;
-    gMaxX = gMaxY = 0;
     ForgetDamagedTileSets();
     ForgetDamagedIconFiles();
   }
 
   // The map, its objects and the view's switches as each case starts.
   void ResetMap() {
+    ResetGameTables();
     gMaxX = 6;
     gMaxY = 6;
-    MapViewState = MapViewStateRec{};
     SetZoom(4);
     for (int x = 0; x < kMapColumns; ++x)
       for (int y = 0; y < kMapRows; ++y) {
@@ -136,18 +131,8 @@ struct MapDrawing : ::testing::Test {
         std::memset(&gEdge[x][y], 0, sizeof(EdgeRec));
       }
     std::memset(gLoc, 255, sizeof gLoc);
-    std::memset(gUnit, 0, sizeof gUnit);
-    gUnitRowCount = 0;
-    std::memset(gPri, 0, sizeof gPri);
-    std::memset(gMapText, 0, sizeof gMapText);
-    gPref[1] = gPref[3] = gPref[4] = 0;
-    HideWrecks = 0;
-    SmokeShown = 0;
     ShowUnitLabels = 0;
     ShowMapText = 0;
-    ShowAllUnits = 0;
-    SelectedFormation = -1;
-    CursorHex = CursorHexRec{};
     CursorHex.hidden = 1;
     gScenario.Season = 1;
     gPrinted.clear();
@@ -278,14 +263,14 @@ TEST_F(MapDrawing, HexGridOnlyAboveTheSmallestZoom) {
   } cases[] = {{4, 1, true}, {4, 0, false}, {1, 1, true}, {0, 1, false}};
   for (const Case& c : cases) {
     SetZoom(c.zoom);
-    gPref[4] = c.pref;
+    gPref[kPrefHexSides] = c.pref;
     FillPane(Pane(), 5);
     DrawHexGrid();
     EXPECT_EQ(CountColour(0) > 0, c.grid) << "zoom " << c.zoom << " pref " << c.pref;
   }
   // At full size the east edge of hex (1, 1) runs down x = 52 of its cell.
   SetZoom(4);
-  gPref[4] = 1;
+  gPref[kPrefHexSides] = 1;
   FillPane(Pane(), 5);
   DrawHexGrid();
   EXPECT_EQ(Pixel(kCellX + 52, kCellY + 20), 0);
@@ -512,7 +497,7 @@ TEST_F(UnitDrawing, MarkersTagsAndPriorityTargets) {
   EXPECT_EQ(Pixel(4 * 52 + 26 + 1, 2 * 44 + 26 + 1), 0);
   EXPECT_EQ(CountColour(91), 0);
   // With them: the tag over the unit, for units still in the fight.
-  gPref[3] = 1;
+  gPref[kPrefIdTags] = 1;
   DrawUnits(0);
   EXPECT_EQ(Pixel(kUnitX + 1, kUnitY + 1), 91);
   FillPane(Pane(), 0);
@@ -581,7 +566,7 @@ TEST_F(UnitDrawing, MapObjectsByRange) {
     ResetMap();
     FillPane(Pane(), 0);
     PlaceRow(c.row, 3, 3, 102, 5, c.side, c.hidden);
-    gPref[1] = c.objectFlags;
+    gPref[kPrefObjectiveFlags] = c.objectFlags;
     ShowAllUnits = c.showAll;
     DrawMapObjects(0);
     EXPECT_EQ(Pixel(kWreckX + 2, kWreckY + 1) == 102, c.shown) << c.name;
@@ -826,7 +811,6 @@ struct LabelDrawing : MapDrawing {
   void SetUp() override {
     MapDrawing::SetUp();
     GameFonts[kFontLabels] = font.data();
-    std::memset(gForm, 0, sizeof gForm);
     TextState.hook = RecordPrint;
     ShowUnitLabels = 1;
     // Formation 2 "B" (unit 0 commands it, unit 1 is in it); formation 5
@@ -844,7 +828,6 @@ struct LabelDrawing : MapDrawing {
   }
   void TearDown() override {
     GameFonts[kFontLabels] = nullptr;
-    std::memset(gForm, 0, sizeof gForm);
     MapDrawing::TearDown();
   }
   static void Formation(int f, int letter, int reference, int commander, int kind) {

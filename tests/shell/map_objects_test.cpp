@@ -10,28 +10,19 @@
 #include "flow/scenario.h"
 #include "forces/nation_tables.h"
 #include "forces/unit_tables.h"
-#include "screens/priority_targets.h"
+#include "screens/tables.h"
 #include "shell/icon_pictures.h"
 #include "shell/map_view.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
 struct MapObjectFixture : ::testing::Test {
   void SetUp() override {
-    std::memset(gUnit, 0, sizeof gUnit);
+    ResetGameTables();
     std::memset(gLoc, 255, sizeof gLoc);  // every place off the map, every field -1
-    std::memset(gBlock, 0, sizeof gBlock);
-    std::memset(gTerId, 0, sizeof gTerId);
-    std::memset(gPri, 0, sizeof gPri);
-    gUnitRowCount = 0;
-    gMaxX = 160;
-    gMaxY = 200;
-    gScenario = {};
-    ActiveSide = 0;
-    ShowAllUnits = 0;
   }
-  void TearDown() override { SetUp(); }
 
   // A unit of a side in play, standing on (c, r) through SetObjectHex.
   static void PlaceUnit(int u, int c, int r, int side = 0, int status = 0) {

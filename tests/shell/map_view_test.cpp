@@ -14,6 +14,7 @@
 #include "shell/screen.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 namespace {
@@ -34,20 +35,10 @@ struct MapViewFixture : ::testing::Test {
     DefinePane(kPaneMapView, kPaneX, kPaneY, kPaneX + kPaneW, kPaneY + kPaneH);
     DefinePane(kPaneMinimap, 538, 399, 638, 479);
     ScreenUpdatesOn = 0;  // no map drawing: these tests look at the geometry
-    gMaxX = 160;
-    gMaxY = 200;
-    MapViewState = MapViewStateRec{};
+    ResetGameTables();
     SetZoom(4);
-    MinimapOrigin = MinimapOriginRec{};
-    CursorHex = CursorHexRec{};
-    PickedUnit = -1;
-    LastMapClick = LastMapClickRec{};
     InputState = InputStateRec{};
-    ActiveSide = 0;
     std::memset(gLoc, 255, sizeof gLoc);
-    std::memset(gUnit, 0, sizeof gUnit);
-    std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
-    gUnitRowCount = 0;
     gSettings.ScrollSensitivity = 12;
     gSettings.ScrollSpeed = 500;
     gWaits.clear();

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "flow/battle_state.h"
-#include "movement/air_operations.h"
+#include "flow/tables.h"
+#include "movement/tables.h"
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
 #include "platform/gfx.h"
@@ -16,6 +16,7 @@
 #include "shell/minimap.h"
 #include "shell/screen.h"
 #include "shell/startup.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 namespace {
@@ -25,8 +26,6 @@ constexpr int kBackground = 77;  // what the back buffer holds around pane 7
 void NoWait(uint32_t) {}
 
 struct MinimapFixture : ::testing::Test {
-  ScenarioRec savedScenario = gScenario;
-  int16_t savedPref = gPref[1];
   void (*savedWait)(uint32_t) = MapViewWait;
 
   void SetUp() override {
@@ -36,35 +35,21 @@ struct MinimapFixture : ::testing::Test {
     DefinePane(kPaneMinimap, 538, 399, 638, 479);
     ScreenUpdatesOn = 0;
     MapViewWait = NoWait;
-    gMaxX = 160;
-    gMaxY = 200;
-    MapViewState = MapViewStateRec{};
+    ResetGameTables();
     SetZoom(4);
     SetOrigin(0, 0);
     MinimapOrigin = MinimapOriginRec{};
-    CursorHex = CursorHexRec{};
     PickedUnit = 5;
-    LastMapClick = LastMapClickRec{};
     InputState = InputStateRec{};
-    std::memset(gBlock, 0, sizeof gBlock);
-    std::memset(gTerId, 0, sizeof gTerId);
     std::memset(gLoc, 255, sizeof gLoc);
-    std::memset(gUnit, 0, sizeof gUnit);
-    gUnitRowCount = 0;
-    SelectedFormation = -1;
-    PlayerControl = 2;
-    AirOperationsActive = 0;
     gScenario.Season = 1;
     gScenario.Month = 6;
     std::memset(gScenario.VictoryHexColumn, 222, sizeof gScenario.VictoryHexColumn);
     std::memset(gScenario.VictoryHexRow, 222, sizeof gScenario.VictoryHexRow);
-    gPref[1] = 0;
   }
   void TearDown() override {
     MapViewWait = savedWait;
     FreeScreenSurfaces();
-    gScenario = savedScenario;
-    gPref[1] = savedPref;
     ScreenUpdatesOn = 1;
     InputState = InputStateRec{};
   }
@@ -197,7 +182,7 @@ TEST_F(MinimapDrawing, ViewOutlineAndVictoryFlags) {
   EXPECT_EQ(Window(20, 29), 15);
   EXPECT_EQ(Window(25, 25), 24) << "only the outline";
   EXPECT_EQ(Window(5, 5), 24) << "victory flags off";
-  gPref[1] = 1;
+  gPref[kPrefObjectiveFlags] = 1;
   DrawMinimap(2, false);
   for (const auto& p : {std::pair{5, 5}, {6, 5}, {5, 6}, {6, 6}}) EXPECT_EQ(Window(p.first, p.second), 13);
   EXPECT_EQ(Window(7, 5), 24);
@@ -253,7 +238,7 @@ TEST_F(MinimapDrawing, MarksOutsideTheWindowAreClipped) {
   // right or bottom edge would land on pixels we can see.
   DefinePane(kPaneMinimap, 200, 100, 300, 180);
   FillPane(BackBufferPane, kBackground);
-  gPref[1] = 1;
+  gPref[kPrefObjectiveFlags] = 1;
   MinimapOrigin = {60, 120};
   SetOrigin(70, 130);
   gScenario.VictoryHexColumn[0] = 159;  // the window's bottom-right hex

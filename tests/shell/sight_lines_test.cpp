@@ -7,29 +7,17 @@
 
 #include "shell/hex_geometry.h"
 #include "shell/sight_lines.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
-// A small map of level bare ground, 12 x 12 hexes; the tables the traces read
-// are restored afterwards.
+// A small map of level bare ground, 12 x 12 hexes.
 struct SightLine : ::testing::Test {
-  std::vector<unsigned char> block;
-  int32_t maxX = 0, maxY = 0;
-
   void SetUp() override {
-    block.assign(reinterpret_cast<unsigned char*>(gBlock),
-                 reinterpret_cast<unsigned char*>(gBlock) + sizeof gBlock);
-    maxX = gMaxX;
-    maxY = gMaxY;
-    std::memset(gBlock, 0, sizeof gBlock);
+    ResetGameTables();
     gMaxX = 12;
     gMaxY = 12;
-  }
-  void TearDown() override {
-    std::memcpy(gBlock, block.data(), sizeof gBlock);
-    gMaxX = maxX;
-    gMaxY = maxY;
   }
 };
 

@@ -34,9 +34,9 @@ struct SoundFixture : ::testing::Test {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     gSettings = GameSettingsRec{};
-    gPref[0] = 1;   // music
-    gPref[2] = 1;   // sound
-    gPref[17] = 4;  // full volume
+    gPref[kPrefMusic] = 1;   // music
+    gPref[kPrefSound] = 1;   // sound
+    gPref[kPrefSoundVolume] = 4;  // full volume
     MusicWanted = 0;
     CurrentTrack = 1;
     ASSERT_EQ(StartWindowLayer(nullptr, "sound test", 0, nullptr), 1);
@@ -160,7 +160,7 @@ TEST_F(SoundFixture, ListedNamesAreUsedOnlyAsPlainFilesOfTheSoundsFolder) {
   EXPECT_EQ(SoundTrackFile(1), "");
   EXPECT_FALSE(PlayTrack(1));
 
-  gPref[2] = 0;
+  gPref[kPrefSound] = 0;
   EXPECT_FALSE(PlaySoundEffect(20)) << "sound off";
 }
 
@@ -172,7 +172,7 @@ TEST_F(SoundFixture, InterfaceClickFollowsTheSoundPreferenceAndTheSetting) {
     bool plays;
   } cases[] = {{1, 1, true}, {1, 0, false}, {2, 1, false}, {0, 1, false}};
   for (const Case& c : cases) {
-    gPref[2] = c.prefSound;
+    gPref[kPrefSound] = c.prefSound;
     gSettings.QXVInterfaceClick = c.click;
     InterfaceClick();
     EXPECT_EQ(Playing(), c.plays ? 1 : 0) << c.prefSound << " " << c.click;
@@ -245,7 +245,7 @@ TEST_F(SoundFixture, VolumesFollowTheBattleLevelAndTheVolumePreference) {
   } cases[] = {{0, -2400, -1800}, {1, -1950, -1350}, {2, -1500, -900}, {3, -1050, -450},
                {4, -600, 0},      {7, -600, 0},      {-1, -600, 0}};
   for (const Case& c : cases) {
-    gPref[17] = c.level;
+    gPref[kPrefSoundVolume] = c.level;
     EXPECT_EQ(SoundStartVolume(true), c.music) << c.level;
     EXPECT_EQ(SoundStartVolume(false), c.effect) << c.level;
   }
@@ -257,12 +257,12 @@ TEST_F(SoundFixture, VolumesFollowTheBattleLevelAndTheVolumePreference) {
 
   Sound("long.wav", longWav);
   List("[soundeffects]\r\nsound010=long.wav\r\n[soundtracks]\r\ntrack01=long.wav\r\n");
-  gPref[17] = 0;
+  gPref[kPrefSoundVolume] = 0;
   ASSERT_TRUE(PlaySoundEffect(10));
   EXPECT_EQ(LastSoundVolume, -1800);
   ASSERT_TRUE(PlayTrack(1));
   EXPECT_EQ(LastSoundVolume, -2400);
-  gPref[17] = 3;
+  gPref[kPrefSoundVolume] = 3;
   ApplyMusicVolume();
   EXPECT_EQ(SoundChannels[MusicChannel].volume, -1050);
   EXPECT_EQ(SoundChannels[0].volume, -1800) << "effects keep the volume they started at";
@@ -360,17 +360,17 @@ TEST_F(SoundFixture, TheSoundtrackFollowsWhetherItIsWanted) {
   } offs[] = {{"music switched off", 0, 1}, {"no longer wanted", 1, 0}};
   for (const Off& o : offs) {
     StopAllSounds();
-    gPref[0] = 1;
+    gPref[kPrefMusic] = 1;
     MusicWanted = 1;
     KeepMusicPlaying();
     ASSERT_NE(MusicChannel, -1) << o.name;
-    gPref[0] = o.prefMusic;
+    gPref[kPrefMusic] = o.prefMusic;
     MusicWanted = o.wanted;
     KeepMusicPlaying();
     EXPECT_EQ(MusicChannel, -1) << o.name;
     EXPECT_EQ(Playing(), 0) << o.name;
   }
-  gPref[0] = 0;
+  gPref[kPrefMusic] = 0;
   EXPECT_FALSE(PlayTrack(1)) << "music off";
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/scenario.h"
+#include "shell/tables.h"
 #include "shell/terrain_names.h"
 #include "terrain/hex_map.h"
 
@@ -26,10 +27,11 @@ struct Case {
   const char* words;
 };
 
-// Puts one hex at (kX, kY) and a battle date around it; no victory hexes.
+// Puts one hex at (kX, kY) and a battle date around it on tables as at
+// start (no victory hexes).
 void Place(const Hex& h) {
+  ResetGameTables();
   HexRec& r = gBlock[kX][kY];
-  r = HexRec{};
   r.flags = h.flags;
   r.height = h.height;
   gTerId[kX][kY] = h.type;
@@ -41,9 +43,6 @@ void Place(const Hex& h) {
   gScenario.Season = h.season;
   gScenario.Climate = h.climate;
   gScenario.Month = h.month;
-  std::memset(gScenario.VictoryHexColumn, 0, sizeof gScenario.VictoryHexColumn);
-  std::memset(gScenario.VictoryHexRow, 0, sizeof gScenario.VictoryHexRow);
-  std::memset(gScenario.VictoryHexValue, 0, sizeof gScenario.VictoryHexValue);
 }
 
 Hex Flags(uint32_t f) {

@@ -7,6 +7,7 @@
 #include "flow/scenario.h"
 #include "shell/hex_geometry.h"
 #include "shell/palette.h"
+#include "shell/tables.h"
 #include "shell/terrain_overlays.h"
 #include "terrain/hex_map.h"
 
@@ -26,24 +27,15 @@ TileCode Tile(int tileSet, int frame) { return static_cast<TileCode>(tileSet * 2
 
 // A 9 by 9 map of level-0 summer clear, flat, no overlays.
 struct Overlays : ::testing::Test {
-  ScenarioRec savedScenario = gScenario;
   uint8_t savedInk = TextColours[0][9];
   void SetUp() override {
+    ResetGameTables();
     gMaxX = 9;
     gMaxY = 9;
     for (int x = 0; x < kMapColumns; ++x)
-      for (int y = 0; y < kMapRows; ++y) {
-        gTerId[x][y] = kClear0;
-        std::memset(&gBlock[x][y], 0, sizeof(HexRec));
-        std::memset(&gEdge[x][y], 0, sizeof(EdgeRec));
-      }
-    gBeach = gWideRiver = 0;
+      for (int y = 0; y < kMapRows; ++y) gTerId[x][y] = kClear0;
   }
-  void TearDown() override {
-    gScenario = savedScenario;
-    TextColours[0][9] = savedInk;
-    gMaxX = gMaxY = 0;
-  }
+  void TearDown() override { TextColours[0][9] = savedInk; }
   static void SetNeighbour(int d, int type, int col = kCentreCol, int row = kCentreRow) {
     int16_t c, r;
     HexStep(static_cast<int16_t>(d), 1, static_cast<int16_t>(col), static_cast<int16_t>(row), &c, &r);

@@ -13,6 +13,7 @@
 #include "shell/screen.h"
 #include "shell/startup.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 #include "shell/zoom_art.h"
 #include "starter_copy.h"
 #include "temp_folder.h"
@@ -35,6 +36,7 @@ class HeadlessGame {
     gScreen.fullScreenClientWidth = 1920;
     gScreen.fullScreenClientHeight = 1080;
     SetVideoMode(0);
+    ResetGameTables();
     GameStartup();
     // Building the scaled art pauses per frame to show its progress; not here.
     ZoomArtWait = [](uint32_t) {};

@@ -7,12 +7,13 @@
 
 #include "flow/scenario.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
-// One battle's situation; the globals it sets are put back afterwards.
+// One battle's situation.
 struct Situation {
   int turnCount = 0;
   int columns = 75, rows = 75;
@@ -31,11 +32,7 @@ struct Case {
 };
 
 int16_t Turns(const Case& c) {
-  const ScenarioRec oldScenario = gScenario;
-  const int32_t oldX = gMaxX, oldY = gMaxY;
-  const uint8_t oldRiver = gWideRiver, oldBeach = gBeach;
-  const auto oldTable = RegionTerrainTable;
-
+  ResetGameTables();
   gScenario.TurnCount = static_cast<uint8_t>(c.s.turnCount);
   gScenario.Mission[0] = static_cast<uint8_t>(c.s.mission0);
   gScenario.Mission[1] = static_cast<uint8_t>(c.s.mission1);
@@ -51,14 +48,6 @@ int16_t Turns(const Case& c) {
 
   const int16_t turns = ComputeBattleTurns(static_cast<int16_t>(c.s.region));
   EXPECT_EQ(QueuedRandomValues(), 0) << "every fixed draw is used, and no more";
-
-  QueueRandomValues(nullptr, 0);
-  RegionTerrainTable = oldTable;
-  gScenario = oldScenario;
-  gMaxX = oldX;
-  gMaxY = oldY;
-  gWideRiver = oldRiver;
-  gBeach = oldBeach;
   return turns;
 }
 

@@ -7,52 +7,29 @@
 
 #include "flow/scenario.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "shell/terrain_overlays.h"
+#include "terrain/fixups.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
-// A cleared map of clear ground with the building globals at known values;
-// restores what it changed.
+// A cleared map of clear ground, built as in the map editor.
 struct BuildMap {
-  ScenarioRec oldScenario = gScenario;
-  int32_t oldX = gMaxX, oldY = gMaxY;
-  int16_t oldCover = GroundCover;
   BuildMap(int w = 40, int h = 40) {
+    ResetGameTables();
     gMaxX = w;
     gMaxY = h;
-    GroundCover = 1;
-    GenJungle = GenArid = GenSavannah = GenCityMap = GenBigCity = 0;
-    GenUrbanLevel = 0;
-    LocUrbanisation = 0;
-    ScenarioEditorActive = 0;
-    GenTreeLevel = 0;
     BuildingMode = 1;
-    LockedBuildingPattern = -1;
-    AltBuildingStyle = 0;
     gScenario.Season = 1;
     gScenario.Month = 6;
-    gScenario.Climate = 0;
     for (int i = 0; i < 21; ++i) {
       gScenario.VictoryHexColumn[i] = 222;
       gScenario.VictoryHexRow[i] = 222;
     }
-    for (auto& col : ZoneGrid) {
-      for (auto& cell : col) cell = 0;
-    }
     ClearMap();
     SeedRandom(11);
-  }
-  ~BuildMap() {
-    gScenario = oldScenario;
-    gMaxX = oldX;
-    gMaxY = oldY;
-    GroundCover = oldCover;
-    BuildingMode = 0;
-    LockedBuildingPattern = -1;
-    AltBuildingStyle = 0;
-    ClearMap();
   }
 };
 
@@ -208,6 +185,35 @@ TEST(PlaceBuilding, SingleBuildings) {
     gPaved[10][10] = 5;
     PlaceBuilding(10, 10, 7);
     EXPECT_EQ(gPaved[10][10], 5);
+  }
+  // The generator keeps single buildings out of water and off the ground
+  // that the shore pass makes shallow water of; the map editor builds there.
+  struct WetCase {
+    const char* what;
+    int16_t height;
+    uint32_t flags;
+    int neighbourType, neighbourHeight;  // of hex (11, 10)
+    bool built;
+  } wet[] = {
+      {"dry ground", 0, 0, 1, 0, true},
+      {"shore", -1, kHexWater, 1, 0, false},
+      {"below the ground", -1, 0, 1, 0, false},
+      {"a stream", 0, kHexStream, 1, 0, false},
+      {"beside a lake", 0, 0, kLakeWaterType, -3, false},
+      {"beside deep water", 0, 0, 1, -3, false},
+      {"beside a shore", 0, 0, 56, -1, true},
+  };
+  for (const WetCase& c : wet) {
+    for (int mode : {0, 1}) {
+      BuildMap map;
+      BuildingMode = static_cast<int16_t>(mode);
+      gBlock[10][10].height = c.height;
+      gBlock[10][10].flags = c.flags;
+      gTerId[11][10] = static_cast<int16_t>(c.neighbourType);
+      gBlock[11][10].height = static_cast<int16_t>(c.neighbourHeight);
+      PlaceBuilding(10, 10, 8);
+      EXPECT_EQ(gPaved[10][10] != kNoTile, c.built || mode == 1) << c.what << ", mode " << mode;
+    }
   }
 }
 

@@ -7,42 +7,24 @@
 #include "flow/scenario.h"
 #include "shell/pool.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
-// A small cleared map with a chosen season and month; restores the globals.
+// A small cleared map with a chosen season and month.
 struct SmallMap {
-  ScenarioRec oldScenario = gScenario;
-  int32_t oldX = gMaxX, oldY = gMaxY;
-  uint8_t oldRiver = gWideRiver, oldBeach = gBeach;
-  int16_t oldPaving = PavingType;
   SmallMap(int season, int month, int w = 12, int h = 12) {
+    ResetGameTables();
     gMaxX = w;
     gMaxY = h;
-    gWideRiver = 0;
-    gBeach = 0;
-    GenJungle = GenArid = GenSavannah = GenCityMap = 0;
-    LastGenOverrides.LocFrozenRiver = 0;
     gScenario.Season = static_cast<uint8_t>(season);
     gScenario.Month = static_cast<uint8_t>(month);
-    gScenario.Climate = 0;
     gScenario.MapRegionCode = 1;
     if (!PoolPresent()) PoolInit(1u << 20);
     ClearMap();
     SeedRandom(7);
-  }
-  ~SmallMap() {
-    gScenario = oldScenario;
-    gMaxX = oldX;
-    gMaxY = oldY;
-    gWideRiver = oldRiver;
-    gBeach = oldBeach;
-    PavingType = oldPaving;
-    GenJungle = GenArid = GenSavannah = GenCityMap = 0;
-    LastGenOverrides.LocFrozenRiver = 0;
-    std::memset(gMapText, 0, sizeof(gMapText));
   }
 };
 
@@ -343,6 +325,7 @@ TEST(PaveHex, PavesUnlessALineLiesThere) {
       {kHexPavedRoad, false, 0, 0, 0, -1},
       {kHexSecondaryRoad, false, 0, 0, 0, -1},
       {kHexRailway, false, 0, 0, 0, -1},
+      {kHexWater, false, 0, 0, 0, -1},  // shallow water is not paved
   };
   for (const auto& c : cases) {
     SmallMap map(1, 6);
@@ -363,6 +346,14 @@ TEST(PaveHex, PavesUnlessALineLiesThere) {
       EXPECT_EQ((0 + gBlock[3][3].flags), uint32_t{kHexPavedClear});
       EXPECT_EQ((0 + gBlock[3][3].height), 0);
     }
+  }
+  for (int16_t water : {kLakeWaterType, kThickIceType}) {
+    SmallMap map(1, 6);
+    MakeLake(3, 3, -3);
+    gTerId[3][3] = water;
+    PaveHex(3, 3);
+    EXPECT_EQ(gTerId[3][3], water) << "a lake or its ice is not paved";
+    EXPECT_EQ((0 + gBlock[3][3].height), -3);
   }
   PaveHex(-1, 0);
   PaveHex(kMapColumns, 3);

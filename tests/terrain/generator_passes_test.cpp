@@ -7,6 +7,7 @@
 
 #include "flow/scenario.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "terrain/generator_passes.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
@@ -16,38 +17,20 @@ namespace {
 class GeneratorPassesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldScenario_ = gScenario;
-    oldX_ = gMaxX;
-    oldY_ = gMaxY;
-    oldRoadCode_ = GenRoadCode;
-    oldModCode_ = GenTerrainModCode;
-    gScenario = ScenarioRec{};
+    ResetGameTables();
     gScenario.Season = gen::kSummer;
     gScenario.Climate = 2;
     gScenario.Month = 6;
     gScenario.Year = 85;
     gMaxX = 60;
     gMaxY = 60;
-    GroundCover = 1;
     ClearMap();
-  }
-  void TearDown() override {
-    gScenario = oldScenario_;
-    gMaxX = oldX_;
-    gMaxY = oldY_;
-    GenRoadCode = oldRoadCode_;
-    GenTerrainModCode = oldModCode_;
-    LocRoadsideCode = -1;
   }
 
   std::vector<uint8_t> Snapshot() const {
     const auto* p = reinterpret_cast<const uint8_t*>(gBlock);
     return std::vector<uint8_t>(p, p + sizeof gBlock);
   }
-
-  ScenarioRec oldScenario_;
-  int32_t oldX_, oldY_;
-  uint8_t oldRoadCode_, oldModCode_;
 };
 
 int HighestHex() {

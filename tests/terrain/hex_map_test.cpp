@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/map_objects.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 namespace {
@@ -87,10 +88,11 @@ void Scribble() {
 }
 
 struct MapSize {
-  int32_t oldX = gMaxX, oldY = gMaxY;
-  int16_t oldCover = GroundCover;
-  MapSize(int32_t x, int32_t y) { gMaxX = x, gMaxY = y; }
-  ~MapSize() { gMaxX = oldX, gMaxY = oldY, GroundCover = oldCover; }
+  MapSize(int32_t x, int32_t y) {
+    ResetGameTables();
+    gMaxX = x;
+    gMaxY = y;
+  }
 };
 
 bool IsPlainTileOf(TileCode code, int type) {

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "../support/line_pieces.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "shell/terrain_overlays.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
@@ -23,31 +24,16 @@ using line_pieces::UnjoinedSides;
 
 // A flat dry summer map of w x h hexes at height 20, every test's own.
 struct FlatMap {
-  ScenarioRec oldScenario = gScenario;
-  int32_t oldX = gMaxX, oldY = gMaxY;
   FlatMap(int w, int h) {
+    ResetGameTables();
     gMaxX = w;
     gMaxY = h;
     gScenario.Season = 1;
     gScenario.Month = 6;
-    gWideRiver = 0;
-    GenTreeLevel = 0;
-    std::memset(ZoneGrid, 0, sizeof(ZoneGrid));
     ClearMap();
     for (int x = 0; x < w; ++x)
       for (int y = 0; y < h; ++y) gBlock[x][y].height = 20;
-    ScenarioEditorActive = 0;
-    ActiveSide = 0;
-    gMineBuy2[0] = gMineBuy2[1] = 0;
     SeedRandom(11);
-  }
-  ~FlatMap() {
-    gScenario = oldScenario;
-    gMaxX = oldX;
-    gMaxY = oldY;
-    ScenarioEditorActive = 0;
-    gMineBuy2[0] = gMineBuy2[1] = 0;
-    ClearMap();
   }
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/scenario.h"
+#include "shell/tables.h"
 #include "terrain/generator_state.h"
 #include "terrain/map_generator_screen.h"
 
@@ -51,8 +52,7 @@ TEST(MapGeneratorScreen, AridAndSavannahExcludeEachOther) {
 }
 
 TEST(MapGeneratorScreen, WinterMarksTheRegionsClimate) {
-  const ScenarioRec old = gScenario;
-  const auto oldTable = RegionTerrainTable;
+  ResetGameTables();
   gScenario.MapRegionCode = 0;
   StoreGeneratorSeason(1, 1);
   EXPECT_EQ(gScenario.Climate, 3);
@@ -65,8 +65,7 @@ TEST(MapGeneratorScreen, WinterMarksTheRegionsClimate) {
   EXPECT_EQ(gScenario.Season, 2) << "other answers change nothing";
   gScenario.MapRegionCode = 999;  // no region: nothing is written outside the table
   StoreGeneratorSeason(2, 0);
-  RegionTerrainTable = oldTable;
-  gScenario = old;
+  EXPECT_EQ(RegionTerrainTable[0][kRegionClimate], 99) << "still the climate of region 0";
 }
 
 }  // namespace

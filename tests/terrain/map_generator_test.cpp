@@ -7,11 +7,13 @@
 #include <cstring>
 #include <vector>
 
-#include "flow/battle_state.h"
 #include "flow/scenario.h"
+#include "flow/tables.h"
 #include "saves/campaign_state.h"
 #include "shell/hex_geometry.h"
+#include "shell/pool.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "terrain/buildings.h"
 #include "terrain/generator_passes.h"
 #include "terrain/generator_state.h"
@@ -21,38 +23,20 @@
 
 namespace {
 
+// The generator runs as in the game: over the memory pool, from which the
+// building pass takes its work grid.
 class MapGeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldScenario_ = gScenario;
-    oldX_ = gMaxX;
-    oldY_ = gMaxY;
-    gScenario = ScenarioRec{};
+    ResetGameTables();
+    if (!PoolPresent()) ASSERT_TRUE(PoolInit(4u << 20));
     gScenario.Month = 6;
     gScenario.Year = 85;
     gScenario.Mission[0] = 3;  // side 0 defends
     gScenario.Mission[1] = 0;
     gScenario.HomeEdge[0] = 0;
     gScenario.HomeEdge[1] = 1;
-    gWideRiver = gBeach = 0;
     RiverWidthPreset = 3;
-    ScenarioEditorActive = 0;
-    RiverFromStreams = 0;
-    RailwayChance = 0;
-  }
-  void TearDown() override {
-    gScenario = oldScenario_;
-    gMaxX = oldX_;
-    gMaxY = oldY_;
-    gWideRiver = gBeach = 0;
-    RiverWidthPreset = -1;
-    ScenarioEditorActive = 0;
-    RailwayChance = 0;
-    LocUrbanisation = 0;
-    LocUrbanisationKept = -1;
-    LocRiverCrossing = 0;
-    LocSeasonCode = 0;
-    LocRoadsideCode = -1;
   }
 
   // A map of a region in a season; the climate follows the region's byte as
@@ -68,9 +52,6 @@ class MapGeneratorTest : public ::testing::Test {
     SeedRandom(seed);
     GenerateMapForRegion(0);
   }
-
-  ScenarioRec oldScenario_;
-  int32_t oldX_, oldY_;
 };
 
 bool IsBorder(int x, int y) { return x == 0 || y == 0 || x == gMaxX - 1 || y == gMaxY - 1; }
@@ -306,7 +287,7 @@ TEST_F(MapGeneratorTest, ASeededRunIsPinned) {
   const uint32_t first = MapChecksum();
   Generate(0, gen::kSummer, 80, 60, 1234);
   EXPECT_EQ(MapChecksum(), first) << "equal seeds give equal maps";
-  EXPECT_EQ(first, 1235056538u) << "the pinned map of region 0 changed: a pass or its draws moved";
+  EXPECT_EQ(first, 4071188493u) << "the pinned map of region 0 changed: a pass or its draws moved";
 }
 
 }  // namespace

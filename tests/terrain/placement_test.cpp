@@ -8,48 +8,26 @@
 #include "flow/scenario.h"
 #include "shell/pool.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
-// A small cleared map of a chosen season and month; puts every global the
-// members read back afterwards.
+// A small cleared map of a chosen season and month.
 struct Ground {
-  ScenarioRec oldScenario = gScenario;
-  int32_t oldX = gMaxX, oldY = gMaxY;
-  uint8_t oldRiver = gWideRiver, oldBeach = gBeach;
-  int16_t oldCover = GroundCover, oldPaving = PavingType;
-  int16_t oldRoughLevel = GenRoughLevel;
   explicit Ground(int season = 1, int month = 6, int w = 16, int h = 16) {
+    ResetGameTables();
     gMaxX = w;
     gMaxY = h;
-    gWideRiver = gBeach = 0;
-    GenJungle = GenArid = GenSavannah = GenCityMap = 0;
-    GenRoughLevel = 0;
-    GroundCover = 1;
-    PavingType = kBorderType;
     gScenario.Season = static_cast<uint8_t>(season);
     gScenario.Month = static_cast<uint8_t>(month);
     gScenario.Climate = 2;
     gScenario.MapRegionCode = 1;
     if (!PoolPresent()) PoolInit(1u << 20);
     ClearMap();
-    QueueRandomValues(nullptr, 0);
     SeedRandom(11);
-  }
-  ~Ground() {
-    QueueRandomValues(nullptr, 0);
-    gScenario = oldScenario;
-    gMaxX = oldX;
-    gMaxY = oldY;
-    gWideRiver = oldRiver;
-    gBeach = oldBeach;
-    GroundCover = oldCover;
-    PavingType = oldPaving;
-    GenRoughLevel = oldRoughLevel;
-    GenJungle = GenArid = GenSavannah = GenCityMap = 0;
   }
 };
 

@@ -10,6 +10,7 @@
 #include "flow/scenario.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "shell/terrain_overlays.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
@@ -17,28 +18,15 @@
 namespace {
 
 struct LineMap {
-  ScenarioRec oldScenario = gScenario;
-  int32_t oldX = gMaxX, oldY = gMaxY;
   LineMap(int w, int h) {
+    ResetGameTables();
     gMaxX = w;
     gMaxY = h;
     gScenario.Season = 1;
     gScenario.Month = 6;
-    gScenario.Climate = 0;
     gScenario.MapRegionCode = 1;
-    gWideRiver = 0;
-    gBeach = 0;
-    GenJungle = 0;
-    GenTreeLevel = 0;
-    std::memset(ZoneGrid, 0, sizeof(ZoneGrid));
     ClearMap();
     SeedRandom(7);
-  }
-  ~LineMap() {
-    gScenario = oldScenario;
-    gMaxX = oldX;
-    gMaxY = oldY;
-    ClearMap();
   }
 };
 

@@ -7,30 +7,21 @@
 #include "flow/scenario.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
 struct TerraceMap {
-  ScenarioRec oldScenario = gScenario;
-  int32_t oldX = gMaxX, oldY = gMaxY;
   TerraceMap(int w, int h, int season) {
+    ResetGameTables();
     gMaxX = w;
     gMaxY = h;
     gScenario.Season = static_cast<uint8_t>(season);
     gScenario.MapRegionCode = 1;
-    GenHillDensity = 0;
-    GenRoughLevel = 0;
     ClearMap();
     SeedRandom(11);
-  }
-  ~TerraceMap() {
-    gScenario = oldScenario;
-    gMaxX = oldX;
-    gMaxY = oldY;
-    GenHillDensity = GenRoughLevel = 0;
-    QueueRandomValues(nullptr, 0);
   }
 };
 

@@ -1,0 +1,3 @@
+#include "location/tables.h"
+
+void ResetLocationTables() {}

@@ -1,0 +1,5 @@
+#include "movement/tables.h"
+
+uint8_t AirOperationsActive = 0;
+
+void ResetMovementTables() { AirOperationsActive = 0; }

@@ -1,0 +1,57 @@
+#include "saves/tables.h"
+
+#include <cstring>
+
+uint8_t gExtraBlock[986002];
+int16_t gPref[100];
+int32_t gPBEMMode = 0;
+uint8_t gEmail[27];
+UserCampaignBytes UserCampaignRec;
+int16_t gUsrCampNum = 0;
+int16_t OldgAllowed = 0;
+int16_t OldgSpent = 0;
+uint8_t gMech[2];
+char gMapName[100];
+char gScenName[100];
+uint8_t gScenNotes[2];
+uint8_t gHQ[780];
+PbemBlockRec PbemBlock;
+PbemCountersRec PbemCounters{};
+int16_t gCamp = 0;
+uint8_t gCampNum = 0;
+uint8_t RebuildMenuOpen = 0;
+uint8_t RebuildPurchaseOn = 0;
+int16_t FixedCoreCampaign = 0;
+int32_t gMoney = 0;
+int32_t gMoney2[2] = {0, 0};
+int16_t CurrentPbemSlot = 0;
+RecorderStreamRec gRecChannel[kRecorderStreams];
+uint8_t PlaybackRunning = 0;
+
+void ResetSavesTables() {
+  std::memset(gExtraBlock, 0, sizeof gExtraBlock);
+  std::memset(gPref, 0, sizeof gPref);
+  gPBEMMode = 0;
+  std::memset(gEmail, 0, sizeof gEmail);
+  std::memset(&UserCampaignRec, 0, sizeof UserCampaignRec);
+  gUsrCampNum = 0;
+  OldgAllowed = 0;
+  OldgSpent = 0;
+  std::memset(gMech, 0, sizeof gMech);
+  std::memset(gMapName, 0, sizeof gMapName);
+  std::memset(gScenName, 0, sizeof gScenName);
+  std::memset(gScenNotes, 0, sizeof gScenNotes);
+  std::memset(gHQ, 0, sizeof gHQ);
+  std::memset(&PbemBlock, 0, sizeof PbemBlock);
+  PbemCounters = PbemCountersRec{};
+  gCamp = 0;
+  gCampNum = 0;
+  RebuildMenuOpen = 0;
+  RebuildPurchaseOn = 0;
+  FixedCoreCampaign = 0;
+  gMoney = 0;
+  std::memset(gMoney2, 0, sizeof gMoney2);
+  CurrentPbemSlot = 0;
+  std::memset(gRecChannel, 0, sizeof gRecChannel);
+  PlaybackRunning = 0;
+}

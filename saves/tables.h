@@ -1,0 +1,164 @@
+// The tables in play of saved games, play by e-mail and campaigns: the
+// tables the save container stores that no other folder owns, the preference
+// record, the campaign values and the turn recorder's streams. Each comment
+// gives the value at start; ResetSavesTables puts every table back to it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The extra block of every saved game; all zero at start.
+extern uint8_t gExtraBlock[986002];
+// The preference record: 100 signed 16-bit words, edited by the preferences
+// screen and kept in "game data/Game Preferences.ini" (saves/preferences.h).
+// All 0 at start, until the start-up reads the file.
+extern int16_t gPref[100];
+// The words of gPref, each named for the key of "Game Preferences.ini" that
+// keeps it; the words not named here are kept in no key and read by nothing.
+enum PrefWord : int {
+  kPrefMusic = 0,             // PREF_MUSIC
+  kPrefObjectiveFlags = 1,    // PREF_OBJ_FLAGS
+  kPrefSound = 2,             // PREF_SOUND
+  kPrefIdTags = 3,            // PREF_ID_TAG
+  kPrefHexSides = 4,          // PREF_HEX_SIDE
+  kPrefAutoRally = 5,         // PREF_AUTO_RALLY
+  kPrefAnimation = 6,         // PREF_ANIMATION
+  kPrefMoveRadius = 7,        // PREF_MOVE_RADIUS
+  kPrefUserPref = 8,          // PREF_USER_PREF
+  kPrefBreak = 9,             // PREF_BREAK
+  kPrefAmmo = 10,             // PREF_AMMO
+  kPrefCommand = 11,          // PREF_COMMAND
+  kPrefMorale = 12,           // PREF_MORALE
+  kPrefSpotter = 13,          // PREF_SPOTTER
+  kPrefMoveShoot = 14,        // PREF_MOVE_SHOOT
+  kPrefMines = 15,            // PREF_MINES
+  kPrefCountryExp = 16,       // PREF_COUNTRY_EXP
+  kPrefSoundVolume = 17,      // PREF_SOUND_VOL
+  kPrefAnimLevel = 18,        // PREF_ANIM_LEVEL
+  kPrefDelay = 19,            // PREF_DELAY
+  kPrefSpot0 = 20,            // PREF_SPOT0
+  kPrefSpot1 = 21,            // PREF_SPOT1
+  kPrefHit0 = 22,             // PREF_HIT0
+  kPrefHit1 = 23,             // PREF_HIT1
+  kPrefRout0 = 24,            // PREF_ROUT0
+  kPrefRout1 = 25,            // PREF_ROUT1
+  kPrefTroopQuality0 = 26,    // PREF_TROOP_QUAL0
+  kPrefTroopQuality1 = 27,    // PREF_TROOP_QUAL1
+  kPrefTankTough0 = 28,       // PREF_TANK_TOUGH0
+  kPrefTankTough1 = 29,       // PREF_TANK_TOUGH1
+  kPrefInfantryTough0 = 30,   // PREF_INF_TOUGH0
+  kPrefInfantryTough1 = 31,   // PREF_INF_TOUGH1
+  kPrefArtilleryEffect = 32,  // PREF_ARTY_EFFECT
+  kPrefMapWidth = 33,         // PREF_MAP_WIDTH
+  kPrefFastArt = 34,          // PREF_FAST_ART
+  kPrefHiddenFire = 35,       // PREF_HIDDEN_FIRE
+  kPrefAir0 = 38,             // PREF_AIR0
+  kPrefAir1 = 39,             // PREF_AIR1
+  kPrefHeavyAirAttack = 40,   // PREF_AITKHVY
+  kPrefMapHeight = 41,        // PREF_MAP_HEIGHT
+  kPrefPoint0 = 80,           // PREF_POINT0
+  kPrefPoint1 = 81,           // PREF_POINT1
+};
+// The security mode of play by e-mail, 333 basic security; 0 at start.
+extern int32_t gPBEMMode;
+// The e-mail game record with the two players' passwords; all zero at start.
+extern uint8_t gEmail[27];
+// The definition of the user campaign being played; all zero at start.
+struct UserCampaignBytes {
+  uint8_t bytes[140905];
+  uint16_t trailer;  // the word kept right after the campaign
+};
+extern UserCampaignBytes UserCampaignRec;
+// The number of that user campaign, 0 at start.
+extern int16_t gUsrCampNum;
+
+// Points of older files, 16 bits wide; a load turns them into gAllowed and
+// gSpent and clears them. 0 at start.
+extern int16_t OldgAllowed;
+extern int16_t OldgSpent;
+// Tables that files carry as they were stored; nothing else reads them. All
+// zero at start.
+extern uint8_t gMech[2];
+extern char gMapName[100];
+extern char gScenName[100];
+extern uint8_t gScenNotes[2];
+extern uint8_t gHQ[780];
+
+#pragma pack(push, 1)
+// The fair-play counters and folders a PBEM game file carries; all zero at
+// start.
+struct PbemBlockRec {
+  int32_t loads[2];    // player 1, player 2
+  int32_t quits2;      // quits of player 2
+  int32_t quits1;      // quits of player 1
+  int32_t slot;
+  int32_t handover;
+  int32_t oobSum[2];
+  char folder1[256];
+  int32_t fails1;
+  char folder2[256];
+  int32_t fails2;
+};
+#pragma pack(pop)
+static_assert(sizeof(PbemBlockRec) == 552);
+static_assert(offsetof(PbemBlockRec, folder1) == 32);
+static_assert(offsetof(PbemBlockRec, fails1) == 288);
+static_assert(offsetof(PbemBlockRec, folder2) == 292);
+static_assert(offsetof(PbemBlockRec, fails2) == 548);
+extern PbemBlockRec PbemBlock;
+// Each player's loads, quits and failed checks in the PBEM game being
+// played (the live copies of PbemBlock's counters); cleared when a game
+// starts from the start menu. All 0 at start.
+struct PbemCountersRec {
+  int32_t loads[2];
+  int32_t quits[2];
+  int32_t fails[2];
+};
+extern PbemCountersRec PbemCounters;
+
+// Campaign values, all 0 at start.
+// 0 outside campaigns; 1 while a campaign force is bought (new units are
+// core); above 1 the purchase speaks of support points.
+extern int16_t gCamp;
+// Game kind: 0 battle or scenario, 1 generated, 3 user, 4 long, 5 e-mail
+// campaign.
+extern uint8_t gCampNum;
+// 1 while the campaign rebuild menu is open: the artillery limit is off.
+extern uint8_t RebuildMenuOpen;
+// 1 while the rebuild menu buys new core troops through the purchase screen.
+extern uint8_t RebuildPurchaseOn;
+// 1 for a fixed-core campaign, 0 for an open-core one.
+extern int16_t FixedCoreCampaign;
+// Campaign repair and build points, and each side's copy in an e-mail
+// campaign.
+extern int32_t gMoney;
+extern int32_t gMoney2[2];
+// The current PBEM slot of an e-mail game.
+extern int16_t CurrentPbemSlot;
+
+#pragma pack(push, 1)
+// One stream record; the four of gRecChannel are stored as they are.
+struct RecorderStreamRec {
+  int32_t capacity;   // bytes the buffer holds
+  int32_t writePos;   // bytes recorded so far
+  int32_t readPos;    // next byte playback reads
+  uint32_t bufferRef; // always 0: the buffer is RecorderBuffers[stream]
+  uint8_t open;
+  uint8_t recording;  // events are appended only while set
+};
+#pragma pack(pop)
+static_assert(sizeof(RecorderStreamRec) == 18);
+static_assert(offsetof(RecorderStreamRec, open) == 16);
+
+// Streams 0 and 1 record side 0's and side 1's turns; stream 2 keeps the
+// present state during a replay; stream 3 is never opened.
+constexpr int kRecorderStreams = 4;
+constexpr int32_t kRecorderStreamSize = 6000000;
+// The turn recorder's streams (saves/recorder.h); all zero (closed) at start.
+extern RecorderStreamRec gRecChannel[kRecorderStreams];
+static_assert(sizeof(gRecChannel) == 72);
+// Set while events are played back; nothing is recorded then. 0 at start.
+extern uint8_t PlaybackRunning;
+
+// Every table above back to its value at start.
+void ResetSavesTables();

@@ -1,3 +1,0 @@
-#include "screens/priority_targets.h"
-
-PriorityTargetRec gPri[2][kPriorityTargets];

@@ -1,0 +1,61 @@
+// The battle command screens' tables in play: the op-fire filters, the
+// priority targets, the experience gathered in battle and the orders
+// screen's switches. Each comment gives the value at start;
+// ResetScreensTables puts every table back to it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A unit's opportunity-fire filter; the first byte is 1 while it is on. All
+// zero (off) at start.
+#pragma pack(push, 1)
+struct OpFireFilterRec {
+  uint8_t on;
+  uint8_t settings[24];
+};
+#pragma pack(pop)
+static_assert(sizeof(OpFireFilterRec) == 25);
+extern OpFireFilterRec OpFireFilters[1000];
+
+// The priority target hexes that each side marks for its support fire; all
+// zero (unused) at start.
+#pragma pack(push, 1)
+struct PriorityTargetRec {
+  uint8_t used;   // non-zero: the entry holds a target
+  uint8_t shown;  // non-zero: the map view draws it (when used)
+  int16_t column;
+  int16_t row;
+};
+#pragma pack(pop)
+static_assert(sizeof(PriorityTargetRec) == 6);
+static_assert(offsetof(PriorityTargetRec, column) == 2);
+
+constexpr int kPriorityTargets = 10;  // per side
+extern PriorityTargetRec gPri[2][kPriorityTargets];
+
+// Experience points of each unit row, and the rally, infantry, artillery and
+// armour command points of each leader row, for all 1000 rows (files of
+// earlier versions kept rows 0..499 only; the save container reads both).
+// Turned into ratings between campaign battles. All 0 at start.
+extern uint16_t gUnitExp[1000];
+extern uint16_t gLeadExp[1000][4];
+static_assert(sizeof(gUnitExp) == 2000 && sizeof(gLeadExp) == 8000);
+
+// Unit row whose last move the orders screen can take back, -1 (none) at
+// start.
+extern int16_t UndoMoveUnit;
+
+// 1 while orders given to a unit go to every unit of its formation; 0 at
+// start.
+extern uint8_t FormationOrdersOn;
+// 1 when side 0 looks at the map before the first turn from the purchase; 0
+// at start.
+extern uint8_t MapPreviewOn;
+// Set by the orders screen when it ends a side's turn in a password game,
+// ends the game or takes a debug end request; the turn menu clears it before
+// it opens the screen. 0 at start.
+extern uint8_t OrdersTurnFinished;
+
+// Every table above back to its value at start.
+void ResetScreensTables();

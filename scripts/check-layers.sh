@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Checks the include layers that the README's Layout gives: the platform
+# layer, the order-of-battle files, the datakit and the form tools' cores stay
+# below the game's folders; the headers of the tables in play include only
+# other table headers and the platform layer; SDL stays in platform/ and Qt in
+# the three form tools. Prints every include that breaks a rule and fails.
+set -uo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+sources() { find . -path ./build -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort; }
+
+# What the folder's own files may include besides themselves: each entry a
+# folder ("platform/") or one header ("shell/settings.h").
+allowed_for() {
+  case "$1" in
+    platform) echo "" ;;
+    oobfiles) echo "platform/" ;;
+    datakit) echo "oobfiles/ platform/" ;;
+    dataeditor | launcher) echo "oobfiles/ platform/ shell/settings.h" ;;
+    *) return 1 ;;
+  esac
+}
+
+# The quoted includes of a file, one "line<TAB>path" each.
+quoted_includes() { grep -nE '^\s*#\s*include\s*"' "$1" | sed -E 's/^([0-9]+):.*"([^"]+)".*/\1\t\2/'; }
+
+failed=0
+complain() {
+  echo "$1:$2: #include \"$3\": $4" >&2
+  failed=1
+}
+
+while read -r file; do
+  folder=${file%%/*}
+  if allowed=$(allowed_for "$folder"); then
+    while IFS=$'\t' read -r line path; do
+      ok=0
+      for entry in "$folder/" $allowed; do
+        if [[ $entry == */ ]]; then
+          [[ $path == "$entry"* ]] && ok=1
+        else
+          [[ $path == "$entry" ]] && ok=1
+        fi
+      done
+      if [[ $ok == 0 ]]; then
+        if [[ -z $allowed ]]; then
+          complain "$file" "$line" "$path" "$folder/ includes nothing of ours outside itself"
+        else
+          complain "$file" "$line" "$path" "$folder/ includes only itself and $allowed"
+        fi
+      fi
+    done < <(quoted_includes "$file")
+  fi
+  if [[ $file == */tables.h && $folder != tests ]]; then
+    while IFS=$'\t' read -r line path; do
+      [[ $path == platform/* || $path == */tables.h ]] ||
+        complain "$file" "$line" "$path" "a header of tables in play includes only table headers and platform/"
+    done < <(quoted_includes "$file")
+  fi
+done < <(sources)
+
+# SDL only in the platform layer; Qt only in the form tools, their forms'
+# checks and their programs.
+while IFS=: read -r file line _; do
+  [[ $file == platform/* ]] || { echo "$file:$line: only platform/ may include SDL" >&2; failed=1; }
+done < <(sources | xargs grep -nE '^\s*#\s*include\s*[<"]SDL' /dev/null)
+qt_homes='^(dataeditor|launcher|scenutil|tests/forms|programs/(tolvanezuv|Prefdeck|PlotwickZUV))/'
+while IFS=: read -r file line _; do
+  [[ $file =~ $qt_homes ]] || { echo "$file:$line: only the form tools may include Qt" >&2; failed=1; }
+done < <(sources | xargs grep -nE '^\s*#\s*include\s*<Q[A-Za-z]' /dev/null)
+
+exit $failed

@@ -1,0 +1,85 @@
+#include "shell/tables.h"
+
+#include <cstring>
+
+#include "ai/tables.h"
+#include "combat/tables.h"
+#include "flow/tables.h"
+#include "forces/tables.h"
+#include "location/tables.h"
+#include "movement/tables.h"
+#include "saves/tables.h"
+#include "screens/tables.h"
+#include "terrain/tables.h"
+
+LocRec gLoc[kLocRows];
+
+uint8_t ShowUnitLabels = 1;
+uint8_t ShowMapText = 1;
+uint8_t MinimapOn = 0;
+uint8_t HideWrecks = 0;
+uint8_t SmokeShown = 0;
+int16_t SelectedFormation = -1;
+int16_t ActiveSide = 0;
+uint8_t ViewSide = 0;
+uint8_t ShowAllUnits = 0;
+MapViewStateRec MapViewState;
+CursorHexRec CursorHex;
+int16_t PickedUnit = -1;
+LastMapClickRec LastMapClick;
+MinimapOriginRec MinimapOrigin;
+int16_t InfoPhotoX = 240;
+int16_t InfoPhotoY = 40;
+int16_t InfoSheetX = 210;
+int16_t InfoSheetY = 120;
+uint8_t ShotSound = 0;
+
+namespace {
+
+// A record with member initialisers back to them, its padding zero as in a
+// record the program started with: a static record is zeroed before its
+// members are set.
+template <class Rec>
+void ResetRecord(Rec& record) {
+  static const Rec kStart{};
+  std::memcpy(&record, &kStart, sizeof record);
+}
+
+}  // namespace
+
+void ResetShellTables() {
+  std::memset(gLoc, 0, sizeof gLoc);
+  ShowUnitLabels = 1;
+  ShowMapText = 1;
+  MinimapOn = 0;
+  HideWrecks = 0;
+  SmokeShown = 0;
+  SelectedFormation = -1;
+  ActiveSide = 0;
+  ViewSide = 0;
+  ShowAllUnits = 0;
+  ResetRecord(MapViewState);
+  ResetRecord(CursorHex);
+  PickedUnit = -1;
+  ResetRecord(LastMapClick);
+  ResetRecord(MinimapOrigin);
+  InfoPhotoX = 240;
+  InfoPhotoY = 40;
+  InfoSheetX = 210;
+  InfoSheetY = 120;
+  ShotSound = 0;
+  RandomState = kRandomStartState;
+}
+
+void ResetGameTables() {
+  ResetShellTables();
+  ResetTerrainTables();
+  ResetForcesTables();
+  ResetFlowTables();
+  ResetCombatTables();
+  ResetMovementTables();
+  ResetScreensTables();
+  ResetAiTables();
+  ResetSavesTables();
+  ResetLocationTables();
+}

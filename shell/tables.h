@@ -1,0 +1,137 @@
+// The shell's tables in play: the places of everything on the map, the map
+// view's switches and position, and the random generator. Each comment gives
+// the value the table holds when the program starts; ResetShellTables puts
+// every one of them back to it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// --- Map-object places ---
+
+#pragma pack(push, 1)
+// Stored raw in saved games, so the row layout is a file format.
+struct LocRec {
+  int16_t column;  // -1 when not on the map
+  int16_t row;
+  int16_t altitude;    // unit rows: a helicopter's flying height, else 0
+  int16_t picture1;    // shape file * 100 + frame, -1 none
+  int16_t picture2;    // a unit's turret, a marker's second layer
+  int16_t direction1;  // how picture 1 is drawn: 0..5, 5 the base frame unmirrored
+  int16_t direction2;  // the same for picture 2, -1 unused; fires and field works keep a strength here
+  uint8_t hidden;      // 1: not drawn for the other side
+  int16_t ownerSide;   // 0 or 1; 2 for the neutral victory flags
+  uint8_t stackIndex;  // unit rows: position among the units on the hex, from 0 in row order
+  uint8_t stackCount;  // unit rows: units on the hex
+};
+#pragma pack(pop)
+static_assert(sizeof(LocRec) == 19);
+static_assert(offsetof(LocRec, column) == 0);
+static_assert(offsetof(LocRec, row) == 2);
+static_assert(offsetof(LocRec, altitude) == 4);
+static_assert(offsetof(LocRec, picture1) == 6);
+static_assert(offsetof(LocRec, picture2) == 8);
+static_assert(offsetof(LocRec, direction1) == 10);
+static_assert(offsetof(LocRec, direction2) == 12);
+static_assert(offsetof(LocRec, hidden) == 14);
+static_assert(offsetof(LocRec, ownerSide) == 15);
+static_assert(offsetof(LocRec, stackIndex) == 17);
+static_assert(offsetof(LocRec, stackCount) == 18);
+
+constexpr int kLocRows = 32000;
+// All zero at start; the start-up loading then takes every row off the map
+// (column and row -1).
+extern LocRec gLoc[kLocRows];
+static_assert(sizeof(gLoc) == 608000);
+
+// --- The map view ---
+
+// Switches that screens toggle and the drawing reads.
+extern uint8_t ShowUnitLabels;  // 1 at start: unit labels drawn on the map
+extern uint8_t ShowMapText;     // 1 at start: the map's place labels drawn
+extern uint8_t MinimapOn;       // 0 at start
+extern uint8_t HideWrecks;      // 0 at start; 1: destroyed units and their wrecks are not drawn
+extern uint8_t SmokeShown;      // 0 at start; 1: the smoke layer is drawn
+// The formation the orders map screen has selected: its units' labels stand
+// out. -1 (none) at start.
+extern int16_t SelectedFormation;
+
+// The side whose turn or view is current (0 or 1), the side whose sight the
+// map view shows, and the switch that makes every unit count as seen; all 0
+// at start.
+extern int16_t ActiveSide;
+extern uint8_t ViewSide;
+extern uint8_t ShowAllUnits;
+
+// At start as the member initialisers say.
+struct MapViewStateRec {
+  int32_t gridMode = 1;  // hex rows, odd rows shifted half a hex right; nothing else occurs
+  int32_t mapPane = 0;   // the PaneTable slot the view is drawn into
+  int16_t originCol = 0, originRow = 0;  // the hex in the view's top-left cell
+  int16_t width = 0, height = 0;         // the view's size in cells
+  int16_t zoomLevel = 4;                 // 0..5
+  int32_t zoomScale = 65536;             // 16.16 fixed point, 65536 full size
+  int16_t scrollStep = 2;                // hexes per scroll
+};
+extern MapViewStateRec MapViewState;
+
+// The map cursor. The picture is a tile code (tile set x 250 + frame); while
+// hidden is set the cursor is not drawn. On hex 1, 1 with picture 1 at start.
+struct CursorHexRec {
+  int16_t col = 1, row = 1;
+  uint8_t hidden = 0;
+  int16_t picture = 1;
+};
+extern CursorHexRec CursorHex;
+// The unit row picked by the last map click, -1 (none) at start.
+extern int16_t PickedUnit;
+// The last map click's hex and height in the hex (per cent), shared by both
+// click handlers; all -1 at start. A screen can make the clicks forget it by
+// setting it back to -1.
+struct LastMapClickRec {
+  int16_t col = -1, row = -1, percent = -1;
+};
+extern LastMapClickRec LastMapClick;
+
+// The hex at the minimap pane's top-left pixel, 0, 0 at start. CentreView
+// brings it to the view origin, Scroll moves it with the view, DrawMinimap
+// keeps it on the map.
+struct MinimapOriginRec {
+  int16_t col = 0, row = 0;
+};
+extern MinimapOriginRec MinimapOrigin;
+
+// The top left of the information line's 160 by 80 type photo box (240, 40
+// at start) and where the type's data sheet is shown (210, 120 at start).
+extern int16_t InfoPhotoX;
+extern int16_t InfoPhotoY;
+extern int16_t InfoSheetX;
+extern int16_t InfoSheetY;
+
+// The sound effect of the shot or explosion about to be shown, 0 (none) at
+// start: set and cleared by the fire, movement and destruction code, stored by
+// the turn recorder with every shot, played or filled in by ShowExplosion.
+extern uint8_t ShotSound;
+
+// --- The random generator (shell/random.h) ---
+
+constexpr int kRandomQueueSize = 64;
+// Its 64-bit state, and the fixed draws queued in front of it. At start the
+// state is the fixed state before any seeding and nothing is queued.
+struct RandomStateRec {
+  uint64_t state;
+  int32_t queue[kRandomQueueSize];
+  int32_t queueCount;
+  int32_t queueNext;
+};
+extern RandomStateRec RandomState;
+extern const RandomStateRec kRandomStartState;
+
+// Every table above back to its value at start.
+void ResetShellTables();
+
+// Every folder's tables in play back to their values at start, in a fixed
+// order: shell, terrain, forces, flow, combat, movement, screens, ai, saves,
+// location. Start-up runs it before anything is loaded, and every test that
+// touches game state starts from it.
+void ResetGameTables();
