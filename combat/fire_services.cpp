@@ -1,11 +1,10 @@
-// The fire rules proper are still to come: until then a hit changes nothing,
-// sight is open within range and each weapon fires at the unit's rate less
-// the shots it has fired this turn.
+// The fire rules proper are still to come: until then a hit changes nothing
+// and each weapon fires at the unit's rate less the shots it has fired this
+// turn.
 #include "combat/fire_services.h"
 
 #include <algorithm>
 
-#include "combat/unit_effects.h"
 #include "forces/unit_tables.h"
 
 namespace {
@@ -14,8 +13,6 @@ bool ValidUnit(int unit) { return unit >= 0 && unit < kUnitRows; }
 
 void ApplyHitEffects(int, int, int, int, int) {}
 
-void SpottingPass(int, int, int) {}
-
 void CountShotsFired(int unit, int slot, int shots, int mark) {
   if (!ValidUnit(unit)) return;
   UnitRec& u = gUnit[unit];
@@ -23,14 +20,6 @@ void CountShotsFired(int unit, int slot, int shots, int mark) {
     if (slot == -1 || slot == s) u.shotsThisTurn[s] = static_cast<int8_t>(std::min(u.shotsThisTurn[s] + shots, 127));
   if (mark) u.hasFired = 1;
 }
-
-int LineOfSight(int observer, int target, int range) {
-  if (!ValidUnit(observer) || !ValidUnit(target)) return 999;
-  const int d = UnitDistance(observer, target);
-  return d <= range ? d : 999;
-}
-
-int SightRange(int unit) { return ValidUnit(unit) ? std::max<int>(gUnit[unit].vision, 1) : 0; }
 
 int RateOfFire(int unit, int slot, int) {
   if (!ValidUnit(unit) || slot < 0 || slot > 3) return 0;

@@ -3,5 +3,25 @@
 #include <cstring>
 
 uint8_t gLosList[1000][1000];
+uint8_t MissileInFlight = 0;
+uint8_t AirAttackFlag = 0;
+int16_t LastFirer = -1;
+uint8_t RoundFired = 0;
+int16_t LastShotRange = 0;
+uint8_t ReactionPhase = 0;
+uint8_t SubmunitionFlag = 0;
+uint8_t DestroyingUnit = 0;
+int16_t SmokeTileSet = 32;
 
-void ResetCombatTables() { std::memset(gLosList, 0, sizeof gLosList); }
+void ResetCombatTables() {
+  std::memset(gLosList, 0, sizeof gLosList);
+  MissileInFlight = 0;
+  AirAttackFlag = 0;
+  LastFirer = -1;
+  RoundFired = 0;
+  LastShotRange = 0;
+  ReactionPhase = 0;
+  SubmunitionFlag = 0;
+  DestroyingUnit = 0;
+  SmokeTileSet = 32;
+}

@@ -1,13 +1,38 @@
-// The combat tables in play. Each comment gives the value at start;
-// ResetCombatTables puts every table back to it.
+// The combat tables in play: the seen flags that every saved game carries
+// whole (block 11, "gLosList"), and the flags that change the rules while one
+// action resolves (plain globals, set and cleared around the calls that read
+// them; not saved). Each comment gives the value at start; ResetCombatTables
+// puts every table back to it.
 #pragma once
 
 #include <cstdint>
 
-// Seen flags: [observer unit][target unit], 1 = seen. Saved games carry it
-// whole; all 0 at start.
+// Seen flags, [observer unit][target unit]: 1 while the observer sees the
+// target. Only pairs of opposite sides mean anything; readers test the sides.
+// All 0 at start.
 extern uint8_t gLosList[1000][1000];
 static_assert(sizeof(gLosList) == 1000000);
+
+// 1 while a guided missile of the fire command is in flight; 0 at start.
+extern uint8_t MissileInFlight;
+// 1 while an aircraft flies its attack run; 0 at start.
+extern uint8_t AirAttackFlag;
+// The unit that fired last, -1 (none) at start.
+extern int16_t LastFirer;
+// 1 once the first round of the current fire command has been fired; 0 at
+// start.
+extern uint8_t RoundFired;
+// The distance of the shot being resolved, 99 for air attacks; 0 at start.
+extern int16_t LastShotRange;
+// 1 while a spotting pass lets enemies answer with reaction fire; 0 at start.
+extern uint8_t ReactionPhase;
+// 1 while scatter munitions (weapon classes 14 and 15) are resolved; 0 at
+// start.
+extern uint8_t SubmunitionFlag;
+// 1 while DestroyUnit runs; 0 at start.
+extern uint8_t DestroyingUnit;
+// The tile set of smoke and fire tiles in the smoke layer; 32 at start.
+extern int16_t SmokeTileSet;
 
 // Every table above back to its value at start.
 void ResetCombatTables();

@@ -1,10 +1,27 @@
-// Damage that rounds and war do to the ground of one hex.
+// What landing rounds do to the map: the scatter of an impact point, the
+// damage of one hex (craters and rubble markers, broken bridges), fire and
+// collapse from an impact, and collapsing buildings bringing down their
+// neighbours. The map edit screen's damage tools use the same operations.
 #pragma once
 
 #include <cstdint>
 
-// Degrades the buildings, trees, fields and bridges of a hex by a damage
-// strength. Strengths below 6 and hexes off the playable map change nothing;
-// 99 is the heaviest strength.
-// Stand-in: by chance breaks a bridge or marks the hex damaged; no markers, fires or collapses.
+// Moves an impact point n random single-hex steps, then keeps it on the map
+// (a column below 0 becomes 1, past the last column the last; a row below 0
+// becomes 0, past the last row the last). A start hex off the playable map is
+// returned unchanged.
+void ScatterImpact(int16_t n, int16_t column, int16_t row, int16_t* outColumn, int16_t* outRow);
+// Damage of a strength: below 6 nothing; -1 forces a damage marker without
+// chance or bridge tests; 99 forces the heaviest marker level. A broken bridge
+// destroys every unit on it.
 void DamageHexTerrain(int16_t column, int16_t row, int16_t strength);
+// The effect of an impact on the hex's terrain: fire, smoke, collapse.
+// weapon is a WeaponTable row, kBigExplosionWeapon or kEditDamageWeapon;
+// incendiary 1 makes the round damage the terrain as well.
+void ImpactEffectOnHex(int16_t column, int16_t row, int weapon, int incendiary);
+// Neighbouring buildings may come down after a collapse.
+void CollapseSpread(int16_t column, int16_t row, int weapon);
+
+// Weapon codes of ImpactEffectOnHex beside the weapon rows.
+constexpr int kBigExplosionWeapon = 999;  // ammunition carriers, crashes, air attacks
+constexpr int kEditDamageWeapon = 888;    // the map edit damage tool

@@ -4,7 +4,7 @@
 
 #include "ai/orphan_flags.h"
 #include "combat/strength_icons.h"
-#include "combat/unit_effects.h"
+#include "combat/destruction.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"

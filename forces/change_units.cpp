@@ -18,7 +18,7 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
-#include "movement/crew_and_hexes.h"
+#include "movement/crews.h"
 #include "platform/window.h"
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ai/occupancy.h"
-#include "combat/unit_effects.h"
+#include "combat/line_of_sight.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/passengers.h"

@@ -4,15 +4,20 @@
 #include <initializer_list>
 
 #include "ai/occupancy.h"
+#include "combat/destruction.h"
 #include "combat/fire_services.h"
-#include "combat/unit_effects.h"
+#include "combat/line_of_sight.h"
+#include "combat/spotting.h"
+#include "combat/suppression.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/formation_table.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
-#include "movement/crew_and_hexes.h"
+#include "movement/crews.h"
+#include "movement/move_unit.h"
+#include "movement/obstacles.h"
 #include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
@@ -89,7 +94,7 @@ void MountNearest(int side, int formation, bool leaveOut, bool airOnly, bool sid
     for (int c = 0; c < rows; ++c) {
       if (!QualifiesAsTransport(c, side, airOnly)) continue;
       if (formation >= 0 && gUnit[c].formation != formation) continue;
-      count = InsertSortedNode(0, 0, c, count, std::min(UnitDistance(p, c), 32767), list);
+      count = InsertSortedNode(0, 0, c, count, std::min<int>(UnitDistance(p, c), 32767), list);
     }
     for (int i = 0; i < count; ++i)
       if (LoadPassenger(list[i].unit, p) >= 0) break;

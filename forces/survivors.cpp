@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "combat/combat_pacing.h"
+#include "combat/destruction.h"
+#include "combat/line_of_sight.h"
+#include "combat/suppression.h"
 #include "combat/unit_effects.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "combat/unit_effects.h"
+#include "combat/suppression.h"
 #include "flow/scenario.h"
 #include "forces/formation_table.h"
 #include "forces/type_caches.h"

@@ -1,5 +1,17 @@
 #include "movement/tables.h"
 
-uint8_t AirOperationsActive = 0;
+#include <cstring>
 
-void ResetMovementTables() { AirOperationsActive = 0; }
+uint8_t AirOperationsActive = 0;
+ProbeFromHexRec ProbeFromHex;
+int16_t ReachBudget[160][200];
+int32_t ReachableCount = 0;
+int16_t BogDivisor = 60;
+
+void ResetMovementTables() {
+  AirOperationsActive = 0;
+  std::memset(&ProbeFromHex, 0, sizeof ProbeFromHex);  // padding too
+  std::memset(ReachBudget, 0, sizeof ReachBudget);
+  ReachableCount = 0;
+  BogDivisor = 60;
+}

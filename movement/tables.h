@@ -1,11 +1,31 @@
-// The movement and support-fire tables in play. Each comment gives the value
-// at start; ResetMovementTables puts every table back to it.
+// The movement and support-fire tables in play: the end-of-turn air
+// operations flag, the reachability flood's results and the hex it measures
+// road slopes from, and the bogging divisor. None of them is saved. Each
+// comment gives the value at start; ResetMovementTables puts every table back
+// to it.
 #pragma once
 
 #include <cstdint>
 
 // 1 while the end-of-turn air operations are resolved; 0 at start.
 extern uint8_t AirOperationsActive;
+
+// While set (only during MarkReachableHexes), the uphill test of road hexes
+// measures from this hex instead of from the unit's place. All 0 at start.
+struct ProbeFromHexRec {
+  uint8_t on;
+  int16_t column;
+  int16_t row;
+};
+extern ProbeFromHexRec ProbeFromHex;
+// Movement points left on arriving at each hex in the last reachability
+// flood, [column][row]; -1 where the flood did not arrive. All 0 before the
+// first flood.
+extern int16_t ReachBudget[160][200];
+// Hexes the last flood marked reachable; 0 at start.
+extern int32_t ReachableCount;
+// The bogging chance is divided by it; 60 at start.
+extern int16_t BogDivisor;
 
 // Every table above back to its value at start.
 void ResetMovementTables();

@@ -56,6 +56,9 @@ extern uint8_t MapPreviewOn;
 // ends the game or takes a debug end request; the turn menu clears it before
 // it opens the screen. 0 at start.
 extern uint8_t OrdersTurnFinished;
+// 1 while the deployment map screen runs, when spotting passes do nothing; 0
+// at start.
+extern uint8_t DeployScreenActive;
 
 // Every table above back to its value at start.
 void ResetScreensTables();

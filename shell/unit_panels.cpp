@@ -7,6 +7,7 @@
 
 #include "ai/occupancy.h"
 #include "combat/fire_services.h"
+#include "combat/line_of_sight.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"

@@ -1,0 +1,3 @@
+#include "combat/blast.h"
+
+void AutoSmokeScreen(int, int) {}

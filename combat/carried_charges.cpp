@@ -1,0 +1,3 @@
+#include "combat/carried_charges.h"
+
+int DetonateCarriedCharges(int) { return 0; }

@@ -1,0 +1,86 @@
+#include "combat/line_of_sight.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "flow/scenario.h"
+#include "forces/unit_rules.h"
+#include "forces/unit_tables.h"
+#include "shell/hex_geometry.h"
+#include "shell/map_objects.h"
+#include "shell/sight_lines.h"
+#include "terrain/hex_map.h"
+
+namespace {
+
+constexpr int kNotSeen = 999;
+constexpr int kRadarGrade = 100;
+constexpr int kSmokeVision = 40;
+constexpr int kUnlimitedBudget = 999;
+
+bool UnitRow(int row) { return row >= 0 && row < kUnitRows; }
+
+// The unit whose hex counts for distance: its carrier when it is carried.
+// One link only, and only to a row of the table.
+int PlacedUnit(int unit) {
+  const int carrier = gUnit[unit].carrier;
+  return UnitRow(carrier) ? carrier : unit;
+}
+
+bool HasRadar(int unit) { return gUnit[unit].fireControl >= kRadarGrade; }
+
+}  // namespace
+
+int16_t RangeInHexes(int16_t column1, int16_t row1, int16_t column2, int16_t row2) {
+  return HexDistance(column1, row1, column2, row2);
+}
+
+int16_t UnitDistance(int unitA, int unitB) {
+  if (!UnitRow(unitA) || !UnitRow(unitB)) return 0;
+  const LocRec& a = gLoc[PlacedUnit(unitA)];
+  const LocRec& b = gLoc[PlacedUnit(unitB)];
+  if (a.column == -1 && a.row == -1 && b.column == -1 && b.row == -1) return 100;
+  return RangeInHexes(a.column, a.row, b.column, b.row);
+}
+
+int16_t SightRange(int unit) {
+  if (!UnitRow(unit)) return 0;
+  return std::max<int16_t>(gScenario.Visibility, gUnit[unit].vision);
+}
+
+int16_t SightBudget(int unit) {
+  if (!UnitRow(unit)) return 0;
+  const int budget = std::max<int>(gScenario.Visibility + 1, gUnit[unit].vision);
+  return static_cast<int16_t>(std::min(budget, 30));
+}
+
+bool SeesThroughSmoke(int observer, int target) {
+  if (!UnitRow(observer)) return false;
+  if (gUnit[observer].vision >= kSmokeVision) return true;
+  return UnitRow(target) && HasRadar(observer) && gUnit[target].airborne != 0;
+}
+
+int16_t LineOfSight(int observer, int target, int third) {
+  if (!UnitRow(observer) || target >= kUnitRows) return kNotSeen;
+  int budget = SightBudget(observer);
+  const LocRec& from = gLoc[observer];
+  const bool hexTarget = target < 0;
+  const int16_t toColumn = static_cast<int16_t>(hexTarget ? std::abs(target) : gLoc[target].column);
+  const int16_t toRow = static_cast<int16_t>(hexTarget ? std::abs(third) : gLoc[target].row);
+  const int16_t d = RangeInHexes(from.column, from.row, toColumn, toRow);
+  if (d == 0) return 0;
+  if (d > SightRange(observer)) {
+    if (hexTarget || !gUnit[target].inPlay || gUnit[target].airborne != 1 || !HasRadar(observer)) return kNotSeen;
+    if (UnitSightHeight(target) > 0) budget = kUnlimitedBudget;
+  }
+  int targetEye = 0;
+  if (!hexTarget) {
+    targetEye = UnitSightHeight(target);
+  } else if (const HexRec* hex = HexAt(toColumn, toRow)) {
+    targetEye = hex->height + 3;
+  }
+  const int16_t r = TraceSightLine(from.column, from.row, toColumn, toRow, static_cast<int16_t>(UnitSightHeight(observer)),
+                                   static_cast<int16_t>(targetEye), static_cast<int16_t>(budget),
+                                   SeesThroughSmoke(observer, target) ? 1 : 0);
+  return r < 0 ? kNotSeen : d;
+}

@@ -1,0 +1,396 @@
+#include "movement/entry_cost.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ai/occupancy.h"
+#include "combat/assault.h"
+#include "combat/class_groups.h"
+#include "combat/line_of_sight.h"
+#include "flow/tables.h"
+#include "flow/scenario.h"
+#include "forces/unit_slots.h"
+#include "forces/unit_tables.h"
+#include "movement/tables.h"
+#include "saves/tables.h"
+#include "screens/battle_screen_links.h"
+#include "shell/hex_geometry.h"
+#include "shell/map_objects.h"
+#include "shell/map_view.h"
+#include "shell/startup_loading.h"
+#include "terrain/fixups.h"
+#include "terrain/hex_map.h"
+
+constexpr int16_t X = kImpassable;
+const int16_t MoveCostTable[kCostRows][8] = {
+    // Foot Wheel AT-Wheel Track Barge Boat Amphib Air
+    {2, 3, 2, 2, X, X, 2, 0},          // clear
+    {3, 4, 3, 3, X, X, 3, 0},          // field
+    {1, 6, 4, 2, X, X, 2, 0},          // trees
+    {6, 28, 21, 18, 2, 2, 3, 0},       // stream
+    {3, 18, 15, 12, X, X, 15, 0},      // stone building
+    {3, 14, 12, 10, X, X, 12, 0},      // wooden building
+    {1, 1, 1, 1, X, X, 1, 0},          // secondary road
+    {1, 1, 1, 1, X, X, 1, 0},          // paved road
+    {1, 1, 1, 1, X, 2, 1, 0},          // wooden bridge
+    {1, 1, 1, 1, X, 2, 1, 0},          // stone bridge
+    {3, 12, 9, 6, 2, 2, 4, 0},         // swamp
+    {X, X, X, X, 1, 1, 2, 0},          // water
+    {3, 11, 8, 5, X, X, 9, 0},         // rough
+};
+
+namespace {
+
+constexpr int kHalftrack = 24;
+constexpr int kSnowVehicle = 167;
+constexpr int kWinter = 2;
+constexpr int kDefend = 3;
+constexpr int16_t kRiceFirst = 230, kRiceLast = 245;
+constexpr uint32_t kRoadOrRail = kHexSecondaryRoad | kHexPavedRoad | kHexWoodenBridge | kHexStoneBridge |
+                                 kHexTramline | kHexRailway | kHexPavedClear;
+constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;
+
+bool FlyingClass(int c) { return Among(c, {44, 47, 50, 53, 60, 61, 62, 203, 204, 205, 214, 215, 221, 222, 223, 253}); }
+bool WireBarredClass(int c) {
+  return Among(c, {3, 41, 42, 43, 46, 49, 109, 150, 172, 179, 182, 187, 188, 197, 198, 199, 239});
+}
+
+int HeightAt(int16_t column, int16_t row) {
+  const HexRec* hex = HexAt(column, row);
+  return hex ? hex->height : 0;
+}
+
+// The unit and hex values the cost rules read, gathered once.
+struct CostCase {
+  const UnitRec* u;
+  int unit;
+  int16_t column, row;
+  const HexRec* hex;
+  uint32_t flags;
+  int16_t terrainType;
+  int mc;  // move class 0..7, snow vehicles as Track
+  bool was8, hover, vehicleLike, wheelLike, winterMobile;
+  int crowding, extra;
+
+  int Row(MoveCostRow r) const { return MoveCostTable[r][mc]; }
+  bool Has(uint32_t f) const { return (flags & f) != 0; }
+};
+
+// Rules 13: a road, bridge or rail decides the cost on its own; 0 when the
+// hex holds a railway alone (the terrain rules go on).
+int RoadCost(const CostCase& k, int probe, bool* decided) {
+  int base = 0;
+  if (k.Has(kHexSecondaryRoad))
+    base = k.Row(kCostSecondaryRoad);
+  else if (k.Has(kHexPavedRoad | kHexTramline))
+    base = k.Row(kCostPavedRoad);
+  else if (k.Has(kHexWoodenBridge))
+    base = k.Row(kCostWoodenBridge);
+  else if (k.Has(kHexStoneBridge | kHexPavedClear))
+    base = k.Row(kCostStoneBridge);
+  if (k.Has(kHexStoneBuilding))
+    base = k.Row(kCostStoneBuilding);
+  else if (k.Has(kHexWoodenBuilding))
+    base = k.Row(kCostWoodenBuilding);
+  if (k.hover) {
+    base = 1;
+    if (k.Has(kHexStoneBuilding | kHexWoodenBuilding)) {
+      *decided = true;
+      return kImpassable;
+    }
+  }
+  if (k.Has(kHexHole)) base += 1;
+  if (base <= 0) return 0;
+  const bool fromProbe = ProbeFromHex.on && probe == 0;
+  const int fromHeight = fromProbe ? HeightAt(ProbeFromHex.column, ProbeFromHex.row)
+                                   : HeightAt(gLoc[k.unit].column, gLoc[k.unit].row);
+  if (k.Has(kHexSlope) && k.hex->height > fromHeight) base += k.hover ? 4 : 1;
+  if (k.Has(kHexRailway)) base += k.u->vehicle ? 2 : 1;
+  if (gScenario.Season == kWinter && base < 4 && !k.winterMobile && !k.hover) base += 1;
+  *decided = true;
+  return base + k.crowding + k.extra;
+}
+
+// Rule 17: the cost of the ground itself.
+int TerrainCost(const CostCase& k) {
+  const UnitRec& u = *k.u;
+  if (k.Has(kHexWater) && u.swimSpeed > 0) return k.hover ? 1 : 2;
+  if (k.Has(kHexRough)) return k.hover ? 6 : k.Row(kCostRough);
+  if (k.Has(kHexHedgerow)) {
+    if (k.hover) return kImpassable;
+    int c = k.Row(kCostRough) + 2;
+    if (k.vehicleLike) c += 4;
+    if (k.wheelLike)
+      c += 6;
+    else if (k.mc == kMoveAtWheel)
+      c += 3;
+    return c;
+  }
+  if (k.Has(kHexStoneBuilding)) return k.hover ? kImpassable : k.Row(kCostStoneBuilding);
+  if (k.Has(kHexWoodenBuilding)) return k.hover ? kImpassable : k.Row(kCostWoodenBuilding);
+  if (k.Has(kHexStream)) {
+    if (k.hover) return 4;
+    const bool frozen = gScenario.Season == kWinter && gScenario.Climate != 3 && gScenario.Month < 3;
+    if (frozen) return k.Row(kCostClear) + (k.hex->height < -1 ? 1 : 0);
+    const int c = k.Row(kCostStream);
+    return k.hex->height == -1 ? std::max(c / 2, 2) : c;
+  }
+  if (k.terrainType == kThickIceType) return k.hover ? 4 : k.Row(kCostClear) + 1;
+  if (k.Has(kHexSwamp)) return k.hover ? 2 : k.Row(kCostSwamp);
+  if (k.Has(kHexVolcanicSand)) return k.hover ? 2 : k.Row(kCostStream);
+  if (k.Has(kHexMud)) {
+    if (k.hover) return 2;
+    int c = k.Row(kCostSwamp) + 1;
+    if (k.vehicleLike) {
+      c += 1;
+      if (k.wheelLike)
+        c += 16;
+      else if (k.mc == kMoveAtWheel || u.unitClass == kSnowVehicle || k.was8)
+        c += 10;
+      else
+        c += 6;
+    }
+    return c;
+  }
+  if (k.Has(kHexTrench)) {
+    int c = k.Row(kCostRough) + 1;
+    if (k.vehicleLike) c += 12;
+    if (k.hover) c += 12;
+    return c;
+  }
+  if (k.Has(kHexField)) return k.hover ? 2 : k.Row(kCostField);
+  if (k.Has(kHexImpassable)) return k.Row(kCostRough) + (IsRaiderClass(u.unitClass) ? 1 : 3);
+  return k.hover ? 2 : k.Row(kCostClear);
+}
+
+// Rule 18: what slopes, sand, trees, snow and craters add.
+int TerrainAdditions(const CostCase& k, bool trees, int c) {
+  const UnitRec& u = *k.u;
+  if (k.Has(kHexSlope) && k.hex->height > HeightAt(gLoc[k.unit].column, gLoc[k.unit].row)) c += k.hover ? 4 : 1;
+  if (k.Has(kHexSoftSand)) {
+    if (k.hover) {
+      c += 1;
+    } else {
+      if (k.vehicleLike) c += 3;
+      if (k.mc == kMoveFoot || k.mc == kMoveWheel || IsMotorFootClass(u.unitClass)) c += 1;
+      if (u.unitClass == 172 || u.unitClass == 179) c += 1;
+    }
+  }
+  if (trees) c += k.Row(kCostTrees) + (u.vehicle ? 2 : 0);
+  if (gScenario.Season == kWinter && c < 4 && !k.hover && !k.Has(kHexGrass | kHexWinterClear) && !k.winterMobile)
+    c += 1;
+  if (k.Has(kHexSnowdrifts)) c += 1 + (k.vehicleLike && !k.winterMobile ? 2 : 0);
+  if (k.Has(kHexHole)) c += k.hover ? 2 : 1;
+  return c;
+}
+
+int Cost(int16_t column, int16_t row, int unit, int probe) {
+  if (unit < 0 || unit >= kUnitRows) return kImpassable;
+  if (column < 1 || column > gMaxX - 2 || row < 1 || row > gMaxY - 2 || !InMapArray(column, row)) return kImpassable;
+  const UnitRec& u = gUnit[unit];
+  CostCase k{};
+  k.u = &u;
+  k.unit = unit;
+  k.column = column;
+  k.row = row;
+  k.hex = &gBlock[column][row];
+  k.flags = k.hex->flags;
+  k.terrainType = gTerId[column][row];
+  const int side = u.side == 1 ? 1 : 0;
+
+  // Rule 1.
+  k.crowding = OccupancyGrid[column * kMapRows + row];
+  if (ComputerCommanded(side) && k.crowding > 3) k.crowding += 6;
+  if (u.status != kStatusReady) k.crowding += 1;
+  k.mc = u.moveClass;
+  k.was8 = k.mc == kMoveSnow;
+  if (k.was8) k.mc = kMoveTrack;
+  if (k.mc > kMoveAir) return kImpassable;
+  k.hover = u.unitClass == kHovercraftClass;
+  k.vehicleLike = k.mc > 0 || IsMotorFootClass(u.unitClass);
+  k.wheelLike = k.mc == kMoveWheel || IsMotorFootClass(u.unitClass);
+  k.winterMobile = IsWinterMobile(unit);
+
+  // Rules 2 to 9.
+  if (gTerrain[column][row] == 0) return kImpassable;
+  if (gDragon[column][row] == 1 && ((k.mc > 0 && !u.airborne) || k.hover)) return kImpassable;
+  const bool wire = gWire[column][row] == 1;
+  if (wire && !u.airborne) {
+    switch (k.mc) {
+      case kMoveWheel: k.extra = 60; break;
+      case kMoveAtWheel: k.extra = u.loadCost < 15 ? 40 : 30; break;
+      case kMoveTrack: k.extra = u.loadCost < 15 ? 25 : u.loadCost < 25 ? 15 : 10; break;
+      default: k.extra = 0; break;
+    }
+    if (u.unitClass == kHalftrack) k.extra += 5;
+  }
+  if (ComputerCommanded(side) && DemolitionKnownAt(side, column, row) && !IsEngineer(unit)) k.extra += 20;
+  if (wire && WireBarredClass(u.unitClass)) return kImpassable;
+  if (wire && k.mc == kMoveFoot && !u.airborne) k.extra = IsRaiderClass(u.unitClass) ? 4 : 12;
+  if (FlyingClass(u.unitClass)) return 1;
+  const bool knownMines = gMineDetect[column][row] == 1 || (gScenario.Mission[side] == kDefend && gMine[column][row] == 1);
+  if (knownMines && !k.hover) return k.crowding + k.extra + 10;
+
+  // Rules 10 and 11: water and paddies for units that swim.
+  const bool water = k.Has(kHexWater) || k.terrainType == kLakeWaterType;
+  if (water && u.swimSpeed > 0) {
+    if (k.Has(kBridges | kHexSecondaryRoad | kHexPavedRoad))
+      return k.crowding + k.extra + 1 + (k.Has(kHexHole) ? 1 : 0) +
+             (k.mc == kMoveBarge || k.mc == kMoveBoat || k.hover ? 6 : 0);
+    if (k.hover) return k.crowding + 1;
+    return k.crowding + k.extra + (u.movementUsed < u.swimSpeed ? 1 : 9);
+  }
+  if (k.terrainType >= kRiceFirst && k.terrainType <= kRiceLast) {
+    if (k.hover) return k.crowding + k.extra + 1;
+    if (u.swimSpeed > 0) return k.crowding + k.extra + (u.movementUsed < u.swimSpeed ? 2 : 5);
+    return k.crowding + k.extra + 5;
+  }
+
+  // Rules 12 and 13.
+  const bool trees = k.Has(kHexTrees);
+  if (trees && k.hover) return kImpassable;
+  if (k.Has(kRoadOrRail)) {
+    bool decided = false;
+    const int cost = RoadCost(k, probe, &decided);
+    if (decided) return cost;
+  }
+
+  // Rules 14 to 16.
+  if (k.Has(kHexImpassable) && !u.airborne) {
+    if (k.hover) return kImpassable;
+    if (k.Has(kHexSecondaryRoad | kHexPavedRoad | kHexRailway | kHexTramline | kBridges))
+      return k.extra + (k.Has(kHexHole) ? 20 : 3);
+    if (k.mc > 0 || Among(u.unitClass, {3, 49, 150, 187, 188})) return kImpassable;
+    if (Among(u.unitClass, {172, 179, 182})) return k.extra + 20;
+  }
+  if (k.Has(kHexWater) && u.swimSpeed == 0) {
+    if (k.hover) return k.crowding + k.extra + 1;
+    if (k.hex->height >= -1) return k.crowding + k.extra + 9;
+    if (!(u.riverKit > 0 && probe == 0)) return kImpassable;
+  }
+  if (u.swimSpeed > 0 && u.speed == 0 && !k.Has(kHexWater) && probe == 0) return k.crowding + k.extra + 5;
+
+  // Rules 17 to 19.
+  const int c = TerrainCost(k);
+  if (c >= kImpassable && k.hover) return kImpassable;
+  const int total = TerrainAdditions(k, trees, c) + k.crowding + k.extra;
+  if (k.hover && k.extra > 0) return kImpassable;
+  return total;
+}
+
+// Depth-first flood entries.
+struct FloodEntry {
+  int16_t column, row, budget;
+};
+constexpr int kFloodStack = 222;
+
+void MarkAircraftReach(int16_t column, int16_t row, int budget) {
+  for (int16_t x = 0; x < gMaxX; ++x)
+    for (int16_t y = 0; y < gMaxY; ++y)
+      if (RangeInHexes(column, row, x, y) <= budget) {
+        gBlock[x][y].mark = 0;
+        ++ReachableCount;
+      }
+}
+
+void Flood(int unit, int16_t column, int16_t row, int budget, int firstStep) {
+  FloodEntry stack[kFloodStack];
+  int depth = 0;
+  ReachBudget[column][row] = static_cast<int16_t>(budget);
+  int16_t cx = column, cy = row;
+  int b = budget;
+  stack[depth++] = {cx, cy, static_cast<int16_t>(b)};
+  while (depth > 0 && depth < kFloodStack) {
+    bool moved = false;
+    for (int16_t d = 0; d < 6 && !moved; ++d) {
+      int16_t nx = 0, ny = 0;
+      HexStep(d, 1, cx, cy, &nx, &ny);
+      if (HexOffMap(nx, ny)) continue;
+      ProbeFromHex.on = 1;
+      ProbeFromHex.column = cx;
+      ProbeFromHex.row = cy;
+      const int cost = HexEntryCost(nx, ny, unit, 0);
+      const int known = ReachBudget[nx][ny];
+      bool taken = b - cost > known || known == -1;
+      if (cost > b) taken = taken && b == firstStep && cost < kImpassable;
+      if (!taken) continue;
+      const int left = std::max(b - cost, 0);
+      ReachBudget[nx][ny] = static_cast<int16_t>(left);
+      gBlock[nx][ny].mark = 0;
+      ++ReachableCount;
+      if (left >= 1) {
+        cx = nx;
+        cy = ny;
+        b = left;
+        stack[depth++] = {cx, cy, static_cast<int16_t>(b)};
+        moved = true;
+      }
+    }
+    if (moved) continue;
+    --depth;
+    if (depth == 0) break;
+    cx = stack[depth - 1].column;
+    cy = stack[depth - 1].row;
+    b = stack[depth - 1].budget;
+  }
+}
+
+}  // namespace
+
+bool ComputerCommanded(int side) { return PlayerControl == side || PlayerControl == 3; }
+
+bool ActingSideIsComputer() { return ActiveSide == PlayerControl; }
+
+int16_t HexEntryCost(int16_t column, int16_t row, int unit, int probe) {
+  return static_cast<int16_t>(std::min(Cost(column, row, unit, probe), 32767));
+}
+
+bool DemolitionKnownAt(int side, int16_t column, int16_t row) {
+  const int count = UnitRowLimit();
+  for (int i = 0; i < count; ++i) {
+    const UnitRec& o = gUnit[i];
+    if (o.inPlay && o.unitClass == kDemolitionClass && gLoc[i].column == column && gLoc[i].row == row &&
+        (o.side == side || gLoc[i].hidden == 0))
+      return true;
+  }
+  return false;
+}
+
+bool IsWinterMobile(int unit) {
+  if (unit < 0 || unit >= kUnitRows) return false;
+  const UnitRec& u = gUnit[unit];
+  return (u.unitClass >= 162 && u.unitClass <= 169) || u.moveClass == kMoveSnow;
+}
+
+void MarkReachableHexes(int unit) {
+  if (unit < 0 || unit >= kUnitRows) return;
+  const UnitRec& u = gUnit[unit];
+  const int16_t column = gLoc[unit].column, row = gLoc[unit].row;
+  int locomotion = ClassLocomotionTable[u.unitClass];
+  const HexRec* here = HexAt(column, row);
+  const bool inWater = here && ((here->flags & kHexWater) || gTerId[column][row] == kLakeWaterType);
+  if (inWater && u.swimSpeed > 0 &&
+      (u.speed == 0 || !(here->flags & (kBridges | kHexSecondaryRoad | kHexPavedRoad))))
+    locomotion = 4;
+  if (gPref[kPrefMoveRadius] == 0) {
+    ClearHexMarks();
+    return;
+  }
+  const int budget = (locomotion == 4 ? u.swimSpeed : u.speed) - u.movementUsed;
+  const int firstStep = u.movementUsed == 0 ? budget : -1;
+  BuildOccupancyGrid(u.side);
+  for (auto& hexColumn : gBlock)
+    for (HexRec& hex : hexColumn) hex.mark = 1;
+  std::fill(&ReachBudget[0][0], &ReachBudget[0][0] + kMapCells, static_cast<int16_t>(-1));
+  ReachableCount = 0;
+  if (budget < 1 || u.status >= kStatusRetreating || (locomotion == 0 && u.status == kStatusPinned)) return;
+  if (!InMapArray(column, row)) return;
+  if (locomotion == kLocomotionAircraft) {
+    MarkAircraftReach(column, row, budget);
+    return;
+  }
+  SelectCursor(MouseShapes, 2);
+  Flood(unit, column, row, budget, firstStep);
+  ProbeFromHex.on = 0;
+  SelectCursor(MouseShapes, 0);
+}

@@ -1,0 +1,3 @@
+#include "screens/experience_rules.h"
+
+void CreditKill(int, int) {}

@@ -1,0 +1,238 @@
+// Units on a generated map meeting what the map holds: a squad through wire,
+// a tank into a minefield, a truck into a stone house that collapses under
+// it, a tank bogging in mud, an ammunition truck blowing up, smoke drifting
+// for two turns and a tank's reach shaded. The pictures stay in the build
+// folder (battle-map-check/) for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "../support/headless_game.h"
+#include "combat/tables.h"
+#include "combat/destruction.h"
+#include "combat/smoke.h"
+#include "combat/strength_icons.h"
+#include "flow/tables.h"
+#include "flow/scenario.h"
+#include "forces/oob_loading.h"
+#include "forces/unit_creation.h"
+#include "forces/unit_slots.h"
+#include "forces/unit_tables.h"
+#include "movement/entry_cost.h"
+#include "movement/move_unit.h"
+#include "movement/tables.h"
+#include "movement/obstacles.h"
+#include "platform/window.h"
+#include "saves/tables.h"
+#include "screens/battle_screen_links.h"
+#include "shell/map_drawing.h"
+#include "shell/map_objects.h"
+#include "shell/map_view.h"
+#include "shell/menus.h"
+#include "shell/random.h"
+#include "shell/screen.h"
+#include "shell/terrain_overlays.h"
+#include "terrain/hex_map.h"
+#include "terrain/map_generator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Order-of-battle slots of the starter U.S. Army file, 1980.
+constexpr int kRifleSquad = 5, kPatton = 35, kTruck = 55, kAmmoTruck = 84;
+
+void GenerateBattlefield() {
+  gMaxX = 60;
+  gMaxY = 40;
+  gScenario = {};
+  gScenario.MapRegionCode = 0;
+  gScenario.Season = 1;
+  gScenario.Climate = 2;
+  gScenario.Month = 6;
+  gScenario.Year = 80;
+  gScenario.Nation[0] = 12;
+  gScenario.Nation[1] = 11;
+  gScenario.Mission[0] = gScenario.Mission[1] = 1;
+  gScenario.HomeEdge[1] = 1;
+  gScenario.Visibility = 30;
+  gScenario.WindDirection = 0;
+  gScenario.CurrentTurn = 1;
+  SeedRandom(11);
+  GenerateMapForRegion(0);
+  // A band of open ground for the lanes, so that each lane shows one thing.
+  for (int16_t x = 6; x <= 40; ++x)
+    for (int16_t y = 14; y <= 24; ++y) {
+      HexRec& h = gBlock[x][y];
+      h.flags = 0;
+      h.height = h.obstacleHeight = 0;
+      h.density = 0;
+      h.smokeLevel = 0;
+      gTerId[x][y] = 1;
+      gTerrain[x][y] = RandomVariantTile(1);
+      gRiver[x][y] = gRoad[x][y] = gPaved[x][y] = gField[x][y] = gSmoke[x][y] = kNoTile;
+      gMine[x][y] = gWire[x][y] = gDragon[x][y] = gMineDetect[x][y] = 0;
+    }
+  BuildTerrainTransitions();
+}
+
+int NewUnit(int slot, int16_t column, int16_t row, int side = 0) {
+  const int unit = AllocUnitSlot(side);
+  EXPECT_GE(unit, 0);
+  if (unit < 0 || CreateUnit(unit, slot, side, true) < 0) return -1;
+  // The starter order of battle stores its move classes one lower than the
+  // unit type rule reads them; here each unit moves as its class does.
+  UnitRec& u = gUnit[unit];
+  u.moveClass = ClassLocomotionTable[u.unitClass];
+  u.vehicle = u.moveClass != 0;
+  u.crewed = u.vehicle;
+  SetUnitIcon(side, unit);
+  SetStrengthIcon(unit);
+  gLoc[unit].hidden = 0;
+  gLoc[unit].direction1 = 0;
+  SetObjectHex(unit, column, row);
+  return unit;
+}
+
+// An obstacle marker (map-object row 5221 and up) on a hex.
+void LayObstacle(uint8_t (&layer)[kMapColumns][kMapRows], int16_t column, int16_t row, int marker, int picture,
+                 int value, uint8_t hidden) {
+  layer[column][row] = 1;
+  LocRec& m = gLoc[marker];
+  m.picture1 = static_cast<int16_t>(picture);
+  m.picture2 = -1;
+  m.direction1 = 5;
+  m.direction2 = static_cast<int16_t>(value);
+  m.hidden = hidden;
+  SetObjectHex(marker, column, row);
+}
+
+// Steps the unit east along its row a hex a turn, each hex the target of its
+// step (as a player clicks the next hex), until it reaches the column or
+// stops.
+void Advance(int unit, int16_t column) {
+  for (int turn = 0; turn < 8; ++turn) {
+    UnitRec& u = gUnit[unit];
+    if (u.status >= kStatusAbandoned || u.speed == 0 || u.men == 0) return;
+    if (gLoc[unit].column >= column) return;
+    u.movementUsed = 0;
+    u.hexesMoved = 0;
+    MoveUnitIntoHex(static_cast<int16_t>(gLoc[unit].column + 1), gLoc[unit].row, unit, 2, 1, 1, 0);
+  }
+}
+
+struct BattleMapCheck : ::testing::Test {
+  HeadlessGame game;
+  fs::path out = fs::path(VARN_BINARY_DIR) / "battle-map-check";
+
+  // The map view at a zoom level centred on a hex.
+  void Snapshot(const char* name, int16_t column, int16_t row, int zoom = kZoomFullSize) {
+    ScreenUpdatesOn = 1;
+    ClearScreen(0);
+    SetZoom(zoom);
+    ViewCellsFromPane(kPaneMapView);
+    CentreView(column, row, false, 0);
+    DrawMapView(false, 0);
+    FlipScreen();
+    EXPECT_TRUE(SaveDisplayedFrame((out / name).string())) << name;
+    ScreenUpdatesOn = 0;
+  }
+};
+
+TEST_F(BattleMapCheck, UnitsMeetWireMinesRuinsMudFireAndSmoke) {
+  ASSERT_NO_FATAL_FAILURE(game.Start("battle map check"));
+  fs::create_directories(out);
+  GenerateBattlefield();
+  std::memset(gUnit, 0, sizeof gUnit);
+  gUnitRowCount = 0;
+  ForgetLoadedOob();
+  ASSERT_NE(LoadOobFile(12), nullptr);
+  ResetCombatTables();
+  ResetMovementTables();
+  PlayerControl = 2;
+  ActiveSide = 0;
+  ViewSide = 0;
+  ShowAllUnits = 1;
+  DeployScreenActive = 0;
+  gPref[kPrefAnimation] = 0;  // no move animation
+  gPref[kPrefMoveRadius] = 1;
+  gPref[kPrefBreak] = 1;
+  gPref[kPrefMorale] = 1;
+  gPref[kPrefMines] = 1;
+  gPref[kPrefSpot0] = gPref[kPrefSpot1] = 100;
+  gPref[kPrefInfantryTough0] = gPref[kPrefInfantryTough1] = 100;
+  ScreenUpdatesOn = 0;  // the actions run without waits; the snapshots draw
+
+  const int squad = NewUnit(kRifleSquad, 8, 15);
+  const int tank = NewUnit(kPatton, 8, 17);
+  const int truck = NewUnit(kTruck, 8, 19);
+  const int bogger = NewUnit(kPatton, 8, 21);
+  const int ammo = NewUnit(kAmmoTruck, 24, 17);
+  ASSERT_GE(squad, 0);
+  ASSERT_GE(tank, 0);
+  ASSERT_GE(truck, 0);
+  ASSERT_GE(bogger, 0);
+  ASSERT_GE(ammo, 0);
+  for (int16_t x : {10, 11}) {
+    LayObstacle(gWire, x, 15, kFirstObstacleRow + x - 10, 1491, kWireStrandBase + 4, 0);  // four strands
+    LayObstacle(gMine, x, 17, kFirstObstacleRow + x - 8, 1429, 40, 1);                     // density 40, unseen
+  }
+  gBlock[10][19].flags = kHexStoneBuilding;
+  gPaved[10][19] = 29 * kFramesPerTileSet + 5;
+  gBlock[10][21].flags = kHexMud;
+  Snapshot("before.png", 12, 18);
+
+  const int squadMen = gUnit[squad].men;
+  Advance(squad, 14);
+  EXPECT_GE(gUnit[squad].suppression, 5) << "the wire wore the squad down";
+  EXPECT_LE(gUnit[squad].men, squadMen);
+
+  Advance(tank, 14);
+  const bool stopped = gUnit[tank].speed == 0 || gUnit[tank].status >= kStatusDestroyed;
+  EXPECT_TRUE(stopped || gMineDetect[10][17] || gMineDetect[11][17] || !gMine[10][17])
+      << "the minefield made itself felt";
+
+  Advance(truck, 10);
+  EXPECT_TRUE(gBlock[10][19].flags & kHexRough) << "the house came down";
+  EXPECT_FALSE(gBlock[10][19].flags & kHexStoneBuilding);
+
+  BogDivisor = 1;  // nearly every mud hex bogs
+  Advance(bogger, 10);
+  BogDivisor = 60;
+  EXPECT_EQ(+gUnit[bogger].speed, 0) << "stuck in the mud";
+  Snapshot("moves.png", 12, 18);
+
+  DestroyUnit(ammo, 1, -1);
+  EXPECT_EQ(+gUnit[ammo].status, kStatusDestroyed);
+  EXPECT_GE(+gBlock[24][17].smokeLevel, 75);
+  Snapshot("ammo-explosion.png", 24, 17);
+
+  AddSmoke(30, 20, 100);
+  AddSmoke(31, 21, 60);
+  gBlock[28][22].smokeLevel = 101;
+  gSmoke[28][22] = static_cast<TileCode>(SmokeTileSet * kFramesPerTileSet + 25);
+  for (int turn = 3; turn <= 4; ++turn) {
+    gScenario.CurrentTurn = static_cast<uint8_t>(turn);
+    ThinAndDriftSmoke();
+    char name[32];
+    std::snprintf(name, sizeof name, "smoke-turn%d.png", turn - 2);
+    Snapshot(name, 29, 21);
+  }
+  EXPECT_LT(+gBlock[30][20].smokeLevel, 100) << "the smoke thinned";
+  EXPECT_GT(+gBlock[29][22].smokeLevel, 0) << "the fire smokes downwind";
+
+  const int fresh = NewUnit(kRifleSquad, 20, 19);
+  ASSERT_GE(fresh, 0);
+  gBlock[21][19].flags = kHexWoodenBuilding;  // a house costs it more
+  MarkReachableHexes(fresh);
+  EXPECT_GT(ReachableCount, 6);
+  EXPECT_EQ(+gBlock[19][19].mark, 0) << "next to it";
+  EXPECT_EQ(+gBlock[30][19].mark, 1) << "beyond its reach";
+  Snapshot("reach.png", 20, 19, 3);
+  ClearHexMarks();
+  ShowAllUnits = 0;
+  ScreenUpdatesOn = 1;
+}
+
+}  // namespace
