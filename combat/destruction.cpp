@@ -9,7 +9,7 @@
 #include "combat/smoke.h"
 #include "combat/terrain_damage.h"
 #include "combat/combat_pacing.h"
-#include "flow/formation_hqs.h"
+#include "flow/unit_upkeep.h"
 #include "forces/leaders.h"
 #include "forces/passengers.h"
 #include "forces/type_caches.h"

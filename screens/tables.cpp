@@ -10,6 +10,7 @@ int16_t UndoMoveUnit = -1;
 uint8_t FormationOrdersOn = 0;
 uint8_t MapPreviewOn = 0;
 uint8_t HitChancePreview = 0;
+uint8_t OrdersTurnFinished = 0;
 uint8_t DeployScreenActive = 0;
 
 void ResetScreensTables() {
@@ -21,5 +22,6 @@ void ResetScreensTables() {
   FormationOrdersOn = 0;
   MapPreviewOn = 0;
   HitChancePreview = 0;
+  OrdersTurnFinished = 0;
   DeployScreenActive = 0;
 }
