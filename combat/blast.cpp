@@ -276,6 +276,7 @@ void AutoSmokeScreen(int unit, int enemy) {
   if (kind > kKindCarrier || !first || first->warhead < 4 || UnitDistance(unit, enemy) < 5) return;
   const LocRec& a = gLoc[unit];
   const LocRec& e = gLoc[enemy];
+  if (a.column < 0 || e.column < 0) return;
   const int column = ((a.column + e.column) / 2 + e.column) / 2;
   const int row = ((a.row + e.row) / 2 + e.row) / 2;
   u.missionColumn = static_cast<uint8_t>(column);

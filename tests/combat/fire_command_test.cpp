@@ -75,6 +75,22 @@ TEST_F(FireCommandTest, RefusalsAndWhoLosesItsTarget) {
        },
        kFireNoShots, false},
       {"a squad with no shots left", [](FireCommandTest& t) { gUnit[t.squad].fireCount = 20; }, kFireNoWeapon, false},
+      {"a fortification whose embrasure faces away",
+       [](FireCommandTest& t) {
+         gUnit[t.squad].unitClass = 0;
+         gUnit[t.squad].hullFacing = 180;
+       },
+       kFireFortification, true},
+      // A unit of the other side than the one at the screen, that has fired at
+      // its target before, keeps its hull where it was.
+      {"a vehicle without turret facing away",
+       [](FireCommandTest& t) {
+         gUnit[t.squad].unitClass = 19;
+         gUnit[t.squad].vehicle = 1;
+         gUnit[t.squad].rangingCount = 1;
+         ActiveSide = 1;
+       },
+       kFireFacingAway, true},
       {"a demolition charge without radio", [](FireCommandTest& t) { gUnit[t.squad].unitClass = 134; },
        kFireChargeNoRadio, true},
       {"a demolition charge out of contact",
