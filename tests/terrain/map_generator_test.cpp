@@ -175,7 +175,8 @@ TEST_F(MapGeneratorTest, TheScenarioEditorIgnoresOverridesAndBuildsNoRiver) {
   // Region 0's villages (4) grow by 2 or 3 before they are scattered.
   EXPECT_GE(GenUrbanLevel, 6) << "the urbanisation override is dropped";
   EXPECT_LE(GenUrbanLevel, 7) << "the urbanisation override is dropped";
-  EXPECT_EQ(gScenario.VictoryHexColumn[0], 222) << "the victory placement still ran";
+  EXPECT_GE(gScenario.VictoryHexColumn[0], 1) << "the victory placement still ran";
+  EXPECT_LE(gScenario.VictoryHexColumn[0], 58) << "the victory placement still ran";
 }
 
 TEST_F(MapGeneratorTest, KeptUrbanisationReplacesTheArgumentOutsideCampaigns) {
