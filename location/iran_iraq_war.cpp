@@ -276,7 +276,6 @@ int16_t July1988(int16_t) {
 
 using K = RowKind;
 
-// clang-format off
 constexpr WarRow kWarMonths[] = {
     {.span = {9, 80, 9, 80}, .kind = K::kSpecial, .special = September1980},
     {.span = {10, 80, 10, 80}, .kind = K::kSpecial, .special = Khorramshahr},
@@ -336,7 +335,6 @@ constexpr WarRow kWarMonths[] = {
     {.span = {6, 88, 6, 88}, .kind = K::kSector, .name = Place("Majnun Island, Iraq"), .region = 250},
     {.span = {7, 88, 7, 88}, .kind = K::kSpecial, .special = July1988},
 };
-// clang-format on
 
 int16_t WarMonth(const PickRec& p, int16_t s) {
   for (const WarRow& r : kWarMonths) {

@@ -382,7 +382,9 @@ void PortugalBlock(PickRec& p, int) {
   IberianRule(p, {Place("Portugal"), Place("Portugal - Town"), Place("Portugal - Urban"), true});
 }
 
-void SpainBlock(PickRec& p, int) { IberianRule(p, {Place("Spain"), Place("Spain - Town"), Place("Spain - Urban"), false}); }
+void SpainBlock(PickRec& p, int) {
+  IberianRule(p, {Place("Spain"), Place("Spain - Town"), Place("Spain - Urban"), false});
+}
 
 void DenmarkBlock(PickRec& p, int) {
   SetPlace(Place("Denmark"));

@@ -61,6 +61,15 @@ int RandomPart(int num, int den, int size) {
 
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
+// v + R(n) - R(n), the two draws in that order.
+int Around(int v, int n) {
+  v += RandomBelow(static_cast<int16_t>(n));
+  v -= RandomBelow(static_cast<int16_t>(n));
+  return v;
+}
+// v + R(f) - R(f) for a fraction f of a size.
+int AroundPart(int v, int num, int den, int size) { return Around(v, Trunc(Fraction(num, den, size))); }
+
 bool Blocked(int col, int row) {
   if (col < 0 || col >= kMapColumns || row < 0 || row >= kMapRows) return true;
   constexpr uint32_t kBlocking = kHexWater | kHexImpassable | kHexStoneBuilding | kHexWoodenBuilding;
@@ -136,19 +145,12 @@ HexPlace Neighbour(const Layout& l, HexPlace centre, int direction, bool spread)
 using CentreDraw = HexPlace (*)(const Layout& l, int x);
 
 HexPlace FirstCentre(const Layout& l, int x) {
-  int col = x;
-  col += RandomPart(14, 100, l.W);
-  col -= RandomPart(14, 100, l.W);
-  int row = l.H / 2;
-  row += RandomBelow(20);
-  row -= RandomBelow(20);
-  return {col, row};
+  const int col = AroundPart(x, 14, 100, l.W);
+  return {col, Around(l.H / 2, 20)};
 }
 
 HexPlace SecondCentre(const Layout& l, int x) {
-  int col = x;
-  col += RandomPart(12, 100, l.W);
-  col -= RandomPart(12, 100, l.W);
+  const int col = AroundPart(x, 12, 100, l.W);
   int row = RandomPart(25, 100, l.H);
   row += RandomPart(25, 100, l.H);
   row += 2;
@@ -157,9 +159,7 @@ HexPlace SecondCentre(const Layout& l, int x) {
 }
 
 HexPlace ThirdCentre(const Layout& l, int x) {
-  int col = x;
-  col += RandomPart(12, 100, l.W);
-  col -= RandomPart(12, 100, l.W);
+  const int col = AroundPart(x, 12, 100, l.W);
   int depth = RandomPart(20, 100, l.H);
   depth += RandomPart(20, 100, l.H);
   depth += 2;
@@ -268,12 +268,13 @@ void PlaceLine(Layout& l) {
   for (const LineHex& kind : kLine) {
     for (int i = kind.first; i <= kind.last; ++i) {
       for (int draw = 0; draw < 1000; ++draw) {
-        double col = Fraction(kind.centrePercent, 100, l.W);
-        if (kind.spread != LineSpread::kMinus)
-          col += kind.spreadPercent ? RandomPart(kind.spreadPercent, 100, l.W) : RandomBelow(2);
-        if (kind.spread != LineSpread::kPlus)
-          col -= kind.spreadPercent ? RandomPart(kind.spreadPercent, 100, l.W) : RandomBelow(2);
-        const int c = Trunc(col);
+        // The centre's fraction is positive, so truncating it first and
+        // adding the whole draws after gives the same column.
+        int c = Trunc(Fraction(kind.centrePercent, 100, l.W));
+        const int n = kind.spreadPercent ? Trunc(Fraction(kind.spreadPercent, 100, l.W)) : 2;
+        if (kind.spread == LineSpread::kBoth) c = Around(c, n);
+        else if (kind.spread == LineSpread::kPlus) c += RandomBelow(static_cast<int16_t>(n));
+        else c -= RandomBelow(static_cast<int16_t>(n));
         int value = kind.value;
         if (value == 0) value = RandomFrom1(6) == 1 ? 100 : 75;
         uint8_t owner = kNeutral;
@@ -283,10 +284,7 @@ void PlaceLine(Layout& l) {
         else if (kind.owner == LineOwner::kLeftBeforeOneThird && c < Fraction(3333, 10000, l.W)) owner = left;
         int row = 0;
         if (i == 0) {
-          double r = Fraction(50, 100, l.H);
-          r += RandomBelow(6);
-          r -= RandomBelow(6);
-          row = Trunc(r);
+          row = Around(Trunc(Fraction(50, 100, l.H)), 6);
         } else {
           row = top + 1;
           row += RandomPart(70, 100, l.H);
@@ -303,23 +301,13 @@ void PlaceLine(Layout& l) {
 
 // The cluster layout's centres, each drawn afresh while blocked.
 HexPlace MeetingCentreA(const Layout& l, int s, int) {
-  int col = Trunc(Fraction(50, 100, l.W) + s);
-  col += RandomPart(10, 100, l.W);
-  col -= RandomPart(10, 100, l.W);
-  int row = l.H / 2;
-  row += RandomBelow(6);
-  row -= RandomBelow(6);
-  return {col, row};
+  const int col = AroundPart(Trunc(Fraction(50, 100, l.W) + s), 10, 100, l.W);
+  return {col, Around(l.H / 2, 6)};
 }
 
 HexPlace MeetingCentreB(const Layout& l, int s, int) {
-  int col = Trunc(Fraction(50, 100, l.W) + s);
-  col += RandomPart(15, 100, l.W);
-  col -= RandomPart(15, 100, l.W);
-  int row = Trunc(Fraction(25, 100, l.H));
-  row += RandomBelow(10);
-  row -= RandomBelow(10);
-  return {col, row};
+  const int col = AroundPart(Trunc(Fraction(50, 100, l.W) + s), 15, 100, l.W);
+  return {col, Around(Trunc(Fraction(25, 100, l.H)), 10)};
 }
 
 HexPlace MeetingCentreC(const Layout& l, int s, int centreBColumn) {
@@ -333,13 +321,8 @@ HexPlace MeetingCentreC(const Layout& l, int s, int centreBColumn) {
     base = Trunc(half + r);
   }
   if (std::fabs(centreBColumn - half) > 5 && RandomBelow(99) > 50) base = Trunc(half);
-  int col = base + s;
-  col += RandomPart(10, 100, l.W);
-  col -= RandomPart(10, 100, l.W);
-  int row = Trunc(Fraction(75, 100, l.H));
-  row += RandomBelow(12);
-  row -= RandomBelow(12);
-  return {col, row};
+  const int col = AroundPart(base + s, 10, 100, l.W);
+  return {col, Around(Trunc(Fraction(75, 100, l.H)), 12)};
 }
 
 // The shift of the line of clusters towards the computer side's edge.

@@ -234,7 +234,8 @@ TEST_F(LocationPickerTest, TheMapEditorHasNoUnitedNationsRule) {
 TEST_F(LocationPickerTest, EveryPairGivesARegionOrNoneAndANameOfTheTable) {
   std::set<std::string> table;
   for (std::string_view n : kPlaceNames) table.insert(std::string(n));
-  const int kDates[][2] = {{1, 46}, {6, 50}, {2, 68}, {12, 79}, {10, 81}, {6, 86}, {1, 91}, {8, 90}, {3, 103}, {5, 113}};
+  const int kDates[][2] = {{1, 46}, {6, 50}, {2, 68},  {12, 79},  {10, 81},
+                           {6, 86}, {1, 91}, {8, 90}, {3, 103}, {5, 113}};
   for (const auto& d : kDates) {
     for (int seed = 1; seed <= 2; ++seed) {
       SeedRandom(static_cast<uint64_t>(seed * 1000 + d[1]));
