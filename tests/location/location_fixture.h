@@ -1,6 +1,6 @@
-// The state every location check starts from: the scenario record, the
-// location overrides and the generator switches they leave, the map size and
-// the random generator; the battle summary box is replaced by a counter.
+// The state every location check starts from: the reset tables in play, a
+// 100 x 100 open map, no campaign map, the battle summary box replaced by a
+// counter and the random generator seeded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,50 +10,38 @@
 #include <string>
 #include <vector>
 
-#include "flow/battle_state.h"
-#include "flow/scenario.h"
+#include "flow/tables.h"
 #include "location/battle_location.h"
 #include "location/location_picker.h"
 #include "location/map_edges.h"
+#include "location/tables.h"
 #include "saves/campaign_state.h"
-#include "screens/priority_targets.h"
+#include "saves/tables.h"
+#include "screens/tables.h"
 #include "shell/random.h"
 #include "shell/settings.h"
+#include "shell/tables.h"
 #include "terrain/buildings.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
+#include "terrain/tables.h"
 
 inline int gSummaryBoxes = 0;
 
 class LocationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedScenario_ = gScenario;
     savedSettings_ = gSettings;
-    savedTerrain_ = RegionTerrainTable;
     ResetState();
   }
   // Back to the start state, for the cases of a table.
   void ResetState() {
     QueueRandomValues(nullptr, 0);
-    gScenario = ScenarioRec{};
+    ResetGameTables();
+    MapEditorLocationRules = 0;
     gScenario.CampaignRegion = kNoCampaignMap;
     gScenario.Month = 6;
     gScenario.Year = 85;
-    gCamp = 0;
-    gCampNum = 0;
-    ScenarioEditorActive = 0;
-    WaterCondition = 0;
-    PlayerControl = 2;
-    MapSidesFixed = 0;
-    MapEditorLocationRules = 0;
-    EditorVisibilitySetting = 0;
-    gWideRiver = gBeach = 0;
-    WideRiverRandomCourse = 0;
-    LocUrbanisationKept = -1;
-    ResetLocationOverrides();
-    LocNoPaddies = LocFallowFields = 0;
-    AltBuildingStyle = 0;
     gMaxX = 100;
     gMaxY = 100;
     std::memset(gBlock, 0, sizeof gBlock);
@@ -64,15 +52,9 @@ class LocationTest : public ::testing::Test {
   void TearDown() override {
     QueueRandomValues(nullptr, 0);
     BattleSummaryBox = ShowBattleSummary;
-    gScenario = savedScenario_;
-    gSettings = savedSettings_;
-    RegionTerrainTable = savedTerrain_;
-    gCamp = 0;
-    gCampNum = 0;
     MapEditorLocationRules = 0;
-    gWideRiver = gBeach = 0;
-    LocUrbanisationKept = -1;
-    ResetLocationOverrides();
+    gSettings = savedSettings_;
+    ResetGameTables();
   }
 
   // The next draws are these values (R(n) gives v mod n, F(n) v mod n + 1).
@@ -90,7 +72,5 @@ class LocationTest : public ::testing::Test {
   }
 
  private:
-  ScenarioRec savedScenario_{};
   GameSettingsRec savedSettings_{};
-  std::array<RegionTerrainRow, kRegionCount> savedTerrain_{};
 };

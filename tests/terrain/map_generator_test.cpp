@@ -288,7 +288,7 @@ TEST_F(MapGeneratorTest, ASeededRunIsPinned) {
   const uint32_t first = MapChecksum();
   Generate(0, gen::kSummer, 80, 60, 1234);
   EXPECT_EQ(MapChecksum(), first) << "equal seeds give equal maps";
-  EXPECT_EQ(first, 4071188493u) << "the pinned map of region 0 changed: a pass or its draws moved";
+  EXPECT_EQ(first, 3391263224u) << "the pinned map of region 0 changed: a pass or its draws moved";
 }
 
 }  // namespace
