@@ -1,6 +1,7 @@
 // The victory hexes of a generated battle.
 #pragma once
 
-// Places the 21 victory hexes of a generated battle.
-// Stand-in: puts every entry off the map as neutral and clears both sides' priority targets.
+// Places the 21 victory hexes from the map size, the two missions, the
+// attacker's home edge and who commands the sides, with their values and
+// first owners, and clears both sides' priority targets.
 void PlaceVictoryHexes();
