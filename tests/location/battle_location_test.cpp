@@ -27,16 +27,20 @@ struct CampaignCase {
   int campNum, defaultMap, mission;
   Draws draws;  // the campaign's two draws of R(100)
   int region;
+  const char* name;
 };
 
 TEST_F(BattleLocationTest, TheCampaignsDefaultMapChoosesItsRegionAndNoPickIsMade) {
   const CampaignCase cases[] = {
-      {"below 60 open country", 1, 4, 3, {59}, 130},
-      {"then below 60 a city", 1, 4, 3, {60, 59}, 135},
-      {"otherwise a river where player 1 defends", 1, 4, 3, {60, 60}, 140},
-      {"... open country where he attacks", 1, 4, 0, {60, 60}, 130},
-      {"the e-mail campaign draws the same", 5, 1, 3, {60, 59}, 132},
-      {"a user campaign keeps the region it has", 3, 4, 3, {}, 127},
+      {"below 60 open country", 1, 4, 3, {59}, 130, "Desert"},
+      {"then below 60 a city", 1, 4, 3, {60, 59}, 135, "Desert (City)"},
+      {"otherwise a river where player 1 defends", 1, 4, 3, {60, 60}, 140, "Desert (River)"},
+      {"... open country where he attacks", 1, 4, 0, {60, 60}, 130, "Desert"},
+      {"the e-mail campaign draws the same", 5, 1, 3, {60, 59}, 132, "Forest (City)"},
+      {"a user campaign keeps the region it has", 3, 4, 3, {}, 127, "Forest"},
+      {"the plains", 1, 0, 3, {0}, 126, "Plains"},
+      {"the mountains", 1, 2, 3, {0}, 128, "Mountains"},
+      {"the jungle", 1, 3, 3, {0}, 129, "Jungle"},
   };
   for (const CampaignCase& c : cases) {
     SCOPED_TRACE(c.why);
@@ -52,7 +56,7 @@ TEST_F(BattleLocationTest, TheCampaignsDefaultMapChoosesItsRegionAndNoPickIsMade
     AltBuildingStyle = 1;
     Choose(c.draws);
     EXPECT_EQ(gScenario.MapRegionCode, c.region);
-    EXPECT_STREQ(gScenario.LocationName, RegionNames[c.region]);
+    EXPECT_STREQ(gScenario.LocationName, c.name);
     EXPECT_EQ(gBeach, 0) << "the set-up's water conditions are not the campaign's";
     EXPECT_EQ(LocUrbanisationKept, -1) << "a campaign drops the set-up's urbanisation";
     EXPECT_EQ(AltBuildingStyle, 0);
