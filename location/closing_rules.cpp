@@ -261,7 +261,7 @@ void Kenya(PickRec& p, int16_t other) {
 struct SouthAsianLand {
   PlaceId country, north;
   SettlementNames settlements;
-  int8_t villagesFrom, townFrom, cityFrom;  // the steps' draws of R(99) at least these
+  int8_t villagesAbove, townAbove, cityAbove;  // the settlement ladder
 };
 
 int16_t SouthAsianChoice(const SouthAsianLand& c) {
@@ -274,16 +274,8 @@ int16_t SouthAsianChoice(const SouthAsianLand& c) {
     SetSavannah(false);
     return 72;
   }
-  if (base == 238 || R(99) < c.villagesFrom) return base;
-  SetUrbanisation(4);
-  SetPlace(c.settlements.villages);
-  if (R(99) < c.townFrom) return base;
-  SetUrbanisation(5);
-  SetPlace(c.settlements.town);
-  if (R(99) < c.cityFrom) return base;
-  SetUrbanisation(7 + R(2));
-  SetPlace(c.settlements.urban);
-  return 15;
+  if (base == 238) return base;
+  return SettlementLadder(c.villagesAbove, c.townAbove, c.cityAbove, c.settlements) == 3 ? 15 : base;
 }
 
 void Pakistan(PickRec& p, int16_t other) {
@@ -311,7 +303,7 @@ void Pakistan(PickRec& p, int16_t other) {
   DrySeasonByMonth(p.month);
   constexpr SouthAsianLand kPakistan = {
       Place("Pakistan"), Place("Northern Pakistan"),
-      {Place("Pakistan - Villages"), Place("Pakistan - Town"), Place("Pakistan - Urban")}, 51, 71, 91};
+      {Place("Pakistan - Villages"), Place("Pakistan - Town"), Place("Pakistan - Urban")}, 50, 70, 90};
   p.result = SouthAsianChoice(kPakistan);
 }
 
@@ -322,7 +314,7 @@ void India(PickRec& p, int16_t) {
   AltBuildingStyle = 1;
   constexpr SouthAsianLand kIndia = {Place("India"), Place("Northern India"),
                                      {Place("India - Villages"), Place("India - Town"), Place("India - City")},
-                                     51, 71, 71};
+                                     50, 70, 70};
   p.result = SouthAsianChoice(kIndia);
 }
 
@@ -364,16 +356,9 @@ void Indonesia(PickRec& p, int16_t other) {
   SetPlace(Place("Indonesia"));
   RailwayBelow(60, 10);
   p.result = RollLadder({116, {{81, 101}, {81, 83}, {81, 81}, {81, 238}, {81, 200}}, 5});
-  if (R(99) < 51) return;
-  SetUrbanisation(4);
-  SetPlace(Place("Indonesia - Villages"));
-  if (R(99) < 71) return;
-  SetUrbanisation(5);
-  SetPlace(Place("Indonesia - Town"));
-  if (R(99) < 91) return;
-  SetUrbanisation(7 + R(2));
-  SetPlace(Place("Indonesia - Urban"));
-  p.result = 81;
+  constexpr SettlementNames kIndonesia = {Place("Indonesia - Villages"), Place("Indonesia - Town"),
+                                          Place("Indonesia - Urban")};
+  if (SettlementLadder(50, 70, 90, kIndonesia) == 3) p.result = 81;
 }
 
 void Malaysia(PickRec& p, int16_t other) {
@@ -391,16 +376,9 @@ void Malaysia(PickRec& p, int16_t other) {
     p.result = 73;
     return;
   }
-  if (R(99) < 61) return;
-  SetUrbanisation(4);
-  SetPlace(Place("Malaysia - Villages"));
-  if (R(99) < 71) return;
-  SetUrbanisation(5);
-  SetPlace(Place("Malaysia - Town"));
-  if (R(99) < 71) return;
-  SetUrbanisation(7 + R(2));
-  SetPlace(Place("Malaysia - Urban"));
-  p.result = 81;
+  constexpr SettlementNames kMalaysia = {Place("Malaysia - Villages"), Place("Malaysia - Town"),
+                                         Place("Malaysia - Urban")};
+  if (SettlementLadder(60, 70, 70, kMalaysia) == 3) p.result = 81;
 }
 
 void MalayArchipelago(PickRec& p, int16_t) {

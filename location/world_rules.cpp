@@ -15,6 +15,8 @@ constexpr SettlementNames kSouthAmerica = {Place("South America - Villages"), Pl
                                            Place("South America - Urban")};
 constexpr SettlementNames kCentralAmerica = {Place("Central America - Villages"), Place("Central America - Town"),
                                              Place("Central America - Urban")};
+constexpr SettlementNames kSouthernAfrica = {Place("Southern Africa - Villages"), Place("Southern Africa - Town"),
+                                             Place("Southern Africa - Urban")};
 
 bool MayOrJune(const PickRec& p) { return p.month == 5 || p.month == 6; }
 
@@ -233,18 +235,7 @@ void CubaInAfrica(PickRec& p) {
   RailwayBelow(60, 10);
   LocSeasonCode = 96;
   const int16_t a = R(99);
-  if (Above(80)) {
-    SetUrbanisation(4);
-    SetPlace(Place("Southern Africa - Villages"));
-    if (Above(70)) {
-      SetUrbanisation(5);
-      SetPlace(Place("Southern Africa - Town"));
-      if (Above(75)) {
-        SetUrbanisation(7 + R(2));
-        SetPlace(Place("Southern Africa - Urban"));
-      }
-    }
-  }
+  SettlementLadder(80, 70, 75, kSouthernAfrica);
   if (Below(66)) {
     p.result = a < 51 ? 77 : 78;
     return;
@@ -600,8 +591,6 @@ struct AfricanLand {
   bool namib;         // the Namib choice of Angola
 };
 
-constexpr SettlementNames kSouthernAfrica = {Place("Southern Africa - Villages"), Place("Southern Africa - Town"),
-                                             Place("Southern Africa - Urban")};
 constexpr LadderRec kSouthernLadder = {77, {{51, 78}, {71, 93}, {91, 238}}, 3};
 constexpr LadderRec kAngolanLadder = {77, {{51, 78}, {71, 93}, {91, 238}, {56, 116}, {81, 200}}, 5};
 
@@ -632,20 +621,7 @@ void AfricanLandRule(PickRec& p, const AfricanLand& land) {
     return;
   }
   p.result = LadderRegion(land.ladder, draws);
-  if (Above(60)) {
-    SetUrbanisation(4);
-    RailwayBelow(60, 10);
-    SetPlace(land.settlements.villages);
-    if (Above(70)) {
-      SetUrbanisation(5);
-      SetPlace(land.settlements.town);
-      if (Above(70)) {
-        SetUrbanisation(7 + R(2));
-        SetPlace(land.settlements.urban);
-        p.result = 77;
-      }
-    }
-  }
+  if (SettlementLadder(60, 70, 70, land.settlements, true) == 3) p.result = 77;
   if (land.namib && (Above(90) || (Other(p, {56}) == 52 && Above(70)))) {
     SetRailwayChance(0);
     p.result = NamibDesert(51);
