@@ -29,10 +29,6 @@ int InsertSortedNode(int, int, int unit, int count, int value, SortedNodeRec* li
   return count + 1;
 }
 
-// The sight table of the battle comes with the fire rules; until then no
-// enemy is seen.
-int NearestSeenEnemy(int) { return 0; }
-
 void AuxiliaryNotice(int n) {
   if (n != 1) return;
   FillPane(PaneTable[kPaneMessage].pane, 0);

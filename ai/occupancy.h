@@ -17,10 +17,6 @@ struct SortedNodeRec {
 // returns the new count. The caller's list holds at least count + 1 nodes.
 int InsertSortedNode(int a, int b, int unit, int count, int value, SortedNodeRec* list);
 
-// The number of enemy units the unit sees; the nearest becomes the computer
-// opponent's current target.
-// Stand-in: no enemy is seen (0).
-int NearestSeenEnemy(int unit);
 // Message n in the message pane for a second; 1 is the fixed-auxiliary
 // loading refusal.
 void AuxiliaryNotice(int n);

@@ -1,12 +1,21 @@
 #include "ai/tables.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 uint8_t ComputerBuysMounted = 0;
 uint8_t gFormCon[400];
 int16_t PurchaseSide = 0;
 WayPointRec gWay[400][kWayPointsPerFormation];
 uint8_t OccupancyGrid[kOccupancyCells];
+PathStepRec PathSteps[kPathStepLimit];
+int16_t FocusUnit = -1;
+uint8_t AutoPlayActive = 0;
+uint8_t EvadingFlag = 0;
+AiHexRec AiObjectiveHex[2];
+uint8_t CircleDrawOn = 0;
+int16_t LastFireScore[1000];
 
 void ResetAiTables() {
   ComputerBuysMounted = 0;
@@ -14,4 +23,11 @@ void ResetAiTables() {
   PurchaseSide = 0;
   std::memset(gWay, 0, sizeof gWay);
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
+  std::memset(PathSteps, 0, sizeof PathSteps);
+  FocusUnit = -1;
+  AutoPlayActive = 0;
+  EvadingFlag = 0;
+  std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);
+  CircleDrawOn = 0;
+  std::fill(std::begin(LastFireScore), std::end(LastFireScore), int16_t{-1});
 }

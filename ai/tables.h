@@ -29,5 +29,38 @@ extern WayPointRec gWay[400][kWayPointsPerFormation];
 constexpr int kOccupancyCells = 160 * 200;
 extern uint8_t OccupancyGrid[kOccupancyCells];
 
+// The route of the last successful FindPath (ai/path_search.h): step 0 is
+// the last hex of the route, step n-1 (n the result) the hex next to the
+// start; the start itself is not stored. Callers walk it from step n-1 down
+// to step 0 and read it only for a result above 0. All 0 at start.
+struct PathStepRec {
+  int16_t column;
+  int16_t row;
+};
+constexpr int kPathStepLimit = 260;
+extern PathStepRec PathSteps[kPathStepLimit];
+
+// --- The computer's side turn (not saved) ---
+// The enemy the last enemy search settled on; the nearest-enemy searches set
+// it to -1. -1 (none) at start.
+extern int16_t FocusUnit;
+// 1 from the computer turn's first fire pass to its end; 0 at start.
+extern uint8_t AutoPlayActive;
+// 1 while a unit withdraws or takes evasive action (the missile attack reads
+// it); 0 at start.
+extern uint8_t EvadingFlag;
+// Each side's objective hex; 0, 0 (none yet) at start.
+struct AiHexRec {
+  int16_t column;
+  int16_t row;
+};
+extern AiHexRec AiObjectiveHex[2];
+// Each unit's score from its latest ChooseFireTarget in the current computer
+// turn; -1 (none) at start and from the start of every computer turn.
+extern int16_t LastFireScore[1000];
+// 1 while the blast code wants its circles drawn on the map view; 0 at
+// start.
+extern uint8_t CircleDrawOn;
+
 // Every table above back to its value at start.
 void ResetAiTables();

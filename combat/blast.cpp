@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "ai/hex_circles.h"
+#include "ai/tables.h"
+#include "ai/target_choice.h"
 #include "combat/combat_pacing.h"
 #include "combat/tables.h"
 #include "combat/fire_classes.h"
@@ -73,7 +74,9 @@ int BlastRadius(const BlastRec& b) {
 
 void MarkHitHex(int unit) {
   if (!gSettings.ShowBlastCircles || gLoc[unit].hidden) return;
+  CircleDrawOn = 1;
   DrawHexCircle(gLoc[unit].column, gLoc[unit].row, 0, 14);
+  CircleDrawOn = 0;
   BattleSpeedPause();
 }
 
@@ -230,7 +233,9 @@ void BlastHex(int16_t column, int16_t row, int target, int firer, int weaponRow,
   b.r = BlastRadius(b);
 
   if (gSettings.ShowBlastCircles && b.r > 0) {
+    CircleDrawOn = 1;
     DrawHexCircle(column, row, b.r, CircleColour());
+    CircleDrawOn = 0;
     UpdateScreen();
     WaitMs(1000);
   }

@@ -475,3 +475,5 @@ void CloseStreamsWithoutBuffers() {
     if (!RecorderBuffers[s]) gRecChannel[s] = RecorderStreamRec{};
   }
 }
+
+void StampTurnStart() {}

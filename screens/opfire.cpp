@@ -4,3 +4,8 @@
 #include <cstring>
 
 void ResetAllOpFireFilters() { std::memset(OpFireFilters, 0, sizeof OpFireFilters); }
+
+void ResetOpFireFilter(int unit) {
+  if (unit < 0 || unit >= 1000) return;
+  std::memset(&OpFireFilters[unit], 0, sizeof OpFireFilters[unit]);
+}
