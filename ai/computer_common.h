@@ -44,8 +44,9 @@ inline uint8_t& HaltFlag(UnitRec& u) { return u.computerDone; }
 // keeps the unit's largest move of the turn in the same byte.
 inline uint8_t& MoveSignature(UnitRec& u) { return u.spotMark; }
 // The carrier paired with an infantry unit and the other way round; -1 none.
-inline int16_t& TransportPartner(UnitRec& u) { return u.computerLink; }
+// (A 16-bit field of the packed record: read and written by value.)
 inline int16_t TransportPartner(const UnitRec& u) { return u.computerLink; }
+inline void SetTransportPartner(UnitRec& u, int partner) { u.computerLink = static_cast<int16_t>(partner); }
 // 0 none, 1 a barge-carrier ready to take vehicles, 2 boarded a barge.
 inline uint8_t& BargeState(UnitRec& u) { return u.riverKit; }
 inline uint8_t BargeState(const UnitRec& u) { return u.riverKit; }

@@ -271,7 +271,7 @@ void ComputerSideTurn(int side) {
   PoolCheck();
   StartRecording(side);
   if (gScenario.CurrentTurn > 98) return;
-  std::fill(std::begin(LastFireScore), std::end(LastFireScore), int16_t{-1});
+  LastFireScore.fill(-1);
   MarkWaitingReinforcements();
   ClearTurnScreen(side);
   if (computer) {

@@ -66,8 +66,8 @@ void PairCarrier(int carrier, int) {
   }
   if (best < 0) return;
   UnitRec& p = gUnit[best];
-  TransportPartner(c) = static_cast<int16_t>(best);
-  TransportPartner(p) = static_cast<int16_t>(carrier);
+  SetTransportPartner(c, best);
+  SetTransportPartner(p, carrier);
   if (!(turnZero || bestDistance <= 1) || DismountedMark(p) == 1) return;
   bool loaded = LoadPassenger(carrier, best) >= 0;
   for (int next = best + 1; turnZero && loaded && next < count; ++next) {

@@ -15,7 +15,14 @@ uint8_t AutoPlayActive = 0;
 uint8_t EvadingFlag = 0;
 AiHexRec AiObjectiveHex[2];
 uint8_t CircleDrawOn = 0;
-int16_t LastFireScore[1000];
+namespace {
+constexpr std::array<int16_t, 1000> NoScores() {
+  std::array<int16_t, 1000> scores{};
+  for (int16_t& s : scores) s = -1;
+  return scores;
+}
+}  // namespace
+std::array<int16_t, 1000> LastFireScore = NoScores();
 
 void ResetAiTables() {
   ComputerBuysMounted = 0;
@@ -29,5 +36,5 @@ void ResetAiTables() {
   EvadingFlag = 0;
   std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);
   CircleDrawOn = 0;
-  std::fill(std::begin(LastFireScore), std::end(LastFireScore), int16_t{-1});
+  LastFireScore = NoScores();
 }

@@ -4,6 +4,7 @@
 // to it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // 1 while the computer buys units that are to start mounted in carriers; 0 at
@@ -57,7 +58,7 @@ struct AiHexRec {
 extern AiHexRec AiObjectiveHex[2];
 // Each unit's score from its latest ChooseFireTarget in the current computer
 // turn; -1 (none) at start and from the start of every computer turn.
-extern int16_t LastFireScore[1000];
+extern std::array<int16_t, 1000> LastFireScore;
 // 1 while the blast code wants its circles drawn on the map view; 0 at
 // start.
 extern uint8_t CircleDrawOn;

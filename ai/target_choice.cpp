@@ -33,8 +33,10 @@ bool IsObjectiveHelicopterClass(int c) { return Among(c, {203, 204, 221, 222}); 
 
 bool SlotHoldsWeaponClass(int unit, std::initializer_list<int> classes) {
   if (!InUnitTable(unit)) return false;
-  for (int16_t w : gUnit[unit].weapons)
+  for (int k = 0; k < 4; ++k) {
+    const int16_t w = gUnit[unit].weapons[k];
     if (w >= 0 && w < kWeaponRows && Among(WeaponTable[w].weaponClass, classes)) return true;
+  }
   return false;
 }
 

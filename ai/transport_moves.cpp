@@ -168,7 +168,8 @@ bool HelicopterHasStrikeWeapon(int unit) {
   if (!InUnitTable(unit)) return false;
   const UnitRec& u = gUnit[unit];
   if (u.unitClass != 53 && u.unitClass != 204) return false;
-  for (int16_t w : u.weapons) {
+  for (int k = 0; k < 4; ++k) {
+    const int16_t w = u.weapons[k];
     if (w < 0 || w >= kWeaponRows) continue;
     const WeaponRec& weapon = WeaponTable[w];
     if ((weapon.kill[kAmmoHe] > 12 || Among(weapon.weaponClass, {13, 20, 21})) && weapon.warhead > 1) return true;

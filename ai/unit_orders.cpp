@@ -177,12 +177,12 @@ void PairTransports(int side) {
     if (!u.inPlay || u.side != side) continue;
     const PairingNeeds needs = PairingNeedsOf(u);
     if (needs.wantedKind < 0) {
-      TransportPartner(u) = -1;
+      SetTransportPartner(u, -1);
       continue;
     }
     const int partner = TransportPartner(u);
     if (FitPartner(partner, side, needs.wantedKind, needs.partnerStatusBelow) && gUnit[partner].speed > 0) continue;
-    TransportPartner(u) = -1;
+    SetTransportPartner(u, -1);
     int best = -1, bestDistance = kNoEnemyNear + 1;
     for (int j = 0; j < count; ++j) {
       const UnitRec& c = gUnit[j];
@@ -195,8 +195,8 @@ void PairTransports(int side) {
       }
     }
     if (best < 0) continue;
-    TransportPartner(u) = static_cast<int16_t>(best);
-    TransportPartner(gUnit[best]) = static_cast<int16_t>(i);
+    SetTransportPartner(u, best);
+    SetTransportPartner(gUnit[best], i);
   }
 }
 
