@@ -279,7 +279,7 @@ void ComputerSideTurn(int side) {
     ArriveReinforcements(side);
     RunObservationFlights(side);
   }
-  SelectedWeaponSlot = 0;
+  SelectedSlot = 0;
   LookAround(side);
   DetonateDemolitions(side);
   const int aggression = TurnAggression(side);

@@ -12,7 +12,6 @@ uint8_t MapPreviewOn = 0;
 uint8_t HitChancePreview = 0;
 uint8_t OrdersTurnFinished = 0;
 uint8_t DeployScreenActive = 0;
-uint8_t SelectedWeaponSlot = 0;
 
 void ResetScreensTables() {
   std::memset(OpFireFilters, 0, sizeof OpFireFilters);
@@ -25,5 +24,4 @@ void ResetScreensTables() {
   HitChancePreview = 0;
   OrdersTurnFinished = 0;
   DeployScreenActive = 0;
-  SelectedWeaponSlot = 0;
 }

@@ -72,8 +72,6 @@ extern uint8_t OrdersTurnFinished;
 // 1 while the deployment map screen runs, when spotting passes do nothing; 0
 // at start.
 extern uint8_t DeployScreenActive;
-// 0: the fire command fires every slot; 1..4: only that slot (0 at start).
-extern uint8_t SelectedWeaponSlot;
 
 // 1 while the orders and target screens work out a hit chance to show, so
 // that the draws of the moment of firing stay out of it; 0 at start.
