@@ -43,7 +43,9 @@ std::string BattleScript() {
   s += Button(250, 150) + Button(250, 192);    // HUMAN DEPLOY, QUIT DEPLOY
   s += "wait 1000\n" + Snapshot("turn.png");
   s += Button(250, 144) + Button(250, 228);    // START TURN, QUIT ORDERS
-  s += "wait 3000\n" + Snapshot("after.png");
+  // The computer plays side 1's turns to the end of the battle, showing its
+  // passes as it goes.
+  s += "wait 40000\n" + Snapshot("after.png");
   s += Button(454, 413) + "wait 1200\n" + Snapshot("closing.png");  // EXIT
   return s;
 }
