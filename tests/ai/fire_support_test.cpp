@@ -27,6 +27,13 @@ struct FireSupportTest : AiFixture {
     gUnit[m].smokeRounds = 10;
     return m;
   }
+  static void PlotMissionFor(int unit, int column, int row, int delay) {
+    UnitRec& u = gUnit[unit];
+    u.orderWord = kOrderBombard;
+    u.missionColumn = static_cast<uint8_t>(column);
+    u.missionRow = static_cast<uint8_t>(row);
+    u.missionDelay = static_cast<uint8_t>(delay);
+  }
   static bool Plotted(int unit, int order, int column, int row) {
     const UnitRec& u = gUnit[unit];
     return u.orderWord == order && u.missionColumn == column && u.missionRow == row;
@@ -121,6 +128,35 @@ TEST_F(FireSupportTest, ASmokeScreenNeedsTheEnemyTenHexesOff) {
   PlanSmokeScreen(observer);
   // The midpoint 20, 10; the smoke between it and the enemy at 17, 10.
   EXPECT_TRUE(Plotted(smoker, kOrderSmokeMission, 17, 10));
+}
+
+// At the end of the turn a plotted bombardment moves onto the best enemy
+// within 5 hexes of its hex while it is 4 sixths or less from landing, and is
+// called off when friends stand close to its hex and enemies do not.
+TEST_F(FireSupportTest, PlottedBombardmentsShiftOntoNearEnemiesOrAreCalledOff) {
+  const int f0 = AddFormation(0);
+  const int mortar = Mortar(25, 4);
+  const int enemy = AddMember(f0, 13, 10, {.weapon = tube});
+  struct Case {
+    int16_t enemyColumn;
+    int delay;
+    bool shifted;
+  };
+  const Case cases[] = {{13, 4, true}, {13, 5, false}, {17, 4, false}};
+  for (const Case& c : cases) {
+    gLoc[enemy].column = c.enemyColumn;
+    PlotMissionFor(mortar, 10, 10, c.delay);
+    ShiftSideBombards(1);
+    EXPECT_EQ(+gUnit[mortar].orderWord, kOrderBombard);
+    EXPECT_EQ(+gUnit[mortar].missionColumn, c.shifted ? c.enemyColumn : 10) << "enemy at " << c.enemyColumn;
+    if (c.shifted) EXPECT_EQ(+gUnit[mortar].missionDelay, c.delay + 1) << "3 hexes on: half of it added";
+  }
+  // Three rifle squads of side 1 on the mission hex and no enemy near it.
+  gLoc[enemy].column = 25;
+  for (int16_t r : {9, 10, 11}) AddMember(formation, 10, r, {.weapon = tube});
+  PlotMissionFor(mortar, 10, 10, 5);
+  ShiftSideBombards(1);
+  EXPECT_EQ(+gUnit[mortar].orderWord, kOrderNone);
 }
 
 // Where an aircraft comes from and leaves by: the allowed direction with the
