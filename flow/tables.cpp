@@ -15,6 +15,10 @@ uint8_t PurchaseExitHidden = 0;
 uint8_t gCompDeploy[2];
 uint8_t gCompBuy[2];
 uint8_t SideIsComputer[2];
+int32_t TurnHandedOver = 0;
+uint8_t GameEndedByPlayer = 0;
+uint8_t DebugEndRequest = 0;
+uint8_t InterruptFlag = 0;
 
 void ResetFlowTables() {
   std::memset(&gScenario, 0, sizeof gScenario);
@@ -30,4 +34,8 @@ void ResetFlowTables() {
   std::memset(gCompDeploy, 0, sizeof gCompDeploy);
   std::memset(gCompBuy, 0, sizeof gCompBuy);
   std::memset(SideIsComputer, 0, sizeof SideIsComputer);
+  TurnHandedOver = 0;
+  GameEndedByPlayer = 0;
+  DebugEndRequest = 0;
+  InterruptFlag = 0;
 }

@@ -140,5 +140,17 @@ extern uint8_t gCompDeploy[2];
 extern uint8_t gCompBuy[2];
 extern uint8_t SideIsComputer[2];
 
+// 1 once a side of a password game has confirmed the end of its turn on the
+// orders screen; 0 at start.
+extern int32_t TurnHandedOver;
+// 1 when a player ended a game without passwords from the orders screen; 0
+// at start.
+extern uint8_t GameEndedByPlayer;
+// End request 1..5 of the debug setting FLAGCheatOn, 0 (none) at start.
+extern uint8_t DebugEndRequest;
+// Set by every attack that is shown (a mover's driver then stops); 0 at
+// start.
+extern uint8_t InterruptFlag;
+
 // Every table above back to its value at start.
 void ResetFlowTables();

@@ -1,0 +1,3 @@
+#include "movement/auto_save.h"
+
+bool AutoSaveGame() { return true; }

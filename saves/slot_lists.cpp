@@ -1,0 +1,3 @@
+#include "saves/slot_lists.h"
+
+void SaveGameList(int) {}
