@@ -46,7 +46,9 @@ void Offer(Candidate* c, int row, int formation, int place, bool ascending) {
 }
 
 // One scan for both directions: the same formation beyond the place, then
-// the formations beyond, then the wrap from the other end.
+// the formations beyond, then the wrap from the other end. The wrap also
+// takes the places before the unit's own in its formation, so that a side
+// of a single formation still comes round to its first unit.
 int StepInOrder(int unit, int side, bool includeAll, bool forward) {
   const int F = ValidUnit(unit) ? gUnit[unit].formation : -1;
   const int P = ValidUnit(unit) ? gUnit[unit].place : -1;
@@ -55,7 +57,10 @@ int StepInOrder(int unit, int side, bool includeAll, bool forward) {
     if (!Selectable(r, side, includeAll)) continue;
     const int f = gUnit[r].formation, p = gUnit[r].place;
     if (f == F) {
-      if (forward ? p > P : p < P) Offer(&same, r, f, p, forward);
+      if (forward ? p > P : p < P)
+        Offer(&same, r, f, p, forward);
+      else if (p != P)
+        Offer(&wrap, r, f, p, forward);
     } else if (forward ? f > F : f < F) {
       Offer(&beyond, r, f, p, forward);
     } else {
