@@ -60,10 +60,10 @@ TEST_F(DeploymentHelpers, PassengersShareTheStatusAndStayAboardAtTheStart) {
   }
   SetObjectHex(transport, 9, 9);
   PlaceUnitsAtPresetHexes(1);
-  EXPECT_EQ(gLoc[transport].column, 6);
-  EXPECT_EQ(gLoc[transport].row, 6);
-  EXPECT_EQ(gLoc[transport].hidden, 0);
-  for (int p : passengers) EXPECT_EQ(gLoc[p].column, -1) << "aboard, off the map";
+  EXPECT_EQ(+gLoc[transport].column, 6);
+  EXPECT_EQ(+gLoc[transport].row, 6);
+  EXPECT_EQ(+gLoc[transport].hidden, 0);
+  for (int p : passengers) EXPECT_EQ(+gLoc[p].column, -1) << "aboard, off the map";
 }
 
 TEST_F(DeploymentHelpers, PlacingAtTheBattleStart) {
@@ -83,12 +83,12 @@ TEST_F(DeploymentHelpers, PlacingAtTheBattleStart) {
   const int unset = Add({0, 0, 5, 9, 9});
   gUnit[unset].campaignStatus = kAuxFixed;
   PlaceUnitsAtPresetHexes(0);
-  EXPECT_EQ(gLoc[aux].column, -1);
-  EXPECT_EQ(gLoc[fixed].column, 7);
-  EXPECT_EQ(gLoc[fixed].hidden, 1) << "placed unseen when asked";
-  EXPECT_EQ(gLoc[reinforcement].column, 5) << "reinforcements are left alone";
-  EXPECT_EQ(gLoc[nowhere].column, -1) << "a preset hex off the map keeps the unit off it";
-  EXPECT_EQ(gLoc[unset].column, -1);
+  EXPECT_EQ(+gLoc[aux].column, -1);
+  EXPECT_EQ(+gLoc[fixed].column, 7);
+  EXPECT_EQ(+gLoc[fixed].hidden, 1) << "placed unseen when asked";
+  EXPECT_EQ(+gLoc[reinforcement].column, 5) << "reinforcements are left alone";
+  EXPECT_EQ(+gLoc[nowhere].column, -1) << "a preset hex off the map keeps the unit off it";
+  EXPECT_EQ(+gLoc[unset].column, -1);
 }
 
 TEST_F(DeploymentHelpers, EntrenchmentBitsWithoutAMarkerAreCleared) {
@@ -103,9 +103,9 @@ TEST_F(DeploymentHelpers, EntrenchmentBitsWithoutAMarkerAreCleared) {
   unused.column = unused.row = 5;
   unused.ownerSide = -1;
   ClearOrphanHexFlags();
-  EXPECT_EQ(gBlock[3][3].flags, kVehicle);
-  EXPECT_EQ(gBlock[4][4].flags, kInfantry);
-  EXPECT_EQ(gBlock[5][5].flags, 0u);
+  EXPECT_EQ(+gBlock[3][3].flags, kVehicle);
+  EXPECT_EQ(+gBlock[4][4].flags, kInfantry);
+  EXPECT_EQ(+gBlock[5][5].flags, 0u);
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ struct Experience : SmallBattlefield {
     const int u = Add({0, 0, 0, 4, 4, unitClass});
     gUnit[u].experience = static_cast<uint8_t>(experience);
     gUnit[u].leader = static_cast<int16_t>(u);
-    UnitTypeTable[u].cost = static_cast<int16_t>(value);
-    UnitTypeTable[u].inUse = 1;
-    gUnit[u].typeRow = static_cast<int16_t>(u);
+    const int type = u % kUnitTypeRows;
+    UnitTypeTable[type].cost = static_cast<int16_t>(value);
+    UnitTypeTable[type].inUse = 1;
+    gUnit[u].typeRow = static_cast<int16_t>(type);
     return u;
   }
 };
@@ -76,7 +77,7 @@ TEST_F(Experience, AKillIsWorthItsValueTimesTheKillersGreenness) {
   EXPECT_EQ(gLeadExp[killer][0], 399) << "the leader amount is the full 2 x d";
   EXPECT_EQ(gUnitExp[killer], 199 + 198);
   EXPECT_EQ(gLeadExp[head][0], 99);
-  EXPECT_EQ(gLeader[killer].kills, 8);
+  EXPECT_EQ(+gLeader[killer].kills, 8);
   EXPECT_LT(gUnit[killer].suppression, 4) << "a kill calms the killer";
 }
 
@@ -86,14 +87,14 @@ TEST_F(Experience, KillsOfOrByNobodyAndRowsOfAnyNumber) {
   CreditKill(victim, -1);
   CreditKill(victim, 900);
   EXPECT_EQ(gUnitExp[victim], 0);
-  EXPECT_EQ(gLeader[victim].kills, 0);
+  EXPECT_EQ(+gLeader[victim].kills, 0);
 
   // Without a leader the kill is not counted on any leader row.
   const int lone = Soldier(68, 130, 2);
   gUnit[lone].leader = -1;
   gLeader[0].kills = 0;
   CreditKill(lone, victim);
-  EXPECT_EQ(gLeader[0].kills, 0);
+  EXPECT_EQ(+gLeader[0].kills, 0);
 
   // Rows from 500 on gain like the others.
   while (gUnitRowCount < 600) Add({0, 0, 0, 4, 4});

@@ -134,14 +134,14 @@ TEST_F(UnitHelpers, UndoPutsTheUnitBackAsItWasSaved) {
   unit.hullFacing = unit.turretFacing = 0;
   gLoc[u].direction1 = 2;
   UndoLastMove();
-  EXPECT_EQ(gLoc[u].column, 4);
-  EXPECT_EQ(gLoc[u].row, 4);
+  EXPECT_EQ(+gLoc[u].column, 4);
+  EXPECT_EQ(+gLoc[u].row, 4);
   EXPECT_EQ(unit.movementUsed, 2);
   EXPECT_EQ(unit.hexesMoved, 1);
   EXPECT_EQ(unit.status, kStatusReady);
   EXPECT_EQ(unit.hullFacing, 63);
   EXPECT_EQ(unit.turretFacing, 117);
-  EXPECT_EQ(gLoc[u].direction1, 2) << "the directions the pictures are drawn in stay";
+  EXPECT_EQ(+gLoc[u].direction1, 2) << "the directions the pictures are drawn in stay";
   EXPECT_EQ(CursorHex.col, 4);
 
   // A turned unit cannot be undone; a save of -1 records nothing.
@@ -149,7 +149,7 @@ TEST_F(UnitHelpers, UndoPutsTheUnitBackAsItWasSaved) {
   UndoMoveRecord.UndoUnit = -1;
   SaveMoveForUndo(-1);
   UndoLastMove();
-  EXPECT_EQ(gLoc[u].column, 6);
+  EXPECT_EQ(+gLoc[u].column, 6);
   EXPECT_EQ(UndoMoveRecord.UndoUnit, -1);
 }
 
