@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/line_of_sight.h"
 #include "combat/hit_chance.h"
 #include "combat/unit_effects.h"
 #include "forces/unit_tables.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/suppression.h"
 #include "combat/unit_effects.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"

@@ -1,6 +1,9 @@
 // The commands of the orders screen's buttons and of the keys no button
 // took. Every command checks the current unit's state first and sets the
 // redraw flag; refusals are messages in the message pane.
+#include "combat/spotting.h"
+#include "combat/destruction.h"
+#include "movement/crews.h"
 #include "ai/bombard_planning.h"
 #include "combat/fire_command.h"
 #include "combat/fire_services.h"
@@ -14,7 +17,6 @@
 #include "forces/unit_status.h"
 #include "forces/unit_tables.h"
 #include "movement/auto_save.h"
-#include "movement/crew_and_hexes.h"
 #include "movement/entry_cost.h"
 #include "movement/retreat_and_rally.h"
 #include "saves/data_files.h"

@@ -1,5 +1,6 @@
 #include "screens/orders_map.h"
 
+#include "combat/spotting.h"
 #include "ai/occupancy.h"
 #include "combat/fire_services.h"
 #include "flow/tables.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/line_of_sight.h"
+#include "combat/spotting.h"
 #include "ai/occupancy.h"
 #include "ai/path_search.h"
 #include "combat/fire_command.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/line_of_sight.h"
+#include "combat/spotting.h"
 #include "combat/fire_command.h"
 #include "combat/fire_services.h"
 #include "combat/hit_chance.h"

@@ -1,5 +1,6 @@
 #include "screens/unit_helpers.h"
 
+#include "combat/spotting.h"
 #include "combat/fire_services.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"

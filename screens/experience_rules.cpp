@@ -1,3 +1,0 @@
-#include "screens/experience_rules.h"
-
-void CreditKill(int, int) {}
