@@ -112,8 +112,11 @@ int16_t FindPath(int unit, int budget, int startColumn, int startRow, int target
       int16_t nc, nr;
       HexStep(d, 1, node.column, node.row, &nc, &nr);
       if (!InsideSearchArea(nc, nr)) continue;
-      const int v = node.value - HexEntryCost(nc, nr, unit, 0);
+      // A neighbour already holding this much budget cannot gain by any
+      // cost, which is never negative: its price is not asked.
       const int there = Cell(nc, nr);
+      if (PathBudgetGrid[there] >= node.value) continue;
+      const int v = node.value - HexEntryCost(nc, nr, unit, 0);
       if (PathBudgetGrid[there] >= v) continue;
       PathBudgetGrid[there] = static_cast<int16_t>(v);
       if (count >= kOpenNodeLimit) return -1;
