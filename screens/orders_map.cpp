@@ -187,6 +187,7 @@ void Redraw(OrdersScreenState& s) {
   PoolCheck();
   ResetInput();
   LayoutScreen();
+  SetZoom(MapViewState.zoomLevel);
   if (s.unit >= UnitRowLimit()) PickFirstOrdersUnit(s);
   BeginMenu(&OrdersMenu);
   SelectedWeaponSlot = 0;
@@ -248,6 +249,7 @@ void PlaceStartCursor() {
 void Enter(OrdersScreenState& s) {
   ActiveSide = s.side;
   LayoutScreen();
+  SetZoom(MapViewState.zoomLevel);
   SelectCursor(MouseShapes, 0);
   ClearActiveMenus();
   GameEndedByPlayer = 0;
