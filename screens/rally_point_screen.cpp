@@ -60,6 +60,7 @@ constexpr RallyButton kRallyButtons[] = {
     {kEscapeId, 68, 128, 485, 0, "Exit To Main Menu [ESC]"},
 };
 constexpr int kWholeScreenFrame = 5;
+constexpr int kPanelInk = 1;
 
 bool ValidUnit(int unit) { return unit >= 0 && unit < kUnitRows; }
 bool ValidFormation(int f) { return f >= 0 && f < kFormationRows; }
@@ -134,7 +135,10 @@ void DrawRallyScreen(const RallyState& r, int* unit) {
   FillPane(PaneTable[kPaneRightPanel].pane, 10);
   SetCurrentPane(kPaneRightPanel);
   OpenMenu(&OrdersMenu, 14, 395, -1, "");
+  // Dark ink: the panel is the light grey of colour 10.
+  TextColours[0][9] = kPanelInk;
   PrintAt(12, 12, "SET RALLY POINT");
+  TextColours[0][9] = 10;
   for (const RallyButton& b : kRallyButtons) {
     AddPictureItem(&OrdersMenu, b.id, b.x, b.y, CurrentShapeSet(), b.frame, b.key);
     AddHelpText(b.id, "%s", b.help);
@@ -142,7 +146,7 @@ void DrawRallyScreen(const RallyState& r, int* unit) {
   PlaceMarker(r);
   const FormationRec& e = Shown(r);
   if (e.rallyColumn != 0 && e.rallyRow != 0) {
-    TextColours[0][9] = 11;
+    TextColours[0][9] = kPanelInk;
     PrintAt(2, 168, "Rally Hex: %d,%d", e.rallyColumn, e.rallyRow);
     TextColours[0][9] = 10;
   }

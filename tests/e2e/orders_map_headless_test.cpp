@@ -226,4 +226,30 @@ TEST_F(OrdersMapCheck, EveryExitLeavesTheTurnAsTheExitTableSays) {
   EXPECT_EQ(+gLoc[squad].column, 8);
 }
 
+// The target screen over an enemy in sight, a target chosen with it, and a
+// formation's rally hex set on the rally point screen by a click.
+TEST_F(OrdersMapCheck, TheTargetAndRallyPointScreens) {
+  const int16_t rallyColumn = 6, rallyRow = 12;
+  std::string script = "move 300 240\nwait 1200\nkey t\nwait 1000\n" + Snapshot("target.png");
+  script += "key t\nwait 800\ntext ^\nwait 1000\n" + Snapshot("rally.png");
+  script += Click(At(8, 9, rallyColumn, rallyRow)) + Snapshot("rally-set.png") + "key Esc\nwait 800\n";
+  script += "key q\nwait 300\nkey y\n";
+  ASSERT_NO_FATAL_FAILURE(Start(script));
+  const int patton = NewUnit(kPatton, 8, 9, 0);
+  ASSERT_NE(LoadOobFile(11), nullptr);
+  const int enemy = NewUnit(kPatton, 12, 8, 1);
+  ASSERT_NE(LoadOobFile(12), nullptr);
+  gUnit[patton].formation = 3;
+  gForm[3].inUse = 1;
+  gForm[3].side = 0;
+  gForm[3].head = static_cast<int16_t>(patton);
+  OrdersMapScreen(0);
+  alarm(0);
+  EXPECT_EQ(TurnHandedOver, 1);
+  EXPECT_EQ(+gUnit[patton].orderWord, enemy) << "the enemy in sight became the target";
+  EXPECT_EQ(gForm[3].rallyColumn, rallyColumn);
+  EXPECT_EQ(gForm[3].rallyRow, rallyRow);
+  for (const char* name : {"target.png", "rally.png", "rally-set.png"}) EXPECT_TRUE(fs::exists(out / name)) << name;
+}
+
 }  // namespace
