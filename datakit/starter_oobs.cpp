@@ -11,7 +11,7 @@ const int kStarterNations[kStarterNationCount] = {1, 3, 4, 6, 7, 11, 12, 44};
 
 namespace {
 
-// What most types of a class have: target size, movement class (0 foot,
+// What most types of a class have: target size, locomotion (0 foot,
 // 1 wheel, 2 armoured wheel, 3 track, 4 barge, 5 boat, 7 air), radio
 // chance, vision, rate of fire, survivability, lift (level x 100 +
 // capacity) and the load cost it weighs as a passenger.
@@ -34,6 +34,13 @@ constexpr ClassDefaults kClassDefaults[] = {
     {155, 0, 0, 100, 0, 2, 0, 0, 0},    {156, 0, 0, 100, 0, 2, 0, 0, 0},   {203, 4, 7, 100, 12, 3, 2, 0, 0},
     {204, 4, 7, 100, 10, 2, 1, 12, 0},  {205, 5, 7, 100, 10, 1, 1, 130, 0}, {206, 1, 0, 40, 10, 1, 0, 0, 0},
 };
+
+// The file's movement class counts one above the locomotion it gives (2 Wheel,
+// 3 A/T Wheel, 4 Track, as the data editor names them), and 0 leaves the
+// class's own locomotion: the only way to say foot, barge, boat or air.
+uint8_t FileMoveClass(uint8_t locomotion) {
+  return locomotion >= 1 && locomotion <= 3 ? static_cast<uint8_t>(locomotion + 1) : 0;
+}
 
 const ClassDefaults* DefaultsOf(int unitClass) {
   for (const ClassDefaults& d : kClassDefaults)
@@ -112,7 +119,7 @@ bool LoadUnits(const SourceTable& t, int nation, std::string* error) {
     u.fireControl = byte("Fire Control");
     u.stabiliser = byte("Stabiliser");
     u.size = byte("Size", d->size);
-    u.moveClass = byte("Move Class ID", d->move);
+    u.moveClass = byte("Move Class ID", FileMoveClass(d->move));
     u.radio = byte("Radio%", d->radio);
     u.vision = byte("Vision", d->vision);
     u.rateOfFire = byte("Rate of Fire", d->rateOfFire);

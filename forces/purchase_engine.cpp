@@ -385,10 +385,10 @@ void BuyComputerForce(int side) {
   SelectCursor(MouseShapes, 0);
 }
 
-void SaveHandoverGame(int slot, bool force) {
-  if (!force && gEmail[14] == 0) return;
+bool SaveHandoverGame(int slot, bool force) {
+  if (!force && gEmail[14] == 0) return true;
   SaveBlockList list = DefaultBlockList;
   for (int id : {48, 49, 50, 55, 58, 60, 61}) AddSaveBlockId(id, &list);
-  CountPbemEvent(CurrentPbemSlot, slot, 0, 0, -1);
-  WriteSaveFile(kSaveKindPbem, CurrentPbemSlot, 0, &list);
+  CountPbemEvent(CurrentPbemSlot, slot, 0, 0);
+  return WriteSaveFile(kSaveKindPbem, CurrentPbemSlot, 0, &list);
 }

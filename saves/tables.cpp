@@ -16,6 +16,7 @@ char gScenName[100];
 uint8_t gScenNotes[2];
 uint8_t gHQ[780];
 PbemBlockRec PbemBlock;
+PbemCountersRec PbemCounters{};
 int16_t gCamp = 0;
 uint8_t gCampNum = 0;
 uint8_t RebuildMenuOpen = 0;
@@ -42,6 +43,7 @@ void ResetSavesTables() {
   std::memset(gScenNotes, 0, sizeof gScenNotes);
   std::memset(gHQ, 0, sizeof gHQ);
   std::memset(&PbemBlock, 0, sizeof PbemBlock);
+  PbemCounters = PbemCountersRec{};
   gCamp = 0;
   gCampNum = 0;
   RebuildMenuOpen = 0;

@@ -106,6 +106,15 @@ static_assert(offsetof(PbemBlockRec, fails1) == 288);
 static_assert(offsetof(PbemBlockRec, folder2) == 292);
 static_assert(offsetof(PbemBlockRec, fails2) == 548);
 extern PbemBlockRec PbemBlock;
+// Each player's loads, quits and failed checks in the PBEM game being
+// played (the live copies of PbemBlock's counters); cleared when a game
+// starts from the start menu. All 0 at start.
+struct PbemCountersRec {
+  int32_t loads[2];
+  int32_t quits[2];
+  int32_t fails[2];
+};
+extern PbemCountersRec PbemCounters;
 
 // Campaign values, all 0 at start.
 // 0 outside campaigns; 1 while a campaign force is bought (new units are

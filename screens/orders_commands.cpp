@@ -8,6 +8,7 @@
 #include "combat/fire_command.h"
 #include "combat/fire_services.h"
 #include "combat/smoke.h"
+#include "combat/combat_pacing.h"
 #include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"

@@ -10,6 +10,7 @@
 #include "combat/fire_services.h"
 #include "combat/hit_chance.h"
 #include "combat/tables.h"
+#include "combat/combat_pacing.h"
 #include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"

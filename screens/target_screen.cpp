@@ -9,6 +9,7 @@
 #include "combat/hit_chance.h"
 #include "combat/rate_of_fire.h"
 #include "combat/tables.h"
+#include "combat/combat_pacing.h"
 #include "combat/unit_effects.h"
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"

@@ -82,10 +82,12 @@ TEST_F(StarterOobsTest, SlotsWithAFixedMeaning) {
     EXPECT_EQ(OobUnits[hq.subUnits[0]].unitClass, 55);
     EXPECT_EQ(OobUnits[249].unitClass, 54);
     EXPECT_EQ(OobUnits[249].moveClass, 0);
+    // The boat and the barge keep their class's own locomotion (movement
+    // class 0): the file's 4 and 5 would give track and vessel.
     EXPECT_EQ(OobUnits[246].unitClass, 42);
-    EXPECT_EQ(OobUnits[246].moveClass, 5);
+    EXPECT_EQ(OobUnits[246].moveClass, 0);
     EXPECT_EQ(OobUnits[247].unitClass, 41);
-    EXPECT_EQ(OobUnits[247].moveClass, 4);
+    EXPECT_EQ(OobUnits[247].moveClass, 0);
     const OobWeaponRec& bomb = OobWeapons[198];
     EXPECT_EQ(bomb.name, "1000lb Bomb");
     EXPECT_EQ(bomb.weaponClass, 11);

@@ -5,6 +5,8 @@
 
 #include "datakit/starter_oobs.h"
 #include "forces/purchase_engine.h"
+#include "forces/unit_creation.h"
+#include "forces/unit_slots.h"
 #include "forces_fixture.h"
 #include "oobfiles/obat_image.h"
 
@@ -51,6 +53,30 @@ TEST_F(StarterPurchase, EveryTemplateBuysWholeWithTypesInServiceEveryYear) {
       }
     }
     EXPECT_GT(offered, 1000) << nation;
+  }
+}
+
+// Each starter type moves as its kind of vehicle once the game has made a
+// unit of it: a truck on wheels, a tank on tracks, a squad on foot.
+TEST_F(StarterPurchase, TypesMoveAsTheirClass) {
+  struct { int unitClass, locomotion; } const kCases[] = {
+      {1, 0}, {11, 2}, {12, 3}, {23, 2}, {26, 1}, {27, 1}, {41, 4}, {42, 5}, {44, 7}, {203, 7}, {205, 7},
+  };
+  for (int nation : kStarterNations) {
+    gScenario.Nation[0] = static_cast<uint8_t>(nation);
+    ForgetLoadedOob();
+    CurrentOob = static_cast<uint16_t>(nation);
+    ASSERT_EQ(LoadObat(nation), 0);
+    for (int slot = 1; slot < kObatUnitSlots; ++slot) {
+      const OobUnitRec& type = OobUnits[slot];
+      if (type.name.empty()) continue;
+      for (const auto& c : kCases) {
+        if (type.unitClass != c.unitClass) continue;
+        ASSERT_GT(CreateUnit(0, slot, 0, false), 0) << nation << " " << type.name;
+        EXPECT_EQ(gUnit[0].moveClass, c.locomotion) << nation << " " << type.name;
+        RemoveUnit(0);
+      }
+    }
   }
 }
 
