@@ -152,12 +152,12 @@ TEST_F(OrdersMapCheck, APlayerSelectsMovesTurnsAndEndsTheTurn) {
 TEST_F(OrdersMapCheck, EveryExitLeavesTheTurnAsTheExitTableSays) {
   const std::string endGame = Button(53, 26 + 30 * 9);
   std::string script = "move 300 240\n";
-  script += "wait 1200\nkey q\nwait 300\nkey y\n";                               // 1 end turn
-  script += "wait 1200\n" + endGame + "key y\n";                                   // 2 end game
-  script += "wait 1200\n" + endGame + "key y\nwait 2500\nkey Space\n";           // 3 keep for later
-  script += "wait 1200\nkey q\nwait 300\nkey y\n";                               // 4 PBEM end turn
-  script += "wait 1200\nkey 3\n";                                                  // 5 debug end
-  script += "wait 1200\nkey 3\nwait 300\nkey p\nwait 300\nkey x\nwait 300\nkey z\nwait 300\n"
+  script += "wait 2000\nkey q\nwait 300\nkey y\n";                               // 1 end turn
+  script += "wait 2000\n" + endGame + "key y\n";                                   // 2 end game
+  script += "wait 2000\n" + endGame + "key y\nwait 2500\nkey Space\n";           // 3 keep for later
+  script += "wait 2000\nkey q\nwait 300\nkey y\n";                               // 4 PBEM end turn
+  script += "wait 2000\nkey 3\n";                                                  // 5 debug end
+  script += "wait 2000\nkey 3\nwait 300\nkey p\nwait 300\nkey x\nwait 300\nkey z\nwait 300\n"
             "key q\nwait 300\nkey y\n";                                             // 6 neither
   script += "wait 1500\n" + Snapshot("wide.png") + "key q\nwait 300\nkey y\n";  // 7 wide layout
   ASSERT_NO_FATAL_FAILURE(Start(script));

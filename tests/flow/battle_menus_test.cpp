@@ -47,6 +47,19 @@ struct BattleMenus : ScreenDriver {
 // Buttons of the turn and deployment menus at x 250.
 void MenuButton(int y) { ScreenDriver::ClickButton(250, y); }
 
+// Passes until the condition holds.
+void WaitFor(bool (*ready)()) { ScreenDriver::actions.push_back(ready); }
+
+// The orders screen ends the turn once its buttons are up (its menu forgets
+// keys typed before it opens), and the y goes to its question.
+void EndOrdersTurn() {
+  WaitFor([] { return IsMenuActive(&OrdersMenu) && FindItem(&OrdersMenu, kOrdersEndTurn) != nullptr; });
+  ScreenDriver::Key('q');
+  WaitFor([] { return ScreenDriver::Drew("Do you want to end your turn now? Y/N"); });
+  ScreenDriver::Pause(10);
+  ScreenDriver::Key('y');
+}
+
 // A stale report of a finished turn is cleared before the orders screen
 // opens, and the screen reports again when it ends the turn: the menu ends
 // with it, without QUIT ORDERS.
@@ -55,9 +68,7 @@ TEST_F(BattleMenus, TurnMenuEndsWithTheOrdersScreensEndOfTurn) {
   OrdersTurnFinished = 1;
   TurnHandedOver = 0;
   MenuButton(144);  // START TURN
-  Pause(100);       // the orders screen opens (its menu forgets keys typed before)
-  Key('q');         // and ends the turn
-  Key('y');
+  EndOrdersTurn();
   EXPECT_EQ(TurnMenu(0), 1);
   EXPECT_EQ(pendingInputs, 0);
   EXPECT_EQ(+OrdersTurnFinished, 1);
@@ -73,9 +84,7 @@ TEST_F(BattleMenus, TurnMenuIsSkippedAfterTheFirstTurnAgainstTheComputer) {
   PlayerControl = kControlSide1Computer;
   gScenario.CurrentTurn = 2;
   OrdersTurnFinished = 0;
-  Pause(100);
-  Key('q');
-  Key('y');
+  EndOrdersTurn();
   EXPECT_EQ(TurnMenu(0), 1);
   EXPECT_EQ(+OrdersTurnFinished, 1);
   EXPECT_FALSE(Drew("START TURN"));
