@@ -10,6 +10,7 @@
 #include "saves/data_files.h"
 #include "screens/battle_screen_links.h"
 #include "screens/orders_map.h"
+#include "screens/panel_buttons.h"
 #include "screens/unit_helpers.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
@@ -41,11 +42,7 @@ enum RallyScreenId {
   kRallyUnitView = 31,
 };
 
-struct RallyButton {
-  int id, x, y, frame, key;
-  const char* help;
-};
-constexpr RallyButton kRallyButtons[] = {
+constexpr PanelButton kRallyButtons[] = {
     {kRallyZoomIn, 4, 32, 300, '+', "Zoom Map IN [+]"},
     {kRallyZoomOut, 36, 32, 305, '-', "Zoom Map OUT [-]"},
     {kRallyFindRallyHex, 68, 32, 290, 'r', "Find the Current Formation Rally Hex [R]"},
@@ -139,10 +136,7 @@ void DrawRallyScreen(const RallyState& r, int* unit) {
   TextColours[0][9] = kPanelInk;
   PrintAt(12, 12, "SET RALLY POINT");
   TextColours[0][9] = 10;
-  for (const RallyButton& b : kRallyButtons) {
-    AddPictureItem(&OrdersMenu, b.id, b.x, b.y, CurrentShapeSet(), b.frame, b.key);
-    AddHelpText(b.id, "%s", b.help);
-  }
+  AddPanelButtons(&OrdersMenu, kRallyButtons);
   PlaceMarker(r);
   const FormationRec& e = Shown(r);
   if (e.rallyColumn != 0 && e.rallyRow != 0) {

@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "saves/data_files.h"
 #include "screens/orders_map.h"
+#include "screens/panel_buttons.h"
 #include "screens/unit_helpers.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
@@ -49,11 +50,7 @@ enum TargetScreenId {
   kTargetLeave = 9,
 };
 
-struct TargetButton {
-  int id, x, y, frame, key;
-  const char* help;
-};
-constexpr TargetButton kTargetButtons[] = {
+constexpr PanelButton kTargetButtons[] = {
     {kTargetNext, 4, 30, 200, 'n', "Go to the Next Target on List\n"},
     {kTargetPrevious, 36, 30, 210, 'p', "Go to the Previous Target on List\n"},
     {kTargetSelect, 68, 30, 235, 't', "Select this Unit as a Target\n"},
@@ -138,8 +135,7 @@ void DrawTargetScreen(int unit, int target, int side) {
   SetFont(GameFonts[kFontLarge]);
   OpenMenu(&OrdersMenu, 4, 5, -1, "   TARGET   \n");
   SetFont(GameFonts[kFontSmall]);
-  for (const TargetButton& b : kTargetButtons)
-    AddPictureButtonKey(&OrdersMenu, b.id, b.x, b.y, CurrentShapeSet(), b.frame, b.key, "%s", "");
+  AddPanelButtons(&OrdersMenu, kTargetButtons);
   DrawMinimap(side, true);
   UpdateScreen();
 }
@@ -229,7 +225,7 @@ void TargetScreen(int unit, int currentTarget) {
     }
     ServiceMessages();
     SleepMs(5);
-    for (const TargetButton& b : kTargetButtons) AddHelpText(b.id, "%s", b.help);
+    StorePanelHelp(kTargetButtons);
     const int id = PollMenus(true);
     ShowInfoLine(15, true);
     const int target = TargetList[shown];

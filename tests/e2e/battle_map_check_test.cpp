@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "../support/battle_fixture.h"
 #include "../support/headless_game.h"
 #include "combat/tables.h"
 #include "combat/destruction.h"
@@ -47,19 +48,7 @@ constexpr int kRifleSquad = 5, kPatton = 35, kTruck = 55, kAmmoTruck = 84;
 void GenerateBattlefield() {
   gMaxX = 60;
   gMaxY = 40;
-  gScenario = {};
-  gScenario.MapRegionCode = 0;
-  gScenario.Season = 1;
-  gScenario.Climate = 2;
-  gScenario.Month = 6;
-  gScenario.Year = 80;
-  gScenario.Nation[0] = 12;
-  gScenario.Nation[1] = 11;
-  gScenario.Mission[0] = gScenario.Mission[1] = 1;
-  gScenario.HomeEdge[1] = 1;
-  gScenario.Visibility = 30;
-  gScenario.WindDirection = 0;
-  gScenario.CurrentTurn = 1;
+  FirstTurnOfASummerBattle();
   SeedRandom(11);
   GenerateMapForRegion(0);
   // A band of open ground for the lanes, so that each lane shows one thing.

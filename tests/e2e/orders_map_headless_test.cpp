@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/battle_fixture.h"
 #include "../support/headless_game.h"
 #include "combat/strength_icons.h"
 #include "flow/tables.h"
@@ -43,18 +44,8 @@ void OpenBattlefield() {
   GroundCover = 1;
   ClearMap();
   BuildTerrainTransitions();
-  gScenario = {};
-  gScenario.Season = 1;
-  gScenario.Climate = 2;
-  gScenario.Month = 6;
-  gScenario.Year = 80;
-  gScenario.Nation[0] = 12;
-  gScenario.Nation[1] = 11;
-  gScenario.Mission[0] = gScenario.Mission[1] = 1;
-  gScenario.HomeEdge[1] = 1;
-  gScenario.Visibility = 30;
+  FirstTurnOfASummerBattle();
   gScenario.TurnCount = 10;
-  gScenario.CurrentTurn = 1;
   gScenario.Phase = 3;
   PlayerControl = 2;
   ViewSide = 0;

@@ -75,7 +75,7 @@ TEST_F(AmmoResupply, RoundsByCarrierKindDistanceAndWeight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    ResetGameTables();
+    Reset();
     const int carrier = AddCarrier(c.kind, 5, 5);
     const int16_t column = static_cast<int16_t>(5 + c.distance);
     const int a = AddReceiver(column, 5, WeaponRow(1, c.first.warhead, c.first.weaponClass),
@@ -108,7 +108,7 @@ TEST_F(AmmoResupply, CarriersAndReceiversOutOfTheWayGiveAndGetNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    ResetGameTables();
+    Reset();
     const int carrier = AddCarrier(Carrier::Standard, 5, 5);
     const int r = AddReceiver(6, 5, WeaponRow(1, 10, 1), TypeRow(1, 9, 6, 20), 0);
     c.spoil(carrier, r);

@@ -32,7 +32,7 @@ TEST_F(Experience, HitsAndShotsGainByExperienceBand) {
   } cases[] = {{74, 5, 2, 5, 5, 2}, {75, 2, 1, 1, 1, 0}, {99, 2, 1, 1, 1, 0}, {100, 1, 0, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.experience);
-    ResetGameTables();
+    Reset();
     const int u = Soldier(68, c.experience);
     Queue({9, 9, 9, 9, 9, 9, 9, 9});
     GainHitExperience(u);
@@ -54,7 +54,7 @@ TEST_F(Experience, TheCommandCategoryFollowsTheClassKind) {
   } cases[] = {{68, 1}, {59, 3}, {5, 2}};  // rifle squad (kind 4), tank (1), team weapon (3)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unitClass);
-    ResetGameTables();
+    Reset();
     const int u = Soldier(c.unitClass, 50);
     Queue({0, 4, 4, 4});
     AddLeaderExperience(u, 5, u);

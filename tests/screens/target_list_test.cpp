@@ -12,6 +12,7 @@ struct TargetList : SmallBattlefield {
   int firer = -1;
   void SetUp() override {
     SmallBattlefield::SetUp();
+    gScenario.Visibility = 0;  // the firer sees as far as its vision
     WeaponTable[1] = WeaponRec{};
     WeaponTable[1].range = 6;
     WeaponTable[1].inUse = 1;

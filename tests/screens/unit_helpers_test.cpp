@@ -68,7 +68,7 @@ TEST_F(UnitHelpers, OnlyUnitsStillInTheFightOnTheMapAreSelectable) {
   EXPECT_EQ(NextUnitInOrder(routed, 0, true), abandoned) << "include-all takes every unit in play";
   EXPECT_EQ(NextUnitInOrder(abandoned, 0, false), ready);
 
-  ResetGameTables();
+  Reset();
   const int only = Add({0, 1, 0, 3, 3});
   EXPECT_EQ(NextUnitInOrder(only, 0, false), only) << "a single selectable unit is its own next";
   gUnit[only].status = kStatusDestroyed;
