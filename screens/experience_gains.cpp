@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/suppression.h"
-#include "combat/unit_effects.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"
 #include "forces/type_caches.h"

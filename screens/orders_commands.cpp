@@ -6,10 +6,10 @@
 #include "movement/crews.h"
 #include "ai/bombard_planning.h"
 #include "combat/fire_command.h"
-#include "combat/fire_services.h"
+#include "combat/tables.h"
+#include "combat/rate_of_fire.h"
 #include "combat/smoke.h"
 #include "combat/combat_pacing.h"
-#include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/passengers.h"
@@ -19,6 +19,7 @@
 #include "forces/unit_tables.h"
 #include "movement/auto_save.h"
 #include "movement/entry_cost.h"
+#include "movement/tables.h"
 #include "movement/retreat_and_rally.h"
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
@@ -128,11 +129,11 @@ void EnemyAnswersFire(const OrdersScreenState& s, int chance, bool jitter) {
 bool FireCurrentUnit(const OrdersScreenState& s, bool areaAttack) {
   UnitRec& u = gUnit[s.unit];
   u.missionDelay = 0;
-  AreaAttackFire = areaAttack || u.orderWord == 1004 ? 1 : 0;
+  AreaFireMode = areaAttack || u.orderWord == 1004 ? 1 : 0;
   FireAtTarget(s.unit, -1);
   const bool fired = RoundFired != 0;
   if (fired) SpottingPass(s.unit, 2, 0);
-  AreaAttackFire = 0;
+  AreaFireMode = 0;
   u.missionDelay = kMissionDelayNone;
   MarkReachableHexes(s.unit);
   return fired;
@@ -148,9 +149,9 @@ void AreaFire(const OrdersScreenState& s) {
   UnitRec& u = gUnit[s.unit];
   MarkFacingHexes(s.unit);
   CentreOnUnit(s.unit);
-  AreaFireMode = 1;
+  AreaFireHexPick = 1;
   const int d = MissionScreen(s.unit, 0);
-  AreaFireMode = 0;
+  AreaFireHexPick = 0;
   if (d >= 1 && d <= 98) {
     u.orderWord = 1004;
     if (FireCurrentUnit(s, true)) EnemyAnswersFire(s, IsHeavyKind(s.unit) ? 15 : 10, true);
@@ -190,10 +191,10 @@ void FireSelectedWeapon(const OrdersScreenState& s) {
   const int k = InputState.lastKey - '0';
   InputState.lastKey = 0;
   if (k >= 1 && k <= 4) {
-    SelectedWeaponSlot = static_cast<uint8_t>(k);
+    SelectedSlot = static_cast<int16_t>(k);
     u.missionDelay = 0;
     FireAtTarget(s.unit, -1);
-    SelectedWeaponSlot = 0;
+    SelectedSlot = 0;
     if (RoundFired) SpottingPass(s.unit, 2, 0);
     u.missionDelay = kMissionDelayNone;
   }

@@ -2,7 +2,8 @@
 
 #include "combat/spotting.h"
 #include "ai/occupancy.h"
-#include "combat/fire_services.h"
+#include "combat/tables.h"
+#include "combat/rate_of_fire.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"
@@ -190,7 +191,7 @@ void Redraw(OrdersScreenState& s) {
   SetZoom(MapViewState.zoomLevel);
   if (s.unit >= UnitRowLimit()) PickFirstOrdersUnit(s);
   BeginMenu(&OrdersMenu);
-  SelectedWeaponSlot = 0;
+  SelectedSlot = 0;
   if (s.unit >= 0) SpottingPass(s.unit, 3, 1);
   ClearHelpTexts();
   SetBattleInfoLine();

@@ -7,11 +7,10 @@
 #include "ai/occupancy.h"
 #include "ai/path_search.h"
 #include "combat/fire_command.h"
-#include "combat/fire_services.h"
+#include "combat/rate_of_fire.h"
 #include "combat/hit_chance.h"
 #include "combat/tables.h"
 #include "combat/combat_pacing.h"
-#include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/unit_slots.h"
@@ -175,7 +174,7 @@ void FireByClick(const OrdersScreenState& s, int target) {
   int best = 0;
   const int range = UnitDistance(unit, target);
   for (int slot = 0; slot < 4; ++slot)
-    if (HitChance(unit, u.weapons[slot], target, range, slot) > 0) best = std::max(best, RateOfFire(unit, slot, 0));
+    if (HitChance(unit, u.weapons[slot], target, range, slot) > 0) best = std::max<int>(best, RateOfFire(unit, slot, 0));
   const bool demolition = gUnit[target].unitClass == kDemolitionClass && IsDemolisherClass(u.unitClass);
   if (demolition) u.orderWord = static_cast<int16_t>(target);
   const bool sees = Sees(unit, target);

@@ -13,10 +13,23 @@
 #pragma pack(push, 1)
 struct OpFireFilterRec {
   uint8_t on;
-  uint8_t settings[24];
+  uint8_t afvArmourMin;      // the lowest and highest armour of vehicles it engages
+  uint8_t afvArmourMax;
+  uint8_t afvRange;          // the ranges at which it engages each kind of target
+  uint8_t infantryRange;
+  uint8_t softVehicleRange;
+  uint8_t atGunRange;
+  int16_t overwatchColumn;   // -1 unset
+  int16_t overwatchRow;
+  uint8_t radius;
+  uint8_t circleFlags[4];    // AFV, infantry, soft vehicle, anti-tank gun
+  uint8_t aaaHold;
+  uint8_t spare[8];
 };
 #pragma pack(pop)
 static_assert(sizeof(OpFireFilterRec) == 25);
+static_assert(offsetof(OpFireFilterRec, overwatchColumn) == 7);
+static_assert(offsetof(OpFireFilterRec, aaaHold) == 16);
 extern OpFireFilterRec OpFireFilters[1000];
 
 // The priority target hexes that each side marks for its support fire; all
@@ -84,12 +97,8 @@ extern int16_t PbemTurnUnfinished;
 // 1 while the current unit may fire: Ready or Pinned, a slot with shots and
 // no plotted mission of its own (0);
 extern uint8_t CanFireNow;
-// 0: the fire command fires every slot; 1..4: only that slot (0);
-extern uint8_t SelectedWeaponSlot;
 // 1 only while the mission screen picks the hex of an area fire (0);
-extern uint8_t AreaFireMode;
-// 1 while the fire command resolves an area fire (0);
-extern uint8_t AreaAttackFire;
+extern uint8_t AreaFireHexPick;
 // the unit the orders screen remembers across its calls; the formation
 // screen may set it to the unit the player wants to go to (-1, none);
 extern int16_t LastSelectedUnit;

@@ -1,7 +1,7 @@
 #include "screens/unit_helpers.h"
 
 #include "combat/spotting.h"
-#include "combat/fire_services.h"
+#include "combat/rate_of_fire.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"

@@ -129,8 +129,8 @@ void CloseResourceCache() {
   gPathFn = nullptr;
   gSizeFn = nullptr;
   gLoad = nullptr;
-  // The runs went with the table, and what they held with the memory pool:
-  // a game started again must not draw from the old pool's blocks.
+  // The runs went with the table, and what they held lived in the same pool:
+  // a game started again must load its art anew, not draw from freed blocks.
   IconShapesFirstSlot = -1;
   for (int32_t& first : TerrainShapesFirstSlot) first = -1;
   std::memset(IconShapes, 0, sizeof IconShapes);

@@ -1,8 +1,9 @@
 // A whole battle through the real game, headless: BATTLE on the start menu,
-// the nations picked on the set-up screen, CONTINUE, player 1's purchase by
-// hand (player 2 buys by computer), the deployment and turn menus, side 0's
-// orders map with a unit chosen, moved and turned and the turn ended, the
-// next turn's orders map ending the game, the start menu again and EXIT.
+// the nations picked on the set-up screen, CONTINUE, the battle summary with
+// the place the battle location chose, player 1's purchase by hand (player 2
+// buys by computer), the deployment and turn menus, side 0's orders map with
+// a unit chosen, moved and turned and the turn ended, the next turn's orders
+// map ending the game, the start menu again and EXIT.
 // The snapshots of every screen are kept in battle-check/ of the build folder
 // for a person to look at.
 #include <gtest/gtest.h>
@@ -26,21 +27,22 @@ std::string Button(int x, int y) { return Click(x + 60, y + 11); }
 std::string Snapshot(const char* name) { return "move 5 595\nwait 200\nsnapshot " + std::string(name) + "\n"; }
 
 // The orders map of the battle layout (not centred: the map view takes the
-// window's extra width and height, the right panel stands at 694). It opens
-// centred on side 0's first unit, the headquarters staged three to a hex in
-// column 1 from row 40 out (the map is 100 by 80): the next stack stands at
-// 1, 39. A unit of it is chosen by a click, sent three hexes east to 4, 39
-// and turned by a right click at 8, 36; then y ends the turn. The next turn's
-// orders map (no turn menu against the computer) ends the game.
+// window's extra width and height, the right panel stands at 694). Russia,
+// an eastern army, enters from the right: the screen opens centred on side
+// 0's first unit, the headquarters staged three to a hex in column 98 from
+// row 40 out (the map is 100 by 80), and the next stack stands at 98, 39. A
+// unit of it is chosen by a click, sent three hexes west to 95, 39 and turned
+// by a right click at 91, 36; then y ends the turn. The next turn's orders
+// map (no turn menu against the computer) ends the game.
 std::string MapClick(const char* verb, int x, int y) {
   const std::string at = std::to_string(x) + " " + std::to_string(y);
   return "move " + at + "\nwait 100\n" + verb + " " + at + "\nwait 1000\nmove 400 300\nwait 300\n";
 }
 std::string OrdersTurn() {
   std::string s = "move 400 300\nwait 1500\nsnapshot orders.png\n";
-  s += MapClick("click", 104, 220) + "snapshot selected.png\n";
-  s += MapClick("click", 260, 220) + "wait 1000\nsnapshot moved.png\n";
-  s += MapClick("rclick", 442, 88) + "snapshot turned.png\n";
+  s += MapClick("click", 624, 220) + "snapshot selected.png\n";
+  s += MapClick("click", 468, 220) + "wait 1000\nsnapshot moved.png\n";
+  s += MapClick("rclick", 234, 88) + "snapshot turned.png\n";
   s += "key q\nwait 400\nkey y\nwait 3000\nsnapshot next-turn.png\n";
   s += MapClick("click", 694 + 53 + 14, 26 + 30 * 9 + 12) + "key y\n";  // end game
   return s;
@@ -52,7 +54,9 @@ std::string BattleScript() {
   s += Click(253, 323) + Click(295, 49);       // player 1's flag, then Russia
   s += Click(381, 323) + Click(70, 49);        // player 2's flag, then the USA
   s += Snapshot("setup.png");
-  s += Button(440, 420) + "wait 1500\n";       // CONTINUE: the map is generated
+  s += Button(440, 420) + "wait 1500\n";       // CONTINUE: the place is chosen
+  s += Snapshot("summary.png");
+  s += "key Space\nwait 1500\n";               // the map is generated
   s += Snapshot("purchase.png");
   s += Click(302, 193) + Click(70, 59);        // ARMOUR, its first formation
   s += Click(73, 44) + Click(170, 44);         // BUY, EXIT
@@ -93,14 +97,14 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
   RunResult r = RunGame(folder.path(), BattleScript());
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-  const char* names[] = {"start.png", "setup.png", "purchase.png", "bought.png", "deploy.png",
-                         "turn.png",  "after.png", "closing.png"};
+  const char* names[] = {"start.png", "setup.png",  "summary.png", "purchase.png", "bought.png",
+                         "deploy.png", "turn.png", "after.png",   "closing.png"};
   const char* orders[] = {"orders.png", "selected.png", "moved.png", "turned.png", "next-turn.png"};
   std::vector<Picture> shots;
   for (const char* n : names) shots.push_back(Read(folder.path(), n));
   ASSERT_EQ(shots[0].w, 800);
-  const Picture &start = shots[0], &setup = shots[1], &purchase = shots[2], &bought = shots[3],
-                &deploy = shots[4], &turn = shots[5], &after = shots[6], &closing = shots[7];
+  const Picture &start = shots[0], &setup = shots[1], &summary = shots[2], &purchase = shots[3],
+                &bought = shots[4], &deploy = shots[5], &turn = shots[6], &after = shots[7], &closing = shots[8];
   // Each snapshot shows another screen than the one before it (but for the
   // purchase screen after a buy).
   for (size_t i = 1; i < shots.size(); ++i)
@@ -109,12 +113,16 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   // column of its first row, the USA at the first.
   EXPECT_EQ(BlockDifference(setup, 233, 310, setup, 275, 36, 40, 26), 0);
   EXPECT_EQ(BlockDifference(setup, 361, 310, setup, 50, 36, 40, 26), 0);
+  // The summary box over the set-up screen: the nations, the date and, on
+  // its third line, the place.
+  EXPECT_GT(BlockDifference(setup, 200, 200, summary, 200, 200, 261, 81), 2000);
+  EXPECT_GT(BlockDifference(summary, 208, 240, summary, 208, 262, 150, 12), 20) << "the place is written";
   // The unit list on the right grew from the headquarters alone.
   EXPECT_GT(BlockDifference(purchase, 474, 50, bought, 474, 50, 150, 100), 100);
   // The deployment and turn menus share their frame but not their buttons.
   EXPECT_EQ(BlockDifference(deploy, 317, 85, turn, 317, 85, 40, 20), 0) << "the side's flag";
   EXPECT_GT(BlockDifference(deploy, 250, 100, turn, 250, 100, 120, 250), 500);
-  // Side 0's orders map: the unit sent east stands on its new hex (4, 39)
+  // Side 0's orders map: the unit sent west stands on its new hex (95, 39)
   // and is turned towards the right click; the panel stays; the next turn
   // opens the orders map again, where the game is ended.
   std::vector<Picture> map;
@@ -126,10 +134,13 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
       for (int dx = 0; dx < w; ++dx) n += a.At(x + dx, y + dy) != b.At(x + dx, y + dy);
     return n;
   };
-  EXPECT_GT(Window(selected, 240, 204, moved, 40, 32), 200) << "the unit on its new hex";
+  EXPECT_GT(Window(selected, 0, 18, moved, 694, 540), 2000) << "the map shows the move";
+  EXPECT_GT(Window(selected, 196, 566, moved, 80, 12), 10) << "the unit's moves left fell";
   EXPECT_GT(Window(moved, 0, 18, turned, 694, 540), 2000) << "the view of the turned unit";
   EXPECT_EQ(Window(opened, 700, 20, turned, 100, 380), 0) << "the button panel";
-  EXPECT_GT(Window(selected, 240, 204, next, 40, 32), 200) << "the unit stays moved into the next turn";
+  // The next turn opens on the headquarters as the first did, and the unit
+  // stands on its new hex.
+  EXPECT_GT(Window(opened, 448, 204, next, 40, 32), 200) << "the unit stays moved into the next turn";
   // After the game was ended on the orders map the start menu came back.
   EXPECT_EQ(BlockDifference(start, 454, 100, after, 454, 100, 180, 240), 0);
   EXPECT_GT(BlockDifference(after, 0, 100, closing, 0, 100, 640, 300), 10000);

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "../support/battle_fixture.h"
 #include "../support/headless_game.h"
+#include "../support/starter_battle.h"
 #include "combat/strength_icons.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
@@ -44,7 +44,7 @@ void OpenBattlefield() {
   GroundCover = 1;
   ClearMap();
   BuildTerrainTransitions();
-  FirstTurnOfASummerBattle();
+  SummerBattleScenario(80);
   gScenario.TurnCount = 10;
   gScenario.Phase = 3;
   PlayerControl = 2;
@@ -52,14 +52,9 @@ void OpenBattlefield() {
   gPref[kPrefAnimation] = 0;
 }
 
+// A starter unit on a hex, the high-water row count kept up.
 int NewUnit(int slot, int16_t column, int16_t row, int side) {
-  const int unit = AllocUnitSlot(side);
-  EXPECT_GE(unit, 0);
-  if (unit < 0 || CreateUnit(unit, slot, side, true) < 0) return -1;
-  SetUnitIcon(side, unit);
-  SetStrengthIcon(unit);
-  gLoc[unit].hidden = 0;
-  SetObjectHex(unit, column, row);
+  const int unit = NewStarterUnit(slot, side, column, row);
   RecountUnits(-1);
   return unit;
 }

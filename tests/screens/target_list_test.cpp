@@ -13,11 +13,11 @@ struct TargetList : SmallBattlefield {
   void SetUp() override {
     SmallBattlefield::SetUp();
     gScenario.Visibility = 0;  // the firer sees as far as its vision
-    WeaponTable[1] = WeaponRec{};
-    WeaponTable[1].range = 6;
-    WeaponTable[1].inUse = 1;
+    // A rifle reaching 6 hexes, loaded and ready.
     firer = Add({0, 0, 0, 2, 5});
-    gUnit[firer].weapons[0] = 1;
+    gUnit[firer].weapons[0] = static_cast<int16_t>(AddTestWeapon(1, 1, 1, 6));
+    gUnit[firer].slotActive[0] = 1;
+    gUnit[firer].rounds[0][kAmmoHe] = 20;
     gUnit[firer].vision = 10;
   }
   int Enemy(int16_t column, int16_t row, int unitClass = 68) {

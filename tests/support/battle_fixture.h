@@ -80,23 +80,6 @@ inline void ResetBattlefield(int columns = 30, int rows = 30) {
   SideFigureSet[1] = 2;
 }
 
-// The scenario record of a summer battle of 1980 in the first turn: the
-// U.S. Army (side 0, from the left edge) against Russia, both advancing,
-// visibility 30; everything else zero.
-inline void FirstTurnOfASummerBattle() {
-  gScenario = {};
-  gScenario.Season = 1;
-  gScenario.Climate = 2;
-  gScenario.Month = 6;
-  gScenario.Year = 80;
-  gScenario.Nation[0] = 12;
-  gScenario.Nation[1] = 11;
-  gScenario.Mission[0] = gScenario.Mission[1] = 1;
-  gScenario.HomeEdge[1] = 1;
-  gScenario.Visibility = 30;
-  gScenario.CurrentTurn = 1;
-}
-
 // A unit in play on a hex (-1, -1 off the map); its row.
 inline int AddTestUnit(int16_t column, int16_t row, const UnitSpec& spec = {}) {
   int r = 0;
