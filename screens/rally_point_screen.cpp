@@ -130,6 +130,9 @@ void DrawRallyScreen(const RallyState& r, int* unit) {
     DrawShapeFrame(PaneTable[kPaneWholeScreen].pane, CurrentShapeSet(), kWholeScreenFrame, 0, 0);
   FillPane(PaneTable[kPaneMessage].pane, 10);
   FillPane(PaneTable[kPaneRightPanel].pane, 10);
+  // The background above covers the map in the 640 by 480 layout, and the
+  // map is what the player clicks on: it is drawn again every time.
+  DrawMapView(false, r.side);
   SetCurrentPane(kPaneRightPanel);
   OpenMenu(&OrdersMenu, 14, 395, -1, "");
   // Dark ink: the panel is the light grey of colour 10.
@@ -188,7 +191,7 @@ bool RunRallyCommand(RallyState* r, int id) {
 
 // Without a command: scrolling, a minimap click, and a click on a playable
 // hex that becomes the rally hex.
-void RallyMapInput(RallyState* r) {
+void RallyMapInput(RallyState* r, bool* redraw) {
   if (ScrollView()) {
     DrawMapView(true, r->side);
     return;
@@ -206,6 +209,8 @@ void RallyMapInput(RallyState* r) {
   e.rallyRow = static_cast<uint8_t>(row);
   PlaceMarker(*r);
   DrawMapView(true, r->side);
+  // The panel shows the new rally hex.
+  *redraw = true;
 }
 
 }  // namespace
@@ -263,7 +268,7 @@ void RallyPointScreen(int& unit) {
       DrawMapView(false, r.side);
       redraw = true;
     } else {
-      RallyMapInput(&r);
+      RallyMapInput(&r, &redraw);
     }
     FlipScreen();
   }

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../support/headless_game.h"
 #include "../support/starter_battle.h"
+#include "platform/image_file.h"
 #include "combat/strength_icons.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
@@ -236,6 +238,15 @@ TEST_F(OrdersMapCheck, TheTargetAndRallyPointScreens) {
   EXPECT_EQ(gForm[3].rallyColumn, rallyColumn);
   EXPECT_EQ(gForm[3].rallyRow, rallyRow);
   for (const char* name : {"target.png", "rally.png", "rally-set.png"}) EXPECT_TRUE(fs::exists(out / name)) << name;
+  // The rally point screen opens on the map the hex is to be clicked on:
+  // its background must not be left over the map view.
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  ASSERT_TRUE(ReadPngRgba((out / "rally.png").string(), &w, &h, &px));
+  int black = 0;
+  for (int y = 18; y < 438; ++y)
+    for (int x = 0; x < 534; ++x) black += (px[static_cast<size_t>(y * w + x)] & 0xffffffu) == 0;
+  EXPECT_LT(black, 534 * 420 / 10) << "the map is drawn on entry";
 }
 
 }  // namespace
