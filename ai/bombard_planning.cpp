@@ -11,7 +11,7 @@
 #include "forces/unit_slots.h"
 #include "location/battle_location.h"
 #include "movement/support_fire.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "terrain/hex_map.h"
 #include "terrain/tables.h"

@@ -26,7 +26,7 @@
 #include "movement/move_unit.h"
 #include "screens/opfire.h"
 #include "screens/tables.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "terrain/hex_map.h"
 #include "terrain/tables.h"

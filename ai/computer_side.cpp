@@ -35,6 +35,7 @@
 #include "saves/tables.h"
 #include "screens/battle_screen_links.h"
 #include "screens/tables.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/info_line.h"
 #include "shell/map_view.h"

@@ -10,7 +10,7 @@
 #include "combat/tables.h"
 #include "forces/unit_slots.h"
 #include "movement/support_fire.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"

@@ -220,7 +220,7 @@ void TransportOrders(int unit) {
     AnnounceUnitOrder(unit, "%.15s unloads %.15s", u.name, gUnit[passenger].name);
     if (u.speed > 0 && (kind == kKindCarrier || kind == kKindSoftTransport)) WithdrawTransport(unit, 1);
     u.movementUsed = static_cast<uint8_t>(std::min(255, u.movementUsed + 1));
-    UndoMoveUnit = -1;
+    UndoMoveRecord.UndoUnit = -1;
     return;
   }
   // A straight run for the objective.

@@ -3,3 +3,5 @@
 void ReverseVehicle(int, int, int) {}
 
 int AttemptRally(int, int) { return 0; }
+
+void PlaceRallyMarker(int, int, int) {}
