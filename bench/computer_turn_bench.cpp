@@ -23,19 +23,16 @@
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "platform/gamepath.h"
-#include "platform/window.h"
 #include "saves/tables.h"
 #include "shell/map_objects.h"
 #include "shell/menus.h"
 #include "shell/random.h"
-#include "shell/screen.h"
 #include "shell/startup.h"
-#include "shell/startup_loading.h"
 #include "shell/tables.h"
-#include "shell/zoom_art.h"
 #include "terrain/hex_map.h"
 #include "terrain/map_generator.h"
 #include "terrain/tables.h"
+#include "tests/support/headless_shell.h"
 
 namespace {
 
@@ -100,8 +97,7 @@ struct TurnWorld {
 
   ~TurnWorld() {
     if (!started) return;
-    TearDownGame();
-    StopWindowLayer();
+    StopHeadlessShell();
     std::error_code ec;
     fs::remove_all(folder, ec);
   }
@@ -121,20 +117,10 @@ bool StartHeadless(TurnWorld& w) {
   }
   SetGameFolderRoot(w.folder.string());
   std::strcpy(GameFolder, w.folder.c_str());
-  if (StartWindowLayer(nullptr, "computer turn bench", 0, nullptr) == 0) {
+  if (!StartHeadlessShell("computer turn bench", false)) {
     w.error = "no window layer";
     return false;
   }
-  WindowClassRec record;
-  record.className = "computer turn bench";
-  gMainWindow = CreateMainWindow(&record);
-  gScreen = ScreenSizeRec{};
-  gScreen.fullScreenClientWidth = 1920;
-  gScreen.fullScreenClientHeight = 1080;
-  SetVideoMode(0);
-  ResetGameTables();
-  GameStartup();
-  ZoomArtWait = [](uint32_t) {};
   w.started = true;
   return true;
 #endif
