@@ -192,4 +192,36 @@ TEST_F(ComputerTurnTest, SixPassesRunWithNothingToDoAndPlottedUnitsStay) {
   EXPECT_EQ(+gLoc[mortar].row, 10);
 }
 
+// From pass 8 armour fires at the nearest enemy it sees only when its own
+// latest target choice found it worth a shot, whatever the unit before it
+// scored. A loaded carrier on deep water keeps the passes going (its
+// passengers cannot get out there) and scores its own target well; the tank
+// cannot hurt the heavy tank it sees, so its own choice scores 0.
+TEST_F(ComputerTurnTest, ArmourFiresOnlyOnItsOwnWorthwhileTargetChoice) {
+  const int rifle = AddWeapon({});
+  const int gun = AddWeapon({.name = "37mm", .weaponClass = 3, .warhead = 2, .pen = {2, 3, 0, 0}, .accuracy = 30,
+                             .range = 20});
+  const int f0 = AddFormation(0);
+  const int f1 = AddFormation(1);
+  const int carrier = AddMember(f1, 20, 4, {.unitClass = 25, .men = 2, .vehicle = true, .weapon = rifle,
+                                            .frontArmour = 10});
+  gUnit[carrier].swimSpeed = 5;
+  gBlock[20][4].flags |= kHexWater;
+  gBlock[20][4].height = -5;
+  const int riders = AddMember(f1, 20, 4, {.weapon = rifle});
+  CarryTestUnit(carrier, riders);
+  const int tank = AddMember(f1, 20, 14, {.unitClass = 13, .men = 4, .vehicle = true, .weapon = gun,
+                                          .rounds = {20, 20, 0, 0}, .frontArmour = 40});
+  const int near = AddMember(f0, 18, 4, {.weapon = rifle});
+  const int heavy = AddMember(f0, 15, 14, {.unitClass = 14, .men = 4, .vehicle = true, .frontArmour = 250,
+                                           .heatArmour = 250});
+  Sees(carrier, near);
+  Sees(tank, heavy);
+  ActiveSide = 1;
+  EXPECT_EQ(ComputerMovementPasses(1), 50) << "the carrier acts in every pass";
+  EXPECT_EQ(+gUnit[tank].orderWord, heavy);
+  EXPECT_EQ(+gUnit[tank].rounds[0][kAmmoAp], 20) << "no shot at a tank it cannot hurt";
+  EXPECT_EQ(+gUnit[tank].rounds[0][kAmmoHe], 20);
+}
+
 }  // namespace
