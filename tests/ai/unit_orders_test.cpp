@@ -97,4 +97,26 @@ TEST_F(UnitOrdersTest, ADemolitionIsWorthTheEnemiesNextToIt) {
   EXPECT_EQ(+gUnit[charge].inPlay, 1) << "95 is not below 90";
 }
 
+// A dash makes at most three hexes towards the target and halts; its line in
+// the message pane appears only when the computer plays both sides.
+TEST_F(UnitOrdersTest, ADashGoesThreeHexesAndIsAnnouncedOnlyBetweenComputers) {
+  const int f0 = AddFormation(0);
+  const int f1 = AddFormation(1);
+  const int car = AddMember(f1, 25, 10, {.unitClass = 11, .men = 3, .speed = 20, .vehicle = true, .weapon = rifle});
+  const int enemy = AddMember(f0, 10, 10, {.weapon = rifle});
+  gUnit[car].orderWord = static_cast<int16_t>(enemy);
+  MoveTowardsTarget(car);
+  EXPECT_EQ(+gLoc[car].column, 22);
+  EXPECT_EQ(+HaltFlag(gUnit[car]), 1);
+  EXPECT_FALSE(Printed("moving towards TARGET"));
+  MoveTowardsTarget(car);
+  EXPECT_EQ(+gLoc[car].column, 22) << "a halted unit makes no dash";
+  HaltFlag(gUnit[car]) = 0;
+  gUnit[car].orderWord = static_cast<int16_t>(enemy);  // the enemy out of its sight lost it
+  PlayerControl = kControlBothComputer;
+  MoveTowardsTarget(car);
+  EXPECT_EQ(+gLoc[car].column, 19);
+  EXPECT_TRUE(Printed("moving towards TARGET"));
+}
+
 }  // namespace
