@@ -119,4 +119,28 @@ TEST_F(UnitOrdersTest, ADashGoesThreeHexesAndIsAnnouncedOnlyBetweenComputers) {
   EXPECT_TRUE(Printed("moving towards TARGET"));
 }
 
+// On a river map a vehicle heads for the landing barge with the least
+// distance and choosers; the barge it chose counts as at most 2 hexes off,
+// and next to an empty barge it boards.
+TEST_F(UnitOrdersTest, AVehicleKeepsToItsBargeAndBoardsItAlongside) {
+  gWideRiver = 1;
+  const int f1 = AddFormation(1);
+  const int tank = AddMember(f1, 10, 10, {.unitClass = 13, .men = 4, .vehicle = true});
+  const int far = AddMember(f1, 15, 10, {.unitClass = kLandingBargeClass, .men = 2, .vehicle = true});
+  const int barge = AddMember(f1, 13, 10, {.unitClass = kLandingBargeClass, .men = 2, .vehicle = true});
+  for (int b : {far, barge}) gUnit[b].liftCapacity = 250;  // room for two vehicles
+  EXPECT_EQ(LoadOntoBarge(tank), barge);
+  EXPECT_EQ(+BargeChoice(gUnit[tank]), barge);
+  EXPECT_EQ(+BargeChoice(gUnit[barge]), 1) << "one vehicle chose it";
+  // Now 4 hexes off, but counted at 2 plus its one chooser: still better
+  // than the other at 5.
+  gLoc[tank].column = 9;
+  EXPECT_EQ(LoadOntoBarge(tank), barge);
+  EXPECT_EQ(+BargeChoice(gUnit[barge]), 1);
+  gLoc[tank].column = 12;
+  EXPECT_EQ(LoadOntoBarge(tank), 0);
+  EXPECT_EQ(+gUnit[tank].carrier, barge);
+  EXPECT_EQ(+BargeState(gUnit[tank]), 2);
+}
+
 }  // namespace
