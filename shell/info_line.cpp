@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/window.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
@@ -162,4 +163,18 @@ void ShowInfoLine(int colour, bool mapHover) {
   }
   TextState.pane = pane;
   TextState.background = background;
+}
+
+void RestoreInfoLine() { SetInfoLinePane(1, 2, gScreen.offsetX + 534, 16); }
+
+int PollScreen(int* shownHover) {
+  ServiceMessages();
+  SleepMs(5);
+  const int id = PollMenus(true);
+  ShowInfoLine(12, false);
+  if (MenuToolkit.hoveredId != *shownHover || id >= 0) {
+    *shownHover = MenuToolkit.hoveredId;
+    FlipScreen();
+  }
+  return id;
 }

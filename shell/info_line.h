@@ -50,3 +50,12 @@ void SetInfoLinePane(int x0, int y0, int x1, int y1);
 // of the hovered item on pane 4, filled with the colour. With mapHover on the
 // line also answers for the map under the pointer.
 void ShowInfoLine(int colour, bool mapHover);
+
+// The information line back on its place of the battle layout (the top of
+// the map view), after a screen moved it.
+void RestoreInfoLine();
+
+// One pass of a screen loop: the window messages, a 5 ms sleep, the menus
+// (clicks taken) and the information line; the screen is shown again when the
+// hovered item changed or an item was chosen. The id chosen, -1 none.
+int PollScreen(int* shownHover);

@@ -1,6 +1,7 @@
 #include "shell/random.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "shell/tables.h"
 
@@ -29,6 +30,14 @@ constexpr RandomStateRec kRandomStartState = {StateForSeed(kStartSeed), {}, 0, 0
 RandomStateRec RandomState = kRandomStartState;
 
 void SeedRandom(uint64_t seed) { RandomState.state = StateForSeed(seed); }
+
+uint8_t ClockSeedingOn = 1;
+
+void SeedRandomFromClock() {
+  if (!ClockSeedingOn) return;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  SeedRandom(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+}
 
 int32_t NextRandom() {
   RandomStateRec& r = RandomState;

@@ -10,6 +10,11 @@
 
 // Restarts the generator from a seed; equal seeds give equal sequences.
 void SeedRandom(uint64_t seed);
+// Seeds the generator from the time of day, as the screens whose draws should
+// differ from run to run do. Does nothing while ClockSeedingOn is 0, which
+// tests and scripted runs set so that a run repeats itself.
+extern uint8_t ClockSeedingOn;
+void SeedRandomFromClock();
 // The next value of the generator: a uniformly distributed non-negative
 // 31-bit integer (0..2^31-1).
 int32_t NextRandom();

@@ -228,3 +228,13 @@ void FreePane(int slot) {
   s.pane = nullptr;
   s.taken = 0;
 }
+
+void FramePane(int pane, int colour) {
+  if (pane < 0 || pane >= kPaneCount || !PaneTable[pane].pane) return;
+  const PaneRec* p = PaneTable[pane].pane;
+  const int w = PaneTable[pane].x1 - PaneTable[pane].x0 - 1, h = PaneTable[pane].y1 - PaneTable[pane].y0 - 1;
+  DrawLine(p, 0, 0, w, 0, 0, colour);
+  DrawLine(p, w, 0, w, h, 0, colour);
+  DrawLine(p, w, h, 0, h, 0, colour);
+  DrawLine(p, 0, h, 0, 0, 0, colour);
+}

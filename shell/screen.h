@@ -71,6 +71,9 @@ void ScreenOffsets(int* dx, int* dy);
 void DefineCentredPanes(int* dx, int* dy);
 void NoUnitsAtDateBox();
 
+// A one-pixel frame in the colour round the whole of a pane.
+void FramePane(int pane, int colour);
+
 void DefinePane(int n, int x0, int y0, int x1, int y1);
 int AllocPane(int x0, int y0, int x1, int y1);
 void FreePane(int slot);

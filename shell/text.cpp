@@ -2,6 +2,7 @@
 // print operations and the modal line editor with its prompts.
 #include "shell/text.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "shell/startup.h"
 
 TextStateRec TextState;
+uint8_t EditTextMaskChar = 0;
 char TextFormatBuffer[kTextFormatBufferSize];
 
 namespace {
@@ -42,11 +44,20 @@ bool RunLineEditor(int pane, char* buffer, const char* prompt, bool clear, int m
   if (ValidPane(pane)) SetCurrentPane(pane);
   if (clear) buffer[0] = '\0';
   size_t length = std::strlen(buffer);
+  char masked[kEditorBuffer];
   for (;;) {
+    // A masked entry shows one mask character for each typed one.
+    const char* shown = buffer;
+    if (EditTextMaskChar) {
+      const size_t n = std::min(length, sizeof masked - 1);
+      std::memset(masked, EditTextMaskChar, n);
+      masked[n] = '\0';
+      shown = masked;
+    }
     if (prompt)
-      PrintAt(x, y, "%s %s", prompt, buffer);
+      PrintAt(x, y, "%s %s", prompt, shown);
     else
-      PrintAt(x, y, "%s", buffer);
+      PrintAt(x, y, "%s", shown);
     UpdateScreen();
     ServiceMessages();
     SleepMs(5);
