@@ -24,8 +24,8 @@ int CountEnemyAircraft(int side);
 void CheckEnemyAir(int side);
 void BuyComputerForce(int side);
 // Writes the hand-over game of a play-by-e-mail battle when forced or when
-// player 2 has typed a password.
-void SaveHandoverGame(int slot, bool force);
+// player 2 has typed a password, counting the event for the side's player.
+void SaveHandoverGame(int side, bool force);
 
 // A unit cost scaled for the support purchase, truncated.
 int32_t SupportScaledCost(int32_t cost);

@@ -2,22 +2,116 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/gamepath.h"
+#include "shell/random.h"
+
+PbemSecurityRec StoreRecord{};
+
+namespace {
+
+std::string gStoreError;
+
+bool IsCounterWord(int word) {
+  for (int w : kStoreCounterWords)
+    if (w == word) return true;
+  return false;
+}
+
+bool StoreSlotInRange(int slot) { return slot >= 0 && slot < kStoreSlots; }
+
+// The record of a slot as a new store holds it; its filler is drawn when it
+// is written.
+PbemSecurityRec StartRecord(int slot) {
+  PbemSecurityRec r{};
+  for (int c = 0; c < kStoreCounters; ++c) r.words[kStoreCounterWords[c]] = StoreCounterStart(slot, c);
+  return r;
+}
+
+// Draws the filler of every record and writes them all in one replacement.
+bool WriteStoreImage(std::vector<PbemSecurityRec>& image) {
+  const PbemSecurityRec kept = StoreRecord;
+  for (PbemSecurityRec& r : image) {
+    StoreRecord = r;
+    FillStoreFiller();
+    r = StoreRecord;
+  }
+  StoreRecord = kept;
+  if (ReplaceGameFile(kPbemStoreName, image.data(), image.size() * sizeof(PbemSecurityRec))) return true;
+  gStoreError = std::string("The PBEM record store ") + kPbemStoreName + " could not be written";
+  std::printf("%s\n", gStoreError.c_str());
+  return false;
+}
+
+}  // namespace
+
+int32_t StoreCounterStart(int slot, int counter) { return (slot * 13 + counter * 29 + 7) % 61; }
+
+void FillStoreFiller() {
+  auto band = [](int first, int last, int16_t below) {
+    for (int w = first; w <= last; ++w)
+      if (!IsCounterWord(w)) StoreRecord.words[w] = RandomBelow(below);
+  };
+  band(0, 99, 30000);
+  band(100, kStoreReseedWord - 1, 1000);
+  SeedRandomFromClock();
+  band(kStoreReseedWord, 299, 32000);
+  band(300, kStoreRecordWords - 1, 100);
+}
+
+bool CreatePbemStore() {
+  if (GameFileExists(kPbemStoreName)) return true;
+  std::vector<PbemSecurityRec> image(kStoreSlots);
+  for (int s = 0; s < kStoreSlots; ++s) image[s] = StartRecord(s);
+  return WriteStoreImage(image);
+}
+
+bool ReadStoreRecord(int slot) {
+  if (!StoreSlotInRange(slot)) return false;
+  StoreRecord = PbemSecurityRec{};
+  FILE* f = OpenGameFile(kPbemStoreName, "rb");
+  if (!f) return false;
+  PbemSecurityRec r;
+  const bool whole = std::fseek(f, static_cast<long>(slot) * kStoreRecordBytes, SEEK_SET) == 0 &&
+                     std::fread(&r, sizeof r, 1, f) == 1;
+  std::fclose(f);
+  if (whole) StoreRecord = r;
+  return whole;
+}
+
+bool WriteStoreRecord(int slot) {
+  gStoreError.clear();
+  if (!StoreSlotInRange(slot)) {
+    gStoreError = "There is no PBEM slot " + std::to_string(slot);
+    return false;
+  }
+  std::vector<PbemSecurityRec> image(kStoreSlots);
+  if (GameFileExists(kPbemStoreName)) {
+    std::vector<uint8_t> bytes;
+    if (!ReadGameFileBytes(kPbemStoreName, &bytes, kStoreBytes + 1) || bytes.size() != kStoreBytes) {
+      gStoreError = std::string("The PBEM record store ") + kPbemStoreName +
+                    " cannot be read whole; it is left as it is and nothing was counted";
+      std::printf("%s\n", gStoreError.c_str());
+      return false;
+    }
+    std::memcpy(image.data(), bytes.data(), kStoreBytes);
+  } else {
+    for (int s = 0; s < kStoreSlots; ++s) image[s] = StartRecord(s);
+  }
+  image[slot] = StoreRecord;
+  return WriteStoreImage(image);
+}
+
+const char* PbemStoreError() { return gStoreError.c_str(); }
+
+void ResetStoreTimestamp() {}
 
 void ClearTextFile(const char* name) {
   if (FILE* f = OpenGameFile(name, "w")) std::fclose(f);
 }
-
-// The record store starts empty; its records arrive with play by e-mail.
-void CreatePbemStore() {
-  if (FILE* f = OpenGameFile("DxVistas.dll", "wb")) std::fclose(f);
-}
-
-void ResetStoreTimestamp() {}
-
-// The security check arrives with play by e-mail; nothing is counted yet.
-void CountPbemEvent(int, int, int, int, int) {}
 
 void AppendTextLine(const char* name, const char* format, ...) {
   FILE* f = OpenGameFile(name, "a");
