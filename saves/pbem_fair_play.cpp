@@ -88,19 +88,6 @@ int CheckOobFiles() {
   return kPbemCheckPassed;
 }
 
-void WritePathLog(int slot) {
-  ClearTextFile(kPathLog);
-  AppendTextLine(kPathLog, "Game         save slot : %d\n", slot);
-  AppendTextLine(kPathLog, "Game         Turn      : %d\n", gScenario.CurrentTurn);
-  AppendTextLine(kPathLog, "Current Player         : Player %d\n", gScenario.Phase == kPhaseSide1Turn ? 2 : 1);
-  AppendTextLine(kPathLog, "Current Game directory : %s\n", CurrentFolderFingerprint().c_str());
-  AppendTextLine(kPathLog, "Player 1     directory : %s\n", FieldText(PbemCounters.folder[0]).c_str());
-  AppendTextLine(kPathLog, "Player 2     directory : %s\n", FieldText(PbemCounters.folder[1]).c_str());
-  for (int p = 0; p < 2; ++p)
-    AppendTextLine(kPathLog, "Player %d nation        : %d %s\n", p + 1, gScenario.Nation[p],
-                   NationNameOrEmpty(gScenario.Nation[p]));
-}
-
 // Step 6: the counters of the player to move, as this machine's store has
 // them, against the file's. Returns true when they disagreed (a fail is then
 // counted and the game saved again).
@@ -128,6 +115,19 @@ int Reseeded(int code) {
 }  // namespace
 
 bool PbemSlotInRange(int slot) { return slot >= 0 && slot < kPbemSlots; }
+
+void WritePbemPathLog(int slot) {
+  ClearTextFile(kPathLog);
+  AppendTextLine(kPathLog, "Game         save slot : %d\n", slot);
+  AppendTextLine(kPathLog, "Game         Turn      : %d\n", gScenario.CurrentTurn);
+  AppendTextLine(kPathLog, "Current Player         : Player %d\n", gScenario.Phase == kPhaseSide1Turn ? 2 : 1);
+  AppendTextLine(kPathLog, "Current Game directory : %s\n", CurrentFolderFingerprint().c_str());
+  AppendTextLine(kPathLog, "Player 1     directory : %s\n", FieldText(PbemCounters.folder[0]).c_str());
+  AppendTextLine(kPathLog, "Player 2     directory : %s\n", FieldText(PbemCounters.folder[1]).c_str());
+  for (int p = 0; p < 2; ++p)
+    AppendTextLine(kPathLog, "Player %d nation        : %d %s\n", p + 1, gScenario.Nation[p],
+                   NationNameOrEmpty(gScenario.Nation[p]));
+}
 
 void ClearPbemCounters() { PbemCounters = PbemCountersRec{}; }
 
@@ -232,7 +232,7 @@ int CheckPbemLoad(int slot) {
   const int mover = phase == kPhaseSide1Turn ? 1 : 0;
   if (turn && RecountMover(slot, mover)) return Reseeded(kPbemCheckRecounted);
   if (const int oob = CheckOobFiles(); oob != kPbemCheckPassed) return Reseeded(oob);
-  WritePathLog(slot);
+  WritePbemPathLog(slot);
   if (turn && !RecordedFolderIsCurrent(PbemCounters.folder[mover]))
     return Reseeded(mover == 0 ? kPbemCheckFolder1Changed : kPbemCheckFolder2Changed);
   const int opponent = 1 - mover;

@@ -64,6 +64,10 @@ void RestorePbemCounters(int slot);
 // The checks of a PBEM game just loaded into the slot, in order; the first
 // that fails gives the code. Writes "PBEMPaths.txt" when it gets that far.
 int CheckPbemLoad(int slot);
+// Empties and rewrites "PBEMPaths.txt": the slot, the turn, the player to
+// move, the fingerprints of the current and both recorded folders, and both
+// nations. No password and no folder text goes into it.
+void WritePbemPathLog(int slot);
 
 // The byte sum of "game data/OObs/obat%.3d.obf" of the nation, 1 when the
 // file cannot be opened (also for a nation outside 0..999).
