@@ -155,7 +155,7 @@ bool OobFileReadable(int nation) {
 std::string CurrentFolderFingerprint() {
   std::string folder = GameFolderRoot();
   for (char& c : folder) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const std::string hash = SlowHash(folder, "VarnPbemFolder");
+  const std::string hash = SlowHash(folder, "VarnPbemFolderFp");
   // 22 characters of six bits are the first 16 bytes of the hash.
   static const char kAlphabet[] = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   std::string hex(1, kFingerprintMark);

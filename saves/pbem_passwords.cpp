@@ -42,7 +42,7 @@ std::string UpperPassword(const char* typed) {
 // side and a fixed text. They come from crypt's alphabet "./0-9A-Za-z", so
 // the token holds no zero and nothing above 122.
 bool TokenHash(int side, const std::string& upper, char (&out)[kTokenHashChars]) {
-  const std::string hash = SlowHash(upper, side == 1 ? "VarnPbemSide2" : "VarnPbemSide1");
+  const std::string hash = SlowHash(upper, side == 1 ? "VarnPbemPlayer02" : "VarnPbemPlayer01");
   if (hash.size() < static_cast<size_t>(kTokenHashChars)) return false;
   std::memcpy(out, hash.data(), kTokenHashChars);
   return true;

@@ -7,6 +7,7 @@
 #include <string>
 
 // The hash characters (crypt's alphabet "./0-9A-Za-z", 43 of them) of the
-// text under the salt (characters of that alphabet only); empty when the
-// system could not make the hash.
+// text under the salt; empty when the system could not make the hash. The
+// salt is read as crypt's base64, strictly: characters of that alphabet
+// only, and 4n of them, so that no bits are left over.
 std::string SlowHash(const std::string& text, const std::string& salt);
