@@ -21,7 +21,7 @@ void ReadComment(int kind, int slot, char (&buffer)[kSlotCommentSize + 1]) {
   std::memset(buffer, 0, sizeof buffer);
   std::vector<uint8_t> bytes;
   const std::string name = SlotCommentFileName(kind, slot);
-  if (name.empty() || !ReadGameFileBytes(name, &bytes, kSlotCommentSize)) return;
+  if (name.empty() || !ReadGameFileBytes(name, &bytes, kSlotCommentSize) || bytes.empty()) return;
   std::memcpy(buffer, bytes.data(), bytes.size());
 }
 

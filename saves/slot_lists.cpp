@@ -318,7 +318,7 @@ const char* UserCampaignName(int slot) {
   char path[40];
   std::snprintf(path, sizeof path, "campaigns/ucamp%3.3d.dat", slot);
   std::vector<uint8_t> bytes;
-  if (ReadGameFileBytes(path, &bytes, sizeof UserCampaignRec.bytes))
+  if (ReadGameFileBytes(path, &bytes, sizeof UserCampaignRec.bytes) && !bytes.empty())
     std::memcpy(UserCampaignRec.bytes, bytes.data(), bytes.size());
   UserCampaignRec.bytes[32] = 0;
   return reinterpret_cast<const char*>(&UserCampaignRec.bytes[1]);
