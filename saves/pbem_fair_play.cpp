@@ -19,8 +19,6 @@
 #include "shell/text.h"
 #include "shell/waits.h"
 
-PbemCountersRec PbemCounters{};
-
 namespace {
 
 constexpr const char* kPathLog = "PBEMPaths.txt";

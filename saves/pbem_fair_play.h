@@ -19,19 +19,7 @@
 constexpr int kPbemSlots = 250;
 bool PbemSlotInRange(int slot);
 
-// Each player's loads, quits and failed checks in the PBEM game being
-// played, the byte sums of both players' order-of-battle files, the
-// hand-over flag of the player-control screen and both players' folder
-// fingerprints (zero-terminated). All 0 at start.
-struct PbemCountersRec {
-  int32_t loads[2];
-  int32_t quits[2];
-  int32_t fails[2];
-  int32_t oobSum[2];
-  int32_t handover;
-  char folder[2][256];
-};
-extern PbemCountersRec PbemCounters;
+// PbemCounters (saves/tables.h) back to all zero, as a new game starts.
 void ClearPbemCounters();
 
 // Results of CheckPbemLoad.

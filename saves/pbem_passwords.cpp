@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "oobfiles/unit_names.h"
 #include "platform/window.h"

@@ -9,8 +9,6 @@
 #include "platform/gamepath.h"
 #include "shell/random.h"
 
-PbemSecurityRec StoreRecord{};
-
 namespace {
 
 std::string gStoreError;

@@ -17,9 +17,10 @@
 
 #include <cstdint>
 
+#include "saves/tables.h"
+
 constexpr const char* kPbemStoreName = "PBEM Records.dat";
 constexpr int kStoreSlots = 250;
-constexpr int kStoreRecordWords = 394;
 constexpr int kStoreRecordBytes = kStoreRecordWords * 4;
 constexpr int kStoreBytes = kStoreSlots * kStoreRecordBytes;
 static_assert(kStoreRecordBytes == 1576 && kStoreBytes == 394000);
@@ -39,12 +40,7 @@ constexpr int kStoreCounterWords[kStoreCounters] = {23, 97, 151, 212, 283, 340};
 constexpr int kStoreReseedWord = 197;
 int32_t StoreCounterStart(int slot, int counter);
 
-struct PbemSecurityRec {
-  int32_t words[kStoreRecordWords];
-};
 static_assert(sizeof(PbemSecurityRec) == kStoreRecordBytes);
-// The one record held in memory; all zero at start.
-extern PbemSecurityRec StoreRecord;
 
 // Makes the store with every slot's counters at their start values, unless a
 // store already exists (it is never overwritten). False when the store could

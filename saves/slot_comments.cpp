@@ -4,16 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
 #include "saves/save_container.h"
-
-char SaveComment[kSlotCommentSize + 1];
-char MapComment[kSlotCommentSize + 1];
-char ScenarioComment[kSlotCommentSize + 1];
-char TournamentComment[kSlotCommentSize + 1];
 
 namespace {
 

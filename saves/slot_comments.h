@@ -5,20 +5,16 @@
 // A comment file is exactly 200 bytes: the text, zero-padded. It is written
 // whole (replaced, never left half written) after its container was saved,
 // and read up to 200 bytes, so a shorter file (the automatic save writes 120)
-// reads as its text followed by zeros. Each family has one buffer; a read
-// replaces it and a write stores it. The buffers have a 201st byte that is
-// always zero, so a file of 200 non-zero bytes is still a text of at most 200
-// characters.
+// reads as its text followed by zeros. Each family has one buffer
+// (SaveComment, MapComment, ScenarioComment, TournamentComment in
+// saves/tables.h); a read replaces it and a write stores it. The buffers have
+// a 201st byte that is always zero, so a file of 200 non-zero bytes is still
+// a text of at most 200 characters.
 #pragma once
 
 #include <string>
 
-constexpr int kSlotCommentSize = 200;
-// The families' buffers: saved and PBEM games share one. All zero at start.
-extern char SaveComment[kSlotCommentSize + 1];
-extern char MapComment[kSlotCommentSize + 1];
-extern char ScenarioComment[kSlotCommentSize + 1];
-extern char TournamentComment[kSlotCommentSize + 1];
+#include "saves/tables.h"
 
 // pbem 0: saved game (kind 1), 1: PBEM game (kind 6).
 void ReadSaveComment(int slot, int pbem);

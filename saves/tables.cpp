@@ -1,6 +1,7 @@
 #include "saves/tables.h"
 
 #include <cstring>
+#include <initializer_list>
 
 uint8_t gExtraBlock[986002];
 int16_t gPref[100];
@@ -24,6 +25,12 @@ int16_t FixedCoreCampaign = 0;
 int32_t gMoney = 0;
 int32_t gMoney2[2] = {0, 0};
 int16_t CurrentPbemSlot = 0;
+PbemCountersRec PbemCounters{};
+PbemSecurityRec StoreRecord{};
+char SaveComment[kSlotCommentSize + 1];
+char MapComment[kSlotCommentSize + 1];
+char ScenarioComment[kSlotCommentSize + 1];
+char TournamentComment[kSlotCommentSize + 1];
 RecorderStreamRec gRecChannel[kRecorderStreams];
 uint8_t PlaybackRunning = 0;
 
@@ -50,6 +57,10 @@ void ResetSavesTables() {
   gMoney = 0;
   std::memset(gMoney2, 0, sizeof gMoney2);
   CurrentPbemSlot = 0;
+  PbemCounters = PbemCountersRec{};
+  StoreRecord = PbemSecurityRec{};
+  for (char* comment : {SaveComment, MapComment, ScenarioComment, TournamentComment})
+    std::memset(comment, 0, kSlotCommentSize + 1);
   std::memset(gRecChannel, 0, sizeof gRecChannel);
   PlaybackRunning = 0;
 }

@@ -124,8 +124,42 @@ extern int16_t FixedCoreCampaign;
 // campaign.
 extern int32_t gMoney;
 extern int32_t gMoney2[2];
-// The current PBEM slot of an e-mail game.
+// The current PBEM slot of an e-mail game. Any game saved from a slot list
+// sets it, so its uses check that it is a PBEM slot (0..249).
 extern int16_t CurrentPbemSlot;
+
+// The live fair-play state of the PBEM game being played (saves/
+// pbem_fair_play.h): each player's loads, quits and failed checks, the byte
+// sums of both players' order-of-battle files, the hand-over flag of the
+// player-control screen and both players' folder fingerprints
+// (zero-terminated). All 0 at start.
+struct PbemCountersRec {
+  int32_t loads[2];
+  int32_t quits[2];
+  int32_t fails[2];
+  int32_t oobSum[2];
+  int32_t handover;
+  char folder[2][256];
+};
+extern PbemCountersRec PbemCounters;
+
+// One record of the PBEM record store (saves/pbem_store.h), 394 words; the
+// one record held in memory is all zero at start.
+constexpr int kStoreRecordWords = 394;
+struct PbemSecurityRec {
+  int32_t words[kStoreRecordWords];
+};
+static_assert(sizeof(PbemSecurityRec) == 1576);
+extern PbemSecurityRec StoreRecord;
+
+// The slot comment buffers (saves/slot_comments.h), one per family: saved
+// and PBEM games share one. Each has a 201st byte that stays zero. All zero
+// at start.
+constexpr int kSlotCommentSize = 200;
+extern char SaveComment[kSlotCommentSize + 1];
+extern char MapComment[kSlotCommentSize + 1];
+extern char ScenarioComment[kSlotCommentSize + 1];
+extern char TournamentComment[kSlotCommentSize + 1];
 
 #pragma pack(push, 1)
 // One stream record; the four of gRecChannel are stored as they are.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../support/temp_folder.h"
-#include "flow/save_stand_ins.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "platform/gamepath.h"
 #include "saves/game_tables.h"
@@ -23,6 +23,7 @@
 #include "shell/pool.h"
 #include "shell/random.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 
 namespace {
 
@@ -54,16 +55,10 @@ int32_t StoreCounterOf(int slot, StoreCounter c) {
 
 struct FairPlay : ::testing::Test {
   void SetUp() override {
+    ResetGameTables();
     ASSERT_TRUE(PoolInit(40000000));
     RecorderEnabled = 1;
     ClockSeedingOn = 0;
-    std::memset(gEmail, 0, sizeof gEmail);
-    std::memset(&PbemBlock, 0, sizeof PbemBlock);
-    ClearPbemCounters();
-    StoreRecord = PbemSecurityRec{};
-    SideIsComputer[0] = SideIsComputer[1] = 0;
-    gPBEMMode = 0;
-    gScenario = ScenarioRec{};
     gScenario.Nation[0] = 12;
     gScenario.Nation[1] = 11;
     SetPlayerPassword(0, "alpha");

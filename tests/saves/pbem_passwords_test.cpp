@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../support/temp_folder.h"
-#include "flow/save_stand_ins.h"
+#include "flow/tables.h"
 #include "saves/game_tables.h"
 #include "saves/pbem_passwords.h"
 #include "saves/run_packing.h"
@@ -15,13 +15,14 @@
 #include "saves/scrambler.h"
 #include "shell/pool.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 
 namespace {
 
 std::string Field(int side) { return std::string(PasswordField(side), kPasswordField); }
 
 struct Passwords : ::testing::Test {
-  void SetUp() override { std::memset(gEmail, 0, sizeof gEmail); }
+  void SetUp() override { ResetGameTables(); }
   void TearDown() override { std::memset(gEmail, 0, sizeof gEmail); }
 };
 
@@ -63,7 +64,6 @@ TEST_F(Passwords, AnOlderPlainPasswordMatchesAndIsSealedAtTheNextWrite) {
   std::filesystem::create_directories(folder.path() / "PBEM Games");
   ASSERT_TRUE(PoolInit(40000000));
   RecorderEnabled = 1;
-  SideIsComputer[0] = SideIsComputer[1] = 0;
   std::strcpy(PasswordField(0), "Qz7wv");
   std::memcpy(PasswordField(1), "Mk4TjLpRxW", 10);  // no zero: the first nine count
   EXPECT_TRUE(PasswordMatches(0, "QZ7WV"));

@@ -6,15 +6,17 @@
 #include <string>
 
 #include "../support/temp_folder.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "saves/outcome_texts.h"
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"
+#include "shell/tables.h"
 
 namespace {
 
 TEST(SlotComments, ReadUpTo200BytesAndAlwaysEndInAZero) {
+  ResetGameTables();
   TempGameFolder folder;
   struct Case {
     const char* why;
@@ -57,6 +59,7 @@ TEST(SlotComments, EachFamilyHasItsFileAndAnEmptyTournamentSlotItsName) {
   EXPECT_EQ(SlotCommentFileName(kSaveKindScenario, 999), "scenarios/qxscn999.cmt");
   EXPECT_EQ(SlotCommentFileName(kSaveKindTournament, 12), "Tournaments/QxTScn012.cmt");
   EXPECT_EQ(SlotCommentFileName(kSaveKindCampaignBattle, 1), "");
+  ResetGameTables();
   TempGameFolder folder;
   ReadTournamentComment(12);
   EXPECT_STREQ(TournamentComment, "Tournament-12 (empty)");
@@ -66,6 +69,7 @@ TEST(SlotComments, EachFamilyHasItsFileAndAnEmptyTournamentSlotItsName) {
 }
 
 TEST(SlotComments, TheProgramsDescriptionIsMarkedAndReplaced) {
+  ResetGameTables();
   gScenario.CurrentTurn = 12;
   gScenario.Nation[0] = 7;
   gScenario.Nation[1] = 150;  // a code no nation has gives no name
@@ -76,7 +80,6 @@ TEST(SlotComments, TheProgramsDescriptionIsMarkedAndReplaced) {
   gSpecialBattle = 1;
   gScenario.Nation[1] = 4;
   EXPECT_EQ(SavedGameDescription(), "T12(S),  GB vs Isr, 11/1973\x01");
-  gSpecialBattle = 0;
   EXPECT_TRUE(CommentIsGenerated(""));
   EXPECT_TRUE(CommentIsGenerated("T1, GB vs Isr, 1/1973\x01"));
   EXPECT_FALSE(CommentIsGenerated("Hill 112"));
@@ -111,6 +114,7 @@ TEST(OutcomeTexts, NamesComeFromTheirTablesOnly) {
   for (const Case& c : cases) EXPECT_EQ(CampaignBattleTextFile(c.a, c.b, c.index), c.name) << c.a << " " << c.b;
   // A text that is not there shows no screen: the report goes on, or the
   // caller learns that nothing was chosen.
+  ResetGameTables();
   TempGameFolder folder;
   EXPECT_TRUE(CampaignBattleTextScreen(3, 1, 1, "Go on", false));
   EXPECT_FALSE(CampaignBattleTextScreen(3, 1, 1, "Go on", true));

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "../support/headless_game.h"
-#include "flow/battle_state.h"
+#include "flow/tables.h"
 #include "flow/scenario.h"
 #include "platform/gfx.h"
 #include "saves/campaign_state.h"
