@@ -37,6 +37,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The pictures the checks leave behind, to look at.
+std::string Snapshot(const char* name) {
+  const fs::path out = fs::path(VARN_BINARY_DIR) / "slot-screens-check";
+  fs::create_directories(out);
+  return "snapshot " + (out / name).string() + "\n";
+}
+
 std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 150\n"; }
 // The comment button of row r of a save list.
 std::string ClickRow(int r) { return Click(340, 70 + 14 * r + 6); }
@@ -96,7 +103,8 @@ std::string Padded(const std::string& text) { return text + std::string(kSlotCom
 // A name typed into slot 3 is its comment and is kept at the next save; a
 // comment the program made is made afresh; Esc at the prompt saves nothing.
 TEST_F(SlotScreens, SavingIntoASlotWritesTheGameAndItsComment) {
-  ASSERT_NO_FATAL_FAILURE(Start(ClickRow(3) + "key Esc\nwait 150\n" +                        // Esc: nothing saved
+  ASSERT_NO_FATAL_FAILURE(Start(Snapshot("save-list.png") + ClickRow(3) + Snapshot("name-prompt.png") +
+                                "key Esc\nwait 150\n" +                                       // Esc: nothing saved
                                 ClickRow(3) + Backspaces(30) + Typed("Hill 112") + "key Enter\nwait 300\n" +  // typed
                                 ClickRow(3) + "key Enter\nwait 300\n" +                       // kept
                                 ClickRow(4) + "key Enter\nwait 300\n" +                       // made afresh
@@ -192,7 +200,8 @@ TEST_F(SlotScreens, PasswordPromptsTakeAnyLettersAndLetThePlayerOut) {
 }
 
 TEST_F(SlotScreens, TheTournamentSaveAsksForPlayer2sInitialPassword) {
-  ASSERT_NO_FATAL_FAILURE(Start(ClickRow(2) + "key Enter\nwait 300\n" + Click(320, 189) +  // Password
+  ASSERT_NO_FATAL_FAILURE(Start(ClickRow(2) + "key Enter\nwait 300\n" + Snapshot("tournament-password.png") +
+                                Click(320, 189) +  // Password
                                 Typed("Gate5") + "key Enter\nwait 200\n" + Click(320, 299) +  // Continue
                                 "wait 300\nkey Esc\n"));
   fs::create_directories(game_.folder() / "Tournaments");
@@ -237,7 +246,9 @@ std::vector<uint8_t> PageDrawn(const char* path, int32_t at) {
 TEST_F(SlotScreens, OutcomeTextsTurnUpTo29Pages) {
   std::string next35;
   for (int i = 0; i < 35; ++i) next35 += Click(600, 460);
-  ASSERT_NO_FATAL_FAILURE(Start(Click(180, 430) + next35 + "key Esc\nwait 200\n"));
+  ASSERT_NO_FATAL_FAILURE(Start(Click(180, 430) + Click(600, 460) + Snapshot("outcome-page2.png") + next35 +
+                                Snapshot("outcome-page30.png") + "key Esc\nwait 200\n" +
+                                Snapshot("campaign-text.png") + Click(320, 430)));
   const char* shortText = "scenarios/scenmd.txt";
   std::ofstream(game_.folder() / shortText) << "One page only.";
   EXPECT_TRUE(ScenarioTextScreen(kOutcomeMarginalDefeat));
@@ -260,6 +271,10 @@ TEST_F(SlotScreens, OutcomeTextsTurnUpTo29Pages) {
   EXPECT_EQ(shown, page30) << "the 30th page is the last one turned to";
   EXPECT_NE(shown, page31);
   EXPECT_NE(longArrows, Arrows()) << "both arrows are drawn";
+
+  // The campaign battle text: its caption button goes on.
+  std::ofstream(game_.folder() / "campaigns/campCAlo.txt") << "The enemy holds the bridge.";
+  EXPECT_TRUE(CampaignBattleTextScreen(3, 1, 1, "Go on", true));
 }
 
 }  // namespace
