@@ -387,6 +387,9 @@ void BuyComputerForce(int side) {
 
 void SaveHandoverGame(int side, bool force) {
   if (!force && gEmail[14] == 0) return;
+  // A game saved from the saved-game list may have left a slot past the
+  // PBEM slots; it is never written as a PBEM game.
+  if (!PbemSlotInRange(CurrentPbemSlot)) return;
   SaveBlockList list = DefaultBlockList;
   for (int id : {48, 49, 50, 55, 58, 60, 61}) AddSaveBlockId(id, &list);
   CountPbemEvent(CurrentPbemSlot, side, 0, 0);

@@ -180,8 +180,9 @@ bool AskSlotName(const char* prompt, char (&name)[kSlotCommentSize + 1]) {
   return pane >= 0 && name[0] != 0;
 }
 
-void TakeName(char (&comment)[kSlotCommentSize + 1], const char (&name)[kSlotCommentSize + 1]) {
-  std::memset(comment, 0, sizeof comment);
+// The name becomes the comment buffer's text (kSlotCommentSize + 1 bytes).
+void TakeName(char* comment, const char* name) {
+  std::memset(comment, 0, kSlotCommentSize + 1);
   std::memcpy(comment, name, strnlen(name, kSlotCommentSize));
 }
 
@@ -215,41 +216,60 @@ bool SaveGameIntoSlot(int slot, bool pbem) {
 bool SaveSavedGame(int slot) { return SaveGameIntoSlot(slot, false); }
 bool SavePbemGame(int slot) { return SaveGameIntoSlot(slot, true); }
 
-bool SaveMap(int slot) {
+// A map, scenario or tournament scenario saved under a name: the slot's
+// comment is offered (or the empty slot's name), the game written with the
+// kind's list once `confirm` (when given) agrees, and the comment after it.
+struct NamedSaveSpec {
+  int kind;
+  const char* prompt;
+  const SaveBlockList* list;
+  char* comment;  // the family's buffer, kSlotCommentSize + 1 bytes
+  void (*readComment)(int slot);
+  void (*writeComment)(int slot);
+  const char* emptyName;  // offered for an empty comment, with the slot number
+  bool (*confirm)();
+};
+
+// 1 saved, 0 nothing asked to be saved, -1 the write failed.
+int SaveNamed(const NamedSaveSpec& spec, int slot) {
   char name[kSlotCommentSize + 1];
-  ReadMapComment(slot);
-  OfferText(name, MapComment);
-  if (!name[0]) std::snprintf(name, sizeof name, "Map %d", slot);
-  if (!AskSlotName("INPUT A NAME FOR YOUR MAP FILE\n", name)) return false;
-  if (!WriteSaveFile(kSaveKindMap, slot, 0, &MapWriteBlockList)) return false;
-  TakeName(MapComment, name);
-  WriteMapComment(slot);
-  return true;
+  spec.readComment(slot);
+  OfferText(name, spec.comment);
+  if (!name[0] && spec.emptyName) std::snprintf(name, sizeof name, spec.emptyName, slot);
+  if (!AskSlotName(spec.prompt, name)) return 0;
+  if (spec.confirm && !spec.confirm()) return 0;
+  if (!WriteSaveFile(spec.kind, slot, 0, spec.list)) return -1;
+  TakeName(spec.comment, name);
+  spec.writeComment(slot);
+  return 1;
+}
+
+bool SaveMap(int slot) {
+  static const NamedSaveSpec kMap = {kSaveKindMap,   "INPUT A NAME FOR YOUR MAP FILE\n",
+                                     &MapWriteBlockList, MapComment,
+                                     ReadMapComment, WriteMapComment,
+                                     "Map %d",       nullptr};
+  return SaveNamed(kMap, slot) > 0;
 }
 
 bool SaveScenario(int slot) {
-  char name[kSlotCommentSize + 1];
-  ReadScenarioComment(slot);
-  OfferText(name, ScenarioComment);
-  if (!AskSlotName("INPUT A NAME FOR YOUR SCENARIO\n", name)) return false;
-  if (!WriteSaveFile(kSaveKindScenario, slot, 0, &DefaultBlockList)) return false;
-  TakeName(ScenarioComment, name);
-  WriteScenarioComment(slot);
-  return true;
+  static const NamedSaveSpec kScenario = {kSaveKindScenario,   "INPUT A NAME FOR YOUR SCENARIO\n",
+                                          &DefaultBlockList,   ScenarioComment,
+                                          ReadScenarioComment, WriteScenarioComment,
+                                          nullptr,             nullptr};
+  return SaveNamed(kScenario, slot) > 0;
 }
 
+bool SetInitialTournamentPassword() { return TournamentPasswordScreen(0); }
+
 bool SaveTournament(int slot) {
-  char name[kSlotCommentSize + 1];
-  ReadTournamentComment(slot);
-  OfferText(name, TournamentComment);
-  if (!AskSlotName("INPUT A NAME FOR YOUR SCENARIO\n", name)) return false;
-  if (!TournamentPasswordScreen(0)) return false;
-  if (!WriteSaveFile(kSaveKindTournament, slot, 0, &DefaultBlockList)) {
-    DrawTiledBackground(0);
-    return false;
-  }
-  TakeName(TournamentComment, name);
-  WriteTournamentComment(slot);
+  static const NamedSaveSpec kTournament = {kSaveKindTournament,   "INPUT A NAME FOR YOUR SCENARIO\n",
+                                            &DefaultBlockList,     TournamentComment,
+                                            ReadTournamentComment, WriteTournamentComment,
+                                            nullptr,               SetInitialTournamentPassword};
+  const int saved = SaveNamed(kTournament, slot);
+  if (saved < 0) DrawTiledBackground(0);
+  if (saved <= 0) return false;
   FillPane(PaneTable[kPaneInfoLine].pane, 12);
   SetCurrentPane(kPaneInfoLine);
   PrintAt(16, 1, "Tourney Saved OK!");

@@ -46,6 +46,17 @@ struct Machine {
   void Use() const { SetGameFolderRoot(folder.path().string()); }
   std::string GameFile() const { return folder.Read(SaveFileName(kSaveKindPbem, kSlot, 0)); }
   void Receive(const std::string& file) const { folder.Write(SaveFileName(kSaveKindPbem, kSlot, 0), file); }
+  // Saves the game here and hands the file to the other machine.
+  void SendTo(const Machine& other) const {
+    ASSERT_TRUE(WriteSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
+    other.Receive(GameFile());
+  }
+  // Loads the game received here, as the start menu does, and checks it; -1
+  // when it does not read.
+  int Load() const {
+    Use();
+    return ReadSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList) ? CheckPbemLoad(kSlot) : -1;
+  }
 };
 
 int32_t StoreCounterOf(int slot, StoreCounter c) {
@@ -256,48 +267,36 @@ TEST_F(FairPlay, ALoadTakenBackIsCountedAndTheOpponentSeesIt) {
   a.Use();
   gScenario.Phase = kPhasePlayer2Buys;
   CountPbemEvent(kSlot, 0, 0, 0);
-  ASSERT_TRUE(WriteSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  b.Receive(a.GameFile());
+  a.SendTo(b);
   // Player 2 buys and deploys on B.
-  b.Use();
   ClearPbemCounters();
-  ASSERT_TRUE(ReadSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  EXPECT_EQ(CheckPbemLoad(kSlot), kPbemCheckPassed);
+  EXPECT_EQ(b.Load(), kPbemCheckPassed);
   gScenario.Phase = kPhasePlayer2Deploys;
   CountPbemEvent(kSlot, 1, 0, 0);
-  ASSERT_TRUE(WriteSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  a.Receive(b.GameFile());
+  b.SendTo(a);
   // Player 1 deploys and plays his first turn on A.
-  a.Use();
-  ASSERT_TRUE(ReadSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  EXPECT_EQ(CheckPbemLoad(kSlot), kPbemCheckPassed);
+  EXPECT_EQ(a.Load(), kPbemCheckPassed);
   gScenario.Phase = kPhaseSide0;
   CountPbemEvent(kSlot, 0, 1, 0);
   gScenario.Phase = kPhaseSide1;
   CountPbemEvent(kSlot, 0, 0, 1);
-  ASSERT_TRUE(WriteSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  const std::string turn1 = a.GameFile();
-  b.Receive(turn1);
+  a.SendTo(b);
+  const std::string turn1 = b.GameFile();
   // Player 2 starts his turn on B, then loads the same file again.
-  b.Use();
-  ASSERT_TRUE(ReadSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  EXPECT_EQ(CheckPbemLoad(kSlot), kPbemCheckPassed);
+  EXPECT_EQ(b.Load(), kPbemCheckPassed);
   CountPbemEvent(kSlot, 1, 1, 0);
   b.Receive(turn1);
-  ASSERT_TRUE(ReadSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  EXPECT_EQ(CheckPbemLoad(kSlot), kPbemCheckRecounted);
+  EXPECT_EQ(b.Load(), kPbemCheckRecounted);
   EXPECT_EQ(PbemCounters.fails[1], 1);
   EXPECT_NE(b.GameFile(), turn1) << "the game was saved again";
-  // He plays his turn and sends it.
+  // He plays his turn from the file saved again, which carries the fail, and
+  // sends it.
   ASSERT_TRUE(ReadSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  EXPECT_EQ(PbemCounters.fails[1], 1) << "the file saved again carries the fail";
+  EXPECT_EQ(PbemCounters.fails[1], 1);
   gScenario.Phase = kPhaseSide0;
   CountPbemEvent(kSlot, 1, 0, 1);
-  ASSERT_TRUE(WriteSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  a.Receive(b.GameFile());
-  a.Use();
-  ASSERT_TRUE(ReadSaveFile(kSaveKindPbem, kSlot, 0, &PbemBlockList));
-  EXPECT_EQ(CheckPbemLoad(kSlot), kPbemCheckOpponentReloaded);
+  b.SendTo(a);
+  EXPECT_EQ(a.Load(), kPbemCheckOpponentReloaded);
 }
 
 // The counters come from a PBEM game that was read whole, in a password game
