@@ -7,6 +7,7 @@
 #include "combat/destruction.h"
 #include "combat/smoke.h"
 #include "combat/suppression.h"
+#include "combat/combat_pacing.h"
 #include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"

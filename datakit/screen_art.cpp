@@ -75,6 +75,69 @@ ShapeFrame CampaignTextPanel() {
   return {std::move(c), 0, 0};
 }
 
+// The battle-type strip of the set-up screen: five cells, one per battle
+// type, under the five click areas; the picture of type t lights cell t.
+// Player 1's arrows are blue and point right, player 2's red and point left.
+ShapeFrame BattleTypePicture(int lit) {
+  constexpr int kCells[6] = {0, 35, 69, 103, 139, 171};
+  constexpr int kH = 31;
+  constexpr int kBlue = 106, kRed = 15;
+  Canvas c(kCells[5], kH, 0);
+  for (int t = 0; t < 5; ++t) {
+    const int x = kCells[t], w = kCells[t + 1] - kCells[t];
+    c.FillRect(x, 0, w, kH, t == lit ? 5 : 2);
+    c.BevelRing(x, 0, w, kH, t == lit ? 14 : 4, t == lit ? 14 : 1);
+    const int cx = x + w / 2, cy = kH / 2;
+    switch (t) {
+      case 0:  // player 2 assaults: two heads
+        c.Arrow(cx - 5, cy, 12, -1, 0, kRed);
+        c.Arrow(cx + 5, cy, 12, -1, 0, kRed);
+        break;
+      case 1:
+        c.Arrow(cx, cy, 16, -1, 0, kRed);
+        break;
+      case 2:  // meeting engagement
+        c.Arrow(cx - 7, cy, 12, 1, 0, kBlue);
+        c.Arrow(cx + 7, cy, 12, -1, 0, kRed);
+        break;
+      case 3:
+        c.Arrow(cx, cy, 16, 1, 0, kBlue);
+        break;
+      default:  // player 1 assaults
+        c.Arrow(cx - 5, cy, 12, 1, 0, kBlue);
+        c.Arrow(cx + 5, cy, 12, 1, 0, kBlue);
+        break;
+    }
+  }
+  return {std::move(c), 0, 0};
+}
+
+// The human (a figure, green) and computer (a screen, red) toggles of the
+// set-up and player-control screens.
+ShapeFrame ControlToggle(bool computer) {
+  Canvas c = ButtonFace(70, 28, kButtonNormal);
+  if (computer) {
+    c.FillRect(24, 5, 22, 14, 1);
+    c.FillRect(26, 7, 18, 10, 15);
+    c.FillRect(32, 19, 6, 2, 1);
+    c.FillRect(27, 21, 16, 2, 1);
+  } else {
+    c.FillDisc(35, 8, 4, 13);
+    c.FillRect(30, 13, 11, 8, 13);
+    c.FillRect(31, 21, 3, 4, 13);
+    c.FillRect(37, 21, 3, 4, 13);
+  }
+  return {std::move(c), 0, 0};
+}
+
+// The mark above the selected player's flag (289) and above the other's
+// (290).
+ShapeFrame PlayerMark(bool selected) {
+  Canvas c(40, 8, selected ? 14 : 4);
+  c.FrameRect(0, 0, 40, 8, selected ? 1 : 3);
+  return {std::move(c), 0, 0};
+}
+
 }  // namespace
 
 std::vector<int> NationFlagFirstFrames() {
@@ -121,7 +184,24 @@ std::vector<DataFile> ScreenArtFiles() {
   {
     std::vector<ShapeFrame> f = Frames(702);
     f[0] = Texture(3, 4);
-    PutAll(f, 8, ButtonFrames(120, 22));
+    for (int t = 0; t < 5; ++t) f[1 + t] = BattleTypePicture(t);
+    f[6] = ControlToggle(false);
+    f[7] = ControlToggle(true);
+    // The captioned button, wide enough for the longest caption in the large
+    // font ("ENCYCLOPAEDIA") and narrow enough for the start menu's
+    // buttons placed 132 apart.
+    PutAll(f, 8, ButtonFrames(130, 22));
+    // The small text buttons (map type, map size, the deployment menu's
+    // Mission) and the up and down arrows of the date and value steps.
+    PutAll(f, 258, ButtonFrames(76, 16));
+    PutAll(f, 275, ButtonFrames(12, 12, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
+             PaintArrow(c, a, ink, 0, -1);
+           }));
+    PutAll(f, 280, ButtonFrames(12, 12, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
+             PaintArrow(c, a, ink, 0, 1);
+           }));
+    f[289] = PlayerMark(true);
+    f[290] = PlayerMark(false);
     for (int first : NationFlagFirstFrames())
       PutAll(f, first, ButtonFrames(40, 26, [first](Canvas& c, const FaceArea& a, const IconInk& ink) {
                PaintFlag(c, a, ink, first);

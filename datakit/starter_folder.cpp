@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "datakit/closing_quotes.h"
 #include "datakit/editor_settings.h"
 #include "datakit/effects_art.h"
 #include "datakit/font_writer.h"
@@ -20,6 +21,7 @@
 #include "datakit/terrain_art.h"
 #include "datakit/sound_synth.h"
 #include "datakit/splash_picture.h"
+#include "datakit/start_menu_art.h"
 #include "datakit/starter_oobs.h"
 #include "datakit/screen_art.h"
 #include "datakit/type_pictures.h"
@@ -127,16 +129,20 @@ bool WriteCycleRanges(const fs::path& root, std::string* error) {
   return WriteBytes(root / "game data" / "cycle.dat", std::vector<uint8_t>(s.begin(), s.end()), error);
 }
 
-// The fonts, the interface shapes, the terrain tile sets, the shot effects,
-// the splash picture, the leader names and ranks, the sounds, the launcher's
-// tab pictures and the pages it opens: files made whole in memory from our
-// own tables and drawings.
+// The fonts, the interface shapes, the start menu's title picture, the
+// terrain tile sets, the shot effects, the splash picture, the leader names
+// and ranks, the sounds, the closing quotes, the launcher's tab pictures and
+// the pages it opens: files made whole in memory from our own tables and
+// drawings.
 bool WriteMadeFiles(const fs::path& root, std::string* error) {
   std::vector<DataFile> files;
   if (!StarterFontFiles(&files, error)) return false;
   DataFile splash;
   if (!SplashPictureFile(&splash, error)) return false;
   files.push_back(std::move(splash));
+  DataFile title;
+  if (!StartMenuArtFile(&title, error)) return false;
+  files.push_back(std::move(title));
   for (DataFile& f : InterfaceShapeFiles()) files.push_back(std::move(f));
   for (DataFile& f : TerrainArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : EffectsArtFiles()) files.push_back(std::move(f));
@@ -148,6 +154,7 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   files.push_back(EditorSettingsFile());
   for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));
   for (DataFile& f : OutcomeTextFiles()) files.push_back(std::move(f));
+  for (DataFile& f : ClosingQuoteFiles()) files.push_back(std::move(f));
   std::vector<DataFile> tabPictures = TabPictureFiles();
   if (tabPictures.empty()) {
     *error = "cannot encode the launcher's tab pictures";

@@ -9,7 +9,3 @@ void LeaderChangeNotice(int leaderRow, int formationOrUnit, int unitOr222, int k
 // "%s%d> %.15s improves": the unit has reached a new experience grade.
 // Stand-in: shows nothing.
 void ExperienceGainNotice(int unitRow);
-// Between battles: refreshes every unit's per-battle data and the formations'
-// per-battle flags.
-// Stand-in: changes nothing.
-void ResetUnitsForNextBattle();

@@ -109,9 +109,45 @@ static_assert(offsetof(ScenarioRec, Reserved493) == 493);
 // The battle being played; all zero at start.
 extern ScenarioRec gScenario;
 
-// Who commands the sides: 0 side 0 by the computer, 1 side 1 by the
-// computer, 2 both human (as at start), 3 both computer.
+// The Phase byte: how far the battle has come. A saved game resumes at the
+// phase stored in it.
+enum BattlePhase : uint8_t {
+  kPhaseNewBattle = 0,            // set-up, map, points, player 1's purchase
+  kPhasePlayer2Deploys = 1,       // in a hot-seat game player 1 deploys here
+  kPhasePlayer1Deploys = 2,
+  kPhaseSide0Turn = 3,
+  kPhaseSide1Turn = 4,
+  kPhaseTallied = 5,
+  kPhasePlayer2Buys = 6,
+  kPhaseStaging = 7,              // both have bought; units go to their edges
+  kPhaseOverPlayer1Text = 8,      // a password game is over
+  kPhaseOverPlayer2Text = 9,
+  kPhaseHotSeatSecondDeploy = 10, // hot-seat: player 2 has bought and deploys
+  kPhaseScenarioHandover = 222,   // a loaded two-human scenario waits to be handed over
+};
+// The Mission bytes: 0 Assault, 1 Advance, 2 Delay, 3 Defend. Both at 1 is a
+// meeting engagement.
+enum BattleMission : uint8_t { kMissionAssault = 0, kMissionAdvance = 1, kMissionDelay = 2, kMissionDefend = 3 };
+constexpr int kMissionCount = 4;
+// LastResult of a player: the five-step scale of a battle's result.
+enum BattleResult : int16_t {
+  kDecisiveDefeat = -2,
+  kMarginalDefeat = -1,
+  kDrawnBattle = 0,
+  kMarginalVictory = 1,
+  kDecisiveVictory = 2,
+};
+// CurrentTurn from 99 on: the battle is over; 100: abandoned in a purchase.
+constexpr uint8_t kBattleOverTurn = 99, kBattleAbandonedTurn = 100;
+
+// Who commands the sides (PlayerControlValue); 2 at start.
 extern int16_t PlayerControl;
+enum PlayerControlValue : int16_t {
+  kControlSide0Computer = 0,  // player 1 is the computer, player 2 human
+  kControlSide1Computer = 1,  // player 2 is the computer, player 1 human
+  kControlBothHuman = 2,
+  kControlBothComputer = 3,
+};
 // 1 while the scenario editor runs: many in-battle rules are waived; 0 at
 // start.
 extern uint8_t ScenarioEditorActive;
@@ -128,17 +164,63 @@ extern int16_t gSpecialBattle;
 // start.
 extern int32_t gAllowed;
 extern int32_t gSpent;
-// One byte a side, set when a side's force breaks; cleared before a purchase.
-// 0 at start.
+// One byte a side, set by the end test when a side's force breaks; read by
+// retreat, surrender and the orders screen. 0 at start.
 extern uint8_t ForceBroken[2];
 // Set by callers of the purchase screen that must not let the player cancel;
 // 0 at start.
 extern uint8_t PurchaseExitHidden;
 // Who buys, deploys and commands each side (1: the computer); saved games
-// carry the first two. All 0 at start.
+// carry the first two (blocks 43 and 42), the third travels in gEmail. All 0
+// at start.
 extern uint8_t gCompDeploy[2];
 extern uint8_t gCompBuy[2];
 extern uint8_t SideIsComputer[2];
+
+// 1 while a loaded scenario for two humans brings its own forces and
+// deployment: both purchases, player 1's security menu and the deployment
+// menus are skipped. 0 at start.
+extern int32_t ScenarioForcesSet;
+// 1 once a side of a password game has confirmed the end of its turn on the
+// orders screen; 0 at start.
+extern int32_t TurnHandedOver;
+// 1 when a player answered yes to a quit question of the turn or deployment
+// menu; the tally then does nothing. 0 at start.
+extern uint8_t BattleQuit;
+// 1 when a player ended a game without passwords from the orders screen; 0
+// at start.
+extern uint8_t GameEndedByPlayer;
+// End request 1..5 of the debug setting FLAGCheatOn; 0 (none) at start.
+extern uint8_t DebugEndRequest;
+// 1 after every set-up screen; 2 only when a turn arrives over the
+// two-machine link (player 1 then buys by hand). 1 at start.
+extern uint8_t LinkRole;
+// Written by the battle report: 0 player 1 won, 1 player 2, 2 a draw; 0 at
+// start.
+extern uint8_t BattleResultSide;
+// Set when a key is pressed during computer play: a computer-only game then
+// shows the turn menu. 0 at start.
+extern uint8_t AutoPlayInterrupt;
+// Set by every attack that is shown (a mover's driver then stops) and by a
+// set-up screen left with EXIT (the phase controller then returns). 0 at
+// start.
+extern uint8_t InterruptFlag;
+// 1 while a game started from the start menu runs; 0 at start.
+extern uint8_t GameRunning;
+// The battle set-up screen's map choice: 0 a generated map (as at start), 1 a
+// map slot.
+extern uint8_t UseStoredMap;
+// 0 no major water (as at start), 1 wide river north to south, 2 beach, 3
+// wide river on a random course; read by the battle location choice.
+extern uint8_t WaterCondition;
+// 0..5: no moon, half moon, full moon, dawn, dusk, noon (5 at start).
+extern uint8_t LightCondition;
+// 1 while units move smoothly from hex to hex (key "m"); 0 at start.
+extern uint8_t SmoothMoveOn;
+// The four campaign nations a campaign set-up screen is choosing (players 1
+// to 4), copied into the scenario record when the campaign starts. All 0 at
+// start.
+extern int16_t SetupCampaignNations[4];
 
 // Every table above back to its value at start.
 void ResetFlowTables();

@@ -348,12 +348,6 @@ constexpr DatedButton kDatedButtons[] = {
     {4, 5, 48, 12, 120},  {75, 5, 80, 12, 120}, {88, 7, 60, 12, 120},  {78, 1, 63, 12, 120}, {5, 7, 54, 12, 120},
     {90, 10, 62, 12, 120}, {61, 10, 60, 12, 120}, {76, 11, 67, 4, 90}, {62, 8, 60, 12, 120}, {89, 4, 64, 12, 120}};
 
-bool ShownAtDate(int code) {
-  for (const DatedButton& d : kDatedButtons)
-    if (d.code == code) return DateInRange(d.fromMonth, d.fromYear, d.toMonth, d.toYear);
-  return true;
-}
-
 const char* NationName(int code) { return NationShortNames[code >= 0 && code < 100 ? code : 0]; }
 
 }  // namespace
@@ -365,15 +359,27 @@ int NationGridCode(int id) {
   return -1;
 }
 
-bool NationGridPlace(int code, int* x, int* y) {
+bool NationFlagShownAtDate(int code) {
+  for (const DatedButton& d : kDatedButtons)
+    if (d.code == code) return DateInRange(d.fromMonth, d.fromYear, d.toMonth, d.toYear);
+  return true;
+}
+
+bool NationGridCell(int code, int* x, int* y) {
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 12; ++c)
       if (kGridRows[r][c] == code && code > 0) {
-        *x = code == 91 ? 454 : 50 + 45 * c;
+        *x = 50 + 45 * c;
         *y = kGridY[r];
         return true;
       }
   return false;
+}
+
+bool NationGridPlace(int code, int* x, int* y) {
+  if (!NationGridCell(code, x, y)) return false;
+  if (code == 91) *x = 454;
+  return true;
 }
 
 int AlliedCapturedScreen(int side) {
@@ -403,7 +409,7 @@ int AlliedCapturedScreen(int side) {
       for (int id = 2; id <= 93; ++id) {
         const int code = NationGridCode(id);
         int x, y;
-        if (!NationGridPlace(code, &x, &y) || !ShownAtDate(code)) continue;
+        if (!NationGridPlace(code, &x, &y) || !NationFlagShownAtDate(code)) continue;
         if (AddPictureButton(&ScreenMenu, id, x, y, shapes, NationPictureIndex(static_cast<int16_t>(code), 1), "%s", ""))
           AddHelpText(id, "%s", NationGridHelp[id - 2]);
       }

@@ -28,4 +28,10 @@ int AlliedCapturedScreen(int side);
 // a code's button.
 int NationGridCode(int id);
 bool NationGridPlace(int code, int* x, int* y);
+// The grid cell of a code, x = 50 + 45 x column (the set-up and nation pick
+// screens' grid, where Uruguay keeps its column).
+bool NationGridCell(int code, int* x, int* y);
+// The flag grids' own list of service periods (Croatia only from 6/1991):
+// false when the code's nation does not exist at the battle date.
+bool NationFlagShownAtDate(int code);
 extern const char* const NationGridHelp[92];

@@ -6,6 +6,7 @@
 #include "ai/computer_purchase.h"
 #include "flow/tables.h"
 #include "flow/force_notices.h"
+#include "flow/unit_upkeep.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"

@@ -385,13 +385,12 @@ void BuyComputerForce(int side) {
   SelectCursor(MouseShapes, 0);
 }
 
-void SaveHandoverGame(int side, bool force) {
-  if (!force && gEmail[14] == 0) return;
-  // A game saved from the saved-game list may have left a slot past the
-  // PBEM slots; it is never written as a PBEM game.
-  if (!PbemSlotInRange(CurrentPbemSlot)) return;
+bool SaveHandoverGame(int side, bool force) {
+  if (!force && gEmail[14] == 0) return true;
+  // Only a PBEM slot is ever written as a PBEM game.
+  if (!PbemSlotInRange(CurrentPbemSlot)) return false;
   SaveBlockList list = DefaultBlockList;
   for (int id : {48, 49, 50, 55, 58, 60, 61}) AddSaveBlockId(id, &list);
   CountPbemEvent(CurrentPbemSlot, side, 0, 0);
-  WriteSaveFile(kSaveKindPbem, CurrentPbemSlot, 0, &list);
+  return WriteSaveFile(kSaveKindPbem, CurrentPbemSlot, 0, &list);
 }

@@ -248,17 +248,7 @@ std::vector<ListedFormation> QualifyingFormations(int side, int buyPage, int nat
 
 }  // namespace
 
-int PollPurchaseScreen(int* shownHover) {
-  ServiceMessages();
-  SleepMs(5);
-  const int id = PollMenus(true);
-  ShowInfoLine(12, false);
-  if (MenuToolkit.hoveredId != *shownHover || id >= 0) {
-    *shownHover = MenuToolkit.hoveredId;
-    FlipScreen();
-  }
-  return id;
-}
+int PollPurchaseScreen(int* shownHover) { return PollScreen(shownHover); }
 
 namespace {
 bool SetHoldsPurchaseFaces(const void* set) { return set && ShapeFrameCount(set) >= kNarrowButton + 5; }

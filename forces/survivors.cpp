@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "combat/combat_pacing.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/suppression.h"

@@ -6,7 +6,7 @@
 
 #include "ai/computer_purchase.h"
 #include "combat/unit_effects.h"
-#include "flow/formation_hqs.h"
+#include "flow/unit_upkeep.h"
 #include "flow/scenario.h"
 #include "forces/captured_purchase.h"
 #include "forces/formation_table.h"
@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kMoraleCap = 95;
-constexpr int kMissionAssault = 0, kMissionAdvance = 1, kMissionDelay = 2, kMissionDefend = 3;
 constexpr int kFortifications = 0;
 constexpr int kBargeCarrier = 48;
 constexpr int kDemolition = 134;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "combat/combat_pacing.h"
 #include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"

@@ -13,6 +13,7 @@
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
 #include "combat/terrain_damage.h"
+#include "combat/combat_pacing.h"
 #include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "flow/scenario.h"
+#include "flow/tables.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
 #include "saves/pbem_store.h"
@@ -25,14 +26,9 @@ constexpr const char* kPathLog = "PBEMPaths.txt";
 constexpr char kFingerprintMark = '#';
 constexpr int kFolderField = 256;
 
-// The phases the counters look at.
-enum : uint8_t {
-  kPhasePlayer2Deploys = 1,
-  kPhaseSide0Turn = 3,
-  kPhaseSide1Turn = 4,
-  kPhasePlayer2Buys = 6,
-  kPhaseCampaignPlayer2Buys = 11,
-};
+// The phase of an e-mail campaign battle in which player 1 has bought and
+// player 2 is to buy, as kPhasePlayer2Buys is in a single battle.
+constexpr uint8_t kPhaseCampaignPlayer2Buys = 11;
 
 // A recorded folder field as text, however the file left it.
 std::string FieldText(const char* field) { return std::string(field, strnlen(field, kFolderField - 1)); }

@@ -38,8 +38,6 @@ enum PbemCheckCode : int {
   kPbemCheckBasicPassed = 998,
   kPbemCheckUnknown = 999,
 };
-// The security mode of gPBEMMode that checks the order-of-battle files only.
-constexpr int32_t kBasicPbemSecurity = 333;
 
 // Adds the loads and quits to the player's (0 player 1, 1 player 2) counters,
 // records the slot, the order-of-battle sums and player 1's folder when player

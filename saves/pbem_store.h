@@ -20,6 +20,8 @@
 #include "saves/tables.h"
 
 constexpr const char* kPbemStoreName = "PBEM Records.dat";
+// What the start menu says when a PBEM check cannot read the store's record.
+constexpr const char* kPbemStoreUnreadable = "Security - PBEM record store \"PBEM Records.dat\" cannot be read\n";
 constexpr int kStoreSlots = 250;
 constexpr int kStoreRecordBytes = kStoreRecordWords * 4;
 constexpr int kStoreBytes = kStoreSlots * kStoreRecordBytes;

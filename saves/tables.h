@@ -59,8 +59,10 @@ enum PrefWord : int {
   kPrefPoint0 = 80,           // PREF_POINT0
   kPrefPoint1 = 81,           // PREF_POINT1
 };
-// The security mode of play by e-mail, 333 basic security; 0 at start.
+// The security mode of play by e-mail, 0 at start: kBasicPbemSecurity checks
+// the order-of-battle files only, any other value is full security.
 extern int32_t gPBEMMode;
+constexpr int32_t kBasicPbemSecurity = 333;
 // The e-mail game record with the two players' passwords; all zero at start.
 extern uint8_t gEmail[27];
 // The definition of the user campaign being played; all zero at start.

@@ -52,6 +52,10 @@ extern uint8_t FormationOrdersOn;
 // 1 when side 0 looks at the map before the first turn from the purchase; 0
 // at start.
 extern uint8_t MapPreviewOn;
+// Set by the orders screen when it ends a side's turn in a password game,
+// ends the game or takes a debug end request; the turn menu clears it before
+// it opens the screen. 0 at start.
+extern uint8_t OrdersTurnFinished;
 // 1 while the deployment map screen runs, when spotting passes do nothing; 0
 // at start.
 extern uint8_t DeployScreenActive;

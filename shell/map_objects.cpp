@@ -34,10 +34,6 @@ constexpr int16_t kEntrenchInfantry = 1464;  // three variants
 constexpr int16_t kEntrenchVehicle = 1430;   // four variants
 constexpr int kBaseFrameUnmirrored = 5;
 
-
-constexpr int kMissionAssault = 0;
-constexpr int kMissionDefend = 3;
-
 constexpr int kLocoVessel = 4;
 constexpr int kLocoAircraft = 7;
 

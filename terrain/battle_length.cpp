@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kMissionDelay = 2;
-constexpr int kMissionDefend = 3;
 constexpr int kJungle = 3;
 constexpr int kWinter = 2;
 

@@ -90,6 +90,12 @@ const std::vector<ShapeNeeds>& InterfaceNeeds() {
       {"menubut3.shp", 50, {{0}, {5}, {10}, {15}, {20}, {25}, {30}, {35}, {40}, {45}}, {}},
       {"actmenu.shp", 11, {}, {4, 5, 6, 7, 8, 9, 10}},
       {"Background.shp", 1, {}, {0}},
+      // The start menu's title at 0; the standard buttons copied for the text
+      // screens that make this set current.
+      {"zuvopen.shp", 47, {{5}, {6, 4}, {10}, {20}, {25}, {30}, {40}}, {0, 45, 46}},
+      // The set-up, battle and nation screens: battle types, toggles, the
+      // captioned and small text buttons, the arrows and the player marks.
+      {"battle.shp", 702, {{8}, {258}, {275}, {280}}, {0, 1, 2, 3, 4, 5, 6, 7, 289, 290}},
   };
   return kNeeds;
 }
@@ -215,6 +221,38 @@ TEST_F(StarterArt, SizesTheLayoutsRelyOn) {
   for (const char* c = "PREVIOUS"; *c; ++c) exitWidth += GlyphWidth(font1.data(), *c);
   EXPECT_GE(Width(m1.data(), 5), exitWidth + 8);
   EXPECT_GE(Width(m1.data(), 10), 250);  // list rows carry a whole unit line
+
+  // The title's copies of the standard buttons are the same buttons.
+  const std::vector<uint8_t> title = File("game data/graphics/zuvopen.shp");
+  for (int f = 5; f <= 46; ++f) EXPECT_EQ(ShapeFrameSize(title.data(), f), ShapeFrameSize(m1.data(), f)) << f;
+  EXPECT_EQ(ShapeFrameSize(title.data(), 0), (640u << 16) | 480u);
+  const std::vector<uint8_t> battle = File("game data/graphics/battle.shp");
+  // The five click areas of the battle-type picture span 233..403 and
+  // 268..298; the toggles' areas are 70 by 28.
+  for (int type = 1; type <= 5; ++type) EXPECT_EQ(ShapeFrameSize(battle.data(), type), (171u << 16) | 31u) << type;
+  for (int toggle : {6, 7}) EXPECT_EQ(ShapeFrameSize(battle.data(), toggle), (70u << 16) | 28u) << toggle;
+  for (int mark : {289, 290}) EXPECT_EQ(Width(battle.data(), mark), 40) << mark;
+  // The date and value arrows are 12 apart.
+  for (int arrow : {275, 280}) EXPECT_EQ(ShapeFrameSize(battle.data(), arrow), (12u << 16) | 12u) << arrow;
+  int longest = 0;
+  for (const char* caption : {"HUMAN DEPLOY", "ENCYCLOPAEDIA", "PBEM CAMPAIGN", "PREFERENCES"}) {
+    int w = 0;
+    for (const char* c = caption; *c; ++c) w += GlyphWidth(large.data(), *c);
+    longest = std::max(longest, w);
+  }
+  EXPECT_GE(Width(battle.data(), 8), longest + 4);
+}
+
+// The closing screen picks one of a hundred quotes.
+TEST_F(StarterArt, ClosingQuotes) {
+  std::set<std::string> seen;
+  for (int q = 1; q <= 100; ++q) {
+    const std::vector<uint8_t> text = File("game data/text/endquote" + std::to_string(q) + ".txt");
+    ASSERT_FALSE(text.empty()) << q;
+    for (uint8_t c : text) EXPECT_TRUE(c >= 32 && c < 127) << q;
+    seen.insert(std::string(text.begin(), text.end()));
+  }
+  EXPECT_EQ(seen.size(), 100u) << "a quote is repeated";
 }
 
 // --- Fonts ---------------------------------------------------------------------

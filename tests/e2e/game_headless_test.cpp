@@ -32,30 +32,38 @@ struct GameHeadless : ::testing::Test {
 TEST_F(GameHeadless, StartsIntoTheStartMenuAndLeavesByExit) {
   // Esc ends the splash picture. The pointer first rests away from the
   // buttons, then on EXIT, which is then clicked; the snapshots show the
-  // button before and while it is hovered.
+  // button before and while it is hovered. EXIT shows the closing screen.
   RunResult r = RunGame(folder.path(),
-                        "key Esc\nwait 300\nmove 10 500\nwait 100\nsnapshot plain.png\n"
-                        "move 400 370\nwait 100\nsnapshot hover.png\nclick 400 370\n");
+                        "key Esc\nwait 300\nmove 10 590\nwait 100\nsnapshot plain.png\n"
+                        "move 594 484\nwait 100\nsnapshot hover.png\nclick 594 484\nwait 1200\n"
+                        "snapshot closing.png\n");
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   int w = 0, h = 0;
-  std::vector<uint32_t> plain, hover;
+  std::vector<uint32_t> plain, hover, closing;
   ASSERT_TRUE(ReadPngRgba((folder.path() / "plain.png").string(), &w, &h, &plain));
   ASSERT_TRUE(ReadPngRgba((folder.path() / "hover.png").string(), &w, &h, &hover));
+  ASSERT_TRUE(ReadPngRgba((folder.path() / "closing.png").string(), &w, &h, &closing));
   // The starter settings ask for 800 by 600; the 640 by 480 page is centred,
-  // so EXIT's top-left corner is at (280, 300) + (80, 60).
+  // so EXIT's top-left corner is at (454, 413) + (80, 60).
   ASSERT_EQ(w, 800);
   ASSERT_EQ(h, 600);
   auto at = [&](const std::vector<uint32_t>& px, int x, int y) { return px[y * w + x]; };
   const uint32_t kHighlight = 0xFFFFDC00u;  // palette colour 14
   const uint32_t kPrompt = 0xFF4B4B97u;     // palette colour 12, the info line
-  EXPECT_NE(at(plain, 360, 360), kHighlight);
-  EXPECT_EQ(at(hover, 360, 360), kHighlight);
-  // The info line shows EXIT's help text in ink over its fill.
-  EXPECT_EQ(at(hover, 78 + 80, 66), kPrompt);
+  EXPECT_NE(at(plain, 534, 473), kHighlight);
+  EXPECT_EQ(at(hover, 534, 473), kHighlight);
+  // The info line (at 66, 4 of the page) shows EXIT's help text in ink over
+  // its fill.
+  EXPECT_EQ(at(hover, 66 + 80 + 1, 4 + 60 + 1), kPrompt);
   int ink = 0;
-  for (int x = 82; x < 200; ++x)
-    for (int y = 62; y < 76; ++y) ink += at(hover, x, y) != kPrompt && at(hover, x, y) != at(plain, x, y);
+  for (int x = 150; x < 400; ++x)
+    for (int y = 65; y < 79; ++y) ink += at(hover, x, y) != kPrompt && at(hover, x, y) != at(plain, x, y);
   EXPECT_GT(ink, 20);
+  // The closing screen is not the menu: the page's frame has gone.
+  int changed = 0;
+  for (int y = 60; y < 540; y += 4)
+    for (int x = 80; x < 720; x += 4) changed += at(closing, x, y) != at(plain, x, y);
+  EXPECT_GT(changed, 1000);
   // Start-up left the PBEM log and the record store behind.
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "PBEMPaths.txt"));
   EXPECT_EQ(std::filesystem::file_size(folder.path() / kPbemStoreName), 394000u);
@@ -63,9 +71,12 @@ TEST_F(GameHeadless, StartsIntoTheStartMenuAndLeavesByExit) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "game data/Game Preferences.ini"));
 }
 
-TEST_F(GameHeadless, EscLeavesTheStartMenu) {
-  RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nkey Esc\n");
+// Esc is not a way out of the start menu: after it the menu still takes the
+// snapshot, and only closing the window ends the game.
+TEST_F(GameHeadless, EscKeepsTheStartMenu) {
+  RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nkey Esc\nwait 300\nsnapshot still.png\nquit\n");
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "still.png"));
 }
 
 // With ShowIntro on, the splash picture is shown first, at its own size, and a
@@ -82,8 +93,8 @@ TEST(GameHeadlessSplash, ShownAtStartWhenTheIntroIsOn) {
     ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
     ASSERT_TRUE(WritePrivateProfileString("Screen", "ShowIntro", c.showIntro, "\\game data\\Varngame.ini"));
     RunResult r = RunGame(folder.path(),
-                          c.splash ? "wait 200\nsnapshot first.png\nkey Space\nwait 300\nsnapshot menu.png\nkey Esc\n"
-                                   : "wait 300\nsnapshot first.png\nkey Esc\n");
+                          c.splash ? "wait 200\nsnapshot first.png\nkey Space\nwait 300\nsnapshot menu.png\nquit\n"
+                                   : "wait 300\nsnapshot first.png\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     int w = 0, h = 0;
     std::vector<uint32_t> first;
@@ -177,7 +188,7 @@ TEST(GameHeadlessSound, WithoutASoundCardStandardErrorStaysQuiet) {
     for (const char* key : {"PREF_SOUND", "PREF_MUSIC"})
       ASSERT_TRUE(WritePrivateProfileString("PREFERENCES", key, c.sound, "\\game data\\Game Preferences.ini"));
     // The EXIT button clicks as it is pressed.
-    RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nclick 400 370\n", RunDevices::NoSoundCard);
+    RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nclick 594 484\n", RunDevices::NoSoundCard);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     if (c.lines == 0) {
       EXPECT_EQ(r.stderrText, "");
@@ -194,7 +205,7 @@ TEST_F(GameHeadless, DebugFileIsEmptiedAtStartWhenSwitchedOn) {
     std::ofstream ini(folder.path() / "game data/Varngame.ini", std::ios::app);
     ini << "[debug]\r\nFLAGDebugFileOn=1\r\n";
   }
-  RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nkey Esc\n");
+  RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nquit\n");
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   EXPECT_EQ(folder.Read("debug.txt"), "");
 }

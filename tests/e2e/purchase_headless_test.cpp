@@ -18,11 +18,14 @@ namespace {
 std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
 std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 300\n"; }
 
-// Single battles, then on each buy page the first formation bought twice and
-// a snapshot; DONE for side 0 and for side 1. Then Single battles again, whose
-// first buy page shows the force of the new battle, and DONE twice.
+// BATTLE, CONTINUE on the set-up screen (the nations and date of the
+// settings file, player 2 by the computer), then on each buy page the first
+// formation bought twice and a snapshot; DONE, the computer buys for player 2
+// and the deployment menu's EXIT GAME ends the battle. Then BATTLE again,
+// whose first buy page shows the force of the new battle, and the game is
+// closed.
 std::string PurchaseScript() {
-  std::string s = "key Esc\nwait 300\n" + Click(260, 155);
+  std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + "wait 1500\n";
   const int pages[4][2] = {{262, 185}, {366, 185}, {262, 205}, {366, 205}};  // ARMOUR .. MISC
   for (int p = 0; p < 4; ++p) {
     s += Click(pages[p][0] + 40, pages[p][1] + 8);
@@ -32,9 +35,10 @@ std::string PurchaseScript() {
     s += Click(73, 44) + Click(73, 44);    // BUY twice
     s += Click(170, 44);                   // EXIT
   }
-  s += "snapshot bought.png\n" + Click(406, 173) + Click(406, 173);
-  s += "wait 300\n" + Click(260, 155) + Click(pages[0][0] + 40, pages[0][1] + 8) + "snapshot again.png\n";
-  s += Click(406, 173) + Click(406, 173) + "wait 200\nkey Esc\n";
+  s += "snapshot bought.png\n" + Click(406, 173) + "wait 1500\n";
+  s += Click(310, 347) + "wait 300\nkey y\nwait 500\n";  // EXIT GAME, and yes
+  s += Click(118, 392) + "wait 1000\n" + Click(500, 431) + "wait 1500\n";
+  s += Click(pages[0][0] + 40, pages[0][1] + 8) + "snapshot again.png\nquit\n";
   return s;
 }
 
@@ -130,11 +134,13 @@ TEST(PurchaseHeadless, ANationWithoutAUsableOrderOfBattleIsNotOffered) {
     ASSERT_TRUE(WritePrivateProfileString("game", "QXVPlayer0", c.player0, "\\game data\\Varngame.ini"));
     ASSERT_FALSE(std::filesystem::exists(folder.path() / "game data/oobs/obat013.obf"));
     if (c.damage12) std::filesystem::resize_file(folder.path() / "game data/oobs/obat012.obf", 4096);
-    std::string script = "key Esc\nwait 300\n" + Click(260, 155);
-    if (c.viaAllies) script += Click(280, 233) + Click(100, 45) + Click(500, 401);  // ALLIES, USMC, CONTINUE
+    // BATTLE, then CONTINUE on the set-up screen; the notice comes while the
+    // map is being made or on the purchase screen.
+    std::string script = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431);
+    if (c.viaAllies) script += "wait 1500\n" + Click(280, 233) + Click(100, 45) + Click(500, 401);  // ALLIES, USMC, CONTINUE
     script += "wait 200\nsnapshot notice.png\nwait 2500\nsnapshot after.png\n";
-    if (c.viaAllies) script += Click(400, 173) + Click(400, 173);  // DONE for both sides
-    script += "wait 300\nkey Esc\n";
+    if (c.viaAllies) script += Click(400, 173);  // DONE; the computer buys for player 2
+    script += "wait 300\nquit\n";
     RunResult r = RunGame(folder.path(), script);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     int w = 0, h = 0;
@@ -150,7 +156,7 @@ TEST(PurchaseHeadless, ANationWithoutAUsableOrderOfBattleIsNotOffered) {
       ExpectButton(after, w, 232, 165, 110, 14);
     } else {
       // Back on the start menu: its EXIT button, no purchase commands.
-      ExpectButton(after, w, 280, 300, 80, 16);
+      ExpectButton(after, w, 454, 413, 130, 22);
     }
   }
 }

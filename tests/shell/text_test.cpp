@@ -289,6 +289,32 @@ TEST_F(EditorFixture, LineEditorKeys) {
   }
 }
 
+// A masked entry (a password) keeps what is typed but draws one mask
+// character for each: the pane shows what typing "***" would show.
+TEST_F(EditorFixture, MaskedEntryDrawsTheMaskCharacter) {
+  auto typed = [this](const char* keys, uint8_t mask) {
+    FillPane(pane, 0);
+    std::vector<int> k(keys, keys + std::strlen(keys));
+    k.push_back(kEnter);
+    Type(k);
+    char buffer[16] = "";
+    EditTextMaskChar = mask;
+    EditText(kPane, buffer, true, 10, 3, 3, nullptr);
+    EditTextMaskChar = 0;
+    std::vector<int> pixels;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) pixels.push_back(Pixel(x, y));
+    return std::make_pair(std::string(buffer), pixels);
+  };
+  // The test font's glyphs differ only in width: W and i are not as wide as *.
+  const auto masked = typed("WiW", '*');
+  const auto stars = typed("***", 0);
+  const auto plain = typed("WiW", 0);
+  EXPECT_EQ(masked.first, "WiW");
+  EXPECT_EQ(masked.second, stars.second);
+  EXPECT_NE(masked.second, plain.second);
+}
+
 TEST_F(EditorFixture, TheEditorKeepsToHundredAndNineteenCharacters) {
   std::vector<int> keys(130, 'x');
   keys.push_back(kEnter);

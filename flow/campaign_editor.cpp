@@ -1,0 +1,3 @@
+#include "flow/campaign_editor.h"
+
+void CampaignEditor(int) {}

@@ -1,0 +1,3 @@
+#include "flow/long_campaign.h"
+
+void RunLongCampaign() {}

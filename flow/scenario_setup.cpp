@@ -1,0 +1,3 @@
+#include "flow/scenario_setup.h"
+
+void ScenarioSetupScreen() {}

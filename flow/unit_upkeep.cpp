@@ -1,0 +1,180 @@
+#include "flow/unit_upkeep.h"
+
+#include <cstring>
+
+#include "ai/orphan_flags.h"
+#include "combat/strength_icons.h"
+#include "combat/destruction.h"
+#include "flow/scenario.h"
+#include "forces/cost_rules.h"
+#include "forces/formation_table.h"
+#include "forces/type_caches.h"
+#include "forces/unit_creation.h"
+#include "forces/unit_slots.h"
+#include "forces/unit_tables.h"
+#include "screens/opfire.h"
+#include "shell/map_objects.h"
+#include "shell/terrain_overlays.h"
+#include "terrain/fixups.h"
+#include "terrain/hex_map.h"
+#include "terrain/line_tiles.h"
+
+namespace {
+
+constexpr int kWirePicture = 1491;
+constexpr int kFirstObstaclePicture = 1426;
+constexpr int kWireValue = 1001;  // obstacle value words from here on are wire
+constexpr int kObstacleFirst = kLocFireFirst, kObstacleLast = kLocOtherFirst - 1;
+constexpr int kMineletWeaponClass = 15;
+constexpr int kAmphibiousWreckClass = 239;
+constexpr uint32_t kDryingFlags = kHexWoodenBridge | kHexStoneBridge | kHexStream | kHexSwamp;
+
+bool IsWarplaneClass(int unitClass) {
+  for (int c : {44, 62, 214, 215, 223, 253})
+    if (unitClass == c) return true;
+  return false;
+}
+
+bool OnMapTables(int column, int row) { return column >= 0 && column < kMapColumns && row >= 0 && row < kMapRows; }
+
+// Before the first turn a unit as bought takes its armour and icons from its
+// type again; a hand-edited one keeps what was set and only fills icons that
+// are still empty.
+void RefreshFromType(int row) {
+  UnitRec& u = gUnit[row];
+  if (u.typeRow < 0 || u.typeRow >= kUnitTypeRows) return;
+  const UnitTypeRec& type = UnitTypeTable[u.typeRow];
+  if (!u.edited) {
+    BuildUnitArmour(row);
+    u.icon = type.icon;
+    u.desertIcon = static_cast<uint16_t>(type.desertIcon);
+    u.winterIcon = static_cast<uint16_t>(type.winterIcon);
+    return;
+  }
+  if (u.icon == 0) u.icon = type.icon;
+  if (u.desertIcon == 0) u.desertIcon = static_cast<uint16_t>(type.desertIcon);
+  if (u.winterIcon == 0) u.winterIcon = static_cast<uint16_t>(type.winterIcon);
+}
+
+void SetObstaclePictures() {
+  for (int r = kLocIdTagFirst; r < kObstacleFirst; ++r) {
+    gLoc[r].picture1 = gLoc[r].picture2 = -1;
+    ClearObjectHex(r);
+  }
+  for (int r = kObstacleFirst; r <= kObstacleLast; ++r) {
+    LocRec& place = gLoc[r];
+    const int value = place.direction2;
+    if (value >= kWireValue) {
+      place.picture1 = kWirePicture;
+      place.hidden = 0;
+    } else {
+      int v = value / 10 - 1;
+      v = v < 0 ? 0 : v > 3 ? 3 : v;
+      place.picture1 = static_cast<int16_t>(kFirstObstaclePicture + v);
+    }
+  }
+}
+
+bool LostInDeepWater(const UnitRec& u, const LocRec& place) {
+  if (!u.inPlay || u.swimSpeed != 0 || u.unitClass == kAmphibiousWreckClass || u.carrier >= 0 || u.offMapType ||
+      u.reinforcementTurn != 0)
+    return false;
+  if (place.column <= 0 || place.row <= 0 || !OnMapTables(place.column, place.row)) return false;
+  if (ClassLocomotionTable[u.unitClass] == kLocomotionAircraft) return false;
+  const HexRec& hex = gBlock[place.column][place.row];
+  return (hex.flags & kHexWater) && hex.height < -1 && !(hex.flags & kDryingFlags);
+}
+
+}  // namespace
+
+bool PrepareUnitsForPlay() {
+  ResetMapBorder();
+  FixWaterAndShores();
+  BuildTerrainTransitions();
+  RelinkLineTiles();
+  const int bound = UnitRowLimit();
+  for (int row = 0; row < bound; ++row) {
+    if (!gUnit[row].inPlay) continue;
+    if (IsWarplaneClass(gUnit[row].unitClass)) ClearObjectHex(row);
+    if (gScenario.CurrentTurn == 0) RefreshFromType(row);
+    SetUnitIcon(gUnit[row].side, row);
+    SetStrengthIcon(row);
+  }
+  SetObstaclePictures();
+  RefreshIdTags();
+  ClearOrphanHexFlags();
+  DropOrphanWire();
+  bool over = false;
+  for (int side = 0; side < 2; ++side) {
+    int32_t penalty = 0;
+    over = ArtilleryOverLimit(side, &penalty);
+    gScenario.ArtilleryOverload[side] = penalty;
+  }
+  return over;
+}
+
+void DropOrphanWire() {
+  // Mark the hexes that hold a wire object first, so each hex is looked at
+  // once rather than against every obstacle row.
+  static uint8_t hasWire[kMapColumns][kMapRows];
+  std::memset(hasWire, 0, sizeof hasWire);
+  for (int r = kObstacleFirst; r <= kObstacleLast; ++r) {
+    const LocRec& place = gLoc[r];
+    if (place.picture1 == kWirePicture && OnMapTables(place.column, place.row)) hasWire[place.column][place.row] = 1;
+  }
+  const int columns = gMaxX < kMapColumns ? gMaxX : kMapColumns, rows = gMaxY < kMapRows ? gMaxY : kMapRows;
+  for (int x = 0; x < columns; ++x)
+    for (int y = 0; y < rows; ++y)
+      if (gWire[x][y] == 1 && !hasWire[x][y]) gWire[x][y] = 0;
+}
+
+void ResetUnitsForNextBattle() {
+  for (UnitRec& u : gUnit) {
+    if (!u.inPlay) continue;
+    const int weapon = u.weapons[0];
+    u.fireRange = weapon >= 0 && weapon < kWeaponRows ? WeaponTable[weapon].range : 1;
+  }
+  for (FormationRec& f : gForm) {
+    if (!f.inUse) continue;
+    f.rallyColumn = f.rallyRow = 0;
+  }
+  ResetAllOpFireFilters();
+}
+
+void RelinkFormationHqs() {
+  const int bound = UnitRowLimit();
+  for (int f = 0; f < kFormationRows; ++f) {
+    FormationRec& form = gForm[f];
+    if (!form.inUse) continue;
+    const int hq = form.commander;
+    form.head = static_cast<int16_t>(hq);
+    const bool hqBelongs = hq >= 0 && hq < kUnitRows && gUnit[hq].formation == f;
+    int place = 0;
+    for (int u = 0; u < bound; ++u) {
+      UnitRec& unit = gUnit[u];
+      if (!unit.inPlay || unit.formation != f) continue;
+      if (!hqBelongs && place == 0) {
+        form.commander = form.head = static_cast<int16_t>(u);
+        form.deploymentState = 10;
+      }
+      unit.place = static_cast<uint8_t>(place++);
+    }
+  }
+}
+
+void TurnEndUnitChecks() {
+  const int bound = UnitRowLimit();
+  for (int row = 0; row < bound; ++row) {
+    UnitRec& u = gUnit[row];
+    if (u.unitClass != 210 && u.unitClass != 211) {
+      for (int s = 0; s < 4; ++s) {
+        const int w = u.weapons[s];
+        if (w >= 0 && w < kWeaponRows && WeaponTable[w].weaponClass == kMineletWeaponClass) u.slotKnockedOut[s] = 1;
+      }
+    }
+    if (LostInDeepWater(u, gLoc[row])) {
+      DestroyUnit(row, 1, -1);
+      ClearObjectHex(row);
+    }
+  }
+}

@@ -1,0 +1,3 @@
+#include "movement/air_transports.h"
+
+void StageAirTransports() {}

@@ -1,0 +1,17 @@
+// Small services at the edges of a turn: the auto-save of the orders screen,
+// the clean-up of a side between the battles of a user campaign, and the walk
+// through the units of the review screen.
+#pragma once
+
+// The running battle into saved-game slot 0 with the description
+// ">> Auto-Saved Game"; nothing in a game where either player has a
+// password. The game is written first and the description only once the game
+// is whole; a failure is told on the message pane.
+void AutoSaveGame();
+// Takes the side's crews and destroyed units off the map and resets their
+// battle state; a crew still in the fight comes back ready.
+void RemoveCrewsAndLosses(int side);
+// The next unit row after `row` that is in play, wrapping to row 0 past the
+// last used row when asked; -1 when there is none (or, after a full wrap,
+// `row` itself when it is the only one).
+int NextUnitInUse(int row, bool wrap);

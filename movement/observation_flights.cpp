@@ -1,0 +1,3 @@
+#include "movement/observation_flights.h"
+
+void RunObservationFlights(int) {}

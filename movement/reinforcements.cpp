@@ -1,0 +1,3 @@
+#include "movement/reinforcements.h"
+
+void HoldBackReinforcements() {}

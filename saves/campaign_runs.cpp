@@ -1,0 +1,7 @@
+#include "saves/campaign_runs.h"
+
+void RunGeneratedCampaign() {}
+
+void RunUserCampaign(int) {}
+
+void RunPbemCampaign() {}

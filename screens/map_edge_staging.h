@@ -1,0 +1,13 @@
+// Before deployment: each side's home map edge and its units staged along
+// it.
+#pragma once
+
+// Stand-in: player 1's home edge is the left, player 2's the right.
+void UpdateMapEdges();
+// Until the staging rules exist, every unit in play that stands nowhere and
+// is neither carried nor held off the map goes to a hex of the first
+// playable column inside its side's home edge, three to a hex, filling the
+// rows from the middle out; no landing craft are offered and the side
+// argument is not used.
+// Stand-in: stages the units in a column at their home edges, no landing craft.
+void PlaceUnitsAtMapEdge(int side);

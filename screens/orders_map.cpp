@@ -1,0 +1,3 @@
+#include "screens/orders_map.h"
+
+void OrdersMapScreen(int) {}

@@ -1,0 +1,104 @@
+// A whole battle through the real game, headless: BATTLE on the start menu,
+// the nations picked on the set-up screen, CONTINUE, player 1's purchase by
+// hand (player 2 buys by computer), the deployment and turn menus, the turns
+// played until the end test ends the battle, the start menu again and EXIT.
+// The snapshots of every screen are kept in battle-check/ of the build folder
+// for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/run_game.h"
+#include "../support/starter_copy.h"
+#include "../support/temp_folder.h"
+#include "platform/image_file.h"
+
+namespace {
+
+// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
+std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
+std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 400\n"; }
+// The middle of a 120 by 22 button at x, y.
+std::string Button(int x, int y) { return Click(x + 60, y + 11); }
+std::string Snapshot(const char* name) { return "move 5 595\nwait 200\nsnapshot " + std::string(name) + "\n"; }
+
+std::string BattleScript() {
+  std::string s = "key Esc\nwait 400\n" + Snapshot("start.png");
+  s += Button(58, 381) + "wait 800\n";         // BATTLE
+  s += Click(253, 323) + Click(295, 49);       // player 1's flag, then Russia
+  s += Click(381, 323) + Click(70, 49);        // player 2's flag, then the USA
+  s += Snapshot("setup.png");
+  s += Button(440, 420) + "wait 1500\n";       // CONTINUE: the map is generated
+  s += Snapshot("purchase.png");
+  s += Click(302, 193) + Click(70, 59);        // ARMOUR, its first formation
+  s += Click(73, 44) + Click(170, 44);         // BUY, EXIT
+  s += Snapshot("bought.png");
+  s += Click(406, 173) + "wait 1500\n";        // DONE: the computer buys for player 2
+  s += Snapshot("deploy.png");
+  s += Button(250, 150) + Button(250, 192);    // HUMAN DEPLOY, QUIT DEPLOY
+  s += "wait 1000\n" + Snapshot("turn.png");
+  s += Button(250, 144) + Button(250, 228);    // START TURN, QUIT ORDERS
+  s += "wait 3000\n" + Snapshot("after.png");
+  s += Button(454, 413) + "wait 1200\n" + Snapshot("closing.png");  // EXIT
+  return s;
+}
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y * w + x)]; }
+};
+
+Picture Read(const std::filesystem::path& folder, const char* name) {
+  Picture p;
+  EXPECT_TRUE(ReadPngRgba((folder / name).string(), &p.w, &p.h, &p.px)) << name;
+  return p;
+}
+
+// Pixels of a w by h block at two page places that differ.
+int BlockDifference(const Picture& a, int ax, int ay, const Picture& b, int bx, int by, int w, int h) {
+  int n = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) n += a.At(ax + 80 + x, ay + 60 + y) != b.At(bx + 80 + x, by + 60 + y);
+  return n;
+}
+
+TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
+  TempGameFolder folder;
+  std::string error;
+  ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+  RunResult r = RunGame(folder.path(), BattleScript());
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  const char* names[] = {"start.png", "setup.png", "purchase.png", "bought.png", "deploy.png",
+                         "turn.png",  "after.png", "closing.png"};
+  std::vector<Picture> shots;
+  for (const char* n : names) shots.push_back(Read(folder.path(), n));
+  ASSERT_EQ(shots[0].w, 800);
+  const Picture &start = shots[0], &setup = shots[1], &purchase = shots[2], &bought = shots[3],
+                &deploy = shots[4], &turn = shots[5], &after = shots[6], &closing = shots[7];
+  // Each snapshot shows another screen than the one before it (but for the
+  // purchase screen after a buy).
+  for (size_t i = 1; i < shots.size(); ++i)
+    if (&shots[i] != &bought) EXPECT_GT(BlockDifference(shots[i - 1], 0, 0, shots[i], 0, 0, 640, 480), 2000) << names[i];
+  // The players' flags are those picked from the grid: Russia at the fifth
+  // column of its first row, the USA at the first.
+  EXPECT_EQ(BlockDifference(setup, 233, 310, setup, 275, 36, 40, 26), 0);
+  EXPECT_EQ(BlockDifference(setup, 361, 310, setup, 50, 36, 40, 26), 0);
+  // The unit list on the right grew from the headquarters alone.
+  EXPECT_GT(BlockDifference(purchase, 474, 50, bought, 474, 50, 150, 100), 100);
+  // The deployment and turn menus share their frame but not their buttons.
+  EXPECT_EQ(BlockDifference(deploy, 317, 85, turn, 317, 85, 40, 20), 0) << "the side's flag";
+  EXPECT_GT(BlockDifference(deploy, 250, 100, turn, 250, 100, 120, 250), 500);
+  // After QUIT ORDERS the turns ran on by themselves to the end of the battle
+  // and the start menu came back.
+  EXPECT_EQ(BlockDifference(start, 454, 100, after, 454, 100, 180, 240), 0);
+  EXPECT_GT(BlockDifference(after, 0, 100, closing, 0, 100, 640, 300), 10000);
+  const std::filesystem::path keep = std::filesystem::path(VARN_BINARY_DIR) / "battle-check";
+  std::filesystem::create_directories(keep);
+  for (const char* n : names)
+    std::filesystem::copy_file(folder.path() / n, keep / n, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
