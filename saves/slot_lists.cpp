@@ -454,6 +454,10 @@ void LoadListChooser(int type, int base) {
   SetCurrentPane(kPaneWholeScreen);
   PrintAt(90, 50, "%s", kTitles[type]);
   OpenMenu(&LoadListMenu, 0, 0, -1, "");
+  // The rows stand 10 pixels apart: plain text, neither framed nor widened.
+  const ButtonStyleRec style = ButtonStyle;
+  ButtonStyle = ButtonStyleRec{};
+  ButtonStyle.on = 1;
   for (int r = 0; r < kSlotsPerPage; ++r) {
     const int slot = base + r;
     const std::string text = LoadListRowText(type, slot);
@@ -462,6 +466,7 @@ void LoadListChooser(int type, int base) {
     PrintAt(90, y, "%3.3d", slot);
     AddItemAt(kLoadListFirstRow + r, 125, y, &LoadListMenu, "%s", text.c_str());
   }
+  ButtonStyle = style;
   // The page arrows stand 50 pixels apart, room for arrow buttons only.
   if (base > 0) {
     AddPictureButton(&LoadListMenu, kLoadListPrevious, 175, 330, MenuButtonShapes, kPreviousPageFrame, "%s", "");
