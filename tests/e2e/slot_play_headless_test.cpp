@@ -46,11 +46,12 @@ std::string Erased(int n) {
 }
 
 // BATTLE, player 2 made human on the set-up screen (who commands, buys and
-// deploys), CONTINUE, and player 1 buys the first armour formation.
+// deploys), CONTINUE, the battle summary, and player 1 buys the first armour
+// formation.
 std::string BattleToPlayer1sPurchase() {
   std::string s = "key Esc\nwait 400\n" + Click(118, 392, 800);
   for (int y : {363, 402, 439}) s += Click(367, y, 300);
-  s += Click(500, 431, 2000) + Snapshot("purchase1.png");
+  s += Click(500, 431, 1500) + "key Space\nwait 1500\n" + Snapshot("purchase1.png");
   s += Click(302, 193) + Click(70, 59) + Click(73, 44) + Click(170, 44);  // ARMOUR, a formation, BUY, EXIT
   return s + Click(406, 173, 1500);                                       // DONE: the security menu
 }
