@@ -239,25 +239,7 @@ void DrawSecurityMenu(int side) {
 }
 
 void EnterPassword(int side) {
-  int dx = 0, dy = 0;
-  ScreenOffsets(&dx, &dy);
-  const int pane = AllocPane(dx + 170, dy + 400, dx + 470, dy + 414);
-  if (pane < 0) return;
-  FillPane(PaneTable[pane].pane, 12);
-  SetCurrentPane(pane);
-  PrintAt(3, 1, "Enter Password Now");
-  UpdateScreen();
-  // What is typed stays off the screen (one "*" a character) and out of the
-  // game: only its token is kept.
-  char typed[kPasswordField] = {};
-  EditTextMaskChar = '*';
-  EditText(pane, typed, true, kPasswordField, 140, 1, nullptr);
-  EditTextMaskChar = 0;
-  SetPlayerPassword(side, typed);
-  std::memset(typed, 0, sizeof typed);
-  gEmail[24 + side] = 1;
-  FreePane(pane);
-  SetCurrentPane(kPaneWholeScreen);
+  if (TypeNewPassword(side, "Enter Password Now", false, 140)) gEmail[24 + side] = 1;
 }
 
 // Continue: false while player 1 has a password and player 2, who must then

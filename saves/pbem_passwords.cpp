@@ -134,24 +134,7 @@ void DrawTournamentPasswordScreen(const TournamentScreenState& st) {
 }
 
 void EnterTournamentPassword() {
-  int dx = 0, dy = 0;
-  ScreenOffsets(&dx, &dy);
-  const int pane = AllocPane(dx + 170, dy + 400, dx + 470, dy + 414);
-  if (pane < 0) return;
-  FillPane(PaneTable[pane].pane, 12);
-  FramePane(pane, 14);
-  SetCurrentPane(pane);
-  PrintAt(3, 1, "Enter Tournament P2 Password Now");
-  UpdateScreen();
-  char typed[kPasswordField] = {};
-  EditTextMaskChar = '*';
-  EditText(pane, typed, true, kPasswordField, 230, 1, nullptr);
-  EditTextMaskChar = 0;
-  SetPlayerPassword(1, typed);
-  std::memset(typed, 0, sizeof typed);
-  gEmail[kEnteredFlag] = 1;
-  FreePane(pane);
-  SetCurrentPane(kPaneWholeScreen);
+  if (TypeNewPassword(1, "Enter Tournament P2 Password Now", true, 230)) gEmail[kEnteredFlag] = 1;
 }
 
 bool ConfirmAbort() {
@@ -197,6 +180,27 @@ void SealPlainPasswords() {
     SetPlayerPassword(side, plain);
     std::memset(plain, 0, sizeof plain);
   }
+}
+
+bool TypeNewPassword(int side, const char* prompt, bool framed, int editX) {
+  int dx = 0, dy = 0;
+  ScreenOffsets(&dx, &dy);
+  const int pane = AllocPane(dx + 170, dy + 400, dx + 470, dy + 414);
+  if (pane < 0) return false;
+  FillPane(PaneTable[pane].pane, 12);
+  if (framed) FramePane(pane, 14);
+  SetCurrentPane(pane);
+  PrintAt(3, 1, "%s", prompt);
+  UpdateScreen();
+  char typed[kPasswordField] = {};
+  EditTextMaskChar = '*';
+  EditText(pane, typed, true, kPasswordField, editX, 1, nullptr);
+  EditTextMaskChar = 0;
+  SetPlayerPassword(side, typed);
+  std::memset(typed, 0, sizeof typed);
+  FreePane(pane);
+  SetCurrentPane(kPaneWholeScreen);
+  return true;
 }
 
 void PasswordStars(int side, char (&out)[kPasswordField]) {

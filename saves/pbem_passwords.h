@@ -31,6 +31,12 @@ bool PasswordMatches(int side, const char* typed);
 void SealPlainPasswords();
 // What "PASSWORD: %s" shows for the side: one "*" a character of the field.
 void PasswordStars(int side, char (&out)[kPasswordField]);
+// Shows the prompt in the password box (300 by 14 pixels at 170, 400 of the
+// centred layout, cleared to colour 12, framed in colour 14 when asked) and
+// takes the side's new password there from x editX, each typed character
+// shown as "*"; only its token is kept. False when no pane was free (the
+// password is then unchanged).
+bool TypeNewPassword(int side, const char* prompt, bool framed, int editX);
 
 // Asks the side's player (0 player 1, 1 player 2) for his password on the
 // information line, the typed characters shown as "*", and compares it;

@@ -126,6 +126,26 @@ void AddPagingButtons(MenuRec* menu, const SlotListSpec& spec, int base) {
                    spec.capitalButtons ? "EXIT" : "Exit");
 }
 
+// PREVIOUS and NEXT: the base moves a page, within 0..lastBase, and a new row
+// of photos is drawn. False for any other id.
+bool TurnListPage(int id, int lastBase, int* base, int* pictureRow) {
+  if (id == kPreviousId && *base > 0)
+    *base -= kSlotsPerPage;
+  else if (id == kNextId && *base < lastBase)
+    *base += kSlotsPerPage;
+  else
+    return false;
+  *pictureRow = PickPictureRow();
+  return true;
+}
+
+// Leaves a list screen with its result.
+bool EndList(MenuRec* menu, bool result) {
+  CloseMenu(menu);
+  ClearActiveMenus();
+  return result;
+}
+
 bool RunSlotList(const SlotListSpec& spec) {
   MenuRec menu;
   int base = 0;
@@ -143,22 +163,11 @@ bool RunSlotList(const SlotListSpec& spec) {
     const int id = PollScreen(&hover);
     if (id < 0) continue;
     redraw = true;
-    if (id == kExitId) break;
-    if (id == kPreviousId && base > 0) {
-      base -= kSlotsPerPage;
-      pictureRow = PickPictureRow();
-    } else if (id == kNextId && base < LastBaseOf(spec.kind)) {
-      base += kSlotsPerPage;
-      pictureRow = PickPictureRow();
-    } else if (id >= kFirstRowId && id < kFirstRowId + kSlotsPerPage && spec.choose(base + id - kFirstRowId)) {
-      CloseMenu(&menu);
-      ClearActiveMenus();
-      return true;
-    }
+    if (id == kExitId) return EndList(&menu, false);
+    if (!TurnListPage(id, LastBaseOf(spec.kind), &base, &pictureRow) && id >= kFirstRowId &&
+        id < kFirstRowId + kSlotsPerPage && spec.choose(base + id - kFirstRowId))
+      return EndList(&menu, true);
   }
-  CloseMenu(&menu);
-  ClearActiveMenus();
-  return false;
 }
 
 // --- Saving into a slot ----------------------------------------------------------
@@ -414,14 +423,9 @@ bool ScenarioListScreen(int* slot) {
     const int id = PollScreen(&hover);
     if (id < 0) continue;
     redraw = true;
-    if (id == kExitId) break;
-    if (id == kPreviousId && st.base > 0) {
-      st.base -= kSlotsPerPage;
-      pictureRow = PickPictureRow();
-    } else if (id == kNextId && st.base < kLastBase) {
-      st.base += kSlotsPerPage;
-      pictureRow = PickPictureRow();
-    } else if (id >= kLoadListFirstRow && id < kLoadListFirstRow + kSlotsPerPage) {
+    if (id == kExitId) return EndList(&menu, false);
+    if (TurnListPage(id, kLastBase, &st.base, &pictureRow)) continue;
+    if (id >= kLoadListFirstRow && id < kLoadListFirstRow + kSlotsPerPage) {
       st.chosen = st.base + id - kLoadListFirstRow;
       st.textAt = 0;
     } else if (id == kMoreId && st.textNext >= 0 && st.textNext != kTextFileEnd) {
@@ -431,16 +435,11 @@ bool ScenarioListScreen(int* slot) {
     } else if (id == kLoadId && st.chosen >= 0) {
       if (ReadSaveFile(kSaveKindScenario, st.chosen, 0, &DefaultBlockList)) {
         *slot = st.chosen;
-        CloseMenu(&menu);
-        ClearActiveMenus();
-        return true;
+        return EndList(&menu, true);
       }
       ShowLoadFailureBox();
     }
   }
-  CloseMenu(&menu);
-  ClearActiveMenus();
-  return false;
 }
 
 int LastListBase(int type) { return type == kLoadListPbemGames ? kLastPbemBase : kLastBase; }
