@@ -40,6 +40,19 @@ const char kDecisiveVictory[] =
     "- move the guns forward with the advance;*"
     "- dig in as soon as an objective is taken: the counter-attack always comes;*"
     "- watch the flanks: a victory is lost quickly to a force that nobody saw coming.**"
+    "What the companies report:*"
+    "- the lead tank company took the crossroads in the first hour and held it all day;*"
+    "- the second company fought off three counter-attacks on the ridge;*"
+    "- the mechanised infantry cleared the wood line under fire;*"
+    "- the reconnaissance troop stayed behind the enemy lines and called down the guns;*"
+    "- the anti-tank platoon knocked out the enemy's leading vehicles at the bridge;*"
+    "- the mortar platoon fired its whole load and came back for more;*"
+    "- the engineers blew the culvert before the enemy armour could use it;*"
+    "- the air defence section drove off the attack helicopters over the river;*"
+    "- the signals detachment kept the radio net open through the jamming;*"
+    "- the supply column drove through the night with ammunition and fuel;*"
+    "- the medical company treated every wounded man brought to it;*"
+    "- the military police kept the roads to the front clear of traffic.**"
     "Well done. The force stands ready for its next task.";
 
 const OutcomeText kTexts[] = {

@@ -246,7 +246,9 @@ std::vector<uint8_t> PageDrawn(const char* path, int32_t at) {
 TEST_F(SlotScreens, OutcomeTextsTurnUpTo29Pages) {
   std::string next35;
   for (int i = 0; i < 35; ++i) next35 += Click(600, 460);
-  ASSERT_NO_FATAL_FAILURE(Start(Click(180, 430) + Click(600, 460) + Snapshot("outcome-page2.png") + next35 +
+  ASSERT_NO_FATAL_FAILURE(Start(Click(180, 430) + Snapshot("outcome-starter.png") + Click(600, 460) +
+                                Snapshot("outcome-starter-2.png") + Click(180, 430) + Click(600, 460) +
+                                Snapshot("outcome-page2.png") + next35 +
                                 Snapshot("outcome-page30.png") + "key Esc\nwait 200\n" +
                                 Snapshot("campaign-text.png") + Click(320, 430)));
   const char* shortText = "scenarios/scenmd.txt";
@@ -256,7 +258,11 @@ TEST_F(SlotScreens, OutcomeTextsTurnUpTo29Pages) {
   EXPECT_EQ(onePage, PageDrawn(shortText, 0));
   EXPECT_EQ(arrows, Arrows()) << "neither arrow is drawn over the backdrop";
 
+  // The starter's decisive victory runs over a page: the next-page arrow turns it.
   const char* longText = "scenarios/scendv.txt";
+  ASSERT_NE(DrawPage(longText, 0), kTextFileEnd);
+  EXPECT_TRUE(ScenarioTextScreen(kOutcomeDecisiveVictory));
+  EXPECT_EQ(TextBox(), PageDrawn(longText, DrawPage(longText, 0))) << "its second page";
   {
     std::ofstream out(game_.folder() / longText);
     for (int line = 1; line <= 2000; ++line) out << "Line " << line << " of the long text.*";
