@@ -176,6 +176,19 @@ TEST_F(SlotScreens, LoadListsPageToTheirLastSlot) {
     EXPECT_EQ(Has(ids, kLoadListNext), c.next);
   }
   ClearActiveMenus();
+
+  // A user campaign file longer than the campaign record, whose name runs
+  // past its 32 bytes: the row shows the name's first 31 characters.
+  fs::create_directories(game_.folder() / "campaigns");
+  std::ofstream(game_.folder() / "campaigns/ucamp002.dat", std::ios::binary)
+      << std::string(1, '\0') << std::string(200000, 'N');
+  LoadListChooser(kLoadListCampaigns, 0);
+  std::string row;
+  for (const MenuRec* m = ActiveMenus; m; m = m->next)
+    for (const MenuItemRec* item = m->firstItem; item; item = item->next)
+      if (item->id == kLoadListFirstRow + 2) row = item->text;
+  EXPECT_EQ(row, std::string(31, 'N'));
+  ClearActiveMenus();
 }
 
 // Passwords are typed with other capitals and a tenth character cannot be
