@@ -30,8 +30,10 @@ class HeadlessGame {
   const std::filesystem::path& folder() const { return folder_.path(); }
 
   ~HeadlessGame() {
-    if (!started_) return;
-    StopHeadlessShell();
+    if (started_) StopHeadlessShell();
+    // The folder goes with the fixture: later tests find their settings under
+    // the game root again, as they did before.
+    GameFolder[0] = '\0';
   }
 
  private:
