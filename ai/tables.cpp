@@ -5,13 +5,11 @@
 uint8_t ComputerBuysMounted = 0;
 uint8_t gFormCon[400];
 int16_t PurchaseSide = 0;
-WayPointRec gWay[400][kWayPointsPerFormation];
 uint8_t OccupancyGrid[kOccupancyCells];
 
 void ResetAiTables() {
   ComputerBuysMounted = 0;
   std::memset(gFormCon, 0, sizeof gFormCon);
   PurchaseSide = 0;
-  std::memset(gWay, 0, sizeof gWay);
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
 }
