@@ -112,6 +112,13 @@ void WantNationPictures(Wanted* w) {
   w->Frame("game data/graphics/icon0095.shp", 26, "neutral victory flag");
 }
 
+// What the deploy and op-fire screens show besides the buttons: the
+// overwatch marker (picture 1800, drawn unturned) and the deployment help.
+void WantDeploymentFiles(Wanted* w) {
+  w->Frame("game data/graphics/icon0018.shp", 0, "overwatch marker");
+  w->files["game data/text/help003.txt"] = "deployment help";
+}
+
 // A frame counts as drawn when it is larger than the single clear pixel
 // that stands in for an unused frame.
 bool FrameDrawn(const std::string& shapes, int frame) {
@@ -123,6 +130,7 @@ TEST(StarterFolderCompleteness, HoldsEveryFileAndFrameTheCodeAsksFor) {
   WantNationFiles(&w);
   ASSERT_NO_FATAL_FAILURE(WantUnitPictures(&w));
   WantNationPictures(&w);
+  WantDeploymentFiles(&w);
   std::vector<std::string> missing;
   for (const auto& [file, why] : w.files) {
     const std::string bytes = ReadAll(kStarter / file);
