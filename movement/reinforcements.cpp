@@ -1,3 +1,7 @@
 #include "movement/reinforcements.h"
 
 void HoldBackReinforcements() {}
+
+void SetReinforcementEntry(int) {}
+
+void UnloadSideTransports(int) {}
