@@ -10,6 +10,7 @@
 #include "saves/tables.h"
 #include "screens/tables.h"
 #include "shell/hex_geometry.h"
+#include "location/map_edges.h"
 #include "shell/map_objects.h"
 #include "terrain/hex_map.h"
 
@@ -126,10 +127,7 @@ void OfferCraftWhenAssaulting(int side, bool offered) {
 
 }  // namespace
 
-void UpdateMapEdges() {
-  gScenario.HomeEdge[0] = 0;
-  gScenario.HomeEdge[1] = 1;
-}
+void UpdateMapEdges() { SetMapEdges(); }
 
 void PlaceUnitsAtMapEdge(int side) {
   OfferCraftWhenAssaulting(1, !ScenarioEditorActive || side == 1);

@@ -7,7 +7,7 @@
 // scenarios, clear every formation's way-points.
 #pragma once
 
-// Stand-in: player 1's home edge is the left, player 2's the right.
+// Each side's home edge by the pair of nations (SetMapEdges).
 void UpdateMapEdges();
 // Stages the units of both sides: -1 outside the scenario editor; in the
 // editor 0 or 1, the side just bought for, which alone is offered landing

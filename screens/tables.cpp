@@ -12,6 +12,7 @@ uint16_t gLeadExp[1000][4];
 int16_t UndoMoveUnit = -1;
 uint8_t FormationOrdersOn = 0;
 uint8_t MapChangesAllowed = 0;
+uint8_t HitChancePreview = 0;
 uint8_t OrdersTurnFinished = 0;
 uint8_t DeploymentActive = 0;
 
@@ -24,6 +25,7 @@ void ResetScreensTables() {
   UndoMoveUnit = -1;
   FormationOrdersOn = 0;
   MapChangesAllowed = 0;
+  HitChancePreview = 0;
   OrdersTurnFinished = 0;
   DeploymentActive = 0;
 }

@@ -101,5 +101,10 @@ extern uint8_t OrdersTurnFinished;
 // nothing while it is set. 0 at start.
 extern uint8_t DeploymentActive;
 
+// 1 while the orders and target screens work out a hit chance to show, so
+// that the draws of the moment of firing stay out of it; 0 at start.
+// Stand-in: nothing sets it until the orders and target screens exist.
+extern uint8_t HitChancePreview;
+
 // Every table above back to its value at start.
 void ResetScreensTables();
