@@ -39,9 +39,15 @@ void EncyclopaediaScreen() {}
 
 void PreferencesScreen(int, int) {}
 
-void DeployMapScreen(int) {}
-
 void PruneSeenTargets(int) {}
+
+int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
+
+bool UnitInfoScreen(int) { return false; }
+
+int FormationScreen(int formation) { return formation; }
+
+int UnitRosterScreen(int, int) { return -1; }
 
 void ClearHexMarks() {
   for (auto& column : gBlock)

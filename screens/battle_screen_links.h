@@ -19,9 +19,21 @@ void EncyclopaediaScreen();
 // The preferences screen.
 // Stand-in: returns at once.
 void PreferencesScreen(int a, int b);
-// The deployment map screen; mode 2 is the map view of the purchase.
-// Stand-in: returns at once.
-void DeployMapScreen(int mode);
+// The mission screen of a unit: with mode 1 bombardment, airborne and
+// spotter missions; with mode 0 the pick of a visible hex for area fire or
+// smoke, giving its hex distance (2000 when the player leaves).
+// Stand-in: picks nothing; gives 2000 in mode 0 and 0 otherwise.
+int MissionScreen(int unit, int mode);
+// The unit information screen; true when it changed what the map shows.
+// Stand-in: shows nothing and gives false.
+bool UnitInfoScreen(int unit);
+// The formation screen of a formation; gives the formation shown last and
+// may set LastSelectedUnit to the unit the player wants to go to.
+// Stand-in: returns the formation at once.
+int FormationScreen(int formation);
+// The unit roster of the side; gives the unit chosen, -1 none.
+// Stand-in: chooses nothing (-1).
+int UnitRosterScreen(int side, int mode);
 // Forgets the seen targets that are gone or out of sight.
 // Stand-in: forgets nothing.
 void PruneSeenTargets(int unit);

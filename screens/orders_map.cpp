@@ -1,3 +1,5 @@
 #include "screens/orders_map.h"
 
+MenuRec OrdersMenu;
+
 void OrdersMapScreen(int) {}

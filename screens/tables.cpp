@@ -15,6 +15,8 @@ uint8_t MapChangesAllowed = 0;
 uint8_t HitChancePreview = 0;
 uint8_t OrdersTurnFinished = 0;
 uint8_t DeploymentActive = 0;
+int16_t LastSelectedUnit = -1;
+int16_t CurrentFormation = -1;
 
 void ResetScreensTables() {
   for (OpFireFilterRec& f : OpFireFilters) f = OpFireFilterRec{};
@@ -28,4 +30,6 @@ void ResetScreensTables() {
   HitChancePreview = 0;
   OrdersTurnFinished = 0;
   DeploymentActive = 0;
+  LastSelectedUnit = -1;
+  CurrentFormation = -1;
 }

@@ -106,5 +106,11 @@ extern uint8_t DeploymentActive;
 // Stand-in: nothing sets it until the orders and target screens exist.
 extern uint8_t HitChancePreview;
 
+// The unit the map screens remember across their calls; the formation
+// screen may set it to the unit the player wants to go to (-1, none).
+extern int16_t LastSelectedUnit;
+// The formation of the current unit of the map screens (-1, none).
+extern int16_t CurrentFormation;
+
 // Every table above back to its value at start.
 void ResetScreensTables();

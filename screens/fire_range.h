@@ -1,0 +1,11 @@
+// The fire range screen: how far the unit (or its whole formation) fires,
+// chosen from a short text menu that also leads to the op-fire filters.
+#pragma once
+
+// The farthest any usable weapon of the unit reaches: 2 hexes at least, then
+// the longest range among its loaded slots with rounds left.
+int ReachableRange(int unit);
+// The screen; returns when the player has chosen. With the formation-wide
+// switch on (it starts from FormationOrdersOn), leaving gives every unit of
+// the formation the unit's range and resets their op-fire filters.
+void FireRangeScreen(int unit);

@@ -1,0 +1,3 @@
+#include "screens/orders_map_clicks.h"
+
+void MarkFacingHexes(int) {}

@@ -1,0 +1,3 @@
+#include "screens/rally_point_screen.h"
+
+void RallyPointScreen(int&) {}
