@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "datakit/button_art.h"
+#include "datakit/deploy_screen_buttons.h"
 
 namespace {
 
@@ -350,6 +351,7 @@ InterfaceShapeFile NewBut() {
            }));
   f.PutAll(445, ButtonFrames(kW, kH, PaintDisc));
   f.PutAll(850, ButtonFrames(kW, kH, PaintNewMap));
+  for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   return {"newbut.shp", f.Take()};
 }
 

@@ -1,5 +1,6 @@
 #include "screens/deploy_map.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "ai/occupancy.h"
@@ -323,6 +324,7 @@ void DeployMapScreen(int side) {
     if (s.redraw) Redraw(s);
     const int id = PollMenus(true);
     bool handled = id >= 0;
+    if (id >= 0 || InputState.lastKey) fprintf(stderr, "DBG id=%d key=%d zoom=%d\n", id, InputState.lastKey, MapViewState.zoomLevel);
     if (handled) {
       RunDeployCommand(s, id);
     } else if (MinimapClick(ActiveSide, true)) {

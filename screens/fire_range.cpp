@@ -108,12 +108,6 @@ int KeyItem(int key) {
   }
 }
 
-int TypedRange() {
-  const int n = AskNumber(kPaneMessage, "Enter a max range (in hexes): ");
-  if (n < 0) return 0;
-  return n > 255 ? kTypedAboveByte : n;
-}
-
 // Fractions of the reachable range, truncated.
 int FractionOf(int unit, double part) { return static_cast<int>(ReachableRange(unit) * part); }
 
@@ -124,13 +118,10 @@ void SetRange(RangeScreenState& s, int range) {
 }
 
 void Act(RangeScreenState& s, int id) {
-  if (id >= kRangeZero && id <= kRangeNine) return SetRange(s, id - kRangeZero);
+  const int typed = id == kRangeTyped ? AskNumber(kPaneMessage, "Enter a max range (in hexes): ") : 0;
+  const int range = ChosenFireRange(s.unit, id, typed);
+  if (range >= 0) return SetRange(s, range);
   switch (id) {
-    case kRangeQuarter: return SetRange(s, FractionOf(s.unit, 0.25));
-    case kRangeHalf: return SetRange(s, FractionOf(s.unit, 0.5));
-    case kRangeThreeQuarters: return SetRange(s, FractionOf(s.unit, 0.75));
-    case kRangeMax: return SetRange(s, ReachableRange(s.unit));
-    case kRangeTyped: return SetRange(s, TypedRange());
     case kRangeFormationSwitch:
       s.formationWide = !s.formationWide;
       s.redraw = true;
@@ -158,6 +149,18 @@ void CopyToFormation(int unit) {
 }
 
 }  // namespace
+
+int ChosenFireRange(int unit, int id, int typed) {
+  if (id >= kRangeZero && id <= kRangeNine) return id - kRangeZero;
+  switch (id) {
+    case kRangeQuarter: return FractionOf(unit, 0.25);
+    case kRangeHalf: return FractionOf(unit, 0.5);
+    case kRangeThreeQuarters: return FractionOf(unit, 0.75);
+    case kRangeMax: return ReachableRange(unit);
+    case kRangeTyped: return typed < 0 ? 0 : typed > 255 ? kTypedAboveByte : typed;
+    default: return -1;
+  }
+}
 
 int ReachableRange(int unit) {
   int range = 2;

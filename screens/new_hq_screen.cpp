@@ -100,10 +100,10 @@ int UnitsOfSideIn(int formation, int side) {
   return n;
 }
 
-// A click on a unit of the side in another formation: true when it decided
-// (joined or refused).
-bool TakeClick(int unit) {
-  const int p = PickedUnit;
+}  // namespace
+
+bool JoinFormationOf(int unit, int p) {
+  if (unit < 0 || unit >= kUnitRows) return false;
   if (p < 0 || p >= kUnitRows || p == unit || gLoc[p].ownerSide != ActiveSide) return false;
   UnitRec& u = gUnit[unit];
   const int joined = gUnit[p].formation;
@@ -124,6 +124,8 @@ bool TakeClick(int unit) {
   WaitMs(2000);
   return true;
 }
+
+namespace {
 
 void Zoom(int step) {
   const int level = MapViewState.zoomLevel + step;
@@ -163,7 +165,7 @@ void AssignNewHqScreen(int unit) {
       default:
         if (!redraw) {
           if (ScrollView()) DrawMapView(true, ActiveSide);
-          if (ClickMapHex()) done = TakeClick(unit);
+          if (ClickMapHex()) done = JoinFormationOf(unit, PickedUnit);
         }
         break;
     }

@@ -8,3 +8,8 @@
 // is the number of units the new formation has; the caller relinks the
 // formation heads afterwards.
 void AssignNewHqScreen(int unit);
+// A click of the screen on the picked unit: true when it decided (the unit
+// joined the picked unit's formation, or a core unit was refused a support
+// formation); false when the click does nothing (no unit, the unit itself,
+// the other side, the same formation).
+bool JoinFormationOf(int unit, int picked);

@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "saves/data_files.h"
 #include "screens/opfire.h"
+#include "screens/opfire_screen.h"
 #include "screens/orders_map.h"
 #include "screens/panel_buttons.h"
 #include "screens/unit_helpers.h"
@@ -29,37 +30,6 @@
 #include "shell/waits.h"
 
 namespace {
-
-enum OpFireId : int16_t {
-  kOpZoomIn = 2,
-  kOpZoomOut = 3,
-  kOpFindUnit = 4,
-  kOpNextUnit = 5,
-  kOpPreviousUnit = 6,
-  kOpFindOverwatch = 7,
-  kOpApplyPlatoon = 8,
-  kOpRadius = 9,
-  kOpCircleAfv = 10,
-  kOpCircleSoft = 11,
-  kOpCircleInfantry = 12,
-  kOpArmourMin = 13,
-  kOpArmourMax = 14,
-  kOpAfvRange = 15,
-  kOpInfantryRange = 16,
-  kOpCircleAtg = 17,
-  kOpClear = 18,
-  kOpApply = 19,
-  kOpSoftRange = 20,
-  kOpAtgRange = 21,
-  kOpLoadScheme1 = 22,
-  kOpLoadScheme3 = 24,
-  kOpNextHead = 25,
-  kOpSaveScheme1 = 26,
-  kOpSaveScheme3 = 28,
-  kOpClearDark = 30,
-  kOpUnitView = 31,
-  kOpAaaHold = 32,
-};
 
 // The pictures in the order the table adds them; a key belongs to the first
 // item added with it, so "1".."3" load the schemes and the save buttons
@@ -114,15 +84,6 @@ constexpr OpFireTextButton kOpFireTextButtons[] = {
 };
 constexpr int kTextButtonFrame = 20;
 constexpr int kWiderPanel = 200;  // pixels the right panel takes from the map view
-
-struct OpFireScreenState {
-  int unit;
-  int side;
-  int formation;
-  OpFireFilterRec edit;
-  bool redraw = true;
-  bool done = false;
-};
 
 void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
 
@@ -254,7 +215,9 @@ void Zoom(int step) {
   CentreView(CursorHex.col, CursorHex.row, false, ActiveSide);
 }
 
-void Act(OpFireScreenState& s, int id) {
+}  // namespace
+
+void RunOpFireCommand(OpFireScreenState& s, int id) {
   OpFireFilterRec& e = s.edit;
   switch (id) {
     case kOpZoomIn: Zoom(1); break;
@@ -319,6 +282,8 @@ void Act(OpFireScreenState& s, int id) {
     s.redraw = true;
   }
 }
+
+namespace {
 
 // A click on the playable map moves the overwatch hex there.
 void MapInput(OpFireScreenState& s) {
@@ -390,7 +355,7 @@ bool OpFireFilterScreen(int unit) {
     const int id = PollMenus(true);
     ShowInfoLine(15, true);
     if (id >= 0)
-      Act(s, id);
+      RunOpFireCommand(s, id);
     else if (!s.redraw)
       MapInput(s);
     if (!s.done) DrawOverwatchCircle(s);
