@@ -1,6 +1,5 @@
 #include "screens/deploy_map.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ai/occupancy.h"
@@ -250,7 +249,20 @@ void Enter(DeployScreenState& s, int side) {
   CentreView(CursorHex.col, CursorHex.row, false, ActiveSide);
 }
 
-void Leave() {
+// The text colours the screen found, which the screen that opened it expects
+// back.
+struct SavedInk {
+  uint8_t colour[6];
+};
+
+SavedInk KeepInk() {
+  SavedInk k{};
+  for (int t = 0; t < 6; ++t) k.colour[t] = TextColours[t][9];
+  return k;
+}
+
+void Leave(const SavedInk& ink) {
+  for (int t = 0; t < 6; ++t) TextColours[t][9] = ink.colour[t];
   ResetInput();
   ClearHexMarks();
   CloseMenu(&OrdersMenu);
@@ -312,6 +324,7 @@ void StartDeployState(DeployScreenState& s, int side) {
 
 void DeployMapScreen(int side) {
   DeployScreenState s;
+  const SavedInk ink = KeepInk();
   Enter(s, side);
   while (!s.quit) {
     ServiceMessages();
@@ -324,7 +337,6 @@ void DeployMapScreen(int side) {
     if (s.redraw) Redraw(s);
     const int id = PollMenus(true);
     bool handled = id >= 0;
-    if (id >= 0 || InputState.lastKey) fprintf(stderr, "DBG id=%d key=%d zoom=%d\n", id, InputState.lastKey, MapViewState.zoomLevel);
     if (handled) {
       RunDeployCommand(s, id);
     } else if (MinimapClick(ActiveSide, true)) {
@@ -340,5 +352,5 @@ void DeployMapScreen(int side) {
     if (!handled) HandleDeployMouse(s);
     FlipScreen();
   }
-  Leave();
+  Leave(ink);
 }
