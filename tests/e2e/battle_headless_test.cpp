@@ -40,7 +40,8 @@ std::string BattleScript() {
   s += Snapshot("bought.png");
   s += Click(406, 173) + "wait 1500\n";        // DONE: the computer buys for player 2
   s += Snapshot("deploy.png");
-  s += Button(250, 150) + Button(250, 192);    // HUMAN DEPLOY, QUIT DEPLOY
+  s += Button(250, 150) + "wait 1500\nkey q\nwait 1000\n";  // HUMAN DEPLOY, Quit the map
+  s += Button(250, 192);                       // QUIT DEPLOY
   s += "wait 1000\n" + Snapshot("turn.png");
   s += Button(250, 144) + Button(250, 228);    // START TURN, QUIT ORDERS
   s += "wait 3000\n" + Snapshot("after.png");
