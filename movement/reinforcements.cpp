@@ -5,3 +5,6 @@ void HoldBackReinforcements() {}
 void SetReinforcementEntry(int) {}
 
 void UnloadSideTransports(int) {}
+
+
+void ArriveReinforcements(int) {}

@@ -9,3 +9,6 @@ void SetReinforcementEntry(int unit);
 // Every loaded transport of the side on the map puts its passengers down.
 // Stand-in: unloads nothing.
 void UnloadSideTransports(int side);
+// Formations whose reinforcement turn has come arrive on the map by chance.
+// Stand-in: nothing arrives.
+void ArriveReinforcements(int side);

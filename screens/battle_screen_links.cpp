@@ -39,17 +39,13 @@ void EncyclopaediaScreen() {}
 
 void PreferencesScreen(int, int) {}
 
-void PruneSeenTargets(int) {}
 
 int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
 
 bool UnitInfoScreen(int) { return false; }
 
+void TakeCover(int, int) {}
+
 int FormationScreen(int formation) { return formation; }
 
 int UnitRosterScreen(int, int) { return -1; }
-
-void ClearHexMarks() {
-  for (auto& column : gBlock)
-    for (HexRec& hex : column) hex.mark = 0;
-}

@@ -1,5 +1,5 @@
-// The battle command screens that the purchase, change-unit and panel code
-// open, and the orders screen's values they read.
+// The battle command screens that the purchase, change-unit, panel and
+// orders map code open, and the orders screen's values they read.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,9 @@ int MissionScreen(int unit, int mode);
 // The unit information screen; true when it changed what the map shows.
 // Stand-in: shows nothing and gives false.
 bool UnitInfoScreen(int unit);
+// The unit seeks cover on its hex.
+// Stand-in: does nothing.
+void TakeCover(int unit, int mode);
 // The formation screen of a formation; gives the formation shown last and
 // may set LastSelectedUnit to the unit the player wants to go to.
 // Stand-in: returns the formation at once.
@@ -34,8 +37,3 @@ int FormationScreen(int formation);
 // The unit roster of the side; gives the unit chosen, -1 none.
 // Stand-in: chooses nothing (-1).
 int UnitRosterScreen(int side, int mode);
-// Forgets the seen targets that are gone or out of sight.
-// Stand-in: forgets nothing.
-void PruneSeenTargets(int unit);
-// Every hex's mark byte back to 0.
-void ClearHexMarks();

@@ -180,7 +180,7 @@ void OpenRoster(DeployScreenState& s) {
 void SetFireRange(const DeployScreenState& s) {
   if (!HasUnit(s)) return;
   FireRangeScreen(s.unit);
-  if (FormationOrdersOn != 1) return;
+  if (FormationWideFlag != 1) return;
   const UnitRec& current = gUnit[s.unit];
   // Row 0 is a unit like any other.
   for (int r = 0; r < UnitRowLimit(); ++r) {

@@ -176,7 +176,7 @@ int ReachableRange(int unit) {
 
 void FireRangeScreen(int unit) {
   if (unit < 0 || unit >= kUnitRows) return;
-  RangeScreenState s{unit, FormationOrdersOn == 1};
+  RangeScreenState s{unit, FormationWideFlag == 1};
   FillPane(PaneTable[kPaneRightPanel].pane, 0);
   DrawMapView(false, ActiveSide);
   ResetInput();

@@ -11,6 +11,6 @@ int ReachableRange(int unit);
 // other items, which set no range.
 int ChosenFireRange(int unit, int id, int typed);
 // The screen; returns when the player has chosen. With the formation-wide
-// switch on (it starts from FormationOrdersOn), leaving gives every unit of
+// switch on (it starts from FormationWideFlag), leaving gives every unit of
 // the formation the unit's range and resets their op-fire filters.
 void FireRangeScreen(int unit);

@@ -3,7 +3,7 @@
 #include "flow/tables.h"
 #include "forces/nation_tables.h"
 #include "saves/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/unit_helpers.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
 
