@@ -119,8 +119,9 @@ void WantDeploymentFiles(Wanted* w) {
   w->files["game data/text/help003.txt"] = "deployment help";
   // The five frames of every button of the deploy map, the map view, the
   // way-point menu, the op-fire filter and the new-HQ screens.
-  for (int first : {205, 220, 230, 245, 260, 285, 295, 300, 305, 310, 435, 440, 445, 450, 460, 465, 470, 540, 545,
-                    550, 555, 615, 635, 680, 720, 725, 730, 1026, 1031, 1076, 1081})
+  for (int first : {200, 205, 210, 220, 230, 245, 260, 275, 280, 285, 290, 295, 300, 305, 310, 435, 440, 445, 450,
+                    455, 460, 465, 470, 485, 540, 545, 550, 555, 615, 635, 680, 700, 720, 725, 730, 765, 825, 845,
+                    875, 1026, 1031, 1076, 1081})
     for (int k = 0; k < 5; ++k) w->Frame("game data/graphics/newbut.shp", first + k, "deploy and map screen buttons");
 }
 
