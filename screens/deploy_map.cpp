@@ -12,6 +12,7 @@
 #include "saves/data_files.h"
 #include "saves/tables.h"
 #include "screens/orders_map.h"
+#include "screens/panel_buttons.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
 #include "screens/victory_flags.h"
@@ -109,20 +110,11 @@ constexpr DeployButton kMapViewButtons[] = {
 };
 
 // The captioned buttons under the deployment panel's pictures.
-struct DeployTextButton {
-  int16_t id;
-  int16_t y;
-  uint16_t key;
-  const char* caption;
-  const char* help;
+constexpr PanelTextButton kDeployTextButtons[] = {
+    {kDeployMapPreferences, 25, 340, 'p', "Preferences", "Go to the preferences menu"},
+    {kDeployMapUnitView, 25, 355, '}', "Unit View", "Show all hexes visible to unit (in all directions) [}]"},
+    {kDeployMapRallyHex, 25, 370, '^', "Rally Hex", "Set Formation Rally Point hex [^]"},
 };
-constexpr DeployTextButton kDeployMapTextButtons[] = {
-    {kDeployMapPreferences, 340, 'p', "Preferences", "Go to the preferences menu"},
-    {kDeployMapUnitView, 355, '}', "Unit View", "Show all hexes visible to unit (in all directions) [}]"},
-    {kDeployMapRallyHex, 370, '^', "Rally Hex", "Set Formation Rally Point hex [^]"},
-};
-constexpr int kTextButtonFrame = 20;
-constexpr int kTextButtonX = 25;
 
 bool ShowsButton(const DeployButton& b) {
   if (b.rows == kEditorOnly) return ScenarioEditorActive != 0;
@@ -157,14 +149,6 @@ void AddSwitchButtons() {
                                                          : "Load all units into closest vehicle(s)");
 }
 
-void AddTextButtons() {
-  for (const DeployTextButton& t : kDeployMapTextButtons) {
-    AddPictureButtonKey(&OrdersMenu, t.id, kTextButtonX, t.y, MenuButtonShapes, kTextButtonFrame, t.key, "%s",
-                        t.caption);
-    AddHelpText(t.id, "%s", t.help);
-  }
-}
-
 void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
 
 void DrawDeploymentPanel(const DeployScreenState& s) {
@@ -176,7 +160,7 @@ void DrawDeploymentPanel(const DeployScreenState& s) {
   AddButtons(kDeployMapButtons, 0, split);
   AddSwitchButtons();
   AddButtons(kDeployMapButtons, split, sizeof kDeployMapButtons / sizeof kDeployMapButtons[0]);
-  AddTextButtons();
+  AddPanelTextButtons(&OrdersMenu, kDeployTextButtons);
   const int side = s.side == 1 ? 1 : 0;
   if (gMineBuy2[side] > 0 && gScenario.Mission[side] >= 2)
     PrintAt(28, 325, "Build %u", static_cast<unsigned>(gMineBuy2[side]));

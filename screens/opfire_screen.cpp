@@ -54,16 +54,9 @@ constexpr PanelButton kOpFireButtons[] = {
     {kOpSaveScheme3, 206, 350, 1081, '3', "SAVE current scheme as Standard Filter 3 [7]"},
 };
 
-struct OpFireTextButton {
-  int16_t id;
-  int16_t x, y;
-  uint16_t key;
-  const char* caption;
-  const char* help;
-};
 // After the pictures, in this order: "s" and "i" reach the circle flags,
 // the two range buttons with the same keys only clicks.
-constexpr OpFireTextButton kOpFireTextButtons[] = {
+constexpr PanelTextButton kOpFireTextButtons[] = {
     {kOpClearDark, 20, 382, 'd', "Clear Dark", "Clear dark hexes [D]"},
     {kOpUnitView, 100, 382, '}', "Unit View", "Show all hexes visible to unit (in all directions) [}]"},
     {kOpRadius, 240, 100, 'r', "Radius", "Change Overwatch Hex Radius [R]"},
@@ -82,7 +75,6 @@ constexpr OpFireTextButton kOpFireTextButtons[] = {
      "Engage AT-Guns or ATGM targets at this range or less [U]"},
     {kOpAaaHold, 9, 270, ';', "AAA Weapons Hold", "Engage Aircraft targets (or not) [;]"},
 };
-constexpr int kTextButtonFrame = 20;
 constexpr int kWiderPanel = 200;  // pixels the right panel takes from the map view
 
 void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
@@ -99,10 +91,7 @@ void WideLayout() {
 void AddButtons() {
   OpenMenu(&OrdersMenu, 14, 395, -1, "");
   AddPanelButtons(&OrdersMenu, kOpFireButtons);
-  for (const OpFireTextButton& t : kOpFireTextButtons) {
-    AddPictureButtonKey(&OrdersMenu, t.id, t.x, t.y, MenuButtonShapes, kTextButtonFrame, t.key, "%s", t.caption);
-    AddHelpText(t.id, "%s", t.help);
-  }
+  AddPanelTextButtons(&OrdersMenu, kOpFireTextButtons);
 }
 
 char Flag(uint8_t on, char letter) { return on ? letter : '-'; }

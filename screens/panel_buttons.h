@@ -29,3 +29,22 @@ template <size_t N>
 void StorePanelHelp(const PanelButton (&buttons)[N]) {
   StorePanelHelp(buttons, N);
 }
+
+// A captioned text button of the standard button shapes (frame 20), at
+// right-panel pixels.
+struct PanelTextButton {
+  int16_t id;
+  int16_t x, y;
+  uint16_t key;  // 0 none
+  const char* caption;
+  const char* help;
+};
+constexpr int kPanelTextButtonFrame = 20;
+
+// The text buttons into the menu, with their help texts.
+void AddPanelTextButtons(MenuRec* menu, const PanelTextButton* buttons, size_t count);
+
+template <size_t N>
+void AddPanelTextButtons(MenuRec* menu, const PanelTextButton (&buttons)[N]) {
+  AddPanelTextButtons(menu, buttons, N);
+}
