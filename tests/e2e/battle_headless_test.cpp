@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "../support/run_game.h"
+#include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
-#include "platform/image_file.h"
 
 namespace {
 
@@ -70,18 +70,6 @@ std::string BattleScript() {
   s += "wait 3000\n" + Snapshot("after.png");
   s += Button(454, 413) + "wait 1200\n" + Snapshot("closing.png");  // EXIT
   return s;
-}
-
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y * w + x)]; }
-};
-
-Picture Read(const std::filesystem::path& folder, const char* name) {
-  Picture p;
-  EXPECT_TRUE(ReadPngRgba((folder / name).string(), &p.w, &p.h, &p.px)) << name;
-  return p;
 }
 
 // Pixels of a w by h block at two page places that differ.

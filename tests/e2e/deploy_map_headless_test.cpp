@@ -12,9 +12,9 @@
 
 #include "../support/headless_game.h"
 #include "../support/run_game.h"
+#include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
-#include "platform/image_file.h"
 #include "shell/map_view.h"
 #include "shell/zoom_art.h"
 
@@ -72,18 +72,6 @@ std::string DeployScript() {
   s += "key q\nwait 1500\n" + Snapshot("after.png");
   s += "quit\n";
   return s;
-}
-
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y * w + x)]; }
-};
-
-Picture Read(const std::filesystem::path& folder, const char* name) {
-  Picture p;
-  EXPECT_TRUE(ReadPngRgba((folder / name).string(), &p.w, &p.h, &p.px)) << name;
-  return p;
 }
 
 // Pixels of a w by h block of window pixels that differ between two shots.
