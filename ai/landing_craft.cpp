@@ -45,7 +45,8 @@ bool AskedToBuy(int side) {
   if (!ScenarioEditorActive) return true;
   FillPane(PaneTable[kPaneInfoLine].pane, 12);
   SetCurrentPane(kPaneInfoLine);
-  PrintAt(8, 4, "Buy Landing Craft for %s (Y/N)?", gScenario.Nation[side] < 100 ? NationShortNames[gScenario.Nation[side]] : "");
+  const int nation = gScenario.Nation[side];
+  PrintAt(8, 4, "Buy Landing Craft for %s (Y/N)?", nation < 100 ? NationShortNames[nation] : "");
   UpdateScreen();
   WaitForKey();
   const int key = InputState.lastKey;

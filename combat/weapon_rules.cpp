@@ -138,7 +138,8 @@ void WidenOpFireFilter(int unit, int firer, int range, int weaponRow) {
       WidenRange(&filter.SoftVehicleEngagementRange, range);
     } else if (ShotAmmoKind >= kAmmoAp && ShotAmmoKind <= kAmmoHeat &&
                FirerCanPenetrate(weaponRow, range, ShotAmmoKind, firer, unit)) {
-      filter.AFVEngagementRange = static_cast<uint8_t>(std::max(filter.AFVEngagementRange, static_cast<uint8_t>(std::min(range + 1, 255))));
+      const uint8_t reach = static_cast<uint8_t>(std::min(range + 1, 255));
+      filter.AFVEngagementRange = std::max(filter.AFVEngagementRange, reach);
       const uint8_t front = f.armour[0][kAmmoAp];
       filter.AFVArmourMax = std::max(filter.AFVArmourMax, front);
       filter.AFVArmourMin = std::min(filter.AFVArmourMin, front);

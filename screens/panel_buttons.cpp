@@ -19,7 +19,7 @@ void AddPanelButtons(MenuRec* menu, const PanelButton* buttons, size_t count) {
 void AddPanelTextButtons(MenuRec* menu, const PanelTextButton* buttons, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const PanelTextButton& t = buttons[i];
-    AddPictureButtonKey(menu, t.id, t.x, t.y, MenuButtonShapes, kPanelTextButtonFrame, t.key, "%s", t.caption);
+    AddPictureButtonKey(menu, t.id, t.x, t.y, MenuButtonShapes, t.frame, t.key, "%s", t.caption);
     if (t.help) AddHelpText(t.id, "%s", t.help);
   }
 }
