@@ -318,7 +318,10 @@ void Leave(const OpFireScreenState& s) {
   ClearScreen(0);
   SelectCursor(MouseShapes, 0);
   if (IsMenuActive(&OrdersMenu)) CloseMenu(&OrdersMenu);
+  // The standard layout; the map view's pane is not made again by it.
   LayoutScreen();
+  const PaneSlotRec map = PaneTable[kPaneMapView];
+  DefinePane(kPaneMapView, map.x0, map.y0, map.x1, map.y1);
   PlaceOverwatchMarker(s.unit, -1, -1);
   CursorHex.col = gLoc[s.unit].column;
   CursorHex.row = gLoc[s.unit].row;
