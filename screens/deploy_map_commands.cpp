@@ -25,7 +25,6 @@
 #include "movement/reinforcements.h"
 #include "platform/window.h"
 #include "saves/game_tables.h"
-#include "saves/map_save_list.h"
 #include "saves/save_container.h"
 #include "saves/slot_lists.h"
 #include "saves/tables.h"
