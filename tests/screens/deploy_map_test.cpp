@@ -3,7 +3,12 @@
 // does with the current unit (select, refuse, place) on a 30 by 30 map.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+
 #include "../support/battle_fixture.h"
+#include "../support/temp_folder.h"
+#include "saves/game_tables.h"
 #include "screens/deploy_map.h"
 
 namespace {
@@ -198,6 +203,23 @@ TEST_F(DeployClicks, RowZeroIsAUnitLikeAnyOther) {
   RunDeployCommand(s, kDeployMapFormation);
   EXPECT_TRUE(At(0, 5, 5)) << "Deploy Entire Formation places row 0's formation";
   EXPECT_EQ(s.lastColumn, kNoLastTarget);
+}
+
+// In an e-mail game Save writes the hand-over game and says whether it did.
+TEST_F(DeployClicks, TheHandOverSaveSaysWhetherItWrote) {
+  TempGameFolder folder;  // without its "PBEM Games" folder the write fails
+  std::strcpy(PasswordField(0), "alpha");
+  AddTestUnit(1, 1);
+  Start();
+  RunDeployCommand(s, kDeployMapSave);
+  EXPECT_TRUE(Printed("PBEM Game NOT saved"));
+  EXPECT_FALSE(Printed("PBEM Game saved to slot"));
+  printed.clear();
+  std::filesystem::create_directories(folder.path() / "PBEM Games");
+  RunDeployCommand(s, kDeployMapSave);
+  EXPECT_TRUE(Printed("PBEM Game saved to slot"));
+  EXPECT_FALSE(Printed("NOT saved"));
+  PasswordField(0)[0] = 0;
 }
 
 }  // namespace
