@@ -5,6 +5,7 @@
 #include "ai/computer_common.h"
 #include "ai/tables.h"
 #include "forces/unit_slots.h"
+#include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "terrain/hex_map.h"
 #include "terrain/tables.h"

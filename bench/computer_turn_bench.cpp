@@ -24,6 +24,7 @@
 #include "forces/unit_tables.h"
 #include "platform/gamepath.h"
 #include "saves/tables.h"
+#include "screens/tables.h"
 #include "shell/map_objects.h"
 #include "shell/menus.h"
 #include "shell/random.h"

@@ -13,6 +13,7 @@
 #include "../combat/fire_fixture.h"
 #include "ai/tables.h"
 #include "flow/tables.h"
+#include "screens/tables.h"
 #include "terrain/hex_map.h"
 
 struct AiFixture : FireFixture {

@@ -10,6 +10,7 @@
 #include "ai/way_points.h"
 #include "ai_fixture.h"
 #include "combat/tables.h"
+#include "screens/tables.h"
 #include "movement/crews.h"
 #include "terrain/hex_map.h"
 
