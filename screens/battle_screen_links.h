@@ -6,10 +6,6 @@
 
 #include "screens/tables.h"
 
-// The technical data sheet of a unit type of the loaded order of battle,
-// until a key or a click.
-// Stand-in: the sheet alone on a cleared screen, without the screen's buttons.
-void ShowUnitDataSheet(int unitSlot, int nation);
 // The pages of a formation's unit notes until the player leaves.
 // Stand-in: each page until a key or a click, without the screen's buttons.
 void FormationTextScreen(int nation, int formationSlot);
