@@ -36,10 +36,6 @@ void DeployMapScreen(int) {}
 
 int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
 
-bool UnitInfoScreen(int) { return false; }
-
-void TakeCover(int, int) {}
-
 int FormationScreen(int formation) { return formation; }
 
 void OpFireFilterScreen(int) {}

@@ -24,12 +24,6 @@ void DeployMapScreen(int mode);
 // smoke, giving its hex distance (2000 when the player leaves).
 // Stand-in: picks nothing; gives 2000 in mode 0 and 0 otherwise.
 int MissionScreen(int unit, int mode);
-// The unit information screen; true when it changed what the map shows.
-// Stand-in: shows nothing and gives false.
-bool UnitInfoScreen(int unit);
-// The unit seeks cover on its hex.
-// Stand-in: does nothing.
-void TakeCover(int unit, int mode);
 // The formation screen of a formation; gives the formation shown last and
 // may set LastSelectedUnit to the unit the player wants to go to.
 // Stand-in: returns the formation at once.

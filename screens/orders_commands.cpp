@@ -27,6 +27,7 @@
 #include "saves/recorder.h"
 #include "saves/slot_lists.h"
 #include "screens/battle_screen_links.h"
+#include "screens/unit_info_screen.h"
 #include "screens/help_screen.h"
 #include "screens/orders_map.h"
 #include "screens/orders_map_clicks.h"
