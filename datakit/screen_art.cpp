@@ -110,6 +110,16 @@ ShapeFrame PlayerMark(bool selected) {
   return {std::move(c), 0, 0};
 }
 
+// The flight-level panel of the unit information screen: a sunken black
+// window that the level text is centred in, with the climb and descend
+// arrows beside it.
+ShapeFrame FlightLevelPanel() {
+  Canvas c(149, 27, 0);
+  c.BevelRing(0, 0, 149, 27, 1, 8);
+  c.BevelRing(1, 1, 147, 25, 6, 2);
+  return {std::move(c), 0, 0};
+}
+
 }  // namespace
 
 std::vector<int> NationFlagFirstFrames() {
@@ -174,6 +184,7 @@ std::vector<DataFile> ScreenArtFiles() {
            }));
     f[289] = PlayerMark(true);
     f[290] = PlayerMark(false);
+    f[291] = FlightLevelPanel();
     for (int first : NationFlagFirstFrames())
       PutAll(f, first, ButtonFrames(40, 26, [first](Canvas& c, const FaceArea& a, const IconInk& ink) {
                PaintFlag(c, a, ink, first);

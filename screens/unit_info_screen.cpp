@@ -209,7 +209,8 @@ void PassengerLines(int unit) {
   PrintAt(50, CursorY(), "Passenger: ");
   int count = 0;
   for (int p = u.nextPassenger; ValidUnit(p) && count < kMaxPassengersShown; p = gUnit[p].nextPassenger) {
-    if (count > 0) PrintAtCursor(count % 2 == 0 ? "\n" : ", ");
+    const int previous = count - 1;  // the index of the entry just printed
+    if (count > 0) PrintAtCursor(previous > 0 && previous % 2 == 0 ? "\n" : ", ");
     const UnitRec& passenger = gUnit[p];
     PrintAtCursor("%s%d> %.15s", FormationLetterName(passenger.formation), passenger.place, passenger.name);
     ++count;
