@@ -43,5 +43,3 @@ void OpFireFilterScreen(int) {}
 void MarkHexesOutOfSight(int) {}
 
 void FireRangeScreen(int) {}
-
-int UnitRosterScreen(int, int) { return -1; }

@@ -37,6 +37,3 @@ void MarkHexesOutOfSight(int unit);
 // The fire range screen of a unit.
 // Stand-in: returns at once; the range stays.
 void FireRangeScreen(int unit);
-// The unit roster of the side; gives the unit chosen, -1 none.
-// Stand-in: chooses nothing (-1).
-int UnitRosterScreen(int side, int mode);

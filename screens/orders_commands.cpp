@@ -28,6 +28,7 @@
 #include "saves/slot_lists.h"
 #include "screens/battle_screen_links.h"
 #include "screens/unit_info_screen.h"
+#include "screens/unit_roster_screen.h"
 #include "screens/help_screen.h"
 #include "screens/orders_map.h"
 #include "screens/orders_map_clicks.h"
