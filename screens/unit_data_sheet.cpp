@@ -118,26 +118,19 @@ void ArmourBlock(const SheetUnit& t) {
   Ink(14);
   PrintAt(224, CursorY(), "F   S   R   T \n\n");
   Ink(10);
-  int y = CursorY();
-  PrintAt(kLabelX, y, "Armour Hull (Steel)");
-  PrintAt(204, y, " %3d %3d %3d \n", steel(0), steel(1), steel(2));
-  y = CursorY();
-  PrintAt(kLabelX, y, "Armour Turret (Steel)");
-  PrintAt(204, y, " %3d %3d %3d %3d \n\n", steel(3), steel(4), steel(5), steel(6));
-  y = CursorY();
-  PrintAt(kLabelX, y, "Armour Hull (HEAT)");
-  PrintAt(204, y, " %3d %3d %3d \n", heat(0), heat(1), heat(2));
-  y = CursorY();
-  PrintAt(kLabelX, y, "Armour Turret (HEAT)");
-  PrintAt(204, y, " %3d %3d %3d %3d \n\n", heat(3), heat(4), heat(5), heat(6));
-  y = CursorY();
-  PrintAt(kLabelX, y, "Armour Hull (ERA)");
-  PrintAt(210, y, " %c%-2d %c%-2d %c%-2d \n", EraCode(era(0)), EraValue(era(0)), EraCode(era(1)), EraValue(era(1)),
-          EraCode(era(2)), EraValue(era(2)));
-  y = CursorY();
-  PrintAt(kLabelX, y, "Armour Turret (ERA)");
-  PrintAt(210, y, " %c%-2d %c%-2d %c%-2d %c%-2d \n", EraCode(era(3)), EraValue(era(3)), EraCode(era(4)),
-          EraValue(era(4)), EraCode(era(5)), EraValue(era(5)), EraCode(era(6)), EraValue(era(6)));
+  auto row = [](const char* label, int x, const char* format, auto... values) {
+    const int y = CursorY();
+    PrintAt(kLabelX, y, "%s", label);
+    PrintAt(x, y, format, values...);
+  };
+  row("Armour Hull (Steel)", 204, " %3d %3d %3d \n", steel(0), steel(1), steel(2));
+  row("Armour Turret (Steel)", 204, " %3d %3d %3d %3d \n\n", steel(3), steel(4), steel(5), steel(6));
+  row("Armour Hull (HEAT)", 204, " %3d %3d %3d \n", heat(0), heat(1), heat(2));
+  row("Armour Turret (HEAT)", 204, " %3d %3d %3d %3d \n\n", heat(3), heat(4), heat(5), heat(6));
+  row("Armour Hull (ERA)", 210, " %c%-2d %c%-2d %c%-2d \n", EraCode(era(0)), EraValue(era(0)), EraCode(era(1)),
+      EraValue(era(1)), EraCode(era(2)), EraValue(era(2)));
+  row("Armour Turret (ERA)", 210, " %c%-2d %c%-2d %c%-2d %c%-2d \n", EraCode(era(3)), EraValue(era(3)),
+      EraCode(era(4)), EraValue(era(4)), EraCode(era(5)), EraValue(era(5)), EraCode(era(6)), EraValue(era(6)));
   PrintAt(kLabelX, CursorY(), " (A=ADVANCED ERA)\n\n");
 }
 

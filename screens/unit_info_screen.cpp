@@ -365,12 +365,13 @@ void Rename(char (&name)[16], const char* prompt) {
   SetCurrentPane(kPaneWholeScreen);
 }
 
+// A unit without a type row has no sheet to show.
 void ShowTypeSheet(const UnitRec& u) {
+  const UnitTypeRec* type = UnitTypeAt(u.typeRow);
+  if (!type) return;
   const int before = LoadedOobNation;
   LoadOobFile(u.nation);
-  const UnitTypeRec* type = UnitTypeAt(u.typeRow);
-  const int slot = type ? type->key - u.nation * 1000 : u.oobSlot;
-  ShowUnitDataSheet(slot, u.nation);
+  ShowUnitDataSheet(type->key - u.nation * 1000, u.nation);
   if (before >= 0) LoadOobFile(before);
 }
 
