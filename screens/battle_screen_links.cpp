@@ -31,15 +31,7 @@ void EncyclopaediaScreen() {}
 
 void PreferencesScreen(int, int) {}
 
-void DeployMapScreen(int) {}
-
-
 int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
 
 int FormationScreen(int formation) { return formation; }
 
-void OpFireFilterScreen(int) {}
-
-void MarkHexesOutOfSight(int) {}
-
-void FireRangeScreen(int) {}

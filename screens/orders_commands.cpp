@@ -27,6 +27,8 @@
 #include "saves/recorder.h"
 #include "saves/slot_lists.h"
 #include "screens/battle_screen_links.h"
+#include "screens/fire_range.h"
+#include "screens/opfire.h"
 #include "screens/unit_info_screen.h"
 #include "screens/unit_roster_screen.h"
 #include "screens/help_screen.h"
