@@ -1,6 +1,6 @@
 // The screens themselves are still to come. Until then the unit notes show
-// their text and wait for a key or a click, and the encyclopaedia,
-// preferences and deployment screens return at once.
+// their text and wait for a key or a click, the encyclopaedia, preferences
+// and formation screens return at once and the mission screen picks nothing.
 #include "screens/battle_screen_links.h"
 
 #include <cstdio>
