@@ -5,12 +5,6 @@
 #include "forces/tables.h"
 #include "terrain/tables.h"
 
-int16_t MissionArrivalDelay(int unit, int spotter, int repeat) {
-  if (unit < 0 || unit >= kUnitRows || spotter < 0 || spotter >= kUnitRows) return 0;
-  if (!gUnit[unit].inPlay || !gUnit[spotter].inPlay) return 0;
-  return repeat ? 2 : 6;
-}
-
 void PickObjectiveHex(int side) {
   const int s = side == 1 ? 1 : 0;
   for (int i = 0; i < 21; ++i) {
