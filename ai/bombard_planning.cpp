@@ -16,11 +16,14 @@
 #include "terrain/hex_map.h"
 #include "terrain/tables.h"
 
-bool IsMortarClass(int c) { return Among(c, {5, 38, 133, 152, 200, 201, 202}); }
-bool IsGunClass(int c) { return Among(c, {9, 21, 130, 137, 139, 154, 184}); }
-bool IsOffMapArtilleryClass(int c) { return Among(c, {10, 151, 155, 156}); }
-
 namespace {
+
+// The artillery that answers calls and fires the computer's early missions
+// (the fire rules and the edge staging name other sets of mortars and
+// off-map artillery).
+bool IsBombardMortarClass(int c) { return Among(c, {5, 38, 133, 152, 200, 201, 202}); }
+bool IsBombardGunClass(int c) { return Among(c, {9, 21, 130, 137, 139, 154, 184}); }
+bool IsBombardOffMapClass(int c) { return Among(c, {10, 151, 155, 156}); }
 
 bool IsBombardClass(int c) {
   return Among(c, {5,   9,   10,  21,  31,  38,  43,  44,  130, 133, 137, 151, 152, 153, 154, 155,
@@ -63,8 +66,8 @@ void AddBombardMarks(UnitRec& u, int n) { BombardMarks(u) = static_cast<uint8_t>
 // off-map battery answers the call with the chance.
 bool AnswersHexCall(int unit, int column, int row, int chance) {
   const UnitRec& u = gUnit[unit];
-  const bool onMapGun = IsMortarClass(u.unitClass) || IsGunClass(u.unitClass);
-  if (!onMapGun && !IsOffMapArtilleryClass(u.unitClass)) return false;
+  const bool onMapGun = IsBombardMortarClass(u.unitClass) || IsBombardGunClass(u.unitClass);
+  if (!onMapGun && !IsBombardOffMapClass(u.unitClass)) return false;
   if (u.rounds[0][kAmmoHe] == 0 || u.orderWord >= kOrderBombard || u.status > kStatusPinned) return false;
   if (onMapGun && !OnTheMap(unit)) return false;
   if (RandomBelow(100) > chance) return false;
@@ -276,7 +279,7 @@ void EarlyTurnOrders(int side) {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
-    if (!u.inPlay || u.side != side || u.reinforcementTurn != 0 || !IsMortarClass(u.unitClass)) continue;
+    if (!u.inPlay || u.side != side || u.reinforcementTurn != 0 || !IsBombardMortarClass(u.unitClass)) continue;
     if (RandomBelow(99) <= 50) continue;
     if (u.smokeRounds == 0 || u.orderWord == kOrderBombard || u.orderWord == kOrderSmokeMission) continue;
     if (u.status > kStatusPinned || !OnTheMap(i)) continue;
@@ -300,7 +303,7 @@ bool ObjectiveDefenceFire(int side) {
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
     if (!u.inPlay || u.side != side || u.reinforcementTurn != 0) continue;
-    if (!IsMortarClass(u.unitClass) && !IsGunClass(u.unitClass)) continue;
+    if (!IsBombardMortarClass(u.unitClass) && !IsBombardGunClass(u.unitClass)) continue;
     if (u.rounds[0][kAmmoHe] == 0 || u.orderWord == kOrderBombard || u.orderWord == kOrderSmokeMission) continue;
     if (u.status > kStatusPinned || u.offMap || !OnTheMap(i)) continue;
     if (HexDistance(gLoc[i].column, gLoc[i].row, tc, tr) > FirstWeaponRange(u)) continue;

@@ -33,7 +33,3 @@ void FormationJoinsBombard(int lead);
 void ShiftSideBombards(int side);
 // A victory hex not held by the side lies within 5 hexes.
 bool NearEnemyObjective(int16_t column, int16_t row, int side);
-
-bool IsMortarClass(int unitClass);
-bool IsGunClass(int unitClass);
-bool IsOffMapArtilleryClass(int unitClass);

@@ -88,7 +88,9 @@ inline bool HasAnyWeapon(const UnitRec& u) {
 }
 
 // --- Class sets of the side turn ---
-inline bool IsStrikeAircraftClass(int c) { return Among(c, {44, 223, 214, 215}); }
+// The strike aircraft that never act in the side turn (the purchase rules
+// and the fire rules name other sets of aircraft).
+inline bool IsTurnStrikeAircraftClass(int c) { return Among(c, {44, 223, 214, 215}); }
 inline bool IsTransportOrLightAircraftClass(int c) { return Among(c, {60, 61, 47, 50}); }
 inline bool IsScreeningClass(int c) {
   return Among(c, {2,   11,  12,  29,  32,  45,  58,  63,  82,  88,  94,  101, 108, 131, 132, 143, 147, 150, 164, 165,

@@ -93,7 +93,7 @@ void RallyWhileAbove(int side, int suppression) {
 bool FiresInFirePasses(int unit, bool second) {
   const UnitRec& u = gUnit[unit];
   if (!u.inPlay || u.side != ActiveSide || !FormationUnderComputer(u)) return false;
-  if (IsStrikeAircraftClass(u.unitClass) || IsTransportOrLightAircraftClass(u.unitClass)) return false;
+  if (IsTurnStrikeAircraftClass(u.unitClass) || IsTransportOrLightAircraftClass(u.unitClass)) return false;
   if (!second && u.unitClass == kDemolitionClass) return false;
   return !u.offMap && u.reinforcementTurn == 0 && !IsCarried(u) && u.orderWord < kOrderBombard;
 }
@@ -308,7 +308,7 @@ void ComputerSideTurn(int side) {
   LoadTransports(side, mission);
   for (int i = 0; i < UnitRowLimit(); ++i) {
     const UnitRec& u = gUnit[i];
-    if (!u.inPlay || u.side != ActiveSide || !FormationUnderComputer(u) || IsStrikeAircraftClass(u.unitClass)) continue;
+    if (!u.inPlay || u.side != ActiveSide || !FormationUnderComputer(u) || IsTurnStrikeAircraftClass(u.unitClass)) continue;
     if (u.reinforcementTurn || u.offMap || IsCarried(u)) continue;
     if (KindOf(u) == kKindCarrier || KindOf(u) == kKindSoftTransport) WithdrawTransport(i, 1);
   }
@@ -322,7 +322,7 @@ void ComputerSideTurn(int side) {
   for (int i = 0; i < UnitRowLimit(); ++i) {
     const UnitRec& u = gUnit[i];
     if (!u.inPlay || u.side != ActiveSide || u.men == 0 || u.offMap || u.reinforcementTurn || IsCarried(u)) continue;
-    if (!FormationUnderComputer(u) || IsStrikeAircraftClass(u.unitClass)) continue;
+    if (!FormationUnderComputer(u) || IsTurnStrikeAircraftClass(u.unitClass)) continue;
     const bool spotter = u.place == 0 || gForm[u.formation].head == i || IsObserverClass(u.unitClass) ||
                          (u.unitClass == kLandingBargeClass && gBeach);
     if (!spotter) continue;

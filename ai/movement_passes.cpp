@@ -57,7 +57,7 @@ struct UnitStep {
 bool ActsInPasses(int unit) {
   const UnitRec& u = gUnit[unit];
   return u.inPlay && u.formation < kFormationRows && gFormCon[u.formation] == 1 && u.side == ActiveSide &&
-         !IsStrikeAircraftClass(u.unitClass) && u.reinforcementTurn == 0 && !u.offMap && !IsCarried(u);
+         !IsTurnStrikeAircraftClass(u.unitClass) && u.reinforcementTurn == 0 && !u.offMap && !IsCarried(u);
 }
 
 bool OnWaterHex(int unit) {

@@ -124,7 +124,7 @@ void RestoreFacing(int unit, int16_t hull, int16_t turret) {
 bool LooksAround(int unit, int side) {
   const UnitRec& u = gUnit[unit];
   if (!u.inPlay || u.side != side || u.formation >= kFormationRows || gFormCon[u.formation] != 1) return false;
-  if (IsStrikeAircraftClass(u.unitClass) || IsTransportOrLightAircraftClass(u.unitClass)) return false;
+  if (IsTurnStrikeAircraftClass(u.unitClass) || IsTransportOrLightAircraftClass(u.unitClass)) return false;
   if (u.offMap || u.status >= kStatusRetreating || IsCarried(u) || u.orderWord >= kOrderBombard) return false;
   return RandomBelow(105) < u.suppression;
 }
