@@ -1,0 +1,3 @@
+#include "ai/path_search.h"
+
+int16_t FindPath(int, int, int, int, int, int) { return -1; }
