@@ -1,13 +1,7 @@
-// The computer opponent's part of a battle: its deployment, its artillery
-// planning at the start of the battle and its side turns.
+// The computer opponent's side turns (its deployment is ai/auto_deploy.h,
+// its artillery planning at the start of a battle ai/artillery_planning.h).
 #pragma once
 
-// The computer deploys a side; an abandoned deployment leaves CurrentTurn
-// above 98.
-// Stand-in: leaves the side's units where they were staged; never abandoned.
-void AutoDeploySide(int side);
-// Stand-in: plans no artillery.
-void PlanArtillery(int side);
 // The whole turn of a computer side and of the formations under computer
 // control; a key pressed before it is forgotten (AutoPlayInterrupt cleared).
 // Stand-in: no unit is given an order; AutoPlayInterrupt is cleared.
