@@ -52,7 +52,7 @@ inline int DeployFixture::PlaceUnit(int row, int side, int unitClass, int c, int
   u.carrier = -1;
   u.nextPassenger = -1;
   u.formation = static_cast<uint16_t>(f);
-  for (int16_t& w : u.weapons) w = -1;
+  for (int i = 0; i < 4; ++i) u.weapons[i] = -1;
   gLoc[row].ownerSide = static_cast<int16_t>(side);
   if (row >= gUnitRowCount) gUnitRowCount = static_cast<int16_t>(row + 1);
   SetObjectHex(row, c, r);
