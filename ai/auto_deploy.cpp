@@ -17,7 +17,7 @@
 #include "movement/formation_template.h"
 #include "movement/reinforcements.h"
 #include "screens/formation_placement.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
 #include "shell/random.h"

@@ -16,7 +16,7 @@
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "movement/entry_cost.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
 #include "shell/random.h"
