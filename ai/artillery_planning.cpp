@@ -1,5 +1,7 @@
 #include "ai/artillery_planning.h"
 
+#include "ai/deploy_common.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -24,13 +26,6 @@ constexpr int kTryLimit = 999;
 constexpr int16_t kOrderBombard = 1001;
 constexpr int16_t kOrderSmoke = 1002;
 
-bool Among(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
-int W() { return gMaxX; }
-int H() { return gMaxY; }
-int16_t T(double v) { return static_cast<int16_t>(v); }
-int TurnLength() { return gScenario.TurnCount == 0 ? 30 : gScenario.TurnCount; }
-int Rows() { return std::clamp<int>(gUnitRowCount, 0, kUnitRows); }
-uint8_t Byte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
 bool PlannedClass(int unit) {
   const int c = gUnit[unit].unitClass;
@@ -56,8 +51,8 @@ struct Hex {
 bool DrawTarget(int ac, int ar, int& tries, Hex* out) {
   while (true) {
     if (++tries > kTryLimit) return false;
-    const int spread = RandomBelow(T(0.4 * W()));
-    int c = T(ac + 0.2 * W() - spread);
+    const int spread = RandomBelow(Trunc(0.4 * MapWidth()));
+    int c = Trunc(ac + 0.2 * MapWidth() - spread);
     const int rd = RandomBelow(40);
     int r = ar + 20 - rd;
     if (RandomBelow(99) < 33) {
@@ -65,9 +60,9 @@ bool DrawTarget(int ac, int ar, int& tries, Hex* out) {
       c = gScenario.VictoryHexColumn[n];
       r = gScenario.VictoryHexRow[n];
     }
-    if (c < 18 || c > W() - 18 || r < 12 || r > H() - 12) continue;
-    if (c < W() / 2 && ac > W() / 2) continue;
-    if (c > W() / 2 && ac < W() / 2) continue;
+    if (c < 18 || c > MapWidth() - 18 || r < 12 || r > MapHeight() - 12) continue;
+    if (c < MapWidth() / 2 && ac > MapWidth() / 2) continue;
+    if (c > MapWidth() / 2 && ac < MapWidth() / 2) continue;
     if (RandomBelow(10) > gBlock[c][r].height) continue;
     *out = {c, r};
     return true;
@@ -79,18 +74,18 @@ Hex SmokeHex(int side, Hex target) {
   Hex h{};
   if (left) {
     if (gBeach) {
-      const int a = RandomBelow(T(0.06 * W()));
-      h.column = T(a + 0.45 * W());
+      const int a = RandomBelow(Trunc(0.06 * MapWidth()));
+      h.column = Trunc(a + 0.45 * MapWidth());
     } else {
-      const int a = RandomBelow(T(0.12 * W()));
-      h.column = T(a + 0.4 * W());
+      const int a = RandomBelow(Trunc(0.12 * MapWidth()));
+      h.column = Trunc(a + 0.4 * MapWidth());
     }
   } else if (gBeach) {
-    const int a = RandomBelow(T(0.06 * W()));
-    h.column = T(0.55 * W() - a);
+    const int a = RandomBelow(Trunc(0.06 * MapWidth()));
+    h.column = Trunc(0.55 * MapWidth() - a);
   } else {
-    const int a = RandomBelow(T(0.12 * W()));
-    h.column = T(0.6 * W() - a);
+    const int a = RandomBelow(Trunc(0.12 * MapWidth()));
+    h.column = Trunc(0.6 * MapWidth() - a);
   }
   if (gBeach) {
     const int span = DeployRowMax[side] + 8 - DeployRowMin[side];
@@ -100,7 +95,7 @@ Hex SmokeHex(int side, Hex target) {
     const int b = RandomBelow(6);
     h.row = target.row + a - b;
   }
-  h.row = std::clamp(h.row, 8, std::max(8, H() - 9));
+  h.row = std::clamp(h.row, 8, std::max(8, MapHeight() - 9));
   return h;
 }
 
@@ -128,26 +123,26 @@ int NextSpotter(int side, int& cursor, int& tries) {
 
 void SetAdvanceGoals(int side) {
   const bool left = gScenario.HomeEdge[side == 1 ? 1 : 0] == 0;
-  for (int unit = 0; unit < Rows(); ++unit) {
+  for (int unit = 0; unit < UnitRowsInPlay(); ++unit) {
     UnitRec& u = gUnit[unit];
     if (u.side != side) continue;
     const int ta = RandomBelow(3);
     const int tb = RandomBelow(3);
-    u.planningValue3 = Byte(T(ta + (TurnLength() * 0.6 - tb)));
+    u.planningValue3 = ClampByte(Trunc(ta + (BattleTurns() * 0.6 - tb)));
     const int ra = RandomBelow(3);
     const int rb = RandomBelow(3);
-    u.planningValue2 = Byte(std::clamp(gLoc[unit].row + ra - rb, 5, std::max(5, H() - 6)));
+    u.planningValue2 = ClampByte(std::clamp(gLoc[unit].row + ra - rb, 5, std::max(5, MapHeight() - 6)));
     const bool foot = ClassKindTable[u.unitClass] == kKindInfantry && u.carrier < 0;
-    const int spread = RandomBelow(T(0.05 * W()));
-    const int c = left ? T(spread + (foot ? 0.65 : 0.85) * W()) : T((foot ? 0.35 : 0.15) * W() - spread);
-    u.planningValue1 = Byte(std::clamp(c, 2, std::max(2, W() - 2)));
+    const int spread = RandomBelow(Trunc(0.05 * MapWidth()));
+    const int c = left ? Trunc(spread + (foot ? 0.65 : 0.85) * MapWidth()) : Trunc((foot ? 0.35 : 0.15) * MapWidth() - spread);
+    u.planningValue1 = ClampByte(std::clamp(c, 2, std::max(2, MapWidth() - 2)));
   }
 }
 
 void PlanArtillery(int side) {
   side = side == 1 ? 1 : 0;
   gScenario.RecordingSide = -1;
-  for (int unit = 0; unit < Rows(); ++unit)
+  for (int unit = 0; unit < UnitRowsInPlay(); ++unit)
     if (gUnit[unit].side == side)
       gUnit[unit].planningValue1 = gUnit[unit].planningValue2 = gUnit[unit].planningValue3 = 0;
   if (!(PlayerControl == side || PlayerControl == kControlBothComputer)) return;
@@ -180,22 +175,22 @@ void PlanArtillery(int side) {
     if ((spotter = SpotterOf(f, side)) >= 0) cursor = f;
   if (spotter < 0) return;
   long sumC = 0, sumR = 0, count = 0;
-  for (int unit = 0; unit < Rows(); ++unit) {
+  for (int unit = 0; unit < UnitRowsInPlay(); ++unit) {
     const UnitRec& u = gUnit[unit];
     if (!u.inPlay || gLoc[unit].ownerSide == side || u.status >= 5) continue;
-    if (gLoc[unit].column <= 0 || gLoc[unit].column >= W()) continue;
+    if (gLoc[unit].column <= 0 || gLoc[unit].column >= MapWidth()) continue;
     sumC += gLoc[unit].column, sumR += gLoc[unit].row, ++count;
   }
   if (count == 0) return;
   const int ac = static_cast<int>(sumC / count), ar = static_cast<int>(sumR / count);
   int tries = 0;
-  for (int unit = 0; unit < Rows(); ++unit) {
+  for (int unit = 0; unit < UnitRowsInPlay(); ++unit) {
     UnitRec& u = gUnit[unit];
     if (!u.inPlay || u.side != side || u.reinforcementTurn != 0) continue;
     Hex target{};
     if (!DrawTarget(ac, ar, tries, &target)) return;
     if (target.row == 0) target.row = 50;
-    if (target.column == 0 || target.column > W()) target.column = W() / 2;
+    if (target.column == 0 || target.column > MapWidth()) target.column = MapWidth() / 2;
     const bool takesPart = PlannedClass(unit) && gLoc[unit].ownerSide == side && u.offMap &&
                            !(HasMineletWeapon(unit) && NearEnemyObjective(static_cast<int16_t>(target.column),
                                                                           static_cast<int16_t>(target.row), side)) &&
@@ -210,13 +205,13 @@ void PlanArtillery(int side) {
       u.orderWord = kOrderSmoke;
       hex = SmokeHex(side, target);
     }
-    u.missionColumn = Byte(hex.column);
-    u.missionRow = Byte(hex.row);
+    u.missionColumn = ClampByte(hex.column);
+    u.missionRow = ClampByte(hex.row);
     u.spotter = static_cast<int16_t>(spotter);
     u.missionDelay = 0;
     if (smoke) {
       const int d = RandomBelow(3);
-      u.missionDelay = Byte(d * 6 + 6);
+      u.missionDelay = ClampByte(d * 6 + 6);
     }
     spotter = NextSpotter(side, cursor, tries);
     if (spotter < 0) return;

@@ -1,5 +1,7 @@
 #include "ai/auto_deploy.h"
 
+#include "ai/deploy_common.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -39,23 +41,16 @@ constexpr int kMineRedraws = 200;
 // And a map too small to hold the clamped candidate ends the unit's search.
 constexpr int kCandidateLimit = 1000;
 
-bool Among(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
-int W() { return gMaxX; }
-int H() { return gMaxY; }
-int16_t T(double v) { return static_cast<int16_t>(v); }
-int TurnLength() { return gScenario.TurnCount == 0 ? 30 : gScenario.TurnCount; }
 int SideIndex(int side) { return side == 1 ? 1 : 0; }
 bool Attacks(int mission) { return mission <= kMissionAdvance; }
 bool RiverMap() { return gWideRiver && !WideRiverRandomCourse; }
-bool InArray(int c, int r) { return c >= 0 && c < kMapColumns && r >= 0 && r < kMapRows; }
-uint32_t Flags(int c, int r) { return InArray(c, r) ? gBlock[c][r].flags : 0; }
-bool Mined(int c, int r) { return InArray(c, r) && gMine[c][r]; }
+uint32_t Flags(int c, int r) { return InMapTables(c, r) ? gBlock[c][r].flags : 0; }
+bool Mined(int c, int r) { return InMapTables(c, r) && gMine[c][r]; }
 void CountOn(int c, int r) {
-  if (InArray(c, r)) ++OccupancyGrid[c * kMapRows + r];
+  if (InMapTables(c, r)) ++OccupancyGrid[c * kMapRows + r];
 }
 int KindOfClass(int c) { return c >= 0 && c < 256 ? ClassKindTable[c] : 0; }
 bool IsMortar(int c) { return Among(c, {5, 152, 200, 201, 202, 255}); }
-uint8_t Byte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
 // The lead unit of a formation, -1 when its head is no unit row.
 int LeadOf(int f) {
@@ -65,16 +60,16 @@ int LeadOf(int f) {
 
 // Step 3: the band of rows the side deploys in.
 void DeploymentBand(int side, int mission) {
-  int first = 1, last = H() - 1;
+  int first = 1, last = MapHeight() - 1;
   auto band26 = [&] {
     // A map of fewer than 26 rows has no room for the band: its whole
     // playable height serves.
-    if (H() < 26) {
-      first = 1, last = H() - 2;
+    if (MapHeight() < 26) {
+      first = 1, last = MapHeight() - 2;
       return;
     }
-    first = RandomBelow(static_cast<int16_t>(H() - 26)) + 1;
-    last = std::min(first + 25, H() - 1);
+    first = RandomBelow(static_cast<int16_t>(MapHeight() - 26)) + 1;
+    last = std::min(first + 25, MapHeight() - 1);
   };
   auto twoDraws = [] {
     const int a = RandomBelow(8);
@@ -89,10 +84,10 @@ void DeploymentBand(int side, int mission) {
     } else if (RandomFrom1(3) == 1) {
       if (RandomFrom1(2) == 1) {
         first = 2;
-        last = T(0.5 * H() - twoDraws());
+        last = Trunc(0.5 * MapHeight() - twoDraws());
       } else {
-        first = T(twoDraws() + 0.5 * H());
-        last = H() - 2;
+        first = Trunc(twoDraws() + 0.5 * MapHeight());
+        last = MapHeight() - 2;
       }
     }
   } else if (mission == kMissionAdvance) {
@@ -101,10 +96,10 @@ void DeploymentBand(int side, int mission) {
         band26();
       } else if (RandomFrom1(2) == 1) {
         first = 5;
-        last = T(0.6 * H() - twoDraws());
+        last = Trunc(0.6 * MapHeight() - twoDraws());
       } else {
-        first = T(twoDraws() + 0.4 * H());
-        last = H() - 5;
+        first = Trunc(twoDraws() + 0.4 * MapHeight());
+        last = MapHeight() - 5;
       }
     }
   }
@@ -114,14 +109,14 @@ void DeploymentBand(int side, int mission) {
 
 // Steps 2 and 4: the base column.
 int BaseColumn(int mission, int u) {
-  int b = W() / 2;
+  int b = MapWidth() / 2;
   if (Attacks(mission)) {
     double f = u < 0 ? 0.25 : 0.75;
     if (RiverMap()) f = u < 0 ? 0.4 : 0.6;
     if (gBeach) f = u < 0 ? 0.25 : 0.75;
-    b = T(f * W());
+    b = Trunc(f * MapWidth());
   }
-  if (b == W() / 2) b += u;
+  if (b == MapWidth() / 2) b += u;
   if ((gWideRiver || gBeach) && !Attacks(mission)) {
     b += u;
     if (gBeach) b -= 4 * u;
@@ -194,8 +189,8 @@ int FrontColumn(const Deployment& d, int leadClass, int kind, int l) {
 }
 
 int HoldWithin(int c, double low, double high) {
-  if (c > high * W()) return T(high * W());
-  if (c < low * W()) return T(low * W());
+  if (c > high * MapWidth()) return Trunc(high * MapWidth());
+  if (c < low * MapWidth()) return Trunc(low * MapWidth());
   return c;
 }
 
@@ -218,10 +213,10 @@ int AdjustColumn(const Deployment& d, int c, int leadClass, int kind, int templ,
     if (u < 0) {
       c = 1;
     } else {
-      const int a = RandomBelow(T(0.03 * W()));
-      const int b = RandomBelow(T(0.04 * W()));
-      c = T(0.94 * W() - a - b);
-      if (c > W() - 1 || c <= W() / 2) c = W() - 1;
+      const int a = RandomBelow(Trunc(0.03 * MapWidth()));
+      const int b = RandomBelow(Trunc(0.04 * MapWidth()));
+      c = Trunc(0.94 * MapWidth() - a - b);
+      if (c > MapWidth() - 1 || c <= MapWidth() / 2) c = MapWidth() - 1;
     }
   }
   if (gWideRiver && Attacks(d.mission) && pass > 0 && templ != 1)
@@ -272,7 +267,7 @@ void PlaceTakenFormation(Deployment& d, int f, int lead, int l, int pass) {
     r = DeployRowMin[d.side] + RandomBelow(static_cast<int16_t>(DeployRowMax[d.side] - DeployRowMin[d.side]));
     d.runningRow = r;
     if (!gBeach && l < 24 && pass == 3) {
-      r = 5 + RandomBelow(static_cast<int16_t>(H() - 5));
+      r = 5 + RandomBelow(static_cast<int16_t>(MapHeight() - 5));
       d.runningRow = r;
       freeRow = true;
     }
@@ -288,14 +283,14 @@ void PlaceTakenFormation(Deployment& d, int f, int lead, int l, int pass) {
     c = gScenario.VictoryHexColumn[n] + ca - cb;
     const int ta = RandomBelow(9);
     const int tb = RandomBelow(9);
-    fr.orders = Byte(T(ta - tb + 0.65 * TurnLength()));
+    fr.orders = ClampByte(Trunc(ta - tb + 0.65 * BattleTurns()));
   }
   // 7. Limits.
   if (freeRow)
-    r = std::clamp(r, 5, std::max(5, H() - 5));
+    r = std::clamp(r, 5, std::max(5, MapHeight() - 5));
   else
     r = std::clamp<int>(r, DeployRowMin[d.side], std::max(DeployRowMin[d.side], DeployRowMax[d.side]));
-  c = std::clamp(c, 1, std::max(1, W() - 2));
+  c = std::clamp(c, 1, std::max(1, MapWidth() - 2));
   CursorHex.col = static_cast<int16_t>(c);
   CursorHex.row = static_cast<int16_t>(r);
   PlaceFormation(f, gScenario.HomeEdge[d.side], d.base, d.mission, d.nation);
@@ -319,20 +314,20 @@ void PlaceFormations(Deployment& d) {
 
 // Step 13.1: a computer side's helicopters arrive later from its home edge.
 void HoldBackHelicopters(const Deployment& d) {
-  const int16_t e = static_cast<int16_t>(d.u < 0 ? 1 : W() - 2);
+  const int16_t e = static_cast<int16_t>(d.u < 0 ? 1 : MapWidth() - 2);
   const int ra = RandomBelow(12);
   const int rb = RandomBelow(12);
-  const int base = H() / 2 + ra - rb;
+  const int base = MapHeight() / 2 + ra - rb;
   const int da = RandomBelow(9);
   const int db = RandomBelow(6);
-  int delay = T(da + 0.5 * TurnLength() - db);
-  delay = std::max(std::min(delay, TurnLength() - 10), 2);
+  int delay = Trunc(da + 0.5 * BattleTurns() - db);
+  delay = std::max(std::min(delay, BattleTurns() - 10), 2);
   for (int unit = 0; unit < kUnitRows; ++unit) {
     const UnitRec& x = gUnit[unit];
     if (!x.inPlay || x.side != d.side || x.status > 3) continue;
     const int ya = RandomBelow(12);
     const int yb = RandomBelow(12);
-    const int16_t y = static_cast<int16_t>(std::clamp(base + ya - yb, 1, std::max(1, H() - 2)));
+    const int16_t y = static_cast<int16_t>(std::clamp(base + ya - yb, 1, std::max(1, MapHeight() - 2)));
     if (Among(x.unitClass, {53, 204, 205})) {
       SetObjectHex(unit, e, y);
       if (x.nextPassenger >= 0) {
@@ -359,12 +354,12 @@ void StepOffWaterAndMines(const Deployment& d) {
     if (!x.inPlay || x.side != d.side || x.offMap || x.carrier >= 0 || x.airborne) continue;
     int c = gLoc[unit].column;
     const int r = gLoc[unit].row;
-    if (!InArray(c, r)) continue;
+    if (!InMapTables(c, r)) continue;
     const bool water = (Flags(c, r) & kHexWater) != 0;
     if (!((water && (x.swimSpeed == 0 || !assaults)) || Mined(c, r))) continue;
     for (int step = 0; step < 50 && ((Flags(c, r) & kHexWater) || Mined(c, r)); ++step) {
       const int next = c + d.u;
-      if (next < 1 || next > W() - 2) break;
+      if (next < 1 || next > MapWidth() - 2) break;
       c = next;
       SetObjectHex(unit, c, r);
     }
@@ -376,10 +371,10 @@ void StepOffWaterAndMines(const Deployment& d) {
 void SetUnitArrival(int unit, int16_t column, int16_t row, int turn) {
   if (unit < 0 || unit >= kUnitRows) return;
   UnitRec& u = gUnit[unit];
-  u.reinforcementTurn = Byte(turn);
+  u.reinforcementTurn = ClampByte(turn);
   u.reinforcementChance = 100;
-  u.entryColumn = Byte(column);
-  u.entryRow = Byte(row);
+  u.entryColumn = ClampByte(column);
+  u.entryRow = ClampByte(row);
 }
 
 void AutoDeploySide(int side) {
@@ -477,8 +472,8 @@ bool DrawUnitHex(int unit, int c, int r, int base, int u, bool attacking, bool f
       ++mineRedraws;
       continue;
     }
-    x = std::clamp(x, 1, std::max(1, W() - 2));
-    y = std::clamp(y, 2, std::max(2, H() - 4));
+    x = std::clamp(x, 1, std::max(1, MapWidth() - 2));
+    y = std::clamp(y, 2, std::max(2, MapHeight() - 4));
     ++t;
     const bool inFront = u < 0 ? x > base : x < base;
     if (inFront) {
@@ -500,8 +495,8 @@ bool DrawUnitHex(int unit, int c, int r, int base, int u, bool attacking, bool f
 void PlaceFormation(int formation, int homeEdge, int baseColumn, int mission, int nation) {
   if (formation < 0 || formation >= kFormationRows) return;
   LoadOobFile(nation);
-  const int c = std::clamp<int>(CursorHex.col, 1, std::max(1, W() - 2));
-  const int r = std::clamp<int>(CursorHex.row, 1, std::max(1, H() - 2));
+  const int c = std::clamp<int>(CursorHex.col, 1, std::max(1, MapWidth() - 2));
+  const int r = std::clamp<int>(CursorHex.row, 1, std::max(1, MapHeight() - 2));
   CursorHex.col = static_cast<int16_t>(c), CursorHex.row = static_cast<int16_t>(r);
   const int16_t facing = homeEdge == 0 ? 0 : 3;
   const int u = homeEdge == 0 ? -1 : 1;
@@ -546,10 +541,10 @@ struct Area {
 
 Area RearArea(int a, bool left) {
   Area area{};
-  const int w = W(), h = H();
+  const int w = MapWidth(), h = MapHeight();
   if (a == 0 || a == 2) {
-    area.c0 = left ? std::max<int>(T(0.05 * w), 1) : T(0.7 * w);
-    area.c1 = left ? T(0.3 * w) : T(0.94 * w);
+    area.c0 = left ? std::max<int>(Trunc(0.05 * w), 1) : Trunc(0.7 * w);
+    area.c1 = left ? Trunc(0.3 * w) : Trunc(0.94 * w);
     area.r0 = a == 0 ? 1 : h - 10;
     area.r1 = a == 0 ? 10 : h - 2;
   } else if (a == 1) {
@@ -590,7 +585,7 @@ void PlaceRearFormation(int formation, int flank) {
   fr.orders = static_cast<uint8_t>(RandomBelow(9));
   if (!attacking) {
     const int a = RandomBelow(6);
-    fr.orders = Byte(T(a + 0.5 * TurnLength() + 1));
+    fr.orders = ClampByte(Trunc(a + 0.5 * BattleTurns() + 1));
   }
   const int lead = LeadOf(formation);
   const int L = lead >= 0 ? gUnit[lead].unitClass : 0;
@@ -614,7 +609,7 @@ void PlaceRearFormation(int formation, int flank) {
     int best = 98, bc = -1, br = -1;
     for (int c = area.c0; c < area.c1; ++c)
       for (int r = area.r0; r < area.r1; ++r) {
-        if (!InArray(c, r) || OccupancyGrid[c * kMapRows + r] > 0 || gMine[c][r]) continue;
+        if (!InMapTables(c, r) || OccupancyGrid[c * kMapRows + r] > 0 || gMine[c][r]) continue;
         const int cost = RearCost(c, r, unit, L);
         if (cost < best) {
           best = cost, bc = c, br = r;
@@ -631,9 +626,9 @@ void PlaceRearFormation(int formation, int flank) {
     gLoc[unit].direction1 = dir;
     if (unit == fr.head) {
       if (a == 0 || a == 2)
-        area.c0 = std::max(bc - 3, 0), area.c1 = std::min(bc + 3, W());
+        area.c0 = std::max(bc - 3, 0), area.c1 = std::min(bc + 3, MapWidth());
       else
-        area.r0 = std::max(br - 3, 0), area.r1 = std::min(br + 3, H());
+        area.r0 = std::max(br - 3, 0), area.r1 = std::min(br + 3, MapHeight());
     }
   }
   if (attacking && fr.orders != 98 &&

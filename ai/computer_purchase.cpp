@@ -4,6 +4,8 @@
 // the previous one left in it.
 #include "ai/computer_purchase.h"
 
+#include "ai/deploy_common.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -23,7 +25,6 @@ namespace {
 constexpr int kPasses = 600;
 constexpr int kLastSlot = 999;
 
-bool Among(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 bool InSetA(int n) { return Among(n, {22, 58, 67, 70, 72}); }
 bool InSetB(int n) { return InSetA(n) || Among(n, {88, 50, 19, 26, 41, 17, 55, 63, 68, 78, 90}); }
 bool InSetC(int n) { return Among(n, {22, 26, 58, 67, 70, 72, 88, 50, 17, 78, 90}); }

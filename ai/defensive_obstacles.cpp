@@ -1,5 +1,7 @@
 #include "ai/defensive_obstacles.h"
 
+#include "ai/deploy_common.h"
+
 #include <algorithm>
 
 #include "ai/occupancy.h"
@@ -15,30 +17,15 @@
 
 namespace {
 
-int W() { return gMaxX; }
-int H() { return gMaxY; }
 int Side() { return ActiveSide == 1 ? 1 : 0; }
 int16_t& Stock() { return gMineBuy2[Side()]; }
 int Home() { return gScenario.HomeEdge[Side()] == 0 ? -1 : 1; }
 uint32_t Flags(int c, int r) { return gBlock[c][r].flags; }
-bool InArray(int c, int r) { return c >= 0 && c < kMapColumns && r >= 0 && r < kMapRows; }
-bool Counted(int c, int r) { return InArray(c, r) && OccupancyGrid[c * kMapRows + r] > 0; }
-bool Water(int c, int r) { return InArray(c, r) && (Flags(c, r) & kHexWater) != 0; }
+bool Counted(int c, int r) { return InMapTables(c, r) && OccupancyGrid[c * kMapRows + r] > 0; }
+bool Water(int c, int r) { return InMapTables(c, r) && (Flags(c, r) & kHexWater) != 0; }
 bool IsMinePicture(int16_t p) { return p >= kFirstMinePicture && p <= kLastMinePicture; }
 bool OnHex(int row, int16_t c, int16_t r) { return gLoc[row].column == c && gLoc[row].row == r; }
-int16_t T(double v) { return static_cast<int16_t>(v); }
 void Spend(int n) { Stock() = static_cast<int16_t>(Stock() - n); }
-
-void SetMarker(int row, int16_t c, int16_t r, int16_t picture, int strength, uint8_t hidden, int side) {
-  LocRec& m = gLoc[row];
-  m.picture1 = picture;
-  m.picture2 = -1;
-  m.direction1 = 5;
-  m.direction2 = static_cast<int16_t>(strength);
-  m.hidden = hidden;
-  m.ownerSide = static_cast<int16_t>(side);
-  SetObjectHex(row, c, r);
-}
 
 // An obstacle of the belts and lines: dragon's teeth on beach maps, mines
 // elsewhere.
@@ -66,20 +53,20 @@ int BeltCount(int base, int b, int d, bool second, bool wide, int wideExtra) {
 }
 
 int BeltStartColumn(bool wide) {
-  const int w = W();
+  const int w = MapWidth();
   if (Home() < 0) {
-    const int draw = RandomBelow(T(0.08 * w));
-    return T((wide ? 0.46 : 0.48) * w - draw - 1);
+    const int draw = RandomBelow(Trunc(0.08 * w));
+    return Trunc((wide ? 0.46 : 0.48) * w - draw - 1);
   }
-  const int draw = RandomBelow(T(0.08 * w));
-  return T(draw + (wide ? 0.54 : 0.52) * w + 1);
+  const int draw = RandomBelow(Trunc(0.08 * w));
+  return Trunc(draw + (wide ? 0.54 : 0.52) * w + 1);
 }
 
 int SecondBeltColumn() {
-  const int w = W();
-  const int draw = RandomBelow(T(0.05 * w));
-  if (Home() < 0) return std::max<int>(T(0.4 * w - draw), 2);
-  return std::min<int>(T(draw + 0.6 * w), w - 2);
+  const int w = MapWidth();
+  const int draw = RandomBelow(Trunc(0.05 * w));
+  if (Home() < 0) return std::max<int>(Trunc(0.4 * w - draw), 2);
+  return std::min<int>(Trunc(draw + 0.6 * w), w - 2);
 }
 
 // One stretch of a belt from (c, r) down (step +1) or up (step -1) the map,
@@ -87,12 +74,12 @@ int SecondBeltColumn() {
 // columns, or when moving home no longer moves it.
 void WalkBelt(int& c, int& r, int k, int& d, int step, int refuseBelow, int refuseAbove, int clampLow) {
   const int16_t waterStep = Home() < 0 ? 3 : 0;
-  while (k != 0 && c > 1 && c < W() - 2) {
+  while (k != 0 && c > 1 && c < MapWidth() - 2) {
     int16_t hc = static_cast<int16_t>(c), hr = static_cast<int16_t>(r);
     bool refused = false;
     if (Water(hc, hr)) {
       int16_t sc = hc, sr = hr;
-      while (sc > 1 && sc < W() - 2 && Water(sc, sr)) HexStep(waterStep, 1, sc, sr, &sc, &sr);
+      while (sc > 1 && sc < MapWidth() - 2 && Water(sc, sr)) HexStep(waterStep, 1, sc, sr, &sc, &sr);
       if (sc < refuseBelow || sc > refuseAbove)
         refused = true;
       else
@@ -105,10 +92,10 @@ void WalkBelt(int& c, int& r, int k, int& d, int step, int refuseBelow, int refu
       ++d;
     }
     r += step;
-    const bool past = step > 0 ? r > H() - 1 : r < 1;
+    const bool past = step > 0 ? r > MapHeight() - 1 : r < 1;
     if (past) {
-      r = step > 0 ? 1 : H() - 2;
-      const int next = std::clamp(c + Home(), clampLow, W() - 2);
+      r = step > 0 ? 1 : MapHeight() - 2;
+      const int next = std::clamp(c + Home(), clampLow, MapWidth() - 2);
       if (next == c) return;
       c = next;
     }
@@ -118,10 +105,10 @@ void WalkBelt(int& c, int& r, int k, int& d, int step, int refuseBelow, int refu
 void LayBelts(int b, bool wide, int& d) {
   // Step 4: down the map.
   bool second = false;
-  int c = std::clamp(BeltStartColumn(wide), 3, W() - 3), r = 1;
+  int c = std::clamp(BeltStartColumn(wide), 3, MapWidth() - 3), r = 1;
   while (true) {
     const int k = BeltCount(12, b, d, second, wide, 2);
-    WalkBelt(c, r, k, d, +1, 2, W() - 2, 1);
+    WalkBelt(c, r, k, d, +1, 2, MapWidth() - 2, 1);
     if (b >= 40 && !second && !wide) {
       second = true;
       c = SecondBeltColumn(), r = 1;
@@ -131,13 +118,13 @@ void LayBelts(int b, bool wide, int& d) {
   }
   // Step 5: up the map.
   second = false;
-  c = std::clamp(BeltStartColumn(wide), 2, W() - 2), r = H() - 2;
+  c = std::clamp(BeltStartColumn(wide), 2, MapWidth() - 2), r = MapHeight() - 2;
   while (true) {
     const int k = BeltCount(11, b, d, second, wide, 1);
-    WalkBelt(c, r, k, d, -1, 1, W() - 1, 2);
+    WalkBelt(c, r, k, d, -1, 1, MapWidth() - 1, 2);
     if (b >= 40 && !second && !wide) {
       second = true;
-      c = SecondBeltColumn(), r = H() - 2;
+      c = SecondBeltColumn(), r = MapHeight() - 2;
       continue;
     }
     break;
@@ -145,18 +132,18 @@ void LayBelts(int b, bool wide, int& d) {
 }
 
 bool Bridge(int c, int r) { return (Flags(c, r) & (kHexWoodenBridge | kHexStoneBridge)) != 0; }
-bool InMiddle(int c) { return c > 0.2 * W() && c < 0.8 * W(); }
+bool InMiddle(int c) { return c > 0.2 * MapWidth() && c < 0.8 * MapWidth(); }
 
 // Step 6: mines (and now and then teeth) on the bridges near the centre.
 bool MineBridges(int& k) {
   bool laid = false;
-  const int w = W();
+  const int w = MapWidth();
   int c;
-  const int draw = RandomBelow(T(0.03 * w));
+  const int draw = RandomBelow(Trunc(0.03 * w));
   if (Home() < 0)
-    c = std::max<int>(T(0.51 * w - draw), 2);
+    c = std::max<int>(Trunc(0.51 * w - draw), 2);
   else
-    c = std::min<int>(T(draw + 0.49 * w), w - 2);
+    c = std::min<int>(Trunc(draw + 0.49 * w), w - 2);
   int r = 1;
   while (k > 0 && InMiddle(c)) {
     if (!Counted(c, r) && Bridge(c, r) && !gWire[c][r]) {
@@ -168,7 +155,7 @@ bool MineBridges(int& k) {
       --k;
       laid = true;
     }
-    if (++r > H() - 2) {
+    if (++r > MapHeight() - 2) {
       r = 1;
       const int next = std::clamp(c + Home(), 1, w - 2);
       if (next == c) break;
@@ -188,27 +175,27 @@ bool RoadHex(int c, int r) {
 // Step 7: mines on the roads near the centre, pass by pass.
 bool MineRoads(int& k, bool laidBefore) {
   bool laid = laidBefore;
-  const int w = W();
+  const int w = MapWidth();
   for (int pass = 0; pass <= 30 && k > 0; ++pass) {
     if (pass > 0 && !laid) break;
-    const int draw = RandomBelow(T(0.03 * w));
-    int c = Home() < 0 ? T(0.49 * w - draw - 1) : T(draw + 0.51 * w + 1);
+    const int draw = RandomBelow(Trunc(0.03 * w));
+    int c = Home() < 0 ? Trunc(0.49 * w - draw - 1) : Trunc(draw + 0.51 * w + 1);
     c = std::clamp(c, 2, w - 2);
     int r = 1;
     if (RandomBelow(2) == 1 || c % 2 == 0) {
       const int a = RandomBelow(12);
       const int b = RandomBelow(10);
-      r = std::max(H() / 2 + a - b, 1);
+      r = std::max(MapHeight() / 2 + a - b, 1);
     }
     while (k > 0 && InMiddle(c)) {
-      if (r <= H() - 2 && !Counted(c, r) && !gWire[c][r] && RoadHex(c, r)) {
+      if (r <= MapHeight() - 2 && !Counted(c, r) && !gWire[c][r] && RoadHex(c, r)) {
         LayMineMarker(static_cast<int16_t>(c), static_cast<int16_t>(r), Side(), 40);
         --k;
         laid = true;
       }
       ++r;
       if (RandomBelow(4) == 1) ++r;
-      if (r > H() - 2) {
+      if (r > MapHeight() - 2) {
         r = 1;
         const int steps = RandomBelow(4) == 1 ? 2 : 1;
         const int next = std::clamp(c + steps * Home(), 1, w - 2);
@@ -229,7 +216,7 @@ void MineVictoryHexes() {
     if (!(Stock() > 30 && RandomBelow(99) > 25)) break;
     ++j;
     const int x = RandomBelow(99);
-    const int mode = x < 33 || H() < 50 ? 0 : (x == 33 || x > 65 ? 2 : 1);
+    const int mode = x < 33 || MapHeight() < 50 ? 0 : (x == 33 || x > 65 ? 2 : 1);
     for (int i = 0; i <= 20; ++i) {
       int n = i;
       if (mode == 1) {
@@ -244,12 +231,12 @@ void MineVictoryHexes() {
         const int16_t count = static_cast<int16_t>(RandomBelow(static_cast<int16_t>(j + 3)) + 1);
         int16_t sc, sr;
         HexStep(dir, count, c, r, &sc, &sr);
-        sc = static_cast<int16_t>(std::clamp<int>(sc, 1, W() - 2));
-        sr = static_cast<int16_t>(std::clamp<int>(sr, 1, H() - 2));
+        sc = static_cast<int16_t>(std::clamp<int>(sc, 1, MapWidth() - 2));
+        sr = static_cast<int16_t>(std::clamp<int>(sr, 1, MapHeight() - 2));
         if (!Counted(sc, sr) && !Water(sc, sr)) c = sc, r = sr;
       }
-      c = static_cast<int16_t>(std::clamp<int>(c, 1, W() - 2));
-      r = static_cast<int16_t>(std::clamp<int>(r, 1, H() - 2));
+      c = static_cast<int16_t>(std::clamp<int>(c, 1, MapWidth() - 2));
+      r = static_cast<int16_t>(std::clamp<int>(r, 1, MapHeight() - 2));
       LayMineMarker(c, r, Side(), 40);
       Spend(2);
     }
@@ -261,20 +248,20 @@ void MineVictoryHexes() {
 // the walk ends.
 void LayLastLine() {
   const int n = RandomBelow(21);
-  const int mid = W() / 2;
+  const int mid = MapWidth() / 2;
   int startRow = gScenario.VictoryHexRow[n];
   int startCol = gScenario.VictoryHexColumn[n];
   for (int i = 0; i < 3; ++i) startCol = (startCol + mid) / 2;
   if (gBeach) startCol = mid + 2 * Home();
-  startCol = std::clamp(startCol, 2, W() - 2);
-  startRow = std::clamp(startRow, 1, H() - 2);
-  int base = startRow < H() / 2 ? 0 : 3;
+  startCol = std::clamp(startCol, 2, MapWidth() - 2);
+  startRow = std::clamp(startRow, 1, MapHeight() - 2);
+  int base = startRow < MapHeight() / 2 ? 0 : 3;
   int16_t c = static_cast<int16_t>(startCol), r = static_cast<int16_t>(startRow);
   int run = 0;
   while (Stock() > 0) {
     const int16_t dir = static_cast<int16_t>(base + 1 + RandomBelow(2));
     HexStep(dir, 1, c, r, &c, &r);
-    if (c < 3 || c == mid || c > W() - 3 || r < 1 || r > H() - 2) {
+    if (c < 3 || c == mid || c > MapWidth() - 3 || r < 1 || r > MapHeight() - 2) {
       c = static_cast<int16_t>(startCol), r = static_cast<int16_t>(startRow);
       base = 3 - base;
       Spend(1);
@@ -286,13 +273,24 @@ void LayLastLine() {
     Spend(1);
     ++run;
     if (run > RandomBelow(3) + 3) {
-      c = static_cast<int16_t>(std::clamp<int>(c + 2 * Home(), 0, W() - 1));
+      c = static_cast<int16_t>(std::clamp<int>(c + 2 * Home(), 0, MapWidth() - 1));
       run = 0;
     }
   }
 }
 
 }  // namespace
+
+void PutObstacleMarker(int row, int16_t c, int16_t r, int16_t picture, int strength, uint8_t hidden, int side) {
+  LocRec& m = gLoc[row];
+  m.picture1 = picture;
+  m.picture2 = -1;
+  m.direction1 = 5;
+  m.direction2 = static_cast<int16_t>(strength);
+  m.hidden = hidden;
+  m.ownerSide = static_cast<int16_t>(side);
+  SetObjectHex(row, c, r);
+}
 
 bool MarkerRowFree(int row) { return gLoc[row].column < 1 && gLoc[row].row < 1; }
 
@@ -321,7 +319,7 @@ int LayMineMarker(int16_t column, int16_t row, int side, int strengthCap) {
   const int use = found >= 0 ? found : free;
   if (use < 0) return -1;
   strength += 10;
-  SetMarker(use, column, row, MinePicture(strength), strength, 1, side);
+  PutObstacleMarker(use, column, row, MinePicture(strength), strength, 1, side);
   return use;
 }
 
@@ -339,12 +337,12 @@ int LayTeethMarker(int16_t column, int16_t row, int side) {
   const int use = found >= 0 ? found : free;
   if (use < 0) return -1;
   strength += 10;
-  SetMarker(use, column, row, TeethPicture(strength), strength, 0, side);
+  PutObstacleMarker(use, column, row, TeethPicture(strength), strength, 0, side);
   return use;
 }
 
 bool HexOkForPlacement(int16_t column, int16_t row) {
-  if (column < 1 || column >= W() - 1 || row < 1 || row >= H() - 1) return false;
+  if (column < 1 || column >= MapWidth() - 1 || row < 1 || row >= MapHeight() - 1) return false;
   if (gWire[column][row] || gMine[column][row] || Counted(column, row)) return false;
   const uint32_t f = Flags(column, row);
   if (f & (kHexStoneBuilding | kHexWoodenBuilding)) return false;
@@ -364,7 +362,7 @@ bool PlaceWireOnHex(int16_t column, int16_t row) {
   gMine[column][row] = 0;
   gWire[column][row] = 1;
   Spend(1);
-  SetMarker(free, column, row, kWirePicture, value, 0, Side());
+  PutObstacleMarker(free, column, row, kWirePicture, value, 0, Side());
   return true;
 }
 
@@ -378,11 +376,11 @@ void LayWireLines(int side, int count, int homeEdge) {
     lengths[0] = count / 3, lengths[1] = count / 3, lengths[2] = count - 2 * (count / 3);
   else
     lengths[0] = count / 2, lengths[1] = count / 2, lengths[2] = 0;
-  const int w = W() / 10 + 1;
+  const int w = MapWidth() / 10 + 1;
   auto lineColumn = [&](int spread) {
     const int a = RandomFrom1(3);
     const int b = RandomBelow(static_cast<int16_t>(spread));
-    return W() / 2 + u * (a + b);
+    return MapWidth() / 2 + u * (a + b);
   };
   auto wireAt = [&](int c, int r) {
     const int16_t cc = static_cast<int16_t>(c), rr = static_cast<int16_t>(r);
@@ -391,9 +389,9 @@ void LayWireLines(int side, int count, int homeEdge) {
   int c = lineColumn(w);
   for (int i = 0; i < lengths[0]; ++i) wireAt(c, 1 + i);
   c = lineColumn(w);
-  for (int i = 0; i < lengths[1]; ++i) wireAt(c, H() - 2 - i);
+  for (int i = 0; i < lengths[1]; ++i) wireAt(c, MapHeight() - 2 - i);
   c = lineColumn(2);
-  const int start = H() / 3 + 1 + RandomBelow(static_cast<int16_t>(H() / 4));
+  const int start = MapHeight() / 3 + 1 + RandomBelow(static_cast<int16_t>(MapHeight() / 4));
   for (int i = 0; i < lengths[2]; ++i) wireAt(c, start + i);
 }
 
@@ -403,25 +401,22 @@ void LayDefensiveObstacles() {
   if (Stock() <= 0) return;
   const int edge = gScenario.HomeEdge[Side()];
   // Step 2: wire.
+  // base + RandomBelow(n) - RandomBelow(n) hexes of wire.
+  auto wire = [edge](int base, int16_t n) {
+    const int a = RandomBelow(n);
+    const int b = RandomBelow(n);
+    LayWireLines(Side(), base + a - b, edge);
+  };
   if (Stock() >= 60 && RandomBelow(99) > 50) {
     if (Stock() >= 100 && RandomBelow(99) > 50) {
-      if (RandomBelow(99) > 50) {
-        const int a = RandomBelow(8);
-        const int b = RandomBelow(8);
-        LayWireLines(Side(), 50 + a - b, edge);
-      } else {
-        const int a = RandomBelow(8);
-        const int b = RandomBelow(8);
-        LayWireLines(Side(), 40 + a - b, edge);
-      }
+      if (RandomBelow(99) > 50)
+        wire(50, 8);
+      else
+        wire(40, 8);
     } else if (RandomBelow(99) > 50) {
-      const int a = RandomBelow(6);
-      const int b = RandomBelow(6);
-      LayWireLines(Side(), 25 + a - b, edge);
+      wire(25, 6);
     } else {
-      const int a = RandomBelow(4);
-      const int b = RandomBelow(4);
-      LayWireLines(Side(), 12 + a - b, edge);
+      wire(12, 4);
     }
   }
   if (Stock() >= 20) {

@@ -33,6 +33,9 @@ int LayTeethMarker(int16_t column, int16_t row, int side);
 // teeth picture is drawn at random between two).
 int16_t MinePicture(int strength);
 int16_t TeethPicture(int strength);
+// Puts a marker row on the hex: its picture (second picture none), drawn
+// unmirrored, its strength, whether the other side sees it, its owner.
+void PutObstacleMarker(int marker, int16_t column, int16_t row, int16_t picture, int strength, uint8_t hidden, int side);
 // A marker row is free when its column and row are both below 1.
 bool MarkerRowFree(int row);
 constexpr int16_t kWirePicture = 1491;

@@ -1,5 +1,7 @@
 #include "ai/deployment_passes.h"
 
+#include "ai/deploy_common.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -26,24 +28,16 @@
 
 namespace {
 
-constexpr int kDemolitionClass = 134;
 constexpr int kWaterTerrain = 40;
 
-bool Among(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
-int W() { return gMaxX; }
-int H() { return gMaxY; }
-int Rows() { return std::clamp<int>(gUnitRowCount, 0, kUnitRows); }
-int16_t T(double v) { return static_cast<int16_t>(v); }
-bool InArray(int c, int r) { return c >= 0 && c < kMapColumns && r >= 0 && r < kMapRows; }
-uint32_t Flags(int c, int r) { return InArray(c, r) ? gBlock[c][r].flags : 0; }
+uint32_t Flags(int c, int r) { return InMapTables(c, r) ? gBlock[c][r].flags : 0; }
 uint8_t& Cell(int c, int r) { return OccupancyGrid[c * kMapRows + r]; }
-int Counted(int c, int r) { return InArray(c, r) ? Cell(c, r) : 0; }
-bool Obstacle(int c, int r) { return InArray(c, r) && (gMine[c][r] || gDragon[c][r] || gWire[c][r]); }
+int Counted(int c, int r) { return InMapTables(c, r) ? Cell(c, r) : 0; }
+bool Obstacle(int c, int r) { return InMapTables(c, r) && (gMine[c][r] || gDragon[c][r] || gWire[c][r]); }
 int SideOf(const UnitRec& u) { return u.side == 1 ? 1 : 0; }
 bool Assaults(int side) { return gScenario.Mission[side == 1 ? 1 : 0] == kMissionAssault; }
 bool Attacks(int side) { return gScenario.Mission[side == 1 ? 1 : 0] <= kMissionAdvance; }
 int HomeEdge(int side) { return gScenario.HomeEdge[side == 1 ? 1 : 0]; }
-int TurnLength() { return gScenario.TurnCount == 0 ? 30 : gScenario.TurnCount; }
 bool IsComputerSide(int side) { return PlayerControl == side || PlayerControl == kControlBothComputer; }
 bool Bridge(int c, int r) { return (Flags(c, r) & (kHexWoodenBridge | kHexStoneBridge)) != 0; }
 bool Water(int c, int r) { return (Flags(c, r) & kHexWater) != 0; }
@@ -67,7 +61,7 @@ bool HexSuitsUnit(int16_t column, int16_t row, int unit) {
 
 void SpreadCrowdedHexes(int side) {
   BuildOccupancyGrid(side);
-  for (int unit = 0; unit < Rows(); ++unit) {
+  for (int unit = 0; unit < UnitRowsInPlay(); ++unit) {
     const UnitRec& u = gUnit[unit];
     if (!u.inPlay || u.side != side || u.carrier >= 0) continue;
     const int16_t c = gLoc[unit].column, r = gLoc[unit].row;
@@ -91,11 +85,11 @@ void PlaceVessel(int unit) {
   const bool left = HomeEdge(side) == 0;
   const int firstRow = std::max<int>(DeployRowMin[side], 0);
   const int lastRow = std::min<int>(DeployRowMax[side], kMapRows);
-  for (int c = 1; c <= W() - 2; ++c) {
-    const bool quarter = left ? (c > 8 && c < 0.25 * W()) : (c > 0.75 * W() && c < W() - 8);
+  for (int c = 1; c <= MapWidth() - 2; ++c) {
+    const bool quarter = left ? (c > 8 && c < 0.25 * MapWidth()) : (c > 0.75 * MapWidth() && c < MapWidth() - 8);
     if (!quarter) continue;
     for (int r = firstRow; r < lastRow; ++r)
-      if (InArray(c, r) && gTerId[c][r] == kWaterTerrain && UnitAtHex(c, r) < 0) {
+      if (InMapTables(c, r) && gTerId[c][r] == kWaterTerrain && UnitAtHex(c, r) < 0) {
         Move(unit, c, r);
         BuildOccupancyGrid(side);
         return;
@@ -117,7 +111,7 @@ void PlaceForwardOutpost() {
   }
   if (outpost < 0) return;
   const int16_t vc = gScenario.VictoryHexColumn[0], vr = gScenario.VictoryHexRow[0];
-  const int targetColumn = HomeEdge(s) == 0 ? W() - 2 : 2;
+  const int targetColumn = HomeEdge(s) == 0 ? MapWidth() - 2 : 2;
   const int n = FindPath(gForm[outpost].head, 32000, vc, vr, targetColumn, vr);
   if (n < 0) return;
   int k = RandomBelow(9) + 9;
@@ -129,16 +123,16 @@ void PlaceForwardOutpost() {
     --k;
     if (k <= 0) return;
     if (!have) continue;
-    const bool beyond = HomeEdge(s) == 0 ? p.column > 0.4 * W() : p.column < 0.6 * W();
+    const bool beyond = HomeEdge(s) == 0 ? p.column > 0.4 * MapWidth() : p.column < 0.6 * MapWidth();
     if (!beyond) break;
   }
-  for (int unit = 0; unit < Rows(); ++unit) {
+  for (int unit = 0; unit < UnitRowsInPlay(); ++unit) {
     const UnitRec& u = gUnit[unit];
     if (!u.inPlay || u.formation != outpost || ClassKindTable[u.unitClass] != kKindInfantry) continue;
     bool placed = false;
     for (int c = p.column - 1; c <= p.column + 1 && !placed; ++c)
       for (int r = p.row - 1; r <= p.row + 1 && !placed; ++r) {
-        if (!InArray(c, r) || Counted(c, r) || gMine[c][r]) continue;
+        if (!InMapTables(c, r) || Counted(c, r) || gMine[c][r]) continue;
         const int cost = HexEntryCost(static_cast<int16_t>(c), static_cast<int16_t>(r), unit, 0);
         if (cost < 2 || cost > 19) continue;
         Move(unit, c, r);
@@ -188,16 +182,16 @@ namespace {
 int ReserveRow() {
   const int a = RandomBelow(12);
   const int b = RandomBelow(12);
-  return H() / 2 + a - b;
+  return MapHeight() / 2 + a - b;
 }
 
 int ReserveTurn() {
   const int a = RandomBelow(9);
   const int b = RandomBelow(6);
-  return static_cast<int>(a + 0.5 * TurnLength() - b);
+  return static_cast<int>(a + 0.5 * BattleTurns() - b);
 }
 
-int ClampReserveTurn(int t) { return std::max(std::min(t, TurnLength() - 10), 3); }
+int ClampReserveTurn(int t) { return std::max(std::min(t, BattleTurns() - 10), 3); }
 
 }  // namespace
 
@@ -207,18 +201,18 @@ void HoldBackMechanisedReserves(int side) {
   if (RandomBelow(99) > 79) return;
   if (!same && RandomBelow(99) > 79) return;
   if (!IsComputerSide(side)) return;
-  const int16_t e = static_cast<int16_t>(HomeEdge(side) == 0 ? 1 : W() - 2);
+  const int16_t e = static_cast<int16_t>(HomeEdge(side) == 0 ? 1 : MapWidth() - 2);
   int y = ReserveRow();
   int t = ReserveTurn();
   if (!same) {
     if (Attacks(side)) {
       const int a = RandomBelow(3);
       const int b = RandomBelow(3);
-      t = static_cast<int>(a + 0.25 * TurnLength() - b);
+      t = static_cast<int>(a + 0.25 * BattleTurns() - b);
     } else if (RandomBelow(99) > 90) {
       const int a = RandomBelow(5);
       const int b = RandomBelow(3);
-      t = static_cast<int>(a + 0.33 * TurnLength() - b);
+      t = static_cast<int>(a + 0.33 * BattleTurns() - b);
     }
   }
   t = ClampReserveTurn(t);
@@ -253,15 +247,15 @@ void PullInFromMapEdge(int unit, int u) {
   const UnitRec& x = gUnit[unit];
   if (x.offMap || x.reinforcementTurn != 0 || x.offMapType || x.carrier >= 0) return;
   const int16_t oc = gLoc[unit].column, orow = gLoc[unit].row;
-  const bool top = orow < 5, bottom = orow > H() - 5;
+  const bool top = orow < 5, bottom = orow > MapHeight() - 5;
   if (!top && !bottom) return;
   int c = oc, r = orow;
   for (int tries = 0; tries < 33; ++tries) {
     const int step = RandomFrom1(3);
     r += top ? step : -step;
     if (RandomBelow(3) == 1) c += u;
-    c = std::clamp(c, 0, W() - 1);
-    r = std::clamp(r, 0, H() - 1);
+    c = std::clamp(c, 0, MapWidth() - 1);
+    r = std::clamp(r, 0, MapHeight() - 1);
     Move(unit, c, r);
     if (HexSuitsUnit(static_cast<int16_t>(c), static_cast<int16_t>(r), unit)) {
       if (RandomBelow(99) <= 66) return;
@@ -274,7 +268,7 @@ void PullInFromMapEdge(int unit, int u) {
 void MoveUnitsOutOfWater(int side) {
   const int u = HomeEdge(side) == 0 ? -1 : 1;
   const bool swimmersStay = gBeach && Assaults(side);
-  for (int unit = 0; unit < Rows(); ++unit) {
+  for (int unit = 0; unit < UnitRowsInPlay(); ++unit) {
     const UnitRec& x = gUnit[unit];
     const int16_t c0 = gLoc[unit].column, r = gLoc[unit].row;
     if (!x.inPlay || x.side != side || c0 < 0 || r < 0 || x.carrier >= 0 || x.offMap) continue;
@@ -284,7 +278,7 @@ void MoveUnitsOutOfWater(int side) {
     int c = c0;
     while (true) {
       const int next = c + u;
-      if (next < 1 || next > W() - 2) break;
+      if (next < 1 || next > MapWidth() - 2) break;
       c = next;
       if (!(Water(c, r) && !Bridge(c, r))) break;
     }
@@ -299,11 +293,11 @@ void PlaceHqAndHoldLine(int side, int u) {
   if (hq < 0 || gUnit[hq].carrier >= 0) return;
   const bool right = HomeEdge(side) != 0;
   int c;
-  const int spread = RandomBelow(T(0.04 * W()));
+  const int spread = RandomBelow(Trunc(0.04 * MapWidth()));
   if (right)
-    c = std::min<int>(T(spread + 0.92 * W()), W() - 2);
+    c = std::min<int>(Trunc(spread + 0.92 * MapWidth()), MapWidth() - 2);
   else
-    c = std::max<int>(T(0.08 * W() - spread), 1);
+    c = std::max<int>(Trunc(0.08 * MapWidth() - spread), 1);
   int r = ReserveRow();
   bool suits = HexSuitsUnit(static_cast<int16_t>(c), static_cast<int16_t>(r), hq);
   for (int tries = 0; !suits && tries < 50; ++tries) {
@@ -315,31 +309,31 @@ void PlaceHqAndHoldLine(int side, int u) {
       const int d2 = RandomBelow(2);
       c += d1 + d2;
     }
-    c = std::clamp(c, 2, W() - 2);
-    c = right ? std::max<int>(c, T(0.85 * W())) : std::min<int>(c, T(0.15 * W()));
-    r = std::max(r, H() / 3);
-    r = std::min<int>(r, T(0.6667 * H()));
+    c = std::clamp(c, 2, MapWidth() - 2);
+    c = right ? std::max<int>(c, Trunc(0.85 * MapWidth())) : std::min<int>(c, Trunc(0.15 * MapWidth()));
+    r = std::max(r, MapHeight() / 3);
+    r = std::min<int>(r, Trunc(0.6667 * MapHeight()));
     suits = HexSuitsUnit(static_cast<int16_t>(c), static_cast<int16_t>(r), hq);
   }
   if (suits) Move(hq, c, r);
-  const int o = Attacks(side) ? T((W() / 2) * 0.4) : 0;
-  const int line = right ? W() / 2 + o : W() / 2 - o;
-  for (int unit = 0; unit < Rows(); ++unit) {
+  const int o = Attacks(side) ? Trunc((MapWidth() / 2) * 0.4) : 0;
+  const int line = right ? MapWidth() / 2 + o : MapWidth() / 2 - o;
+  for (int unit = 0; unit < UnitRowsInPlay(); ++unit) {
     const UnitRec& x = gUnit[unit];
     if (unit == hq || !x.inPlay || x.side != side || x.carrier >= 0 || x.offMap || x.offMapType || x.status >= 4)
       continue;
     const int16_t uc = gLoc[unit].column, ur = gLoc[unit].row;
     if (uc < 0 || ur < 0) continue;
     if (!(HexOffMap(uc, ur) || (right ? uc <= line : uc >= line))) continue;
-    int nc = right ? std::min(line + 1, W() - 2) : std::max(line - 1, 1);
+    int nc = right ? std::min(line + 1, MapWidth() - 2) : std::max(line - 1, 1);
     for (int steps = 0; steps < 50 && !HexSuitsUnit(static_cast<int16_t>(nc), ur, unit); ++steps)
-      nc = std::clamp(nc + u, 1, W() - 2);
+      nc = std::clamp(nc + u, 1, MapWidth() - 2);
     Move(unit, nc, ur);
   }
 }
 
 bool DemolitionAtHex(int unit, int16_t column, int16_t row) {
-  for (int other = 0; other < Rows(); ++other)
+  for (int other = 0; other < UnitRowsInPlay(); ++other)
     if (other != unit && gUnit[other].unitClass == kDemolitionClass && gLoc[other].column == column &&
         gLoc[other].row == row)
       return true;
@@ -348,7 +342,7 @@ bool DemolitionAtHex(int unit, int16_t column, int16_t row) {
 
 bool TryPlaceDemolitionOnRoute(int unit, int16_t column, int16_t row) {
   if (column % 2 == 0 && RandomBelow(99) > 5) return false;
-  if (!InArray(column, row)) return false;
+  if (!InMapTables(column, row)) return false;
   const uint32_t f = Flags(column, row);
   const bool route = (f & (kHexWoodenBridge | kHexStoneBridge | kHexSecondaryRoad | kHexPavedRoad | kHexRailway |
                            kHexTramline)) != 0 ||
@@ -361,7 +355,7 @@ bool TryPlaceDemolitionOnRoute(int unit, int16_t column, int16_t row) {
 
 void PlaceDemolitionNearCentre(int unit) {
   const int side = SideOf(gUnit[unit]);
-  const int mid = W() / 2;
+  const int mid = MapWidth() / 2;
   if (!Attacks(side) && RandomBelow(100) > 90) {
     const int n = RandomBelow(21);
     if (gScenario.VictoryHexValue[n] != 0) {
@@ -371,10 +365,10 @@ void PlaceDemolitionNearCentre(int unit) {
   }
   const bool left = HomeEdge(side) == 0;
   for (int draw = 0; draw < 200; ++draw) {
-    const int spread = RandomBelow(T(0.15 * W()));
+    const int spread = RandomBelow(Trunc(0.15 * MapWidth()));
     const int c = left ? mid - spread : mid + spread;
-    const int r = RandomBelow(static_cast<int16_t>(H() - 6)) + 3;
-    if (!InArray(c, r)) continue;
+    const int r = RandomBelow(static_cast<int16_t>(MapHeight() - 6)) + 3;
+    if (!InMapTables(c, r)) continue;
     if (DemolitionAtHex(unit, static_cast<int16_t>(c), static_cast<int16_t>(r)) && RandomBelow(99) > 30) continue;
     const uint32_t f = Flags(c, r);
     if (f & (kHexStream | kHexWater | kHexSwamp | kHexMud | kHexImpassable | kHexSnowdrifts | kHexRough |
@@ -389,20 +383,20 @@ void PlaceDemolitionNearCentre(int unit) {
 }
 
 void PlaceDemolitions(int side) {
-  const int mid = W() / 2;
+  const int mid = MapWidth() / 2;
   const bool right = HomeEdge(side) != 0;
-  for (int unit = 0; unit < Rows(); ++unit) {
+  for (int unit = 0; unit < UnitRowsInPlay(); ++unit) {
     const UnitRec& x = gUnit[unit];
     if (x.unitClass != kDemolitionClass || x.side != side || !x.inPlay) continue;
     bool placed = false;
     if (unit % 3 == 0) {
       if (right) {
         for (int c = mid; c <= mid + mid / 2 - 1 && !placed; ++c)
-          for (int r = 1; r <= H() - 3 && !placed; ++r)
+          for (int r = 1; r <= MapHeight() - 3 && !placed; ++r)
             placed = TryPlaceDemolitionOnRoute(unit, static_cast<int16_t>(c), static_cast<int16_t>(r));
       } else {
         for (int c = mid; c > 0.5 * mid && !placed; --c)
-          for (int r = 1; r <= H() - 3 && !placed; ++r)
+          for (int r = 1; r <= MapHeight() - 3 && !placed; ++r)
             placed = TryPlaceDemolitionOnRoute(unit, static_cast<int16_t>(c), static_cast<int16_t>(r));
       }
     }

@@ -72,14 +72,23 @@ bool IsWireRow(int row) { return gLoc[row].picture1 == kWirePicture; }
 bool Trench(int c, int r) { return (gBlock[c][r].flags & kHexTrench) != 0; }
 
 void PutMarker(int row, int c, int r, int16_t picture, int strength, uint8_t hidden) {
+  PutObstacleMarker(row, static_cast<int16_t>(c), static_cast<int16_t>(r), picture, strength, hidden, Side());
+}
+
+// Ten strength off a marker for one point back: false when it holds less;
+// an emptied marker leaves the map (true in *emptied), any other shows its
+// new strength.
+bool TakeUpTen(int row, int16_t (*picture)(int), bool* emptied) {
   LocRec& m = gLoc[row];
-  m.picture1 = picture;
-  m.picture2 = -1;
-  m.direction1 = 5;
-  m.direction2 = static_cast<int16_t>(strength);
-  m.hidden = hidden;
-  m.ownerSide = static_cast<int16_t>(Side());
-  SetObjectHex(row, c, r);
+  if (m.direction2 < 10) return false;
+  m.direction2 = static_cast<int16_t>(m.direction2 - 10);
+  ++Points();
+  *emptied = m.direction2 <= 0;
+  if (*emptied)
+    ClearObjectHex(row);
+  else
+    m.picture1 = picture(m.direction2);
+  return true;
 }
 
 // The first mine or wire marker on the hex (other markers there are passed
@@ -130,18 +139,9 @@ bool AddMine(int c, int r) {
 bool SubtractMine(int c, int r) {
   if (gWire[c][r]) return false;
   const ObstacleSearch s = SearchObstacles(c, r);
-  if (s.onHex < 0 || !IsMineRow(s.onHex)) return false;
-  LocRec& m = gLoc[s.onHex];
-  if (m.direction2 < 10) return false;
-  m.direction2 = static_cast<int16_t>(m.direction2 - 10);
-  ++Points();
-  if (m.direction2 <= 0) {
-    ClearObjectHex(s.onHex);
-    gMine[c][r] = 0;
-    gWire[c][r] = 0;
-  } else {
-    m.picture1 = MinePicture(m.direction2);
-  }
+  bool emptied = false;
+  if (s.onHex < 0 || !IsMineRow(s.onHex) || !TakeUpTen(s.onHex, MinePicture, &emptied)) return false;
+  if (emptied) gMine[c][r] = gWire[c][r] = 0;
   return true;
 }
 
@@ -164,17 +164,9 @@ bool AddTeeth(int c, int r) {
 
 bool SubtractTeeth(int c, int r) {
   const ObstacleSearch s = SearchTeeth(c, r);
-  if (s.onHex < 0) return false;
-  LocRec& m = gLoc[s.onHex];
-  if (m.direction2 < 10) return false;
-  m.direction2 = static_cast<int16_t>(m.direction2 - 10);
-  ++Points();
-  if (m.direction2 <= 0) {
-    ClearObjectHex(s.onHex);
-    gDragon[c][r] = 0;
-  } else {
-    m.picture1 = TeethPicture(m.direction2);
-  }
+  bool emptied = false;
+  if (s.onHex < 0 || !TakeUpTen(s.onHex, TeethPicture, &emptied)) return false;
+  if (emptied) gDragon[c][r] = 0;
   return true;
 }
 
