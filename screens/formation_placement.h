@@ -3,7 +3,5 @@
 #pragma once
 
 // Every deployable unit of the formation around the cursor hex.
-// Stand-in: puts the formation's uncarried units in play that are on the
-// map or staged in a column from the cursor hex, one a hex, towards the
-// side's home edge where the hex is taken.
+// Stand-in: its units in play, present and uncarried, one a hex from the cursor hex towards home.
 void DeployFormationAtHex(int formation);

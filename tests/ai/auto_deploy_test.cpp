@@ -209,3 +209,29 @@ TEST_F(AutoDeploy, APlatoonHeldBackArrivesWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutoDeploy, RearAreasUseTheMapFractionsInDouble) {
+  // On a 90-column map the rear band of a right-hand side starts at
+  // trunc(0.7 x 90) = 62 (63 if the product were taken in float): only hex
+  // 62, 5 of the band is left free, so the unit stands there or nowhere.
+  Map(90, 60);
+  gScenario.HomeEdge[1] = 1;
+  gScenario.Mission[1] = kMissionAssault;
+  gForm[4].inUse = 1;
+  gForm[4].side = 1;
+  gForm[4].head = 30;
+  PlaceUnit(30, 1, 1, 80, 30, 4);
+  for (int c = 0; c < 90; ++c)
+    for (int r = 0; r < 60; ++r) OccupancyGrid[c * kMapRows + r] = 1;
+  OccupancyGrid[62 * kMapRows + 5] = 0;
+  const int32_t draws[] = {0, 0};  // the reaction turn, then the top band
+  QueueRandomValues(draws, 2);
+  PlaceRearFormation(4, 0);
+  EXPECT_EQ(+gLoc[30].column, 62);
+  EXPECT_EQ(+gLoc[30].row, 5);
+  EXPECT_EQ(+gLoc[30].direction1, 2) << "the top band faces south-west from the right";
+}
+
+}  // namespace

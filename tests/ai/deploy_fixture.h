@@ -1,6 +1,7 @@
 // A clean game state for the computer opponent's purchase and deployment
 // tests: every table in play at its start value, the map places off the
-// map, a battle in June 1985 on an empty dry map and fixed random draws.
+// map, a battle in June 1985 on an empty dry map of plain ground and fixed
+// random draws.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +36,10 @@ struct DeployFixture : ::testing::Test {
     gMaxX = w;
     gMaxY = h;
     for (int c = 0; c < kMapColumns; ++c)
-      for (int r = 0; r < kMapRows; ++r) gBlock[c][r].height = 10;
+      for (int r = 0; r < kMapRows; ++r) {
+        gBlock[c][r].height = 10;
+        gTerrain[c][r] = kFirstVariantFrame;  // plain ground: a hex without a tile cannot be entered
+      }
   }
   // A unit of the side standing on the hex, in formation f.
   static int PlaceUnit(int row, int side, int unitClass, int c, int r, int f = 0);
