@@ -284,6 +284,10 @@ namespace {
 void DrawBuildScreen(const BuildStateRec& s) {
   LayoutScreen();
   BeginMenu(&BuildMenu);
+  // Zoom and quit come from the map screens' button shapes; the panel takes
+  // their light ground, on which the title's dark ink shows.
+  UseShapeFile("newbut.shp");
+  FillPane(PaneTable[kPaneRightPanel].pane, 10);
   SetCurrentPane(kPaneRightPanel);
   OpenMenu(&BuildMenu, 4, 1, -1, " ");
   TextColours[0][9] = 1;
@@ -298,9 +302,11 @@ void DrawBuildScreen(const BuildStateRec& s) {
   DrawMinimap(ActiveSide, true);
   UpdateScreen();
   ClearMessagePane();
-  FillPane(PaneTable[kPaneMessage].pane, 13);
+  TextColours[0][9] = 13;
   PrintAt(20, 4, s.trenchMode ? "Laying Trenches - select start & end points" : "MOVE CURSOR TO BUILD HEX");
+  // A stock spent below 0 shows as the large unsigned number it makes.
   PrintAt(20, 14, "Build Points %u", static_cast<unsigned>(static_cast<uint16_t>(Points())));
+  ResetTextColours();
   UpdateScreen();
 }
 
