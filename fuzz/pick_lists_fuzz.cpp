@@ -11,7 +11,7 @@
 #include "ai/pick_lists.h"
 #include "flow/tables.h"
 #include "platform/gamepath.h"
-#include "shell/tables.h"
+#include "forces/tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path root = [] {
@@ -26,7 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::fwrite(data, 1, size, f);
       std::fclose(f);
     }
-  ResetGameTables();
+  // Nothing is bought without an order of battle, so only the purchase's
+  // own values need their start each run.
+  gSpent = 0;
+  gMineBuy = 0;
+  gAirControl[1] = 4;
   gScenario.Month = 6;
   gScenario.Year = 85;
   gScenario.Nation[0] = 3;
@@ -36,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadPurchasePlan(7, 1);
   // Without an order of battle nothing is bought, but every step reads its
   // plan values.
-  gAllowed = 50;
+  gAllowed = 5;
   ComputerPurchase(1, 7);
   return 0;
 }
