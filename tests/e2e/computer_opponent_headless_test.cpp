@@ -40,8 +40,9 @@ std::string ScriptAgainstTheComputer() {
   s += Snapshot("computer-deployed.png");
   s += Button(250, 192) + "wait 1500\n";       // QUIT DEPLOY
   s += Button(250, 186) + "wait 1500\n";       // SAVE GAME at the first turn menu
+  s += Click(340, 70 + 14 + 6) + "wait 300\n";  // slot 1 of the list
+  s += "key Enter\nwait 1500\n";              // under the name offered
   s += Snapshot("computer-turn.png");
-  s += "key Space\nwait 800\n";
   s += Button(250, 336) + "wait 500\nkey y\nwait 1500\n";  // EXIT GAME, yes
   s += Button(454, 413) + "wait 1200\n";       // EXIT
   return s;
