@@ -235,3 +235,36 @@ TEST_F(AutoDeploy, RearAreasUseTheMapFractionsInDouble) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutoDeploy, TheForwardOutpostStandsOnTheRouteTowardsTheEnemy) {
+  // A defender with its home edge right; its outpost formation (row 2: not
+  // the side's first formation, led by infantry) goes out along the route
+  // from victory hex 0 towards the left edge, short of 0.6 x W no more.
+  ActiveSide = 1;
+  gScenario.HomeEdge[1] = 1;
+  gScenario.Mission[1] = kMissionDefend;
+  gScenario.VictoryHexColumn[0] = 40;
+  gScenario.VictoryHexRow[0] = 20;
+  for (int f : {1, 2}) {
+    gForm[f].inUse = 1;
+    gForm[f].side = 1;
+  }
+  gForm[1].head = 40;
+  gForm[2].head = 41;
+  PlaceUnit(40, 1, 55, 55, 20, 1);
+  for (int u = 41; u < 44; ++u) {
+    PlaceUnit(u, 1, 1, 57, static_cast<int>(10 + u - 41), 2);
+    gUnit[u].speed = 4;
+  }
+  PlaceForwardOutpost();
+  for (int u = 41; u < 44; ++u) {
+    EXPECT_LT(+gLoc[u].column, 57) << "unit " << u << " went out";
+    EXPECT_GE(+gLoc[u].column, 35) << "unit " << u << " near the route";
+    EXPECT_EQ(gLoc[u].hidden, 1) << "unseen by the enemy";
+  }
+  EXPECT_EQ(+gLoc[40].column, 55) << "the first formation stays";
+}
+
+}  // namespace
