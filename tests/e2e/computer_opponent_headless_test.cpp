@@ -1,7 +1,8 @@
 // A single battle against the computer through the real game, headless:
 // player 2's force is bought from its pick lists and deployed by the
-// computer, player 1 deploys with AUTO DEPLOY, and the game saved at the
-// first turn menu holds both forces on the map.
+// computer, player 1 deploys with = on the deploy map, and the auto-save of
+// player 1's first orders phase holds both forces on the map. The pictures
+// stay in battle-check/ of the build folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
+#include "forces/unit_slots.h"
 #include "platform/gamepath.h"
 #include "saves/save_container.h"
 #include "shell/hex_geometry.h"
@@ -36,15 +38,18 @@ std::string ScriptAgainstTheComputer() {
   s += Click(170, 44);                         // EXIT
   s += Click(406, 173) + "wait 2500\n";        // DONE: the computer buys and deploys player 2
   s += Snapshot("computer-deploy.png");
-  s += Button(250, 108) + "wait 1500\n";       // AUTO DEPLOY for player 1
-  s += Snapshot("computer-deployed.png");
-  s += Button(250, 192) + "wait 1500\n";       // QUIT DEPLOY
-  s += Button(250, 186) + "wait 1500\n";       // SAVE GAME at the first turn menu
-  s += Click(340, 70 + 14 + 6) + "wait 300\n";  // slot 1 of the list
-  s += "key Enter\nwait 1500\n";              // under the name offered
-  s += Snapshot("computer-turn.png");
-  s += Button(250, 336) + "wait 500\nkey y\nwait 1500\n";  // EXIT GAME, yes
-  s += Button(454, 413) + "wait 1200\n";       // EXIT
+  s += Button(250, 150) + "wait 1500\n";       // HUMAN DEPLOY: the deploy map
+  s += "text =\nwait 2500\n";                  // = deploys side 0
+  s += "key f\nwait 1500\n";                    // the view on the current unit
+  s += "move 400 300\nwait 300\nsnapshot computer-deployed.png\n";
+  s += "key q\nwait 1000\n";                  // Quit the map
+  s += Button(250, 192) + "wait 1000\n";       // QUIT DEPLOY
+  s += Button(250, 144);                       // START TURN: the orders map auto-saves
+  s += "move 400 300\nwait 2000\nsnapshot computer-orders.png\n";
+  // End the game from the orders map's button panel (the battle layout puts
+  // it at 694 in the 800 by 600 window), then EXIT on the start menu.
+  s += "move 761 308\nwait 100\nclick 761 308\nwait 1000\nkey y\nwait 3000\n";
+  s += Button(454, 413) + "wait 1200\n";
   return s;
 }
 
@@ -56,13 +61,15 @@ TEST(ComputerOpponentHeadless, BothForcesStandOnTheMapAtTheFirstTurn) {
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const std::filesystem::path keep = std::filesystem::path(VARN_BINARY_DIR) / "battle-check";
   std::filesystem::create_directories(keep);
-  for (const char* n : {"computer-deploy.png", "computer-deployed.png", "computer-turn.png"}) {
+  for (const char* n : {"computer-deploy.png", "computer-deployed.png", "computer-orders.png"}) {
     ASSERT_TRUE(std::filesystem::exists(folder.path() / n)) << n;
     std::filesystem::copy_file(folder.path() / n, keep / n, std::filesystem::copy_options::overwrite_existing);
   }
   SetGameFolderRoot(folder.path().string());
   ResetGameTables();
-  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 1, 0, nullptr)) << SaveFileError();
+  // The auto-save of side 0's first orders phase.
+  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 0, 0, nullptr)) << SaveFileError();
+  EXPECT_EQ(+gScenario.CurrentTurn, 1);
   int onMap[2] = {0, 0}, formations[2] = {0, 0};
   for (const FormationRec& f : gForm)
     if (f.inUse) ++formations[f.side == 1 ? 1 : 0];
@@ -78,6 +85,11 @@ TEST(ComputerOpponentHeadless, BothForcesStandOnTheMapAtTheFirstTurn) {
   EXPECT_GT(formations[1], 2) << "the computer bought more than its headquarters";
   EXPECT_GT(onMap[1], 5);
   EXPECT_GT(onMap[0], 1);
+  // Side 0 was staged at its home edge, its headquarters first; = put the
+  // headquarters near home but off the staging column.
+  const int hq = FirstUnitOfSide(0);
+  ASSERT_GE(hq, 0);
+  EXPECT_NE(+gLoc[hq].column, gScenario.HomeEdge[0] == 0 ? 1 : gMaxX - 2) << "side 0 was deployed";
 }
 
 }  // namespace
