@@ -465,7 +465,8 @@ void ShiftSideBombards(int side) {
 
 bool NearEnemyObjective(int16_t column, int16_t row, int side) {
   for (int i = 0; i < 21; ++i) {
-    if (gScenario.VictoryHexOwner[i] == side) continue;
+    // An unused entry (value 0) is no objective.
+    if (gScenario.VictoryHexValue[i] == 0 || gScenario.VictoryHexOwner[i] == side) continue;
     if (HexDistance(column, row, gScenario.VictoryHexColumn[i], gScenario.VictoryHexRow[i]) < 6) return true;
   }
   return false;

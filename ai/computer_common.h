@@ -62,7 +62,7 @@ inline uint8_t& GoalRow(UnitRec& u) { return u.planningValue2; }
 inline uint8_t& GoalTurn(UnitRec& u) { return u.planningValue3; }
 // 1 when the computer bought the unit to ride dismounted: automatic loading
 // leaves it alone.
-inline uint8_t DismountedMark(const UnitRec& u) { return u.boughtMounted; }
+inline uint8_t DismountedMark(const UnitRec& u) { return u.dismountedMark; }
 
 // --- Small tests ---
 inline int KindOf(const UnitRec& u) { return ClassKindTable[u.unitClass]; }

@@ -47,9 +47,7 @@
 #include "shell/unit_panels.h"
 #include "terrain/tables.h"
 
-void AutoDeploySide(int) {}
 
-void PlanArtillery(int) {}
 
 namespace {
 
