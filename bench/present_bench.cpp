@@ -5,10 +5,10 @@
 // The window is SDL's headless one.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "bench_game.h"
 #include "platform/gfx.h"
 #include "platform/window.h"
 
@@ -35,23 +35,9 @@ void Convert(benchmark::State& state) {
   FreeSurface(s);
 }
 
-// The window layer is started once a run, headless; each size sets its own
-// display mode.
-bool HeadlessWindow() {
-  static const bool up = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!StartWindowLayer(nullptr, "present bench", 0, nullptr)) return false;
-    WindowClassRec record;
-    record.className = "present bench";
-    return CreateMainWindow(&record) != nullptr;
-  }();
-  return up;
-}
-
 void PresentFrame(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  if (!HeadlessWindow() || !SetDisplayMode(w, h, 8, 1, 1)) {
+  if (!BenchWindow() || !SetDisplayMode(w, h, 8, 1, 1)) {
     state.SkipWithError("no headless window");
     return;
   }
