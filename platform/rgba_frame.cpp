@@ -53,6 +53,14 @@ VARN_VBMI inline __m512i LookUpChannel(const __m512i (&table)[4], __m512i index,
   return _mm512_mask_blend_epi8(high, low, upper);
 }
 
+// Four 128-bit lanes picked from two registers. The zero-masking form with
+// every lane kept: the plain one starts from an undefined register, which
+// the compiler takes for an uninitialised value.
+template <int kPick>
+VARN_VBMI inline __m512i Lanes(__m512i a, __m512i b) {
+  return _mm512_maskz_shuffle_i64x2(0xFF, a, b, kPick);
+}
+
 VARN_VBMI void ConvertByteVectors(const uint8_t* src, size_t n, const PaletteLookup& lut, uint32_t* out) {
   alignas(64) uint8_t channel[3][256];  // blue, green, red
   for (int i = 0; i < 256; ++i)
@@ -76,12 +84,12 @@ VARN_VBMI void ConvertByteVectors(const uint8_t* src, size_t n, const PaletteLoo
     const __m512i q2 = _mm512_unpacklo_epi16(bgHigh, raHigh), q3 = _mm512_unpackhi_epi16(bgHigh, raHigh);
     // Then the 4 by 4 lanes transposed, so that every register holds sixteen
     // pixels in a row.
-    const __m512i t0 = _mm512_shuffle_i64x2(q0, q1, 0x44), t1 = _mm512_shuffle_i64x2(q0, q1, 0xEE);
-    const __m512i t2 = _mm512_shuffle_i64x2(q2, q3, 0x44), t3 = _mm512_shuffle_i64x2(q2, q3, 0xEE);
-    _mm512_storeu_si512(out + i, _mm512_shuffle_i64x2(t0, t2, 0x88));
-    _mm512_storeu_si512(out + i + 16, _mm512_shuffle_i64x2(t0, t2, 0xDD));
-    _mm512_storeu_si512(out + i + 32, _mm512_shuffle_i64x2(t1, t3, 0x88));
-    _mm512_storeu_si512(out + i + 48, _mm512_shuffle_i64x2(t1, t3, 0xDD));
+    const __m512i t0 = Lanes<0x44>(q0, q1), t1 = Lanes<0xEE>(q0, q1);
+    const __m512i t2 = Lanes<0x44>(q2, q3), t3 = Lanes<0xEE>(q2, q3);
+    _mm512_storeu_si512(out + i, Lanes<0x88>(t0, t2));
+    _mm512_storeu_si512(out + i + 16, Lanes<0xDD>(t0, t2));
+    _mm512_storeu_si512(out + i + 32, Lanes<0x88>(t1, t3));
+    _mm512_storeu_si512(out + i + 48, Lanes<0xDD>(t1, t3));
   }
   ConvertPlain(src + i, n - i, lut, out + i);
 }

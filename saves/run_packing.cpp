@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/byte_blocks.h"
 #include "shell/pool.h"
 
 uint8_t* PackBuffer = nullptr;
@@ -15,35 +16,6 @@ namespace {
 
 constexpr int32_t kLongestPiece = 127;
 constexpr int32_t kShortestRun = 3;
-
-// Pieces are at most 127 bytes, most of them a few: they are copied and
-// filled in place, in blocks of sixteen or eight with the last block
-// overlapping the one before, so that nothing past the piece is written.
-void CopyPiece(uint8_t* to, const uint8_t* from, size_t n) {
-  if (n >= 16) {
-    for (size_t k = 0; k + 16 < n; k += 16) std::memcpy(to + k, from + k, 16);
-    std::memcpy(to + n - 16, from + n - 16, 16);
-  } else if (n >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else {
-    for (size_t k = 0; k < n; ++k) to[k] = from[k];
-  }
-}
-
-void FillPiece(uint8_t* to, uint8_t value, size_t n) {
-  uint8_t block[16];
-  std::memset(block, value, sizeof block);
-  if (n >= 16) {
-    for (size_t k = 0; k + 16 < n; k += 16) std::memcpy(to + k, block, 16);
-    std::memcpy(to + n - 16, block, 16);
-  } else if (n >= 8) {
-    std::memcpy(to, block, 8);
-    std::memcpy(to + n - 8, block, 8);
-  } else {
-    for (size_t k = 0; k < n; ++k) to[k] = value;
-  }
-}
 
 // The pieces are found eight bytes at a time. Words are read with memcpy,
 // so the blocks need no alignment; a word's byte k is input byte k on the
@@ -136,7 +108,7 @@ const uint8_t* PackRuns(int32_t* length, uint8_t* packed, const uint8_t* data) {
     if (o + s.count + 1 >= kPackBufferSize) return data;
     if (s.run < kShortestRun) {
       PackBuffer[o++] = static_cast<uint8_t>(s.count);
-      CopyPiece(PackBuffer + o, data + p, static_cast<size_t>(s.count));
+      CopyBytes(PackBuffer + o, data + p, static_cast<size_t>(s.count));
       o += s.count;
       p += s.count;
     } else if (s.runStart == p) {
@@ -146,7 +118,7 @@ const uint8_t* PackRuns(int32_t* length, uint8_t* packed, const uint8_t* data) {
     } else {
       const int32_t literal = s.runStart - p;
       PackBuffer[o++] = static_cast<uint8_t>(literal);
-      CopyPiece(PackBuffer + o, data + p, static_cast<size_t>(literal));
+      CopyBytes(PackBuffer + o, data + p, static_cast<size_t>(literal));
       o += literal;
       p = s.runStart;
     }
@@ -168,7 +140,7 @@ size_t UnpackRuns(const uint8_t* packed, size_t m, uint8_t* target, size_t cap, 
         break;
       }
       const size_t k = std::min<size_t>(c - 128u, cap - q);
-      FillPiece(target + q, packed[i + 1], k);
+      FillBytes(target + q, packed[i + 1], k);
       q += k;
       i += 2;
     } else {
@@ -177,7 +149,7 @@ size_t UnpackRuns(const uint8_t* packed, size_t m, uint8_t* target, size_t cap, 
         break;
       }
       const size_t k = std::min<size_t>(c, cap - q);
-      CopyPiece(target + q, packed + i + 1, k);
+      CopyBytes(target + q, packed + i + 1, k);
       q += k;
       i += 1u + c;
     }

@@ -13,6 +13,7 @@
 #include "saves/recorder.h"
 #include "screens/tables.h"
 #include "forces/formation_table.h"
+#include "shell/decoded_art.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
@@ -112,64 +113,182 @@ void DrawUnitArt(int cc, int cr, int code, int facing, int k, int n, int dx, int
 }
 
 // The tile sets one pass over the view has fetched, so that each is looked
-// up (and stamped as used) once a pass. Fetching a set that is not in memory
-// may load or build it, and the memory that takes can push other sets out
-// of the cache: the memo is forgotten then.
+// up (and stamped as used) once a pass, with its frame count and the keeper
+// of its unpacked frames. Fetching a set that is not in memory may load or
+// build it, and the memory that takes can push other sets out of the cache:
+// the memo is forgotten then.
 class TileSetMemo {
  public:
-  const void* Get(int set, bool build) {
-    if (tried_[set]) return sets_[set];
+  struct Set {
+    const void* shapes = nullptr;
+    int frames = 0;
+    KeptArt* art = nullptr;
+  };
+  const Set& Get(int set, bool build) {
+    if (tried_[set] && generation_ == ArtGeneration()) return sets_[set];
+    ++fetches_;
     const int zoom = Zoom();
     const bool atHand = TerrainShapes[zoom][set] != nullptr;
     const void* found = build ? ZoomTileSet(set) : LoadedTileSet(zoom, set);
-    if (!atHand) {
-      sets_.fill(nullptr);
+    if (!atHand || generation_ != ArtGeneration()) {
+      sets_.fill({});
       tried_.fill(0);
     }
-    sets_[set] = found;
+    generation_ = ArtGeneration();
+    sets_[set] = {found, found ? ShapeFrameCount(found) : 0, KeptArtOf(found)};
     tried_[set] = 1;
-    return found;
+    return sets_[set];
   }
+  // Sets fetched rather than found in the memo: fetching may load or build
+  // art, and building may move the view.
+  int fetches() const { return fetches_; }
 
  private:
-  std::array<const void*, kTileSets> sets_{};
+  int fetches_ = 0;
+  std::array<Set, kTileSets> sets_{};
   std::array<uint8_t, kTileSets> tried_{};
+  uint32_t generation_ = 0;
 };
 
-// A tile code's art at the current zoom, building it when asked; false when
-// the tile cannot be drawn.
-bool TileArt(TileCode code, bool build, TileSetMemo& memo, const void** shapes, int* frame) {
-  if (code < 0) return false;
+// A tile code's art at the current zoom, building it when asked; nullptr
+// when the tile cannot be drawn.
+const TileSetMemo::Set* TileArt(TileCode code, bool build, TileSetMemo& memo, int* frame) {
+  if (code < 0) return nullptr;
   const int set = code / kTileFramesPerSet;
   *frame = code % kTileFramesPerSet;
-  if (set >= kTileSets) return false;
-  *shapes = memo.Get(set, build);
-  return *shapes && *frame < ShapeFrameCount(*shapes);
+  if (set >= kTileSets) return nullptr;
+  const TileSetMemo::Set& art = memo.Get(set, build);
+  return art.shapes && *frame < art.frames ? &art : nullptr;
 }
 
 bool HexMeets(const HexRec& hex, uint32_t mask) { return mask == kAllHexes || (hex.flags & mask) != 0; }
 
+// The view's cells that show a hex, columns outer and rows inner as every
+// layer is drawn, gathered once a redraw with their hexes and corners, and
+// for each tile layer the cells where it has a tile.
+struct ViewCell {
+  int16_t cc, cr;
+  int16_t col, row;
+  int32_t x, y;
+};
+
+class GatheredView {
+ public:
+  // Forgets what was gathered: the view or the map may have changed.
+  void Forget() {
+    valid_ = false;
+  }
+  // The cells of the view as it stands now: a view that moved or zoomed since
+  // they were gathered (building art with no room for it falls back to full
+  // size) has them gathered again.
+  const std::vector<ViewCell>& Cells() {
+    const Key now = KeyNow();
+    if (!valid_ || !(now == key_)) Gather(now);
+    return cells_;
+  }
+  // Whether the view still stands where Cells found it.
+  bool Unmoved() const { return valid_ && KeyNow() == key_; }
+  // The cells (positions in Cells) where the layer has a tile.
+  const std::vector<uint32_t>& WithTiles(const TileCode (&layer)[kMapColumns][kMapRows]) {
+    Cells();
+    for (int i = 0; i < layerCount_; ++i)
+      if (layers_[i].layer == &layer) return layers_[i].cells;
+    LayerCells& l = layers_[layerCount_ < kLayers ? layerCount_++ : kLayers - 1];
+    l.layer = &layer;
+    l.cells.clear();
+    for (uint32_t i = 0; i < cells_.size(); ++i)
+      if (layer[cells_[i].col][cells_[i].row] >= 0) l.cells.push_back(i);
+    return l.cells;
+  }
+
+ private:
+  struct Key {
+    int32_t zoom, originCol, originRow, width, height, maxX, maxY;
+    bool operator==(const Key&) const = default;
+  };
+  struct LayerCells {
+    const void* layer = nullptr;
+    std::vector<uint32_t> cells;
+  };
+  static constexpr int kLayers = 8;
+
+  static Key KeyNow() {
+    return {MapViewState.zoomLevel, MapViewState.originCol, MapViewState.originRow, MapViewState.width,
+            MapViewState.height,    gMaxX,                  gMaxY};
+  }
+  void Gather(const Key& now) {
+    key_ = now;
+    valid_ = true;
+    layerCount_ = 0;
+    cells_.clear();
+    for (int cc = -1; cc <= MapViewState.width + 1; ++cc)
+      for (int cr = -1; cr <= MapViewState.height + 1; ++cr) {
+        ViewCell cell;
+        cell.cc = static_cast<int16_t>(cc);
+        cell.cr = static_cast<int16_t>(cr);
+        if (CellToHexAndPixel(cc, cr, &cell.col, &cell.row, &cell.x, &cell.y)) cells_.push_back(cell);
+      }
+  }
+
+  bool valid_ = false;
+  Key key_{};
+  std::vector<ViewCell> cells_;
+  std::array<LayerCells, kLayers> layers_;
+  int layerCount_ = 0;
+};
+
+// Gathered at the start of every redraw; a layer drawn on its own gathers
+// afresh.
+GatheredView gView;
+bool gRedrawing = false;
+
+GatheredView& CurrentView() {
+  if (!gRedrawing) gView.Forget();
+  return gView;
+}
+
+// One tile of a layer at a cell, as the layer draws it.
+void DrawTileAt(const PaneRec* pane, const TileCode (&layer)[kMapColumns][kMapRows], uint32_t mask, bool shadow,
+                TileSetMemo& memo, int col, int row, int x, int y) {
+  const HexRec& hex = gBlock[col][row];
+  if (!HexMeets(hex, mask)) return;
+  int frame;
+  const TileSetMemo::Set* art = TileArt(layer[col][row], !shadow, memo, &frame);
+  if (!art) return;
+  const int z = Zoom();
+  const int dx = shadow ? TileShadowX[z] : 0, dy = shadow ? TileShadowY[z] : 0;
+  DrawArtFrame(pane, art->art, art->shapes, frame, x + dx, y + dy, shadow || hex.mark);
+}
+
+// The rest of a layer cell by cell from the cell after (cc, cr), as the view
+// stands now: for a view that moved while the layer was drawn.
+void DrawTilesAfter(const PaneRec* pane, const TileCode (&layer)[kMapColumns][kMapRows], uint32_t mask,
+                    bool shadow, TileSetMemo& memo, int cc, int cr) {
+  for (++cr; cc <= MapViewState.width + 1; ++cc, cr = -1)
+    for (; cr <= MapViewState.height + 1; ++cr) {
+      int16_t col, row;
+      int x, y;
+      if (CellToHexAndPixel(cc, cr, &col, &row, &x, &y)) DrawTileAt(pane, layer, mask, shadow, memo, col, row, x, y);
+    }
+}
+
 void DrawTiles(const TileCode (&layer)[kMapColumns][kMapRows], uint32_t mask, bool shadow) {
   const PaneRec* pane = MapPane();
   if (!pane) return;
-  const int z = Zoom();
-  const int dx = shadow ? TileShadowX[z] : 0, dy = shadow ? TileShadowY[z] : 0;
+  GatheredView& view = CurrentView();
+  const std::vector<ViewCell>& cells = view.Cells();
   TileSetMemo memo;
-  for (int cc = -1; cc <= MapViewState.width + 1; ++cc)
-    for (int cr = -1; cr <= MapViewState.height + 1; ++cr) {
-      int16_t col, row;
-      int x, y;
-      if (!CellToHexAndPixel(cc, cr, &col, &row, &x, &y)) continue;
-      const HexRec& hex = gBlock[col][row];
-      if (!HexMeets(hex, mask)) continue;
-      const void* shapes;
-      int frame;
-      if (!TileArt(layer[col][row], !shadow, memo, &shapes, &frame)) continue;
-      if (shadow || hex.mark)
-        DrawShapeTranslated(pane, shapes, frame, x + dx, y + dy);
-      else
-        DrawShape(pane, shapes, frame, x, y);
+  int fetches = 0;
+  for (uint32_t i : view.WithTiles(layer)) {
+    const ViewCell& c = cells[i];
+    DrawTileAt(pane, layer, mask, shadow, memo, c.col, c.row, c.x, c.y);
+    if (memo.fetches() == fetches) continue;
+    fetches = memo.fetches();
+    if (!view.Unmoved()) {
+      DrawTilesAfter(pane, layer, mask, shadow, memo, c.cc, c.cr);
+      return;
     }
+  }
 }
 
 // The text state a map label changes, put back afterwards.
@@ -271,24 +390,33 @@ void DrawTransitionOverlays() {
   // over it; within a level, in the order of the view's cells. The cells
   // that have overlays are gathered once and then drawn level by level.
   struct Cell {
+    uint32_t index;  // in the gathered cells
     int16_t cc, cr;
   };
   thread_local std::vector<Cell> byLevel[kMaxHeightLevel + 1];
   for (auto& cells : byLevel) cells.clear();
-  for (int cc = -1; cc <= MapViewState.width + 1; ++cc)
-    for (int cr = -1; cr <= MapViewState.height + 1; ++cr) {
-      int16_t col, row;
-      if (!CellToHex(cc, cr, &col, &row) || EdgeCount(gEdge[col][row]) == 0) continue;
-      const int level = TerrainValue(gTerId[col][row], kTtLevel);
-      if (level >= 0 && level <= kMaxHeightLevel)
-        byLevel[level].push_back({static_cast<int16_t>(cc), static_cast<int16_t>(cr)});
-    }
+  GatheredView& view = CurrentView();
+  const std::vector<ViewCell>& cells = view.Cells();
+  for (uint32_t i = 0; i < cells.size(); ++i) {
+    const ViewCell& c = cells[i];
+    if (EdgeCount(gEdge[c.col][c.row]) == 0) continue;
+    const int level = TerrainValue(gTerId[c.col][c.row], kTtLevel);
+    if (level >= 0 && level <= kMaxHeightLevel) byLevel[level].push_back({i, c.cc, c.cr});
+  }
   TileSetMemo memo;
-  for (const auto& cells : byLevel)
-    for (const Cell& cell : cells) {
+  for (const auto& level : byLevel)
+    for (const Cell& cell : level) {
+      // Art built on the way may move the view (it falls back to full size
+      // when there is no room for it); the cells then lie where their numbers
+      // put them now.
       int16_t col, row;
       int x, y;
-      CellToHexAndPixel(cell.cc, cell.cr, &col, &row, &x, &y);
+      if (memo.fetches() == 0 || view.Unmoved()) {
+        const ViewCell& c = cells[cell.index];
+        col = c.col, row = c.row, x = c.x, y = c.y;
+      } else if (!CellToHexAndPixel(cell.cc, cell.cr, &col, &row, &x, &y)) {
+        continue;
+      }
       const EdgeRec& edge = gEdge[col][row];
       const bool marked = gBlock[col][row].mark != 0;
       const int n = EdgeCount(edge);
@@ -297,13 +425,10 @@ void DrawTransitionOverlays() {
         std::memcpy(&code, reinterpret_cast<const uint8_t*>(&edge) + offsetof(EdgeRec, tiles) + i * sizeof code,
                     sizeof code);
         if (code < 0) continue;
-        const void* shapes;
         int frame;
-        if (!TileArt(code, true, memo, &shapes, &frame)) break;  // the rest of this hex waits for its art
-        if (marked)
-          DrawShapeTranslated(pane, shapes, frame, x, y);
-        else
-          DrawShape(pane, shapes, frame, x, y);
+        const TileSetMemo::Set* art = TileArt(code, true, memo, &frame);
+        if (!art) break;  // the rest of this hex waits for its art
+        DrawArtFrame(pane, art->art, art->shapes, frame, x, y, marked);
       }
     }
 }
@@ -448,31 +573,48 @@ void DrawMapTexts() {
   if (!ShowMapText) return;
   const SavedText saved;
   UseLabelText(gScenario.Season == kWinter ? 14 : 10);
-  for (int cc = 0; cc < gMaxX; ++cc)
-    for (int cr = 0; cr < gMaxY; ++cr) {
-      int16_t col, row;
-      if (!CellToHex(cc, cr, &col, &row)) continue;
-      const int slot = MapTextSlotAt(col, row);
-      if (slot == 0) continue;
-      const std::string_view text = MapText(slot);
-      char line[kMapTextChars + 1];
-      std::memcpy(line, text.data(), text.size());
-      line[text.size()] = '\0';
-      int x, y;
-      CellCentrePixel(cc, cr, &x, &y);
+  // Every hex at or after the view's origin that has a text, in the order
+  // of the cells (columns outer). A text is printed when any of it can fall
+  // in the pane; the last one is printed in any case, for the text cursor it
+  // leaves, and all of them while a hook takes every printed text.
+  const PaneRec* pane = CurrentPaneHandle();
+  const int paneW = pane ? pane->x1 - pane->x0 + 1 : 0, paneH = pane ? pane->y1 - pane->y0 + 1 : 0;
+  const int height = FontHeightOf(TextState.font);
+  struct Found {
+    int cc, cr, slot;
+  };
+  thread_local std::vector<Found> found;
+  found.clear();
+  const int firstCc = std::max(0, -MapViewState.originCol), firstCr = std::max(0, -MapViewState.originRow);
+  const int lastCc = std::min(gMaxX, std::min(kMapColumns, gMaxX) - MapViewState.originCol);
+  const int lastCr = std::min(gMaxY, std::min(kMapRows, gMaxY) - MapViewState.originRow);
+  for (int cc = firstCc; cc < lastCc; ++cc) {
+    const HexRec* column = gBlock[cc + MapViewState.originCol];
+    for (int cr = firstCr; cr < lastCr; ++cr)
+      if (const int slot = column[cr + MapViewState.originRow].mapTextSlot; slot != 0 && slot < kMapTextSlots)
+        found.push_back({cc, cr, slot});
+  }
+  for (size_t i = 0; i < found.size(); ++i) {
+    const std::string_view text = MapText(found[i].slot);
+    char line[kMapTextChars + 1];
+    std::memcpy(line, text.data(), text.size());
+    line[text.size()] = '\0';
+    int x, y;
+    CellCentrePixel(found[i].cc, found[i].cr, &x, &y);
+    const int width = TextWidth(line);
+    const int left = (x + x - width) / 2, top = (y + y - height) / 2;
+    const bool reaches = left < paneW && left + width > 0 && top < paneH && top + height > 0;
+    // A line break starts the next line at the left margin, wherever that is.
+    const bool breaks = text.find('\n') != std::string_view::npos;
+    if (reaches || breaks || i + 1 == found.size() || TextState.hook)
       PrintCentredText(x, y, x, y, line);
-    }
+  }
   saved.Restore();
 }
 
 void DrawHexGrid() {
   if (!gPref[kPrefHexSides] || Zoom() == 0) return;
-  for (int cc = -1; cc <= MapViewState.width + 1; ++cc)
-    for (int cr = -1; cr <= MapViewState.height + 1; ++cr) {
-      int16_t col, row;
-      int x, y;
-      if (CellToHexAndPixel(cc, cr, &col, &row, &x, &y)) DrawCellOutline(x, y);
-    }
+  for (const ViewCell& c : CurrentView().Cells()) DrawCellOutline(c.x, c.y);
 }
 
 void DrawCellOutline(int x, int y) {
@@ -499,13 +641,13 @@ void DrawMapCursor() {
   const int cc = CellColOf(CursorHex.col), cr = CellRowOf(CursorHex.row);
   int16_t col, row;
   if (!CellToHex(cc, cr, &col, &row)) return;
-  const void* shapes;
   int frame;
   TileSetMemo memo;
-  if (!TileArt(CursorHex.picture, true, memo, &shapes, &frame)) return;
+  const TileSetMemo::Set* art = TileArt(CursorHex.picture, true, memo, &frame);
+  if (!art) return;
   int x, y;
   CellCentrePixel(cc, cr, &x, &y);
-  DrawShape(MapPane(), shapes, frame, x, y);
+  DrawArtFrame(MapPane(), art->art, art->shapes, frame, x, y, false);
 }
 
 void DrawMapView(bool update, int side) {
@@ -515,6 +657,9 @@ void DrawMapView(bool update, int side) {
   const PaneRec* pane = MapPane();
   if (!pane) return;
   FillPane(pane, 0);
+  // Every layer below draws over the cells gathered here.
+  gView.Forget();
+  gRedrawing = true;
 
   DrawTileLayer(gTerrain, kAllHexes);
   DrawTransitionOverlays();
@@ -551,6 +696,7 @@ void DrawMapView(bool update, int side) {
   if (SmokeShown == 1) DrawTileLayer(gSmoke, kAllHexes);
 
   DrawMapCursor();
+  gRedrawing = false;
   if (update) UpdatePane(static_cast<int>(MapViewState.mapPane));
   StartPaletteCycling();
 }

@@ -165,7 +165,9 @@ TEST_F(RunPacking, PacksAsTheByteByByteScanDid) {
       const Bytes packed = Pack(data, &flag);
       ASSERT_EQ(flag, expectedFlag);
       ASSERT_EQ(packed, expected);
-      if (flag) ASSERT_EQ(Unpack(packed, data.size()), data);
+      if (flag) {
+        ASSERT_EQ(Unpack(packed, data.size()), data);
+      }
     }
   }
 }

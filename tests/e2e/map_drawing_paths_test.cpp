@@ -1,0 +1,103 @@
+// The map view draws its terrain art from frames unpacked once and kept, and
+// prints only the map texts that can reach the pane. Both are shortcuts
+// that must leave every pixel as the long way does: a generated map with the
+// starter art, marked hexes and texts all over it, drawn at every zoom with
+// the art the game loaded (kept unpacked, as it lies in the memory pool)
+// and with copies of that art outside the pool (drawn from its runs), and
+// with a hook that takes every printed text (which prints them all).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../support/headless_game.h"
+#include "flow/scenario.h"
+#include "platform/gfx.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
+#include "shell/random.h"
+#include "shell/rescache.h"
+#include "shell/screen.h"
+#include "shell/text.h"
+#include "terrain/generator_state.h"
+#include "terrain/hex_map.h"
+#include "terrain/map_generator.h"
+
+namespace {
+
+std::vector<uint8_t> ViewPixels() {
+  const PaneRec& view = PaneTable[kPaneMapView].rec;
+  std::vector<uint8_t> pixels;
+  for (int y = view.y0; y <= view.y1; ++y)
+    pixels.insert(pixels.end(), BackBuffer->pixels + y * BackBuffer->width + view.x0,
+                  BackBuffer->pixels + y * BackBuffer->width + view.x1 + 1);
+  return pixels;
+}
+
+void TakeEveryText(const PaneRec*, int, int, const uint8_t*, const char*) {}
+
+TEST(MapDrawingPaths, KeptArtAndSkippedTextsDrawWhatTheLongWayDraws) {
+  HeadlessGame game;
+  ASSERT_NO_FATAL_FAILURE(game.Start("map drawing paths"));
+  gMaxX = kMapColumns;
+  gMaxY = kMapRows;
+  gScenario.MapRegionCode = 0;
+  gScenario.Season = 1;
+  gScenario.Climate = 2;
+  gScenario.Month = 6;
+  gScenario.Year = 85;
+  gScenario.Mission[0] = 3;
+  gScenario.Mission[1] = 0;
+  SeedRandom(11);
+  GenerateMapForRegion(0);
+  // Marked hexes are drawn through the colour table; texts of every length
+  // everywhere, one with a line break.
+  for (int x = 1; x < gMaxX - 1; x += 7)
+    for (int y = 1; y < gMaxY - 1; y += 5) gBlock[x][y].mark = 1;
+  for (int slot = 1; slot < kMapTextSlots; ++slot)
+    std::snprintf(gMapText[slot], kMapTextChars, "%.*s", slot % 40 + 1, "Hill 112 by the old mill, and the wood beyond");
+  std::strcpy(gMapText[7], "Two\nlines");
+  int slot = 0;
+  for (int x = 0; x < gMaxX; x += 3)
+    for (int y = 0; y < gMaxY; y += 4) gBlock[x][y].mapTextSlot = static_cast<uint8_t>(slot++ % (kMapTextSlots - 1) + 1);
+  ShowMapText = 1;
+
+  for (int zoom = 0; zoom < kZoomLevels; ++zoom) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    SetZoom(zoom);
+    ViewCellsFromPane(kPaneMapView);
+    CentreView(static_cast<int16_t>(gMaxX / 2), static_cast<int16_t>(gMaxY / 2), false, 0);
+    DrawMapView(false, 0);  // builds the zoom's art
+    ClearScreen(0);
+    DrawMapView(false, 0);
+    const std::vector<uint8_t> kept = ViewPixels();
+    const int cursorX = TextState.cursorX, cursorY = TextState.cursorY;
+
+    // Every text printed: the pixels and where the text cursor ends are the same.
+    TextState.hook = TakeEveryText;
+    ClearScreen(0);
+    DrawMapView(false, 0);
+    TextState.hook = nullptr;
+    EXPECT_EQ(ViewPixels(), kept) << "texts";
+    EXPECT_EQ(TextState.cursorX, cursorX);
+    EXPECT_EQ(TextState.cursorY, cursorY);
+
+    // The same art from copies outside the pool, drawn from its runs.
+    std::vector<std::vector<uint8_t>> copies;
+    void* loaded[kTileSets];
+    for (int set = 0; set < kTileSets; ++set) {
+      loaded[set] = TerrainShapes[zoom][set];
+      if (!loaded[set]) continue;
+      const auto* bytes = static_cast<const uint8_t*>(loaded[set]);
+      copies.emplace_back(bytes, bytes + ShapeTableSize(loaded[set]));
+      TerrainShapes[zoom][set] = copies.back().data();
+    }
+    ClearScreen(0);
+    DrawMapView(false, 0);
+    for (int set = 0; set < kTileSets; ++set) TerrainShapes[zoom][set] = loaded[set];
+    EXPECT_EQ(ViewPixels(), kept) << "art";
+  }
+}
+
+}  // namespace
