@@ -217,6 +217,10 @@ TileCode RoadFormJoinTile(int16_t x, int16_t y, int16_t& outSide, bool paved, in
     return static_cast<TileCode>(RoadTileCode(code + codeOffset) + tileOffset);
   };
   const int lastRow = paved ? 40 : 39;
+  // Every neighbour is held against the same pieces: their tiles are worked
+  // out once.
+  TileCode rowTile[kRoadPatternRows];
+  for (int row = 0; row <= lastRow; ++row) rowTile[row] = tileOf(RoadPatternTable[row].code);
   int16_t s[4] = {kNoSide, kNoSide, kNoSide, kNoSide};
   for (int16_t d = 0; d < 6; ++d) {
     int16_t nx = 0, ny = 0;
@@ -225,9 +229,8 @@ TileCode RoadFormJoinTile(int16_t x, int16_t y, int16_t& outSide, bool paved, in
     const int16_t facing = Opposite(d);
     bool joins = false;
     for (int row = 0; row <= lastRow && !joins; ++row) {
-      const LinePatternRec& p = RoadPatternTable[row];
-      if (!RowHasSide(p, facing)) continue;
-      const TileCode t = tileOf(p.code);
+      if (!RowHasSide(RoadPatternTable[row], facing)) continue;
+      const TileCode t = rowTile[row];
       joins = gRoad[nx][ny] == t || gPaved[nx][ny] == t || gField[nx][ny] == t;
     }
     if (!joins) continue;

@@ -290,4 +290,37 @@ TEST_F(MapGeneratorTest, ASeededRunIsPinned) {
   EXPECT_EQ(first, 4071188493u) << "the pinned map of region 0 changed: a pass or its draws moved";
 }
 
+// The benchmark's regions at its four sizes, one after the other as a player
+// makes them (what one map leaves can shorten the passes of the next), with
+// their hex edges: faster passes must leave every saved byte as it was.
+TEST_F(MapGeneratorTest, BenchmarkRegionsArePinned) {
+  struct Case {
+    int region, w, h;
+    uint32_t checksum;
+  };
+  const Case cases[] = {
+      {0, 160, 200, 3237835997u},
+      {12, 160, 200, 2689870551u},
+      {96, 160, 200, 3803173029u},
+      {0, 120, 100, 3590841738u},
+      {12, 120, 100, 3906821728u},
+      {96, 120, 100, 1781387243u},
+      {0, 80, 60, 1883411838u},
+      {12, 80, 60, 1288589860u},
+      {96, 80, 60, 3341140647u},
+      {0, 60, 40, 2098227012u},
+      {12, 60, 40, 1070264653u},
+      {96, 60, 40, 9343844u},
+      {96, 160, 200, 513929570u},  // again, after a small map
+  };
+  for (const Case& c : cases) {
+    const int climate = RegionTerrainTable[c.region][kRegionClimate];
+    Generate(c.region, climate == 0 ? gen::kDesert : gen::kSummer, c.w, c.h, 1);
+    uint32_t hash = MapChecksum();
+    const auto* b = reinterpret_cast<const uint8_t*>(gEdge);
+    for (size_t i = 0; i < sizeof gEdge; ++i) hash = (hash ^ b[i]) * 16777619u;
+    EXPECT_EQ(hash, c.checksum) << "region " << c.region << " at " << c.w << "x" << c.h;
+  }
+}
+
 }  // namespace
