@@ -22,10 +22,12 @@
 #include "platform/window.h"
 #include "saves/save_container.h"
 #include "shell/map_objects.h"
+#include "shell/map_view.h"
 #include "shell/random.h"
 #include "shell/screen.h"
 #include "shell/startup.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 #include "shell/zoom_art.h"
 #include "terrain/generator_state.h"
 #include "terrain/hex_map.h"
@@ -80,13 +82,12 @@ inline bool StartBenchGame() {
   return up;
 }
 
-// Every table a saved game carries back to empty, no unit on the map.
+// Every table in play back to its start, and the map view as the game sets
+// it up (which takes every place off the map).
 inline void ResetBattleTables() {
-  for (const SaveBlockRow& row : SaveBlockTable)
-    if (row.id > 0 && row.size > 0 && row.data) std::memset(row.data, 0, static_cast<size_t>(row.size));
-  std::memset(gLoc, 255, sizeof gLoc);
+  ResetGameTables();
+  ResetMapView();
   FileAllUnitPlaces();
-  gUnitRowCount = 0;
   ForgetLoadedOob();
 }
 
@@ -113,7 +114,6 @@ inline void GenerateBenchMap(int region, int columns, int rows, uint64_t seed) {
 inline void MakeBenchBattle(int units) {
   BenchGameFolder();
   ResetBattleTables();
-  gScenario = ScenarioRec{};
   gScenario.Nation[0] = 12;
   gScenario.Nation[1] = 11;
   GenerateBenchMap(0, kMapColumns, kMapRows, 7);

@@ -12,8 +12,12 @@ constexpr uint64_t kSeed = 1;
 void GenerateRegion(benchmark::State& state) {
   const int region = static_cast<int>(state.range(0));
   const int columns = static_cast<int>(state.range(1)), rows = static_cast<int>(state.range(2));
+  // The generator takes its work grid from the game's memory pool.
+  if (!StartBenchGame()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
   ResetBattleTables();
-  gScenario = ScenarioRec{};
   for (auto _ : state) GenerateBenchMap(region, columns, rows, kSeed);
   state.SetItemsProcessed(state.iterations() * columns * rows);
   state.counters["hexes"] = columns * rows;

@@ -9,13 +9,14 @@
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
 #include "shell/map_objects.h"
+#include "shell/tables.h"
 #include "terrain/hex_map.h"
 
 namespace {
 
 void SpreadUnits(int units) {
-  std::memset(gUnit, 0, sizeof gUnit);
-  std::memset(gLoc, 255, sizeof gLoc);
+  ResetGameTables();
+  std::memset(gLoc, 255, sizeof gLoc);  // every place off the map, as a battle starts
   FileAllUnitPlaces();
   gMaxX = kMapColumns;
   gMaxY = kMapRows;

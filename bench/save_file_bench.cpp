@@ -12,7 +12,7 @@
 
 #include "../tests/support/save_state.h"
 #include "bench_game.h"
-#include "combat/save_stand_ins.h"
+#include "combat/tables.h"
 #include "platform/gamepath.h"
 #include "saves/recorder.h"
 #include "saves/save_container.h"
