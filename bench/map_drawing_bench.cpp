@@ -1,8 +1,9 @@
 // Drawing the whole map view of a generated 160 by 200 map with the starter
 // art, 400 units spread over it with their tags, in the full map pane of the
 // 1280 by 1024 layout, at every zoom level (0 the farthest, 5 the closest),
-// beside a plain copy of the pane's bytes as the limit of what any redraw
-// could cost.
+// redrawn as it stands (as after a move or a shot) and redrawn after
+// scrolling, beside a plain copy of the pane's bytes as the limit of what any
+// redraw could cost.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -43,6 +44,22 @@ void DrawWholeView(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>((MapViewState.width + 3) * (MapViewState.height + 3));
 }
 
+// The same with the view moved by a hex before every redraw, as scrolling
+// does: nothing of the last redraw's layers can be kept then.
+void DrawScrolledView(benchmark::State& state) {
+  if (!SetUpMapView(static_cast<int>(state.range(0)))) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  int step = 1;
+  for (auto _ : state) {
+    MapViewState.originCol = static_cast<int16_t>(MapViewState.originCol + step);
+    step = -step;
+    DrawMapView(false, 0);
+    benchmark::DoNotOptimize(BackBuffer->pixels);
+  }
+}
+
 void CopyMapPane(benchmark::State& state) {
   if (!SetUpMapView(kZoomFullSize)) {
     state.SkipWithError("the game did not start");
@@ -65,4 +82,5 @@ void CopyMapPane(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(DrawWholeView)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawScrolledView)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CopyMapPane)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
-// Copying and filling short stretches of bytes in place. A library call costs
+// Copying, filling and blending short stretches of bytes in place. A library call costs
 // more than moving the few bytes most stretches of packed blocks and picture
 // rows hold, so they are moved in blocks of sixteen or eight, the last block
 // overlapping the one before: nothing outside the n bytes is read or
@@ -50,4 +50,25 @@ inline void FillBytes(uint8_t* to, uint8_t value, size_t n) {
   } else {
     for (size_t k = 0; k < n; ++k) to[k] = value;
   }
+}
+
+// Where mask holds 0xFF the byte of from, where it holds 0 the byte already
+// there. Words of eight at a time, the last one overlapping the one before
+// (blending a byte twice changes nothing).
+inline void BlendBytes(uint8_t* to, const uint8_t* from, const uint8_t* mask, size_t n) {
+  auto word = [&](size_t k) {
+    uint64_t d, s, m;
+    std::memcpy(&d, to + k, 8);
+    std::memcpy(&s, from + k, 8);
+    std::memcpy(&m, mask + k, 8);
+    d = (d & ~m) | (s & m);
+    std::memcpy(to + k, &d, 8);
+  };
+  if (n < 8) {
+    for (size_t k = 0; k < n; ++k)
+      if (mask[k]) to[k] = from[k];
+    return;
+  }
+  for (size_t k = 0; k + 8 < n; k += 8) word(k);
+  word(n - 8);
 }

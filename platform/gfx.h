@@ -76,6 +76,8 @@ void* CaptureShape(const PaneRec* pane, int key, int x, int y, void* unused);
 void FreeShape(void* shape);
 size_t ShapeTableSize(const void* shapes);
 void SetColourTranslation(const uint8_t* table);
+// The table set last, nullptr for none.
+const uint8_t* ColourTranslation();
 
 // --- Frames unpacked for drawing again and again ---------------------------
 // A frame's pixels and the mask of the pixels it draws, taken out of its runs

@@ -293,27 +293,6 @@ struct DecodeSink {
   }
 };
 
-// Where the mask is set, the frame's pixel; elsewhere what is there. Words of
-// eight at a time, the last one overlapping the one before (blending a pixel
-// twice changes nothing).
-void BlendBytes(uint8_t* to, const uint8_t* from, const uint8_t* mask, size_t n) {
-  auto word = [&](size_t k) {
-    uint64_t d, s, m;
-    std::memcpy(&d, to + k, 8);
-    std::memcpy(&s, from + k, 8);
-    std::memcpy(&m, mask + k, 8);
-    d = (d & ~m) | (s & m);
-    std::memcpy(to + k, &d, 8);
-  };
-  if (n < 8) {
-    for (size_t k = 0; k < n; ++k)
-      if (mask[k]) to[k] = from[k];
-    return;
-  }
-  for (size_t k = 0; k + 8 < n; k += 8) word(k);
-  word(n - 8);
-}
-
 // Sixteen pixels blended at once. Outside the drawn columns the mask is 0,
 // so those pixels are written back as they were read: the sixteen need only
 // lie inside the surface.
@@ -419,6 +398,8 @@ void DrawDecodedFrame(const PaneRec* pane, const DecodedFrame& f, int x, int y, 
 
 // The table is used in place, not copied: the caller keeps it alive.
 void SetColourTranslation(const uint8_t* table) { gTranslation = table; }
+
+const uint8_t* ColourTranslation() { return gTranslation; }
 
 // Every destination pixel whose centre maps back inside the frame takes the
 // source pixel there, so no scale or angle leaves holes. With the frame

@@ -1,5 +1,6 @@
 #include "shell/map_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
+#include "platform/byte_blocks.h"
 #include "platform/gfx.h"
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
@@ -112,6 +114,11 @@ void DrawUnitArt(int cc, int cr, int code, int facing, int k, int n, int dx, int
   DrawShapeScaled(MapPane(), shapes, frame, x + dx, y + dy, table, a * 10, mirrored ? -scale : scale, scale, 0);
 }
 
+// Set when a pass found a tile set it draws not in memory (or nowhere):
+// loading or building art changes what is in memory, so such a redraw is not
+// kept.
+bool gArtMissed = false;
+
 // The tile sets one pass over the view has fetched, so that each is looked
 // up (and stamped as used) once a pass, with its frame count and the keeper
 // of its unpacked frames. Fetching a set that is not in memory may load or
@@ -130,6 +137,7 @@ class TileSetMemo {
     const int zoom = Zoom();
     const bool atHand = TerrainShapes[zoom][set] != nullptr;
     const void* found = build ? ZoomTileSet(set) : LoadedTileSet(zoom, set);
+    if (!atHand || !found) gArtMissed = true;
     if (!atHand || generation_ != ArtGeneration()) {
       sets_.fill({});
       tried_.fill(0);
@@ -650,17 +658,11 @@ void DrawMapCursor() {
   DrawArtFrame(MapPane(), art->art, art->shapes, frame, x, y, false);
 }
 
-void DrawMapView(bool update, int side) {
-  if (!ScreenUpdatesOn) return;
-  if (PlayPendingAnimations) PlayPendingAnimations();
-  if (MenuToolkit.updateHook) RecordEvent(kRecordViewRedrawn);
-  const PaneRec* pane = MapPane();
-  if (!pane) return;
-  FillPane(pane, 0);
-  // Every layer below draws over the cells gathered here.
-  gView.Forget();
-  gRedrawing = true;
+namespace {
 
+// The map's own layers below the unit shadows: the ground, its edges, water,
+// bridge shadows, roads, railways and the shadows of trees and buildings.
+void DrawLayersUnderShadows() {
   DrawTileLayer(gTerrain, kAllHexes);
   DrawTransitionOverlays();
   DrawTileLayer(gRiver, kAllHexes);
@@ -679,15 +681,221 @@ void DrawMapView(bool update, int side) {
   SetColourTranslation(ShadowTable);
   DrawShadowLayer(gField, kHexTrees);
   DrawShadowLayer(gPaved, kHexStoneBuilding | kHexWoodenBuilding);
-
   SetColourTranslation(ColourShiftTable);
-  DrawUnitShadows(side);
+}
 
+// The map's layers over the unit shadows: fields, roads among trees,
+// buildings and the hex grid. None of their pixels depends on what lies
+// under it.
+void DrawLayersOverShadows() {
   DrawTileLayer(gField, kAllHexes);
   DrawTileLayer(gRoad, kHexTrees);
   DrawTileLayer(gPaved, kAllHexes);
-
   DrawHexGrid();
+}
+
+// What the map's own layers left in the pane, kept for the next redraw of
+// the same view of the same map: the pane under the unit shadows, and the
+// pixels the layers over them put down with a mask of where. A redraw that
+// finds everything those layers are drawn from as it was copies them instead
+// of drawing every tile again: under, then the unit shadows, then over where
+// the mask says, which leaves every pixel as drawing the layers does.
+//
+// What they are drawn from is compared whole each redraw: the view, the pane
+// and its surface, the colour tables (the one in force when the redraw began
+// marks hexes of the first layers), the zoom's tile sets and the generation of
+// their unpacked frames, the hex grid switch, and the tile layers, terrain
+// types, hex records and edges of the hexes the view shows. Only a redraw that
+// finds the same as the one before it, when that one had all its art in
+// memory, keeps what it draws, so a view that keeps moving pays nothing for
+// the keeping.
+class KeptLayers {
+ public:
+  // Compares what the layers are drawn from with the last redraw's, takes
+  // this redraw's for the next one, and tells whether they are the same.
+  bool Unchanged(const PaneRec* pane) {
+    const bool same = Compare(pane);
+    if (!same) {
+      Take(pane);
+      under_.clear();
+    }
+    return same;
+  }
+  bool HasImages() const { return !under_.empty(); }
+  void Forget() {
+    valid_ = false;
+    under_.clear();
+  }
+
+  // Copies the kept pane under the unit shadows into the pane.
+  void PutUnder(const PaneRec* pane) const {
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(Row(pane, y), under_.data() + size_t(y) * size_t(width_), size_t(width_));
+  }
+  // Puts the layers over the unit shadows down where they draw.
+  void PutOver(const PaneRec* pane) const {
+    for (int y = 0; y < height_; ++y) {
+      const size_t at = size_t(y) * size_t(width_);
+      BlendBytes(Row(pane, y), over_.data() + at, mask_.data() + at, size_t(width_));
+    }
+  }
+  // With the layers under the shadows just drawn into the pane: keeps them,
+  // and draws the layers over the shadows twice, over two colours, to keep
+  // what they draw and where (a pixel that comes out the same over both is
+  // theirs). The pane is left under the shadows again.
+  void Keep(const PaneRec* pane) {
+    under_.resize(size_t(width_) * size_t(height_));
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(under_.data() + size_t(y) * size_t(width_), Row(pane, y), size_t(width_));
+    std::vector<uint8_t> other(under_.size());
+    over_.resize(under_.size());
+    mask_.resize(under_.size());
+    for (int pass = 0; pass < 2; ++pass) {
+      FillPane(pane, pass);
+      DrawLayersOverShadows();
+      std::vector<uint8_t>& into = pass == 0 ? over_ : other;
+      for (int y = 0; y < height_; ++y)
+        std::memcpy(into.data() + size_t(y) * size_t(width_), Row(pane, y), size_t(width_));
+    }
+    for (size_t i = 0; i < over_.size(); ++i) mask_[i] = over_[i] == other[i] ? 0xFF : 0;
+    PutUnder(pane);
+  }
+
+ private:
+  struct View {
+    int32_t zoom, originCol, originRow, width, height, maxX, maxY, hexSides;
+    const Surface* surface;
+    int32_t surfaceWidth, surfaceHeight, x0, y0, x1, y1;
+    const uint8_t* translation;
+    uint32_t artGeneration;
+    bool operator==(const View&) const = default;
+  };
+  // The hexes the view's cells show: columns c0..c1, rows r0..r1.
+  struct Region {
+    int c0 = 0, c1 = -1, r0 = 0, r1 = -1;
+  };
+
+  static View ViewNow(const PaneRec* pane) {
+    const Surface* s = pane->surface;
+    return {MapViewState.zoomLevel, MapViewState.originCol, MapViewState.originRow, MapViewState.width,
+            MapViewState.height,    gMaxX,                  gMaxY,                  gPref[kPrefHexSides],
+            s,                      s ? s->width : 0,       s ? s->height : 0,      pane->x0,
+            pane->y0,               pane->x1,               pane->y1,               ColourTranslation(),
+            ArtGeneration()};
+  }
+  static Region RegionNow() {
+    Region r;
+    r.c0 = std::max(0, MapViewState.originCol - 1);
+    r.c1 = std::min(std::min<int>(gMaxX, kMapColumns) - 1, MapViewState.originCol + MapViewState.width + 1);
+    r.r0 = std::max(0, MapViewState.originRow - 1);
+    r.r1 = std::min(std::min<int>(gMaxY, kMapRows) - 1, MapViewState.originRow + MapViewState.height + 1);
+    return r;
+  }
+  // Every byte the layers read of the region's hexes, column by column.
+  template <typename Visit>
+  static void ForEachStretch(const Region& r, Visit visit) {
+    if (r.c1 < r.c0 || r.r1 < r.r0) return;
+    const size_t n = size_t(r.r1 - r.r0 + 1);
+    for (int c = r.c0; c <= r.c1; ++c) {
+      for (const auto* layer : {&gTerrain, &gRiver, &gRoad, &gPaved, &gField})
+        visit(&(*layer)[c][r.r0], n * sizeof(TileCode));
+      visit(&gTerId[c][r.r0], n * sizeof gTerId[0][0]);
+      visit(&gBlock[c][r.r0], n * sizeof(HexRec));
+      visit(&gEdge[c][r.r0], n * sizeof(EdgeRec));
+    }
+  }
+
+  bool Compare(const PaneRec* pane) const {
+    if (!valid_ || !(ViewNow(pane) == view_)) return false;
+    const uint8_t* entry = ColourTranslation();
+    if ((entry && std::memcmp(entry, entryTable_, 256) != 0) || std::memcmp(ShadowTable, shadow_, 256) != 0 ||
+        std::memcmp(ColourShiftTable, shift_, 256) != 0 ||
+        std::memcmp(TerrainShapes[Zoom()], sets_, sizeof sets_) != 0)
+      return false;
+    const Region r = RegionNow();
+    if (r.c0 != region_.c0 || r.c1 != region_.c1 || r.r0 != region_.r0 || r.r1 != region_.r1) return false;
+    size_t at = 0;
+    bool same = true;
+    ForEachStretch(r, [&](const void* p, size_t n) {
+      if (same && std::memcmp(p, hexes_.data() + at, n) != 0) same = false;
+      at += n;
+    });
+    return same;
+  }
+  void Take(const PaneRec* pane) {
+    valid_ = true;
+    view_ = ViewNow(pane);
+    if (const uint8_t* entry = ColourTranslation()) std::memcpy(entryTable_, entry, 256);
+    std::memcpy(shadow_, ShadowTable, 256);
+    std::memcpy(shift_, ColourShiftTable, 256);
+    std::memcpy(sets_, TerrainShapes[Zoom()], sizeof sets_);
+    region_ = RegionNow();
+    hexes_.clear();
+    ForEachStretch(region_, [&](const void* p, size_t n) {
+      const auto* b = static_cast<const uint8_t*>(p);
+      hexes_.insert(hexes_.end(), b, b + n);
+    });
+    // The part of the pane that lies on its surface.
+    const Surface* s = pane->surface;
+    left_ = std::max(pane->x0, 0);
+    top_ = std::max(pane->y0, 0);
+    width_ = s ? std::max(0, std::min(pane->x1, s->width - 1) - left_ + 1) : 0;
+    height_ = s ? std::max(0, std::min(pane->y1, s->height - 1) - top_ + 1) : 0;
+  }
+  uint8_t* Row(const PaneRec* pane, int y) const {
+    return pane->surface->pixels + size_t(top_ + y) * size_t(pane->surface->width) + size_t(left_);
+  }
+
+  bool valid_ = false;
+  View view_{};
+  uint8_t entryTable_[256] = {}, shadow_[256] = {}, shift_[256] = {};
+  void* sets_[kTileSets] = {};
+  Region region_;
+  std::vector<uint8_t> hexes_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  std::vector<uint8_t> under_, over_, mask_;
+};
+
+KeptLayers gKeptLayers;
+// The last redraw found all its art in memory.
+bool gLastArtAtHand = false;
+
+}  // namespace
+
+void ForgetKeptMapLayers() { gKeptLayers.Forget(); }
+
+void DrawMapView(bool update, int side) {
+  if (!ScreenUpdatesOn) return;
+  if (PlayPendingAnimations) PlayPendingAnimations();
+  if (MenuToolkit.updateHook) RecordEvent(kRecordViewRedrawn);
+  const PaneRec* pane = MapPane();
+  if (!pane) return;
+  FillPane(pane, 0);
+  // Every layer below draws over the cells gathered here.
+  gView.Forget();
+  gRedrawing = true;
+
+  const bool unchanged = pane->surface && pane->surface->pixels && gKeptLayers.Unchanged(pane);
+  if (unchanged && gKeptLayers.HasImages()) {
+    gKeptLayers.PutUnder(pane);
+    SetColourTranslation(ColourShiftTable);
+    DrawUnitShadows(side);
+    gKeptLayers.PutOver(pane);
+  } else {
+    // Art the last redraw had in memory, under the same inputs, is in memory
+    // still: keeping draws nothing that would load or build any.
+    const bool keep = unchanged && gLastArtAtHand;
+    gArtMissed = false;
+    DrawLayersUnderShadows();
+    if (keep) gKeptLayers.Keep(pane);
+    DrawUnitShadows(side);
+    if (keep)
+      gKeptLayers.PutOver(pane);
+    else
+      DrawLayersOverShadows();
+    gLastArtAtHand = !gArtMissed;
+  }
+
   DrawMapObjects(side);
   DrawUnits(side);
   DrawAircraftShadows(side);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,13 @@
 #include "platform/gfx.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
+#include "shell/palette.h"
 #include "shell/random.h"
 #include "shell/rescache.h"
 #include "shell/screen.h"
 #include "shell/text.h"
 #include "terrain/generator_state.h"
+#include "saves/tables.h"
 #include "terrain/hex_map.h"
 #include "terrain/map_generator.h"
 
@@ -98,6 +101,90 @@ TEST(MapDrawingPaths, KeptArtAndSkippedTextsDrawWhatTheLongWayDraws) {
     for (int set = 0; set < kTileSets; ++set) TerrainShapes[zoom][set] = loaded[set];
     EXPECT_EQ(ViewPixels(), kept) << "art";
   }
+}
+
+// A redraw copies the map's own layers when everything they are drawn from
+// is as the last redraw left it. After each change below, the redraw that
+// follows (with the layers of the redraw before kept) is the redraw of a
+// view that kept nothing; the redraws that keep and copy are too.
+TEST(MapDrawingPaths, KeptLayersGiveWayToEveryChange) {
+  HeadlessGame game;
+  ASSERT_NO_FATAL_FAILURE(game.Start("map drawing paths"));
+  gMaxX = 80;
+  gMaxY = 60;
+  gScenario.MapRegionCode = 0;
+  gScenario.Season = 1;
+  gScenario.Climate = 2;
+  gScenario.Month = 6;
+  gScenario.Year = 85;
+  gScenario.Mission[0] = 3;
+  gScenario.Mission[1] = 0;
+  SeedRandom(3);
+  GenerateMapForRegion(0);
+  // The art of both zooms built first: the redraw that builds art draws it
+  // into the back buffer on the way, kept layers or not.
+  for (int zoom : {3, 2}) {
+    SetZoom(zoom);
+    ViewCellsFromPane(kPaneMapView);
+    CentreView(40, 30, false, 0);
+    DrawMapView(false, 0);
+  }
+  const int c = 40, r = 30;  // a hex in the middle of the view
+  // The colour table in force as each redraw begins (it colours the marked
+  // hexes of the first layers).
+  static uint8_t otherTable[256];
+  for (int i = 0; i < 256; ++i) otherTable[i] = static_cast<uint8_t>(255 - i);
+  static const uint8_t* entry = ColourShiftTable;
+  auto draw = [] {
+    SetColourTranslation(entry);
+    DrawMapView(false, 0);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a ground tile", [&] { gTerrain[c][r] = gTerrain[c + 3][r + 2]; }},
+      {"a field tile", [&] { gField[c][r] = gField[c][r] >= 0 ? kNoTile : gTerrain[c][r]; }},
+      {"a road tile", [&] { gRoad[c + 1][r] = static_cast<TileCode>(24 * kFramesPerTileSet + 3); }},
+      {"marked hexes", [&] {
+         for (int x = c + 4; x < c + 8; ++x) gBlock[x][r - 3].mark = 1;
+       }},
+      {"trees on a hex", [&] { gBlock[c - 1][r].flags ^= kHexTrees; }},
+      {"an edge", [&] { gEdge[c][r + 1].count = 0; }},
+      {"a terrain type", [&] { gTerId[c + 2][r] = gTerId[c + 5][r + 5]; }},
+      {"the shadow colours", [] { ShadowTable[10] = static_cast<uint8_t>(ShadowTable[10] + 1); }},
+      {"the colour table in force", [] { entry = otherTable; }},
+      {"its colours", [] {
+         for (uint8_t& v : otherTable) v = static_cast<uint8_t>(v ^ 0x55);
+       }},
+      {"the hex grid", [] { gPref[kPrefHexSides] = gPref[kPrefHexSides] ? 0 : 1; }},
+      {"a hex outside the view", [] { gTerrain[1][1] = gTerrain[2][2]; }},
+      {"the view", [] { MapViewState.originCol = static_cast<int16_t>(MapViewState.originCol + 1); }},
+      {"the zoom", [] {
+         SetZoom(3);
+         ViewCellsFromPane(kPaneMapView);
+       }},
+  };
+  auto drawnAfresh = [&draw] {
+    ForgetKeptMapLayers();
+    draw();
+    return ViewPixels();
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const std::vector<uint8_t> before = drawnAfresh();
+    draw();
+    EXPECT_EQ(ViewPixels(), before) << "keeping";
+    draw();
+    EXPECT_EQ(ViewPixels(), before) << "copying";
+    change.apply();
+    draw();
+    const std::vector<uint8_t> after = ViewPixels();
+    EXPECT_EQ(after, drawnAfresh()) << "after the change";
+  }
+  SetColourTranslation(ColourShiftTable);
 }
 
 }  // namespace
