@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../tests/support/region_map.h"
 #include "flow/scenario.h"
 #include "forces/oob_loading.h"
 #include "forces/type_caches.h"
@@ -91,22 +92,6 @@ inline void ResetBattleTables() {
   ForgetLoadedOob();
 }
 
-// A generated map of a region at a size, from a fixed seed.
-inline void GenerateBenchMap(int region, int columns, int rows, uint64_t seed) {
-  gMaxX = columns;
-  gMaxY = rows;
-  gScenario.MapRegionCode = static_cast<uint16_t>(region);
-  const int climate = RegionTerrainTable[region][kRegionClimate];
-  gScenario.Season = climate == 0 ? 0 : 1;
-  gScenario.Climate = static_cast<uint8_t>(climate == 1 ? 3 : climate == 0 ? 0 : 2);
-  gScenario.Month = 6;
-  gScenario.Year = 85;
-  gScenario.Mission[0] = 3;
-  gScenario.Mission[1] = 0;
-  SeedRandom(seed);
-  GenerateMapForRegion(0);
-}
-
 // A battle of `units` units of the starter nations 12 and 11, side 0's
 // first as the purchase makes them, each side's made from every unit type
 // its file holds in turn and spread over the whole map in small groups, with
@@ -116,7 +101,7 @@ inline void MakeBenchBattle(int units) {
   ResetBattleTables();
   gScenario.Nation[0] = 12;
   gScenario.Nation[1] = 11;
-  GenerateBenchMap(0, kMapColumns, kMapRows, 7);
+  GenerateRegionMap(0, kMapColumns, kMapRows, 7);
   gScenario.CurrentTurn = 3;
   gScenario.TurnCount = 20;
   uint32_t seed = 99;

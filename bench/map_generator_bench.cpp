@@ -18,7 +18,7 @@ void GenerateRegion(benchmark::State& state) {
     return;
   }
   ResetBattleTables();
-  for (auto _ : state) GenerateBenchMap(region, columns, rows, kSeed);
+  for (auto _ : state) GenerateRegionMap(region, columns, rows, kSeed);
   state.SetItemsProcessed(state.iterations() * columns * rows);
   state.counters["hexes"] = columns * rows;
 }

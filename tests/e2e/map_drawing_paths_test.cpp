@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../support/headless_game.h"
+#include "../support/region_map.h"
 #include "flow/scenario.h"
 #include "platform/gfx.h"
 #include "shell/map_drawing.h"
@@ -43,17 +44,7 @@ void TakeEveryText(const PaneRec*, int, int, const uint8_t*, const char*) {}
 TEST(MapDrawingPaths, KeptArtAndSkippedTextsDrawWhatTheLongWayDraws) {
   HeadlessGame game;
   ASSERT_NO_FATAL_FAILURE(game.Start("map drawing paths"));
-  gMaxX = kMapColumns;
-  gMaxY = kMapRows;
-  gScenario.MapRegionCode = 0;
-  gScenario.Season = 1;
-  gScenario.Climate = 2;
-  gScenario.Month = 6;
-  gScenario.Year = 85;
-  gScenario.Mission[0] = 3;
-  gScenario.Mission[1] = 0;
-  SeedRandom(11);
-  GenerateMapForRegion(0);
+  GenerateRegionMap(0, kMapColumns, kMapRows, 11);  // north German farmland
   // Marked hexes are drawn through the colour table; texts of every length
   // everywhere, one with a line break.
   for (int x = 1; x < gMaxX - 1; x += 7)
@@ -110,17 +101,7 @@ TEST(MapDrawingPaths, KeptArtAndSkippedTextsDrawWhatTheLongWayDraws) {
 TEST(MapDrawingPaths, KeptLayersGiveWayToEveryChange) {
   HeadlessGame game;
   ASSERT_NO_FATAL_FAILURE(game.Start("map drawing paths"));
-  gMaxX = 80;
-  gMaxY = 60;
-  gScenario.MapRegionCode = 0;
-  gScenario.Season = 1;
-  gScenario.Climate = 2;
-  gScenario.Month = 6;
-  gScenario.Year = 85;
-  gScenario.Mission[0] = 3;
-  gScenario.Mission[1] = 0;
-  SeedRandom(3);
-  GenerateMapForRegion(0);
+  GenerateRegionMap(0, 80, 60, 3);
   // The art of both zooms built first: the redraw that builds art draws it
   // into the back buffer on the way, kept layers or not.
   for (int zoom : {3, 2}) {
