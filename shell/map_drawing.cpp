@@ -114,9 +114,9 @@ void DrawUnitArt(int cc, int cr, int code, int facing, int k, int n, int dx, int
   DrawShapeScaled(MapPane(), shapes, frame, x + dx, y + dy, table, a * 10, mirrored ? -scale : scale, scale, 0);
 }
 
-// Set when a pass found a tile set it draws not in memory (or nowhere):
-// loading or building art changes what is in memory, so such a redraw is not
-// kept.
+// Set when a pass found a tile set it draws not in memory (or nowhere, or
+// outside the pool, where nothing tells when it changes): loading or building
+// art changes what is in memory, so such a redraw is not kept.
 bool gArtMissed = false;
 
 // The tile sets one pass over the view has fetched, so that each is looked
@@ -144,6 +144,8 @@ class TileSetMemo {
     }
     generation_ = ArtGeneration();
     sets_[set] = {found, found ? ShapeFrameCount(found) : 0, KeptArtOf(found)};
+    // Only art in the pool is known to stay as it is while its table lives.
+    if (!sets_[set].art) gArtMissed = true;
     tried_[set] = 1;
     return sets_[set];
   }
