@@ -55,6 +55,7 @@ struct TransitionType {
   int16_t level = 0;
   int16_t headOrSelf = 0;  // the kind's level-0 type where it has one
   int16_t tileSet = 0;
+  int16_t headTileSet = 0;  // the tile set of headOrSelf: the edge it makes within its level
 };
 
 const std::array<TransitionType, kTerrainTypes>& TransitionTypes() {
@@ -68,6 +69,7 @@ const std::array<TransitionType, kTerrainTypes>& TransitionTypes() {
       const int head = TerrainValue(type, kTtHead);
       r.headOrSelf = static_cast<int16_t>(head >= 0 ? head : type);
       r.tileSet = static_cast<int16_t>(TileSetOf(type));
+      r.headTileSet = static_cast<int16_t>(TileSetOf(r.headOrSelf));
     }
     return t;
   }();
@@ -160,7 +162,7 @@ void BuildHexTransitions(int col, int row) {
     // Within one level the kind's level-0 art makes the edge; a kind coming
     // down from a higher level shows its own and makes this hex a slope.
     const TransitionType& higher = types[best];
-    const int overlay = higher.level == own.level ? higher.headOrSelf : best;
+    const int overlaySet = higher.level == own.level ? higher.headTileSet : higher.tileSet;
     if (own.level < higher.level) {
       hex->flags |= kHexSlope;
       if (hex->height >= 0) hex->height = static_cast<int16_t>(higher.level * 10 - 5);
@@ -168,7 +170,7 @@ void BuildHexTransitions(int col, int row) {
     // Widest patterns first: two adjacent sides make one pair overlay.
     const SideFrames& frames = FramesForSides()[sides];
     for (int i = 0; i < frames.count; ++i)
-      if (n < kMaxOverlays) edge.tiles[n++] = Code(TileSetOf(overlay), frames.frames[i]);
+      if (n < kMaxOverlays) edge.tiles[n++] = Code(overlaySet, frames.frames[i]);
     for (int d = 0; d < kDirections; ++d)
       if (candidate[d] == best) candidate[d] = -1;
   }

@@ -151,7 +151,6 @@ void ClampMapSize() {
   gMaxY = ClampMapRows(gMaxY);
 }
 
-HexRec* HexAt(int x, int y) { return InMapArray(x, y) ? &gBlock[x][y] : nullptr; }
 
 int HeightLevel(int height) { return std::clamp(height / 10, 0, kMaxHeightLevel); }
 

@@ -82,7 +82,7 @@ inline bool InPlayArea(int x, int y) {
   return x >= 1 && y >= 1 && x < ClampMapColumns(gMaxX) - 1 && y < ClampMapRows(gMaxY) - 1;
 }
 // The hex record of (x, y), or nullptr outside the arrays.
-HexRec* HexAt(int x, int y);
+inline HexRec* HexAt(int x, int y) { return InMapArray(x, y) ? &gBlock[x][y] : nullptr; }
 // Brings gMaxX and gMaxY into range after a load.
 void ClampMapSize();
 // The height level of a height: height / 10, 0 below 0, 15 above 15.
