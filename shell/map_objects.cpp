@@ -1,7 +1,5 @@
 #include "shell/map_objects.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "flow/scenario.h"
@@ -202,18 +200,6 @@ int RecountHexStack(int column, int hexRow) {
     gLoc[u].stackIndex = static_cast<uint8_t>(index++);
     gLoc[u].stackCount = static_cast<uint8_t>(count);
   });
-#ifdef VARN_CHECK_STACK_FILES
-  {
-    const int bound = UnitRowBound();
-    int full = 0;
-    for (int u = 0; u < bound; ++u)
-      if (StandsOn(u, column, hexRow)) ++full;
-    if (full != count) {
-      std::fprintf(stderr, "STACK FILES WRONG at %d,%d: %d filed, %d there\n", column, hexRow, count, full);
-      std::abort();
-    }
-  }
-#endif
   return count;
 }
 
