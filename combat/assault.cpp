@@ -14,3 +14,4 @@ bool IsEngineer(int unit) {
       return false;
   }
 }
+void InfantryAssault(int, int, int) {}
