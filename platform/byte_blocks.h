@@ -9,6 +9,17 @@
 #include <cstdint>
 #include <cstring>
 
+// The first and last sizeof(Word) bytes of n (sizeof(Word) <= n <=
+// 2 * sizeof(Word)), both read before either is written.
+template <typename Word>
+inline void CopyEnds(uint8_t* to, const uint8_t* from, size_t n) {
+  Word a, b;
+  std::memcpy(&a, from, sizeof a);
+  std::memcpy(&b, from + n - sizeof b, sizeof b);
+  std::memcpy(to, &a, sizeof a);
+  std::memcpy(to + n - sizeof b, &b, sizeof b);
+}
+
 inline void CopyBytes(uint8_t* to, const uint8_t* from, size_t n) {
   // Each block is read before any is written, so that the two of a size may
   // overlap.
@@ -16,23 +27,11 @@ inline void CopyBytes(uint8_t* to, const uint8_t* from, size_t n) {
     for (size_t k = 0; k + 16 < n; k += 16) std::memcpy(to + k, from + k, 16);
     std::memcpy(to + n - 16, from + n - 16, 16);
   } else if (n >= 8) {
-    uint64_t a, b;
-    std::memcpy(&a, from, 8);
-    std::memcpy(&b, from + n - 8, 8);
-    std::memcpy(to, &a, 8);
-    std::memcpy(to + n - 8, &b, 8);
+    CopyEnds<uint64_t>(to, from, n);
   } else if (n >= 4) {
-    uint32_t a, b;
-    std::memcpy(&a, from, 4);
-    std::memcpy(&b, from + n - 4, 4);
-    std::memcpy(to, &a, 4);
-    std::memcpy(to + n - 4, &b, 4);
+    CopyEnds<uint32_t>(to, from, n);
   } else if (n >= 2) {
-    uint16_t a, b;
-    std::memcpy(&a, from, 2);
-    std::memcpy(&b, from + n - 2, 2);
-    std::memcpy(to, &a, 2);
-    std::memcpy(to + n - 2, &b, 2);
+    CopyEnds<uint16_t>(to, from, n);
   } else if (n == 1) {
     *to = *from;
   }
