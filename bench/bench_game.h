@@ -80,6 +80,9 @@ inline bool StartBenchGame() {
     ZoomArtWait = [](uint32_t) {};
     return true;
   }();
+  // The presentation benchmark sets modes of its own sizes; the game's
+  // frames are shown through a texture of the game's layout.
+  if (up) SetDisplayMode(gScreen.width, gScreen.height, 8, 1, 1);
   return up;
 }
 

@@ -198,6 +198,9 @@ void PresentShown() {
   }
   MarkPalettePresented();
   if (!s.renderer || !s.texture || !s.shown.pixels) return;
+  // The texture has the mode's size: a frame of another size flipped under
+  // that mode would be converted past its rows or its end.
+  if (s.shown.width != s.displayWidth || s.shown.height != s.displayHeight) return;
   void* texPixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(s.texture, nullptr, &texPixels, &pitch) != 0) return;
