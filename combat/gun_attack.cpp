@@ -24,7 +24,7 @@
 #include "saves/recorder.h"
 #include "saves/tables.h"
 #include "screens/experience_gains.h"
-#include "screens/fire_screen_links.h"
+#include "screens/unit_info_screen.h"
 #include "screens/tables.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
@@ -282,7 +282,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
   }
   g.distance = RangeInHexes(g.originColumn, g.originRow, gLoc[target].column, gLoc[target].row);
   if (g.distance >= t.fireRange) t.fireRange = static_cast<uint8_t>(std::min(g.distance + 1, 255));
-  if (OpFireFilters[target].on) WidenOpFireFilter(target, firer, g.distance, weaponRow);
+  if (OpFireFilters[target].Filtered) WidenOpFireFilter(target, firer, g.distance, weaponRow);
   if (g.distance < 4 && g.warhead > 5) g.warhead = g.warhead * 3 / 2;
 
   // The chance is worked out for the round chosen above (a slot without a
@@ -331,7 +331,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
     SuppressReadyUnit(target, RandomBelow(2) + 1);
     if (g.distance < 3) SuppressReadyUnit(target, RandomBelow(2) + 1);
   }
-  if (IsStrikeAircraftClass(f.unitClass)) SuppressReadyUnit(target, RandomFrom1(6) + 2);
+  if (IsAttackRunClass(f.unitClass)) SuppressReadyUnit(target, RandomFrom1(6) + 2);
   if (wc == kWeaponMinelet) return;
   if (hits > 0) {
     AddSuppression(target, hits + 2);

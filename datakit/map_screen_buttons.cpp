@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datakit/button_art.h"
+#include "datakit/deploy_screen_buttons.h"
 
 namespace {
 
@@ -269,6 +270,11 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {445, PaintDisc},
       {455, PaintFind},
       {485, PaintExit},
+      // The fire-mission list: unit data, bombard, smoke, cancel.
+      {505, PaintBook},
+      {525, PaintBombard},
+      {530, PaintSmoke},
+      {535, PaintCross},
       {700, PaintQuestion},
       {750, PaintPreviousUnit},
       {755, PaintNextUnit},
@@ -296,5 +302,6 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {910, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 2); }},
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
+  for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   return f.Take();
 }

@@ -6,10 +6,6 @@
 
 #include "screens/tables.h"
 
-// The technical data sheet of a unit type of the loaded order of battle,
-// until a key or a click.
-// Stand-in: the sheet alone on a cleared screen, without the screen's buttons.
-void ShowUnitDataSheet(int unitSlot, int nation);
 // The pages of a formation's unit notes until the player leaves.
 // Stand-in: each page until a key or a click, without the screen's buttons.
 void FormationTextScreen(int nation, int formationSlot);
@@ -19,34 +15,12 @@ void EncyclopaediaScreen();
 // The preferences screen.
 // Stand-in: returns at once.
 void PreferencesScreen(int a, int b);
-// The deployment map screen; mode 2 is the map view of the purchase.
-// Stand-in: returns at once.
-void DeployMapScreen(int mode);
-
 // The mission screen of a unit: with mode 1 bombardment, airborne and
 // spotter missions; with mode 0 the pick of a visible hex for area fire or
 // smoke, giving its hex distance (2000 when the player leaves).
 // Stand-in: picks nothing; gives 2000 in mode 0 and 0 otherwise.
 int MissionScreen(int unit, int mode);
-// The unit information screen; true when it changed what the map shows.
-// Stand-in: shows nothing and gives false.
-bool UnitInfoScreen(int unit);
-// The unit seeks cover on its hex.
-// Stand-in: does nothing.
-void TakeCover(int unit, int mode);
 // The formation screen of a formation; gives the formation shown last and
 // may set LastSelectedUnit to the unit the player wants to go to.
 // Stand-in: returns the formation at once.
 int FormationScreen(int formation);
-// The op-fire filter screen of a unit.
-// Stand-in: returns at once.
-void OpFireFilterScreen(int unit);
-// Marks every hex the unit cannot see (the mark byte 1).
-// Stand-in: marks nothing.
-void MarkHexesOutOfSight(int unit);
-// The fire range screen of a unit.
-// Stand-in: returns at once; the range stays.
-void FireRangeScreen(int unit);
-// The unit roster of the side; gives the unit chosen, -1 none.
-// Stand-in: chooses nothing (-1).
-int UnitRosterScreen(int side, int mode);

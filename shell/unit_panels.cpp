@@ -24,6 +24,7 @@
 #include "platform/window.h"
 #include "saves/data_files.h"
 #include "screens/battle_screen_links.h"
+#include "screens/unit_data_sheet.h"
 #include "screens/target_screen.h"
 #include "screens/unit_helpers.h"
 #include "screens/opfire.h"
@@ -218,7 +219,7 @@ void DrawUnitStatusPanel(int unit, int update) {
       else
         PrintAtCursor("*");
     }
-    if (OpFireFilters[unit].on) {
+    if (OpFireFilters[unit].Filtered) {
       Ink(14);
       PrintAt(300, 4, "RANGE: - Filtered");
       Ink(13);
