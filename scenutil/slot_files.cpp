@@ -68,16 +68,18 @@ bool RenameGameFile(const std::string& from, const std::string& to) {
 }
 
 // Makes the target's files the source's, the source kept (copy) or not
-// (move); false on the first step that fails.
+// (move); false on the first step that fails. Each file goes over the
+// target's in one step, so a failed step leaves that target file whole; a
+// briefing the source lacks is removed from the target last.
 bool TransferSlotFiles(const std::vector<KeptFile>& source, const std::vector<KeptFile>& target, bool move) {
-  for (const KeptFile& file : target)
-    if (file.existed && !RemoveGameFile(file.name)) return false;
   for (size_t i = 0; i < source.size(); ++i) {
     if (!source[i].existed) continue;
     const bool ok = move ? RenameGameFile(source[i].name, target[i].name)
                          : ReplaceGameFile(target[i].name, source[i].bytes.data(), source[i].bytes.size());
     if (!ok) return false;
   }
+  for (size_t i = 0; i < source.size(); ++i)
+    if (!source[i].existed && target[i].existed && !RemoveGameFile(target[i].name)) return false;
   return true;
 }
 

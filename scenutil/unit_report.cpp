@@ -183,8 +183,9 @@ bool IsProblemClass(int unitClass) {
 }
 
 bool IsOobTypeEmpty(int nation, int slot) {
-  const bool readable = nation >= 0 && nation <= 99 && slot >= 0 && slot < kObatUnitSlots && LoadOobFile(nation);
-  const bool empty = !readable || OobUnits[slot].name.empty();
+  const uint8_t* image =
+      nation >= 0 && nation <= 99 && slot >= 0 && slot < kObatUnitSlots ? LoadOobFile(nation) : nullptr;
+  const bool empty = !image || ObatName(image, ObatUnitColumns::kName, slot).empty();
   if (empty) gFixer.problemFound = true;
   return empty;
 }

@@ -15,6 +15,7 @@
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "forces/oob_loading.h"
+#include "forces/unit_creation.h"
 #include "forces/unit_tables.h"
 #include "oobfiles/obat_image.h"
 #include "platform/gamepath.h"
@@ -27,15 +28,20 @@
 #include "shell/startup.h"
 #include "shell/tables.h"
 
-// The first unit type of nation 12's order of battle.
+// The first unit type of nation 12's order of battle with a weapon in its
+// first slot.
 inline int FirstTypeSlot() {
-  if (!LoadOobFile(12)) return -1;
+  const uint8_t* image = LoadOobFile(12);
+  if (!image) return -1;
   for (int slot = 0; slot < kObatUnitSlots; ++slot)
-    if (!OobUnits[slot].name.empty()) return slot;
+    if (!ObatName(image, ObatUnitColumns::kName, slot).empty() && OobByte(ObatUnitColumns::kWeapons, slot, kObatUnitSlots, 4, 0))
+      return slot;
   return -1;
 }
 
-inline void PutUnit(int n, const char* name, int side, int nation, int weapon, int he, int ap) {
+inline const char* const kUnitNames[8] = {"Alpha Squad", "Bravo Team", "Delta Empty", "", "Fox Odd", "", "", "Charlie Squad"};
+
+inline void PutUnit(int n, const char* name, int side, int nation) {
   UnitRec& unit = gUnit[n];
   std::memset(&unit, 0, sizeof unit);
   std::strncpy(unit.name, name, sizeof unit.name - 1);
@@ -43,23 +49,10 @@ inline void PutUnit(int n, const char* name, int side, int nation, int weapon, i
   unit.side = static_cast<uint8_t>(side);
   unit.nation = static_cast<uint8_t>(nation);
   unit.oobSlot = static_cast<uint16_t>(FirstTypeSlot());
-  unit.weapons[0] = static_cast<int16_t>(weapon);
-  for (int s = 1; s < 4; ++s) unit.weapons[s] = -1;
-  unit.rounds[0][kAmmoHe] = static_cast<uint8_t>(he);
-  unit.rounds[0][kAmmoAp] = static_cast<uint8_t>(ap);
-  unit.men = 10;
-  unit.experience = 60;
-  unit.morale = 70;
-  unit.icon = 100;
+  for (int s = 0; s < 4; ++s) unit.weapons[s] = -1;
   unit.formation = 0;
-  unit.typeRow = -1;
-  unit.leader = -1;
-  unit.carrier = -1;
-  unit.crewLink = -1;
-  unit.nextPassenger = -1;
-  unit.orderWord = -1;
-  unit.spotter = -1;
-  unit.computerLink = -1;
+  unit.typeRow = unit.leader = unit.carrier = unit.crewLink = unit.nextPassenger = -1;
+  unit.orderWord = unit.spotter = unit.computerLink = -1;
 }
 
 inline void PutWeapon(int row, const char* name, int heKill, int apPen, int heatPen) {
@@ -95,26 +88,33 @@ struct ScenarioFolder : ::testing::Test {
     std::filesystem::remove_all(folder.path() / "scenarios");
     SetUp();
   }
+  // Units of nation 12's first armed type with their type's weapons and
+  // rounds; the problem scenario empties one unit's rounds (a named weapon
+  // without any) and gives one a nation past the tables.
   static void WriteScenario(int slot, const char* title, bool problems) {
     for (UnitRec& unit : gUnit) unit.inPlay = 0;
-    PutWeapon(1, "Rifle", 5, 0, 0);
-    PutWeapon(2, "Cannon", 20, 30, 10);
-    PutWeapon(3, "", 0, 0, 0);
-    PutWeapon(4, "Rocket", 0, 222, 0);
     gScenario.Month = 6;
     gScenario.Year = 105;
     gScenario.TurnCount = 20;
-    // A battle under way: its units keep the weapons they carry instead of
-    // taking their types' again, so the weapon data decides alone.
-    gScenario.CurrentTurn = 1;
-    PutUnit(0, "Alpha Squad", 0, 12, 1, 5, 0);
-    PutUnit(1, "Bravo Tank", 1, 44, 2, 5, 5);
-    PutUnit(7, "Charlie Squad", 0, 12, 1, 3, 0);
+    PutUnit(0, "Alpha Squad", 0, 12);
+    PutUnit(1, "Bravo Team", 1, 12);
+    PutUnit(7, "Charlie Squad", 0, 12);
     if (problems) {
-      PutUnit(2, "Delta Empty", 0, 12, 1, 0, 0);   // a named weapon without rounds
-      PutUnit(3, "Echo Ghost", 0, 12, 3, 4, 0);    // rounds for a weapon without a name
-      PutUnit(4, "Fox Rocket", 1, 44, 4, 0, 3);    // AP rounds, AP 222 without HEAT
-      PutUnit(6, "Golf Far", 1, 44, 700, 0, 0);    // a row past the weapon table
+      PutUnit(2, "Delta Empty", 0, 12);
+      PutUnit(4, "Fox Odd", 1, 12);
+    }
+    for (int n = 0; n < kUnitRows; ++n)
+      if (gUnit[n].inPlay) ASSERT_TRUE(ApplyUnitType(n, true, true));
+    for (int n = 0; n < kUnitRows; ++n)
+      if (gUnit[n].inPlay) {
+        // The names and ratings the tests look for, over the type's.
+        std::strcpy(gUnit[n].name, kUnitNames[n]);
+        gUnit[n].experience = 60;
+        gUnit[n].morale = 70;
+        gUnit[n].men = 10;
+      }
+    if (problems) {
+      std::memset(gUnit[2].rounds, 0, sizeof gUnit[2].rounds);
       gUnit[1].nation = 150;
     }
     ASSERT_TRUE(WriteSaveFile(kSaveKindScenario, slot, 0, nullptr));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "scenario_fixture.h"
 #include "scenutil/slot_files.h"
@@ -86,7 +87,9 @@ TEST_F(Slots, DeleteMoveAndCopyKeepEverySlotWhole) {
     files += entry.path().filename().string().rfind("qxscn005", 0) == 0 ||
              entry.path().filename().string().rfind("QXSCN005", 0) == 0;
   EXPECT_EQ(files, 3);
-  EXPECT_EQ(folder.Read("scenarios/qxscn005.txt"), "A briefing.\r\n");
+  std::vector<uint8_t> briefing;
+  ASSERT_TRUE(ReadGameFileBytes("scenarios/qxscn005.txt", &briefing));
+  EXPECT_EQ(std::string(briefing.begin(), briefing.end()), "A briefing.\r\n");
 }
 
 TEST_F(Slots, DeleteRemovesTheCompanionsOnlyWithTheContainer) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "flow/tables.h"
@@ -22,15 +24,13 @@ ReportGrid LoadedReport(int slot) {
 
 TEST_F(Report, LoadFillsEveryRowAndTheScenarioLabels) {
   const ReportGrid grid = LoadedReport(3);
-  for (int n : {0, 1, 7}) { std::printf("DBG %d w %d %d %d %d r %d %d oob %d type %d\n", n, gUnit[n].weapons[0], gUnit[n].weapons[1], gUnit[n].weapons[2], gUnit[n].weapons[3], gUnit[n].rounds[0][0], gUnit[n].rounds[0][1], gUnit[n].oobSlot, gUnit[n].typeRow); }
-  for (int w = 1; w < 5; ++w) std::printf("DBG W%d '%s' %d\n", w, WeaponTable[w].name, WeaponTable[w].kill[0]);
   EXPECT_EQ(gFixer.loadedSlot, 3);
   EXPECT_EQ(grid[0][kColName], "Name*");
   EXPECT_EQ(grid[0][kColFormLeader], "Form Leader? ");
   EXPECT_EQ(grid[1][kColUnit], "0");
   EXPECT_EQ(grid[1][kColName], "Alpha Squad");
   EXPECT_EQ(grid[2][kColPlayer], "1");
-  EXPECT_EQ(grid[2][kColNation], NationShortNames[44]);
+  EXPECT_EQ(grid[2][kColNation], NationShortNames[12]);
   EXPECT_EQ(grid[3][kColUnit], "2");
   EXPECT_EQ(grid[3][kColName], " - INACTIVE - ");
   EXPECT_EQ(grid[3][kColPlayer], "");
@@ -48,47 +48,77 @@ TEST_F(Report, LoadFillsEveryRowAndTheScenarioLabels) {
   EXPECT_FALSE(LoadScenarioSlot(-1));
 }
 
-TEST_F(Report, ProblemRulesMarkWeaponsAndAmmunition) {
-  const ReportGrid grid = LoadedReport(5);
-  EXPECT_TRUE(gFixer.problemFound);
-  struct Case {
-    int unit;
-    const char* text;
-    int weapon;       // weapon problem of slot 0
-    int ammoKind;     // -1 none
-  };
-  const Case cases[] = {
-      {0, "No", -1, -1},
-      {1, "No", -1, -1},                       // AP rounds for a gun with AP penetration
-      {2, "Yes - Wpn ", 1, -1},                // named weapon, no rounds
-      {3, "Yes - Wpn + Ammo", 3, kAmmoHe},     // rounds for an unnamed weapon (no HE kill either)
-      {4, "Yes - Ammo ", -1, kAmmoAp},         // AP 222 without HEAT
-      {6, "Yes - Wpn ", 700, -1},              // past the table: a problem, not read
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.unit);
-    EXPECT_EQ(grid[c.unit + 1][kColProblem], c.text);
-    EXPECT_EQ(gFixer.weaponProblem[c.unit][0], c.weapon);
-    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(gFixer.ammoProblem[c.unit][0][kind], kind == c.ammoKind);
-  }
-  // The same rocket fired by a fighter-bomber is no problem.
-  gUnit[4].unitClass = 44;
-  FindProblemUnits();
-  EXPECT_EQ(gFixer.ammoProblem[4][0][kAmmoAp], 0);
-  for (int c : {44, 214, 215, 223}) EXPECT_TRUE(IsProblemClass(c));
-  EXPECT_FALSE(IsProblemClass(45));
+// One weapon in slot 0 of a unit, with HE and AP rounds.
+void Arm(int n, int weapon, int he, int ap, int unitClass = 0) {
+  UnitRec& unit = gUnit[n];
+  unit.inPlay = 1;
+  unit.nation = 12;
+  unit.oobSlot = static_cast<uint16_t>(FirstTypeSlot());
+  unit.unitClass = static_cast<uint8_t>(unitClass);
+  for (int s = 0; s < 4; ++s) unit.weapons[s] = -1;
+  std::memset(unit.rounds, 0, sizeof unit.rounds);
+  unit.weapons[0] = static_cast<int16_t>(weapon);
+  unit.rounds[0][kAmmoHe] = static_cast<uint8_t>(he);
+  unit.rounds[0][kAmmoAp] = static_cast<uint8_t>(ap);
+}
 
+TEST_F(Report, ProblemRulesMarkWeaponsAndAmmunition) {
+  ReportGrid grid = LoadedReport(5);
+  EXPECT_TRUE(gFixer.problemFound);
+  EXPECT_EQ(grid[3][kColProblem], "Yes - Wpn ");  // the unit without rounds
+  EXPECT_EQ(grid[1][kColProblem], "No");
   // A nation above 99 shows as stored, then counts as nation 0.
   EXPECT_EQ(grid[2][kColOob], "150");
   EXPECT_EQ(grid[2][kColNation], NationShortNames[0]);
   EXPECT_EQ(+gUnit[1].nation, 0);
 
+  PutWeapon(401, "Rifle", 5, 0, 0);
+  PutWeapon(402, "Cannon", 20, 30, 10);
+  PutWeapon(403, "", 0, 0, 0);
+  PutWeapon(404, "Rocket", 5, 222, 0);
+  struct Case {
+    int weapon, he, ap, unitClass;
+    int weaponProblem;  // of slot 0
+    int ammoKind;       // -1 none
+    const char* text;
+  };
+  const Case cases[] = {
+      {401, 5, 0, 0, -1, -1, "No"},
+      {402, 5, 5, 0, -1, -1, "No"},                  // AP rounds for a gun that pierces
+      {401, 0, 0, 0, 401, -1, "Yes - Wpn "},         // named weapon, no rounds
+      {403, 4, 0, 0, 403, kAmmoHe, "Yes - Wpn + Ammo"},  // rounds for an unnamed weapon
+      {401, 5, 3, 0, -1, kAmmoAp, "Yes - Ammo "},    // AP rounds for a small arm
+      {404, 0, 3, 0, -1, kAmmoAp, "Yes - Ammo "},    // AP 222 without HEAT
+      {404, 0, 3, 44, -1, -1, "No"},                 // ... fired by a fighter-bomber
+      {700, 0, 0, 0, 700, -1, "Yes - Wpn "},         // past the table: a problem, not read
+      {0, 9, 9, 0, -1, -1, "No"},                    // row 0 is never examined
+  };
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) Arm(10 + i, cases[i].weapon, cases[i].he, cases[i].ap, cases[i].unitClass);
+  FillUnitReport(&grid);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(gFixer.weaponProblem[10 + i][0], c.weaponProblem);
+    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(gFixer.ammoProblem[10 + i][0][kind], kind == c.ammoKind);
+    EXPECT_EQ(grid[11 + i][kColProblem], c.text);
+  }
+  for (int c : {44, 214, 215, 223}) EXPECT_TRUE(IsProblemClass(c));
+  EXPECT_FALSE(IsProblemClass(45));
+
   const std::vector<std::string> lines = ProblemListLines(grid, "Broken Patrol");
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "Broken Patrol");
-  EXPECT_EQ(lines[3], "002 - Delta Empty - OOB 12 " + std::string(NationShortNames[12]) + "  (OOB Index " + std::to_string(FirstTypeSlot()) + ") [Weapon slot 1 = 1]");
-  EXPECT_NE(lines[4].find("[Weapon slot 1 = 3] <Slot 1 bad HE Ammo>"), std::string::npos);
-  EXPECT_NE(lines[5].find("<Slot 1 bad AP Ammo>"), std::string::npos);
+  EXPECT_EQ(lines[1], "===========================");
+  // The unit whose nation was past the tables now has nation 0, whose order
+  // of battle the starter folder lacks: its type counts as empty.
+  EXPECT_EQ(lines[3], "001 - Bravo Team - OOB 0 " + std::string(NationShortNames[0]) + "  (OOB Index " +
+                          std::to_string(FirstTypeSlot()) + ")");
+  EXPECT_EQ(lines[4].rfind("002 - Delta Empty - OOB 12 " + std::string(NationShortNames[12]) + "  (OOB Index ", 0), 0u);
+  EXPECT_NE(lines[6].find(") [Weapon slot 1 = 403] <Slot 1 bad HE Ammo>"), std::string::npos);
+  EXPECT_NE(lines[7].find(") <Slot 1 bad AP Ammo>"), std::string::npos);
+  const std::string path = (folder.path() / "list.txt").string();
+  ASSERT_TRUE(WriteProblemList(path, {"a", "b"}));
+  EXPECT_EQ(folder.Read("list.txt"), "a\r\nb\r\n");
 }
 
 TEST_F(Report, UnreadableOrderOfBattleCountsAsEmpty) {
