@@ -16,6 +16,7 @@
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"
 #include "saves/tables.h"
+#include "scenutil/formation_editor.h"
 #include "scenutil/slot_files.h"
 #include "scenutil/text_fields.h"
 #include "flow/tables.h"
@@ -243,18 +244,9 @@ void WriteScenarioTitle(int slot, const std::string& title) {
 }
 
 int SearchUnitName(const ReportGrid& grid, const std::string& text) {
-  const std::string wanted = LowerLatin(TrimSpaces(text));
-  if (wanted.empty()) return -1;
-  const int start = gFixer.nameSearchPosition;
-  auto matches = [&](int n) {
-    gFixer.nameSearchPosition = n;
-    return LowerLatin(grid[n + 1][kColName]).find(wanted) != std::string::npos;
-  };
-  for (int n = start + 1; n < kUnitRows; ++n)
-    if (matches(n)) return n;
-  for (int n = 0; n < start; ++n)
-    if (matches(n)) return n;
-  return -1;
+  std::vector<std::string> names(kUnitRows);
+  for (int n = 0; n < kUnitRows; ++n) names[n] = grid[n + 1][kColName];
+  return SearchNames(names, text, &gFixer.nameSearchPosition);
 }
 
 std::vector<std::string> ProblemListLines(const ReportGrid& grid, const std::string& loadedTitle) {
