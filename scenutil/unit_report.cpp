@@ -13,6 +13,7 @@
 #include "forces/unit_tables.h"
 #include "oobfiles/obat_image.h"
 #include "oobfiles/unit_names.h"
+#include "platform/gamepath.h"
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"
 #include "saves/tables.h"
@@ -173,6 +174,8 @@ const char* ReportEditMask(const std::string& title) {
 bool LoadScenarioSlot(int slot) {
   gFixer.loadedSlot = -1;
   if (slot < 0 || slot >= kScenarioSlots) return false;
+  // An empty slot is no error worth a word: the load just fails.
+  if (!GameFileExists(ScenarioDataName(slot))) return false;
   if (!ReadSaveFile(kSaveKindScenario, slot, 0, nullptr)) return false;
   PrepareUnitsForPlay();
   gFixer.loadedSlot = slot;
