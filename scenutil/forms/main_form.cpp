@@ -12,6 +12,7 @@
 #include "flow/tables.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
+#include "scenutil/forms/scenario_dialogs.h"
 #include "scenutil/forms/scenutil_support.h"
 #include "scenutil/slot_files.h"
 
@@ -120,6 +121,12 @@ TFormScenutilMain::TFormScenutilMain() {
   problemList = new TFormListProblemUnits(this);
   problemList->lines = [this] { return ProblemListLines(report, ToLatin(LabelLoaded->text())); };
   errorList = new TFormScenErrorList(this);
+  renationalise = new TFormRenationalise(this);
+  renameUnits = new TFormScenRenameUnits(this);
+  scenarioData = new TFormScenarioData(this);
+  connect(SpeedButtonEdit, &QPushButton::clicked, this, [this] { SpeedButtonEditClick(); });
+  connect(SpeedButtonRename, &QPushButton::clicked, this, [this] { SpeedButtonRenameClick(); });
+  connect(SpeedButtonScenariodata, &QPushButton::clicked, this, [this] { scenarioData->exec(); });
   LabelProblem->hide();
   SpeedButtonproblemList->hide();
   // Alt+A and Alt+T act whatever control has the focus.
@@ -390,6 +397,30 @@ void TFormScenutilMain::ReadReportBack() {
       if (QTableWidgetItem* item = StringGridReport->item(r - 1, c)) report[r][c] = ToLatin(item->text());
 }
 
+void TFormScenutilMain::RefillReport() {
+  SetReportHeaders();
+  FillUnitReport(&report);
+  ShowReport();
+  LabelProblem->setVisible(gFixer.problemFound);
+  SpeedButtonproblemList->setVisible(gFixer.problemFound);
+}
+
+void TFormScenutilMain::SpeedButtonEditClick() {
+  if (renationalise->exec() != QDialog::Accepted) return;
+  ApplyNationChange(renationalise->Values());
+  RefillReport();
+}
+
+void TFormScenutilMain::SpeedButtonRenameClick() {
+  if (renameUnits->exec() != QDialog::Accepted) return;
+  std::string target = ToLatin(renameUnits->EditTargetName->text());
+  std::string name = ToLatin(renameUnits->EditNewName->text());
+  RenameUnits(&target, &name);
+  renameUnits->EditTargetName->setText(Latin(target));
+  renameUnits->EditNewName->setText(Latin(name));
+  RefillReport();
+}
+
 void TFormScenutilMain::ButtonTestClick() {
   QListWidgetItem* item = ListBoxScennames->currentItem();
   if (!item) return;
@@ -397,10 +428,7 @@ void TFormScenutilMain::ButtonTestClick() {
   const int slot = ListBoxScennames->row(item);
   if (LoadScenarioSlot(slot)) {
     LabelLoaded->setText(item->text());
-    FillUnitReport(&report);
-    ShowReport();
-    LabelProblem->setVisible(gFixer.problemFound);
-    SpeedButtonproblemList->setVisible(gFixer.problemFound);
+    RefillReport();
     EnableFixerButtons(true);
     LabelNat1Name->setText(NationShortNames[gScenario.Nation[0] % 100]);
     LabelNat2Name->setText(NationShortNames[gScenario.Nation[1] % 100]);

@@ -16,6 +16,10 @@
 
 #include "scenutil/unit_report.h"
 
+class TFormRenationalise;
+class TFormScenRenameUnits;
+class TFormScenarioData;
+
 class TFormListProblemUnits : public QWidget {
   Q_OBJECT
  public:
@@ -70,6 +74,9 @@ class TFormScenutilMain : public QWidget {
       *SpeedButtonIconSearch, *SpeedButtonRandomLeaders, *SpeedButtonCUD, *SpeedButtonSave;
 
   TFormListProblemUnits* problemList;
+  TFormRenationalise* renationalise;
+  TFormScenRenameUnits* renameUnits;
+  TFormScenarioData* scenarioData;
   TFormScenErrorList* errorList;
 
   int sourceSlot = -1, targetSlot = -1;
@@ -82,6 +89,10 @@ class TFormScenutilMain : public QWidget {
   void SpeedButton1Click();
   void ScanAllScenarios();
   void SetReportHeaders();
+  // The report made anew from the tables, with the problem marks.
+  void RefillReport();
+  void SpeedButtonEditClick();
+  void SpeedButtonRenameClick();
   void ShowReport();
   void ReadReportBack();
   void SelectTitle(int slot);

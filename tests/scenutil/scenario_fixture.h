@@ -64,6 +64,14 @@ inline void PutWeapon(int row, const char* name, int heKill, int apPen, int heat
   weapon.penetration[kAmmoHeat] = static_cast<uint8_t>(heatPen);
 }
 
+// The slot loaded into the tables and its report filled.
+inline ReportGrid LoadedReport(int slot) {
+  ReportGrid grid = EmptyReport();
+  EXPECT_TRUE(LoadScenarioSlot(slot));
+  FillUnitReport(&grid);
+  return grid;
+}
+
 struct ScenarioFolder : ::testing::Test {
   TempGameFolder folder;
   void SetUp() override {

@@ -17,15 +17,8 @@ namespace {
 
 using Change = ScenarioFolder;
 
-ReportGrid Loaded(int slot) {
-  ReportGrid grid = EmptyReport();
-  EXPECT_TRUE(LoadScenarioSlot(slot));
-  FillUnitReport(&grid);
-  return grid;
-}
-
 TEST_F(Change, ListsOfferThePlayersUnitsAndTypesInService) {
-  const ReportGrid grid = Loaded(5);
+  const ReportGrid grid = LoadedReport(5);
   gScenario.Nation[0] = 12;
   UnitChangeLists lists = FillUnitLists(0, false, false, grid);
   ASSERT_EQ(lists.unitLines.size(), 1000u);
@@ -54,7 +47,7 @@ TEST_F(Change, ListsOfferThePlayersUnitsAndTypesInService) {
 }
 
 TEST_F(Change, RebuildKeepsSideRatingsAndAskedNameAndSpends) {
-  ReportGrid grid = Loaded(5);
+  ReportGrid grid = LoadedReport(5);
   gScenario.Nation[0] = 12;
   const UnitChangeLists lists = FillUnitLists(0, false, false, grid);
   ASSERT_GE(lists.typeSlots.size(), 2u);
@@ -84,7 +77,7 @@ TEST_F(Change, RebuildKeepsSideRatingsAndAskedNameAndSpends) {
 }
 
 TEST_F(Change, IconsAreFoundAndReplacedByKind) {
-  ReportGrid grid = Loaded(3);
+  ReportGrid grid = LoadedReport(3);
   for (int n : {0, 1, 7}) {
     gUnit[n].icon = 40;
     gUnit[n].desertIcon = 41;
@@ -106,7 +99,7 @@ TEST_F(Change, IconsAreFoundAndReplacedByKind) {
 }
 
 TEST_F(Change, RatingsStayWithinEachLimit) {
-  Loaded(3);
+  LoadedReport(3);
   gLeader[0].inUse = 1;
   gLeader[0].nation = 12;
   std::array<RatingGroup, kRatingKinds> groups;

@@ -15,13 +15,6 @@ namespace {
 
 using Report = ScenarioFolder;
 
-ReportGrid LoadedReport(int slot) {
-  ReportGrid grid = EmptyReport();
-  EXPECT_TRUE(LoadScenarioSlot(slot));
-  FillUnitReport(&grid);
-  return grid;
-}
-
 TEST_F(Report, LoadFillsEveryRowAndTheScenarioLabels) {
   const ReportGrid grid = LoadedReport(3);
   EXPECT_EQ(gFixer.loadedSlot, 3);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QTabBar>
+#include <QTimer>
+#include <functional>
 #include <QtTest>
 #include <cstring>
 #include <deque>
@@ -21,6 +23,7 @@
 #include "saves/save_container.h"
 #include "saves/game_loading.h"
 #include "scenutil/forms/main_form.h"
+#include "scenutil/forms/scenario_dialogs.h"
 #include "scenutil/forms/scenutil_app.h"
 #include "scenutil/forms/scenutil_support.h"
 #include "scenutil/slot_files.h"
@@ -39,6 +42,20 @@ void Shot(QWidget* w, const char* name) {
 }
 
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// Runs `act` on the modal dialog as soon as one is open.
+void WhenModal(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    timer->stop();
+    timer->deleteLater();
+    act(w);
+  });
+  timer->start();
+}
 
 void ClickItem(QTreeWidget* list, int row) {
   QTreeWidgetItem* item = list->topLevelItem(row);
@@ -217,6 +234,57 @@ class ScenutilFormsTest : public QObject {
     QCOMPARE(int(gUnit[1].edited), 1);
     QCOMPARE(int(gUnit[2].morale), 70);
     QVERIFY(LoadScenarioForPlay(3));
+  }
+
+  void changesTheScenarioThroughItsDialogs() {
+    ClickLine(main_->ListBoxScennames, 3);
+    Click(main_->ButtonTest);
+    QTableWidget* grid = main_->StringGridReport;
+    WhenModal([this](QWidget* w) {
+      auto* d = static_cast<TFormScenarioData*>(w);
+      QCOMPARE(d->UpDownScenYear->value(), 85);
+      QCOMPARE(d->EditEndTurn->text(), QString("20"));
+      d->MemoScenText->setPlainText("Hold the bridge.\nAt all costs.");
+      d->BitBtnsaveScenText->click();
+      d->EditEndTurn->setText("300");
+      d->EditScenLocName->setText("Rhine Crossing Point North");
+      d->ButtonCancel->click();  // both map sides 0: refused
+      QVERIFY(d->isVisible());
+      QCOMPARE(messages_.back(), QString("Map sides are the same - cannot close!"));
+      d->UpDownp2mapSide->setValue(1);
+      Shot(d, "scenario-data.png");
+      d->ButtonCancel->click();
+    });
+    Click(main_->SpeedButtonScenariodata);
+    QCOMPARE(int(gScenario.TurnCount), 90);
+    QCOMPARE(std::string(gScenario.LocationName), std::string("Rhine Crossing "));
+    QCOMPARE(int(gScenario.HomeEdge[1]), 1);
+    QFile briefing(QString::fromStdString((game_ / "scenarios/qxscn003.txt").string()));
+    QVERIFY(briefing.open(QIODevice::ReadOnly));
+    QCOMPARE(briefing.readAll(), QByteArray("Hold the bridge.\r\nAt all costs.\r\n"));
+
+    WhenModal([](QWidget* w) {
+      auto* d = static_cast<TFormRenationalise*>(w);
+      d->UpDown2->setValue(12);
+      d->UpDown1->setValue(13);
+      d->CheckBoxChangeVictoryHexes->setChecked(false);
+      Shot(d, "nation-change.png");
+      d->ButtonOK->click();
+    });
+    Click(main_->SpeedButtonEdit);
+    QCOMPARE(grid->item(0, kColOob)->text(), QString("13"));
+    QCOMPARE(int(gScenario.Nation[0]), 12);
+
+    WhenModal([](QWidget* w) {
+      auto* d = static_cast<TFormScenRenameUnits*>(w);
+      d->EditTargetName->setText("  bravo TEAM ");
+      d->EditNewName->setText("Hammer");
+      Shot(d, "rename-units.png");
+      d->BitBtnOK->click();
+    });
+    Click(main_->SpeedButtonRename);
+    QCOMPARE(grid->item(1, kColName)->text(), QString("Hammer"));
+    QCOMPARE(main_->renameUnits->EditTargetName->text(), QString("bravo TEAM"));
   }
 
   void scansEverySlotOnAltT() {
