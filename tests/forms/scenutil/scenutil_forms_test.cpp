@@ -29,33 +29,17 @@
 #include "scenutil/slot_files.h"
 #include "shell/tables.h"
 
+#include "../form_driving.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kShots = fs::path(VARN_BINARY_DIR) / "scenutil-check";
 
-void Shot(QWidget* w, const char* name) {
-  fs::create_directories(kShots);
-  QApplication::processEvents();
-  QVERIFY(w->grab().save(QString::fromStdString((kShots / name).string())));
-}
+void Shot(QWidget* w, const char* name) { ShotInto(kShots, w, name); }
 
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-// Runs `act` on the modal dialog as soon as one is open.
-void WhenModal(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w) return;
-    timer->stop();
-    timer->deleteLater();
-    act(w);
-  });
-  timer->start();
-}
 
 void ClickItem(QTreeWidget* list, int row) {
   QTreeWidgetItem* item = list->topLevelItem(row);
@@ -64,12 +48,6 @@ void ClickItem(QTreeWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-void ClickLine(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  QVERIFY(item);
-  list->scrollToItem(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
 
 // A scenario of three units of nation 12's first armed type, one of them
 // without rounds (a problem unit), written by the game's own code.
