@@ -364,9 +364,12 @@ void TFormScenutilMain::TransferClick(bool move) {
 }
 
 void TFormScenutilMain::EnableFixerButtons(bool on) {
-  for (QPushButton* b : {SpeedButtonEdit, SpeedButtonSave, SpeedButtonRename, SpeedButtonScenariodata,
-                         SpeedButtonScenFormationEdit, SpeedButtonIconSearch, SpeedButtonRandomLeaders, SpeedButtonCUD})
+  for (QPushButton* b : {SpeedButtonEdit, SpeedButtonSave, SpeedButtonRename, SpeedButtonScenariodata})
     b->setEnabled(on);
+  // Until their dialogs are on these forms the other four stay off rather
+  // than offer nothing.
+  for (QPushButton* b : {SpeedButtonScenFormationEdit, SpeedButtonIconSearch, SpeedButtonRandomLeaders, SpeedButtonCUD})
+    b->setEnabled(false);
 }
 
 void TFormScenutilMain::SetReportHeaders() {
