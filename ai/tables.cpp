@@ -7,6 +7,7 @@ uint8_t gFormCon[400];
 int16_t PurchaseSide = 0;
 WayPointRec gWay[400][kWayPointsPerFormation];
 uint8_t OccupancyGrid[kOccupancyCells];
+int16_t FocusUnit = -1;
 
 void ResetAiTables() {
   ComputerBuysMounted = 0;
@@ -14,4 +15,5 @@ void ResetAiTables() {
   PurchaseSide = 0;
   std::memset(gWay, 0, sizeof gWay);
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
+  FocusUnit = -1;
 }

@@ -29,5 +29,9 @@ extern WayPointRec gWay[400][kWayPointsPerFormation];
 constexpr int kOccupancyCells = 160 * 200;
 extern uint8_t OccupancyGrid[kOccupancyCells];
 
+// The enemy the last enemy search settled on; the nearest-enemy searches set
+// it to -1. -1 (none) at start.
+extern int16_t FocusUnit;
+
 // Every table above back to its value at start.
 void ResetAiTables();

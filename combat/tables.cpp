@@ -12,6 +12,7 @@ uint8_t ReactionPhase = 0;
 uint8_t SubmunitionFlag = 0;
 uint8_t DestroyingUnit = 0;
 int16_t SmokeTileSet = 32;
+uint8_t ShotAmmoKind = 0;
 
 void ResetCombatTables() {
   std::memset(gLosList, 0, sizeof gLosList);
@@ -24,4 +25,5 @@ void ResetCombatTables() {
   SubmunitionFlag = 0;
   DestroyingUnit = 0;
   SmokeTileSet = 32;
+  ShotAmmoKind = 0;
 }

@@ -47,3 +47,6 @@ void ClearHexMarks() {
   for (auto& column : gBlock)
     for (HexRec& hex : column) hex.mark = 0;
 }
+
+int UnitRosterScreen(int, int) { return -1; }
+void ReviewScreen() {}

@@ -27,3 +27,9 @@ void DeployMapScreen(int mode);
 void PruneSeenTargets(int unit);
 // Every hex's mark byte back to 0.
 void ClearHexMarks();
+// The unit roster of the side; gives the unit chosen, -1 none.
+// Stand-in: chooses nothing (-1).
+int UnitRosterScreen(int side, int mode);
+// The map viewing of the end of a battle.
+// Stand-in: returns at once.
+void ReviewScreen();

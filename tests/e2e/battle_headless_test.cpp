@@ -1,7 +1,9 @@
 // A whole battle through the real game, headless: BATTLE on the start menu,
 // the nations picked on the set-up screen, CONTINUE, player 1's purchase by
 // hand (player 2 buys by computer), the deployment and turn menus, the turns
-// played until the end test ends the battle, the start menu again and EXIT.
+// played until the end test ends the battle with the first turn's scoring
+// message on the way, the BATTLE REPORT left with Continue, the start menu
+// again and EXIT.
 // The snapshots of every screen are kept in battle-check/ of the build folder
 // for a person to look at.
 #include <gtest/gtest.h>
@@ -40,7 +42,10 @@ std::string BattleScript() {
   s += Button(250, 150) + Button(250, 192);    // HUMAN DEPLOY, QUIT DEPLOY
   s += "wait 1000\n" + Snapshot("turn.png");
   s += Button(250, 144) + Button(250, 228);    // START TURN, QUIT ORDERS
-  s += "wait 3000\n" + Snapshot("after.png");
+  s += "wait 2000\n" + Snapshot("scoring.png");  // the first turn's scoring message
+  s += "wait 7000\n" + Snapshot("report.png");   // the BATTLE REPORT
+  s += Button(48, 400) + "wait 1500\n";           // Continue
+  s += Snapshot("after.png");
   s += Button(454, 413) + "wait 1200\n" + Snapshot("closing.png");  // EXIT
   return s;
 }
@@ -71,13 +76,14 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
   RunResult r = RunGame(folder.path(), BattleScript());
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-  const char* names[] = {"start.png", "setup.png", "purchase.png", "bought.png", "deploy.png",
-                         "turn.png",  "after.png", "closing.png"};
+  const char* names[] = {"start.png", "setup.png",  "purchase.png", "bought.png", "deploy.png",
+                         "turn.png",  "scoring.png", "report.png",  "after.png",  "closing.png"};
   std::vector<Picture> shots;
   for (const char* n : names) shots.push_back(Read(folder.path(), n));
   ASSERT_EQ(shots[0].w, 800);
   const Picture &start = shots[0], &setup = shots[1], &purchase = shots[2], &bought = shots[3],
-                &deploy = shots[4], &turn = shots[5], &after = shots[6], &closing = shots[7];
+                &deploy = shots[4], &turn = shots[5], &scoring = shots[6], &report = shots[7], &after = shots[8],
+                &closing = shots[9];
   // Each snapshot shows another screen than the one before it (but for the
   // purchase screen after a buy).
   for (size_t i = 1; i < shots.size(); ++i)
@@ -91,8 +97,12 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   // The deployment and turn menus share their frame but not their buttons.
   EXPECT_EQ(BlockDifference(deploy, 317, 85, turn, 317, 85, 40, 20), 0) << "the side's flag";
   EXPECT_GT(BlockDifference(deploy, 250, 100, turn, 250, 100, 120, 250), 500);
+  // The scoring message of the first turn in the message pane below the map,
+  // and the report's Continue button at the bottom of its screen.
+  EXPECT_GT(BlockDifference(turn, 0, 438, scoring, 0, 438, 530, 40), 200);
+  EXPECT_GT(BlockDifference(scoring, 48, 400, report, 48, 400, 120, 22), 500);
   // After QUIT ORDERS the turns ran on by themselves to the end of the battle
-  // and the start menu came back.
+  // and, after the report, the start menu came back.
   EXPECT_EQ(BlockDifference(start, 454, 100, after, 454, 100, 180, 240), 0);
   EXPECT_GT(BlockDifference(after, 0, 100, closing, 0, 100, 640, 300), 10000);
   const std::filesystem::path keep = std::filesystem::path(VARN_BINARY_DIR) / "battle-check";
