@@ -115,10 +115,10 @@ void ArriveReinforcements(int side) {
     if (RandomBelow(100) >= u.reinforcementChance) continue;
     u.reinforcementTurn = 0;
     int16_t column = -1, row = -1;
+    EntryHex(u, column, row);
     if (u.offMapType) {
       SetObjectHex(i, -1, -1);
     } else {
-      EntryHex(u, column, row);
       SetObjectHex(i, column, row);
       u.offMap = 0;
       u.dugIn = 0;

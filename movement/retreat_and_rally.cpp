@@ -220,7 +220,7 @@ void FollowRetreat(int unit) {
     const int viewSide = u.side == 0 ? 1 : (PlayerControl == 3 ? ActiveSide : 0);
     CentreView(at.column, at.row, false, viewSide);
   } else {
-    CentreView(at.column, at.row, false, u.side);
+    CentreView(at.column, at.row, true, u.side);
   }
 }
 
