@@ -5,7 +5,7 @@
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
 #include "combat/suppression.h"
-#include "combat/unit_effects.h"
+#include "combat/weapon_rules.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "shell/tables.h"

@@ -1,6 +1,10 @@
-// Explosive charges that a unit carries going off.
+// Explosive charges a unit carries going off: every charge of explosives and
+// napalm it holds explodes on its hex, and the unit with them.
 #pragma once
 
-// The explosive charges the unit carries go off; 1 when they did.
-// Stand-in: answers 0 (no charge went off) and changes nothing.
+// 1 when the unit had a charge and it went off (the unit is destroyed and
+// leaves the map), else 0. Units held off the map never do.
 int DetonateCarriedCharges(int unit);
+// The charges of one slot (explosives or napalm) explode one after another;
+// 1 when the slot held any.
+int ExplodeCarriedCharge(int unit, int slot);

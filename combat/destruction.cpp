@@ -9,7 +9,6 @@
 #include "combat/smoke.h"
 #include "combat/terrain_damage.h"
 #include "combat/combat_pacing.h"
-#include "combat/unit_effects.h"
 #include "flow/unit_upkeep.h"
 #include "forces/leaders.h"
 #include "forces/passengers.h"

@@ -27,6 +27,10 @@ inline bool IsSniperClass(int c) { return Among(c, {45, 235, 242, 249, 164, 147,
 inline bool IsMachineGunClass(int c) {
   return Among(c, {4, 7, 45, 143, 144, 147, 149, 176, 177, 193, 194, 235, 242, 249, 254});
 }
+// Aircraft that drop a stick of bombs, one for each AP round of the slot.
+inline bool IsBombStickClass(int c) { return Among(c, {44, 223, 214, 215}); }
+// Strike aircraft that fly over their target to drop weapons of range 0 or 1.
+inline bool IsBombingPassClass(int c) { return Among(c, {44, 223, 253, 62, 214}); }
 // Rocket launchers firing saturation salvoes.
 inline bool IsRocketLauncherClass(int c) { return Among(c, {137, 151, 236}); }
 // Mortars: their rounds fall from above, never straight at a plate.
@@ -72,6 +76,26 @@ constexpr int kHeatMark = 222;
 // rough ground, impassable ground, hedgerows and trenches.
 constexpr uint32_t kUnitCover = kHexHole | kHexTrees | kHexField | kHexStoneBuilding | kHexRough | kHexImpassable |
                                 kHexHedgerow | kHexTrench | kHexWoodenBuilding;
+
+// --- Weapons ---
+
+// The kill value of a weapon for a kind of round, as the attacks read it: HE
+// kill, AP kill for AP and SABOT, the warhead size for HEAT.
+inline int KindKill(const WeaponRec& w, int kind) {
+  if (kind == kAmmoHeat) return w.warhead;
+  if (kind == kAmmoAp || kind == kAmmoSabot) return w.kill[kAmmoAp];
+  return w.kill[kAmmoHe];
+}
+// The picture of a weapon's shot at its target: napalm, flame, or a burst by
+// warhead size.
+inline int ShotPicture(const WeaponRec& w) {
+  if (w.weaponClass == kWeaponNapalm) return 6400;
+  if (w.weaponClass == kWeaponFlameA || w.weaponClass == kWeaponFlameB) return 1574;
+  if (w.warhead <= 1) return 1561;
+  if (w.warhead <= 4) return 1513;
+  if (w.warhead <= 7) return 1548;
+  return 1526;
+}
 
 // --- Accessors ---
 

@@ -5,7 +5,7 @@
 #include "combat/class_groups.h"
 #include "combat/combat_messages.h"
 #include "combat/tables.h"
-#include "combat/fire_services.h"
+#include "combat/rate_of_fire.h"
 #include "combat/line_of_sight.h"
 #include "combat/terrain_damage.h"
 #include "flow/scenario.h"

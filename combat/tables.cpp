@@ -12,7 +12,13 @@ uint8_t ReactionPhase = 0;
 uint8_t SubmunitionFlag = 0;
 uint8_t DestroyingUnit = 0;
 int16_t SmokeTileSet = 32;
+uint8_t FireInterrupted = 0;
+uint8_t AmmoSpentForShot = 0;
+int16_t SelectedSlot = 0;
 uint8_t ShotAmmoKind = 0;
+uint8_t NearMissHit = 1;
+uint8_t UnitActed = 0;
+uint8_t EvasionUnderWay = 0;
 
 void ResetCombatTables() {
   std::memset(gLosList, 0, sizeof gLosList);
@@ -25,5 +31,11 @@ void ResetCombatTables() {
   SubmunitionFlag = 0;
   DestroyingUnit = 0;
   SmokeTileSet = 32;
+  FireInterrupted = 0;
+  AmmoSpentForShot = 0;
+  SelectedSlot = 0;
   ShotAmmoKind = 0;
+  NearMissHit = 1;
+  UnitActed = 0;
+  EvasionUnderWay = 0;
 }

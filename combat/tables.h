@@ -19,8 +19,8 @@ extern uint8_t MissileInFlight;
 extern uint8_t AirAttackFlag;
 // The unit that fired last, -1 (none) at start.
 extern int16_t LastFirer;
-// 1 once the first round of the current fire command has been fired; 0 at
-// start.
+// 1 once the first round of the current fire command has been fired; after
+// the command, whether it made an attack; 0 at start.
 extern uint8_t RoundFired;
 // The distance of the shot being resolved, 99 for air attacks; 0 at start.
 extern int16_t LastShotRange;
@@ -36,6 +36,25 @@ extern int16_t SmokeTileSet;
 // The AmmoKind of the shot being resolved: 0 HE, 1 AP, 2 SABOT, 3 HEAT, 9
 // none usable. 0 at start.
 extern uint8_t ShotAmmoKind;
+
+// 1 once something stops the remaining slots of a fire command at a unit; 0
+// at start.
+extern uint8_t FireInterrupted;
+// 1 once the round of the slot being fired has been paid for; 0 at start.
+extern uint8_t AmmoSpentForShot;
+// 0: every slot of a fire command may fire; 1..4: only that slot. 0 at start.
+extern int16_t SelectedSlot;
+// The AmmoKind of the shot being resolved: 0 HE, 1 AP, 2 SABOT, 3 HEAT, 9
+// none usable; 0 at start. The attack and answer routines write it, the fire
+// command itself never does.
+extern uint8_t ShotAmmoKind;
+// 1 while a blast resolves a unit that the round did not strike directly, 0
+// for a unit on the impact hex; 1 at start.
+extern uint8_t NearMissHit;
+// 1 once a unit has made an attack in the current action; 0 at start.
+extern uint8_t UnitActed;
+// 1 while a helicopter's evasive action runs; 0 at start.
+extern uint8_t EvasionUnderWay;
 
 // Every table above back to its value at start.
 void ResetCombatTables();

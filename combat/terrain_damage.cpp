@@ -8,7 +8,6 @@
 #include "combat/smoke.h"
 #include "combat/suppression.h"
 #include "combat/combat_pacing.h"
-#include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/type_caches.h"

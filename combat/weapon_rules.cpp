@@ -1,13 +1,186 @@
-// The weapon rules arrive with direct fire.
 #include "combat/weapon_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include "combat/tables.h"
 #include "combat/fire_classes.h"
+#include "combat/line_of_sight.h"
+#include "combat/penetration.h"
+#include "combat/rate_of_fire.h"
+#include "flow/tables.h"
+#include "forces/unit_rules.h"
+#include "screens/tables.h"
+#include "shell/hex_geometry.h"
+#include "shell/random.h"
+#include "shell/sight_lines.h"
 
-bool FirerCanPenetrate(int weaponRow, int, int kind, int, int target) {
-  if (!IsWeaponRow(weaponRow) || !IsUnitRow(target) || kind < 0 || kind > 3) return false;
+namespace {
+
+constexpr int kNotReached = 999;
+
+// The classes that never carry armour worth the name.
+constexpr std::array<uint8_t, 256> MakeSoftClassTable() {
+  std::array<uint8_t, 256> t{};
+  constexpr int kRanges[][2] = {{1, 9},     {16, 16},   {20, 20},   {29, 29},   {40, 40},   {44, 45},
+                                {47, 47},   {49, 51},   {53, 55},   {58, 58},   {60, 101},  {109, 119},
+                                {140, 147}, {149, 154}, {157, 158}, {160, 166}, {168, 174}, {176, 179},
+                                {184, 196}, {200, 209}, {212, 215}, {218, 218}, {221, 236}, {240, 244},
+                                {246, 250}, {252, 255}};
+  for (const auto& r : kRanges)
+    for (int c = r[0]; c <= r[1]; ++c) t[c] = 1;
+  return t;
+}
+constexpr std::array<uint8_t, 256> kSoftClasses = MakeSoftClassTable();
+
+bool ComputerFirer(int side) { return PlayerControl == side || PlayerControl == 3; }
+
+// Whether reaction fire or a computer-commanded firer really spends a
+// non-explosive round on a foot target, gun or team.
+bool KeepsAnswerAgainstFoot(int firer, int target, int distance, const WeaponRec& w) {
+  const UnitRec& f = gUnit[firer];
   const UnitRec& t = gUnit[target];
-  const int thinnest = std::min(t.armour[1][kind], t.armour[2][kind]);
-  return WeaponTable[weaponRow].penetration[kind] > thinnest;
+  const int kind = ClassKind(t);
+  const bool atgm = IsAntiTankMissileClass(w.weaponClass);
+  if (ReactionPhase) {
+    if (distance > 20 && !(RandomBelow(99) <= (Among(f.unitClass, {15, 18, 39, 104, 106}) ? 30 : 10))) return false;
+    if (distance > w.range / 2 && !(RandomBelow(99) <= 30)) return false;
+    if (atgm && kind != kKindGun) return false;
+    return true;
+  }
+  if (!ComputerFirer(f.side) || (kind != kKindInfantry && kind != kKindSupportWeapon)) return true;
+  if (w.weaponClass == kWeaponHesh) return true;
+  const bool covered = t.dugIn || (HexFlagsUnder(target) & (kHexStoneBuilding | kHexWoodenBuilding));
+  if (covered) {
+    if (atgm) return distance <= 10 && LongRandomBelow(99) > 85;
+    if (distance <= 3) return true;
+    if (distance > 15 && !(RandomBelow(99) >= 80)) return false;
+    if (distance > 25 && !(RandomBelow(99) >= 50)) return false;
+    return true;
+  }
+  if (atgm) return false;
+  if (distance <= 3) return true;
+  return RandomBelow(99) >= (distance > 5 ? 66 : 33);
+}
+
+void WidenRange(uint8_t* range, int distance) {
+  if (distance >= *range) *range = static_cast<uint8_t>(std::min(distance + 1, 255));
+}
+
+}  // namespace
+
+bool IsSoftTarget(int unit) {
+  if (!IsUnitRow(unit)) return true;
+  const UnitRec& u = gUnit[unit];
+  if (kSoftClasses[u.unitClass]) return true;
+  if (u.unitClass == kFortificationClass) return false;
+  return u.armour[1][kAmmoAp] == 0;
+}
+
+bool WeaponFitsTarget(int firer, int target, int slot) {
+  if (!IsUnitRow(firer) || slot < 0 || slot > 3) return false;
+  if (RateOfFire(firer, slot, 0) == 0) return false;
+  const UnitRec& f = gUnit[firer];
+  const WeaponRec* w = SlotWeapon(f, slot);
+  if (!w) return false;
+  const uint8_t* rounds = f.rounds[slot];
+  const int he = rounds[kAmmoHe], ap = rounds[kAmmoAp], sabot = rounds[kAmmoSabot], heat = rounds[kAmmoHeat];
+  if (target == 1002 && f.smokeRounds > 0) return true;
+  if (target == 1003 && f.smokeRounds > 0 && (slot == 0 || w->warhead > 3)) return true;
+  if ((target == 1001 || target == 1004) && he > 0) return true;
+  if (target == 1006 && ap > 0) return true;
+  if (IsUnitRow(target)) {
+    const UnitRec& t = gUnit[target];
+    if (IsSoftTarget(target)) {
+      if (he > 0) return true;
+      if (!t.vehicle) {
+        const int kind = ClassKind(t);
+        if (kind < kKindGun || kind > kKindSupportWeapon || w->kill[kAmmoHe] == 0) return false;
+        const bool rounds = heat > 4 || (heat == 0 && ap > 4 && w->penetration[kAmmoAp] == kHeatMark);
+        if (!rounds) return false;
+        const int distance = HexDistance(gLoc[firer].column, gLoc[firer].row, gLoc[target].column, gLoc[target].row);
+        return KeepsAnswerAgainstFoot(firer, target, distance, *w);
+      }
+      if (!t.airborne || IsHelicopterClass(t.unitClass)) return heat > 0 || ap > 0 || sabot > 0;
+      return false;
+    }
+    if (IsHelicopterClass(t.unitClass)) return he + ap + sabot + heat > 0;
+    return ap > 0 || heat > 0 || sabot > 0 || he > 0;
+  }
+  return target == 1004 && slot == 0 && he == 0 && heat > 4;
+}
+
+bool FirerCanPenetrate(int weaponRow, int range, int kind, int firer, int target) {
+  if (!IsUnitRow(firer) || !IsUnitRow(target) || kind < 0 || kind > 3) return false;
+  const int pen = Scaled(PenetrationAtRange(weaponRow, range, kind), 1.15);
+  const UnitRec& t = gUnit[target];
+  int armour = t.armour[0][kind];
+  for (int row = 1; row < 8; ++row) armour = std::min<int>(armour, t.armour[row][kind]);
+  if (HexHeightUnder(target) + 9 < HexHeightUnder(firer)) armour = std::min<int>(armour, t.armour[8][kind]);
+  return pen >= armour;
+}
+
+void WidenOpFireFilter(int unit, int firer, int range, int weaponRow) {
+  if (!IsUnitRow(unit) || !IsUnitRow(firer)) return;
+  OpFireFilterRec& filter = OpFireFilters[unit];
+  if (!filter.on) return;
+  const UnitRec& f = gUnit[firer];
+  if (f.airborne) {
+    filter.aaaHold = 0;
+    return;
+  }
+  if (f.vehicle) {
+    if (IsSoftTarget(firer)) {
+      WidenRange(&filter.softVehicleRange, range);
+    } else if (ShotAmmoKind >= kAmmoAp && ShotAmmoKind <= kAmmoHeat &&
+               FirerCanPenetrate(weaponRow, range, ShotAmmoKind, firer, unit)) {
+      filter.afvRange = static_cast<uint8_t>(std::max(filter.afvRange, static_cast<uint8_t>(std::min(range + 1, 255))));
+      const uint8_t front = f.armour[0][kAmmoAp];
+      filter.afvArmourMax = std::max(filter.afvArmourMax, front);
+      filter.afvArmourMin = std::min(filter.afvArmourMin, front);
+    }
+    return;
+  }
+  const int kind = ClassKind(f);
+  if (kind == kKindGun)
+    WidenRange(&filter.atGunRange, range);
+  else if (kind == kKindInfantry || kind == kKindSupportWeapon)
+    WidenRange(&filter.infantryRange, range);
+}
+
+int16_t FireReachTest(int unit, int target, int row) {
+  if (!IsUnitRow(unit) || target >= kUnitRows) return kNotReached;
+  const bool hexTarget = target < 0;
+  const int16_t column = static_cast<int16_t>(hexTarget ? std::abs(target) : gLoc[target].column);
+  const int16_t targetRow = static_cast<int16_t>(hexTarget ? std::abs(row) : gLoc[target].row);
+  const int16_t distance = RangeInHexes(gLoc[unit].column, gLoc[unit].row, column, targetRow);
+  if (distance == 0) return 0;
+  int longest = -1;
+  for (int slot = 0; slot < 4; ++slot) {
+    const WeaponRec* w = UsableSlotWeapon(gUnit[unit], slot);
+    if (w && WeaponFitsTarget(unit, 1004, slot)) longest = std::max<int>(longest, w->range);
+  }
+  if (longest < distance) return kNotReached;
+  int eye = 0;
+  if (!hexTarget)
+    eye = UnitSightHeight(target);
+  else if (const HexRec* hex = HexAt(column, targetRow))
+    eye = hex->height + 3;
+  const int16_t r = TraceSightLine(gLoc[unit].column, gLoc[unit].row, column, targetRow,
+                                   static_cast<int16_t>(UnitSightHeight(unit)), static_cast<int16_t>(eye), 199, 0);
+  return r >= 0 ? distance : kNotReached;
+}
+
+bool NameContains(const char* name, const char* word) {
+  if (!name || !word) return false;
+  auto lowered = [](const char* text) {
+    std::string s(text, strnlen(text, 255));
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  return lowered(name).find(lowered(word)) != std::string::npos;
 }

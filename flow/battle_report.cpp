@@ -6,7 +6,7 @@
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
 #include "combat/suppression.h"
-#include "combat/unit_effects.h"
+#include "combat/weapon_rules.h"
 #include "flow/unit_upkeep.h"
 #include "flow/scenario.h"
 #include "flow/tables.h"

@@ -5,8 +5,9 @@
 
 #include "ai/occupancy.h"
 #include "combat/destruction.h"
-#include "combat/fire_services.h"
+#include "combat/hit_effects.h"
 #include "combat/line_of_sight.h"
+#include "combat/rate_of_fire.h"
 #include "combat/spotting.h"
 #include "combat/suppression.h"
 #include "flow/tables.h"

@@ -7,7 +7,6 @@
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/suppression.h"
-#include "combat/unit_effects.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "shell/map_objects.h"

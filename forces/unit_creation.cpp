@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "ai/computer_purchase.h"
-#include "combat/unit_effects.h"
+#include "combat/weapon_rules.h"
 #include "flow/unit_upkeep.h"
 #include "flow/scenario.h"
 #include "forces/captured_purchase.h"

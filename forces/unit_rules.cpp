@@ -95,10 +95,12 @@ int UnitSightHeight(int unit) {
 }
 
 bool WeaponCanReachTarget(int firer, int target, int slot) {
-  if (firer < 0 || firer >= kUnitRows || target < 0 || target >= kUnitRows) return false;
+  if (firer < 0 || firer >= kUnitRows || target < 0) return false;
   const UnitRec& f = gUnit[firer];
-  const UnitRec& t = gUnit[target];
   if (f.carrier >= 0) return false;
+  // Mission codes (1000 and up) aim at a hex, which any weapon may reach.
+  if (target >= kUnitRows) return true;
+  const UnitRec& t = gUnit[target];
   if (t.unitClass == kDemolition && !Among(f.unitClass, {45, 143, 147, 164, 235, 242, 249})) return false;
   const WeaponRec* w = slot >= 0 && slot < 4 ? WeaponAt(f.weapons[slot]) : nullptr;
   if (target >= UnitRowLimit() || !w || !t.airborne) return true;

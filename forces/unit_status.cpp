@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "combat/combat_pacing.h"
-#include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/type_caches.h"

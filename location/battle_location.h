@@ -1,12 +1,37 @@
-// The battle location: the map region, climate and map switches for the two
-// nations and the battle date.
+// The battle location of a generated battle: the map region, its place name,
+// climate and season, the visibility, and whether the map is a river
+// crossing or a beach landing. Also two small map services: the railway
+// chance the pickers leave for the generator, and a road row of a column.
 #pragma once
 
-// Sets MapRegionCode, Climate, the map-character switches and gWideRiver and
-// gBeach, and outside the scenario editor also Season, LocationName and a new
-// random Visibility.
-// Until the region tables choose, the battle is fought in region 0 with the
-// wide river or beach the set-up screen's water condition asks for, in winter
-// from December to February and in summer otherwise.
-// Stand-in: always region 0 (farmland), its climate, the water asked for, a season by month.
+#include <cstdint>
+
+// A nation's default battle region, by nation code 0..92; codes above take
+// region 0 (NationRegion).
+constexpr int kNationDefaultRegions = 93;
+extern const int16_t NationDefaultRegion[kNationDefaultRegions];
+int16_t NationRegion(int nation);
+
+// The campaign default maps' regions: rows open country, city, river;
+// columns Plains, Forest, Mountains, Jungle, Desert (126 + 5 row + column).
+constexpr int kCampaignMapKinds = 3;
+constexpr int kCampaignDefaultMaps = 5;
+extern const int16_t CampaignMapRegions[kCampaignMapKinds][kCampaignDefaultMaps];
+constexpr int16_t kNoCampaignMap = 999;
+
+// Sets MapRegionCode, Climate and the map switches gWideRiver, gBeach and
+// WideRiverRandomCourse from the nations, missions and date of gScenario (or
+// the campaign's default map), and outside the scenario editor also Season,
+// a new Visibility and LocationName, then shows the battle summary.
 void ChooseBattleLocation();
+// The summary box ChooseBattleLocation shows (side 0); it waits for input,
+// so tests put their own here. ShowBattleSummary at start.
+extern void (*BattleSummaryBox)(int side);
+
+// RailwayChance := percent when it is 0..100, else 0.
+void SetRailwayChance(int16_t percent);
+
+// A row of the column whose hex has a paved or secondary road or a bridge,
+// among rows 1..height-3; each later one replaces the one found with even
+// chance. -1 when there is none or the column is off the map.
+int16_t PickRoadRowInColumn(int16_t column);

@@ -1,7 +1,29 @@
-// The battle location's tables in play: none yet, the location choice and
-// the map edit screen keep their values in the generator's tables
-// (terrain/tables.h). ResetLocationTables is where their resets go.
+// The battle location's tables in play. Most overrides a location pick
+// leaves for the next generated map are the generator's own (terrain/
+// tables.h); the name, the river's course and the fixed map sides are these.
+// Each comment gives the value at start; ResetLocationTables puts every one
+// back to it.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Characters of the longest place name, "Islam Qata City, Herat Province"
+// (location/place_names.h holds them all and checks this).
+constexpr size_t kLocationNameChars = 31;
+// The chosen place; empty (as at start): the region's own name. Every pick
+// clears it first and the battle location takes it into LocationName.
+extern char LocationNameOverride[kLocationNameChars + 1];
+// 1: the set-up's wide river runs a random course; 0 (at start) north to
+// south.
+extern uint8_t WideRiverRandomCourse;
+// 1 while the scenario editor has fixed or swapped the map sides by hand:
+// the home edges are then left as they are. 0 at start; the start menu
+// clears it.
+extern uint8_t MapSidesFixed;
+// The map editor program's visibility setting 0..5 (its visibility draw); 0
+// at start.
+extern uint8_t EditorVisibilitySetting;
 
 // Every table above back to its value at start.
 void ResetLocationTables();

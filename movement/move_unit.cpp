@@ -14,7 +14,6 @@
 #include "combat/suppression.h"
 #include "combat/terrain_damage.h"
 #include "combat/combat_pacing.h"
-#include "combat/unit_effects.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/nation_tables.h"

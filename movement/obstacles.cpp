@@ -11,7 +11,6 @@
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
 #include "combat/combat_pacing.h"
-#include "combat/unit_effects.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"

@@ -3,6 +3,8 @@
 #include <cstring>
 
 uint8_t AirOperationsActive = 0;
+uint8_t AreaFireMode = 0;
+uint8_t IndirectFireFlag = 0;
 ProbeFromHexRec ProbeFromHex;
 int16_t ReachBudget[160][200];
 int32_t ReachableCount = 0;
@@ -13,6 +15,8 @@ uint8_t RetreatInProgress = 0;
 
 void ResetMovementTables() {
   AirOperationsActive = 0;
+  AreaFireMode = 0;
+  IndirectFireFlag = 0;
   std::memset(&ProbeFromHex, 0, sizeof ProbeFromHex);  // padding too
   std::memset(ReachBudget, 0, sizeof ReachBudget);
   ReachableCount = 0;

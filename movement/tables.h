@@ -1,6 +1,7 @@
 // The movement and support-fire tables in play: the end-of-turn air
 // operations flag, the reachability flood's results and the hex it measures
-// road slopes from, and the bogging divisor. None of them is saved. Each
+// road slopes from, the bogging divisor, and the area-fire and indirect-fire
+// switches of support fire. None of them is saved. Each
 // comment gives the value at start; ResetMovementTables puts every table back
 // to it.
 #pragma once
@@ -26,6 +27,11 @@ extern int16_t ReachBudget[160][200];
 extern int32_t ReachableCount;
 // The bogging chance is divided by it; 60 at start.
 extern int16_t BogDivisor;
+// 1 while a side fires at hexes rather than units (the orders screen and the
+// computer side set it around area fire); 0 at start.
+extern uint8_t AreaFireMode;
+// 1 while an indirect-fire mission resolves its rounds; 0 at start.
+extern uint8_t IndirectFireFlag;
 
 // The factor of the timed-objective points of the side now scoring (1 or 2)
 // and the points of its last award; both set by the turn's scoring. 1 and 0

@@ -6,8 +6,8 @@
 #include "shell/screen.h"
 #include "shell/text.h"
 
-// The full summary box comes with the battle set-up; until then the nations
-// and the date are shown.
+// The full summary box comes with the campaign screens; until then the
+// nations, the date and the place are shown.
 void ShowBattleSummary(int side) {
   const int s = side == 1 ? 1 : 0;
   // The summary's box: 261 by 81 at (200, 200) of the centred page.
@@ -20,6 +20,7 @@ void ShowBattleSummary(int side) {
   SetCurrentPane(pane);
   PrintAt(8, 8, "%s against %s", NationShortNames[gScenario.Nation[s] % 100], NationShortNames[gScenario.Nation[1 - s] % 100]);
   PrintAt(8, 24, "%d/%d", gScenario.Month, 1900 + gScenario.Year);
+  PrintAt(8, 40, "%.*s", static_cast<int>(sizeof gScenario.LocationName), gScenario.LocationName);
   UpdateScreen();
   WaitForKey();
   ResetInput();

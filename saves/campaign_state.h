@@ -8,5 +8,5 @@
 
 // The battle summary box (nations, date, location, mission) until a key or
 // a click.
-// Stand-in: shows the nations and the date only.
+// Stand-in: shows the nations, the date and the place only.
 void ShowBattleSummary(int side);

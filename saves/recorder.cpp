@@ -258,7 +258,12 @@ bool PlayEvent(int type, EventReader& in) {
   return false;
 }
 
+// The text hook that was installed when the recording hooks went on: texts
+// still reach it while they are recorded, and it is put back afterwards.
+TextHook PassedOnTextHook = nullptr;
+
 void RecordText(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text) {
+  if (PassedOnTextHook) PassedOnTextHook(pane, x, y, table, text);
   int fixed = -1;
   for (int p = 1; p < kFixedPanes && fixed < 0; ++p)
     if (pane && PaneTable[p].pane == pane) fixed = p;
@@ -417,7 +422,9 @@ int PlayRecordedEvents(int stream, int maxEvents) {
 }
 
 void SetRecordingHooks(bool on) {
-  SetTextHook(on ? RecordText : nullptr);
+  if (on && TextState.hook != RecordText) PassedOnTextHook = TextState.hook;
+  SetTextHook(on ? RecordText : PassedOnTextHook);
+  if (!on) PassedOnTextHook = nullptr;
   SetUpdateHook(on ? RecordPaneUpdate : nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "flow/scenario.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
+#include "location/map_edges.h"
 #include "shell/map_objects.h"
 #include "terrain/hex_map.h"
 
@@ -12,10 +13,7 @@ constexpr int kUnitsPerHex = 3;
 
 }  // namespace
 
-void UpdateMapEdges() {
-  gScenario.HomeEdge[0] = 0;
-  gScenario.HomeEdge[1] = 1;
-}
+void UpdateMapEdges() { SetMapEdges(); }
 
 void PlaceUnitsAtMapEdge(int) {
   const int rows = gMaxY - 2;  // the playable rows 1..height-2

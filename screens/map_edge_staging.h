@@ -2,7 +2,7 @@
 // it.
 #pragma once
 
-// Stand-in: player 1's home edge is the left, player 2's the right.
+// Each side's home edge by the pair of nations (SetMapEdges).
 void UpdateMapEdges();
 // Until the staging rules exist, every unit in play that stands nowhere and
 // is neither carried nor held off the map goes to a hex of the first

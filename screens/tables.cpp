@@ -9,6 +9,7 @@ uint16_t gLeadExp[1000][4];
 int16_t UndoMoveUnit = -1;
 uint8_t FormationOrdersOn = 0;
 uint8_t MapPreviewOn = 0;
+uint8_t HitChancePreview = 0;
 uint8_t OrdersTurnFinished = 0;
 uint8_t DeployScreenActive = 0;
 
@@ -20,6 +21,7 @@ void ResetScreensTables() {
   UndoMoveUnit = -1;
   FormationOrdersOn = 0;
   MapPreviewOn = 0;
+  HitChancePreview = 0;
   OrdersTurnFinished = 0;
   DeployScreenActive = 0;
 }

@@ -12,10 +12,23 @@
 #pragma pack(push, 1)
 struct OpFireFilterRec {
   uint8_t on;
-  uint8_t settings[24];
+  uint8_t afvArmourMin;      // the lowest and highest armour of vehicles it engages
+  uint8_t afvArmourMax;
+  uint8_t afvRange;          // the ranges at which it engages each kind of target
+  uint8_t infantryRange;
+  uint8_t softVehicleRange;
+  uint8_t atGunRange;
+  int16_t overwatchColumn;   // -1 unset
+  int16_t overwatchRow;
+  uint8_t radius;
+  uint8_t circleFlags[4];    // AFV, infantry, soft vehicle, anti-tank gun
+  uint8_t aaaHold;
+  uint8_t spare[8];
 };
 #pragma pack(pop)
 static_assert(sizeof(OpFireFilterRec) == 25);
+static_assert(offsetof(OpFireFilterRec, overwatchColumn) == 7);
+static_assert(offsetof(OpFireFilterRec, aaaHold) == 16);
 extern OpFireFilterRec OpFireFilters[1000];
 
 // The priority target hexes that each side marks for its support fire; all
@@ -59,6 +72,11 @@ extern uint8_t OrdersTurnFinished;
 // 1 while the deployment map screen runs, when spotting passes do nothing; 0
 // at start.
 extern uint8_t DeployScreenActive;
+
+// 1 while the orders and target screens work out a hit chance to show, so
+// that the draws of the moment of firing stay out of it; 0 at start.
+// Stand-in: nothing sets it until the orders and target screens exist.
+extern uint8_t HitChancePreview;
 
 // Every table above back to its value at start.
 void ResetScreensTables();

@@ -129,9 +129,12 @@ void CloseResourceCache() {
   gPathFn = nullptr;
   gSizeFn = nullptr;
   gLoad = nullptr;
-  // The runs went with the table.
+  // The runs went with the table, and what they held lived in the same pool:
+  // a game started again must load its art anew, not draw from freed blocks.
   IconShapesFirstSlot = -1;
   for (int32_t& first : TerrainShapesFirstSlot) first = -1;
+  std::memset(IconShapes, 0, sizeof IconShapes);
+  std::memset(TerrainShapes, 0, sizeof TerrainShapes);
 }
 
 int32_t ReserveCacheRun(int32_t n, int32_t size, void** owners, uint32_t flags) {

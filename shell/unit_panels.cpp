@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ai/occupancy.h"
-#include "combat/fire_services.h"
 #include "combat/line_of_sight.h"
+#include "combat/rate_of_fire.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"

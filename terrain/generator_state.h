@@ -41,4 +41,7 @@ enum RegionPresetColumn {
 using RegionPresetRow = std::array<int16_t, kRegionPresetValues>;
 extern const std::array<RegionPresetRow, kRegionCount> RegionPresetTable;
 
+// The default place name of each filled region code (0..250): the battle
+// location's name when no rule names the place.
+extern const char* const RegionNames[kFilledRegions];
 

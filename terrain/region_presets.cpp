@@ -249,3 +249,260 @@ constexpr std::array<RegionTerrainRow, kRegionCount> BuildTerrain() {
 const std::array<RegionPresetRow, kRegionCount> RegionPresetTable = BuildPresets();
 const RegionTerrainRows RegionTerrainStart = BuildTerrain();
 RegionTerrainRows RegionTerrainTable = BuildTerrain();
+
+// The default place name of each filled region, shown when no rule names the
+// place: what the row's landscape stands for. 126..130 are the campaigns'
+// open-country maps, 131..135 their cities and 136..140 their rivers.
+const char* const RegionNames[kFilledRegions] = {
+    "North German Plain",  // 0
+    "Eastern European Farmland",  // 1
+    "Mediterranean Coast",  // 2
+    "Open Desert",  // 3
+    "Jungle Hills",  // 4
+    "Rice Paddy Country",  // 5
+    "Bocage",  // 6
+    "Scandinavian Hills",  // 7
+    "Forest Steppe",  // 8
+    "Lower Saxony",  // 9
+    "Rolling Hills",  // 10
+    "Mixed Farmland",  // 11
+    "Middle East",  // 12
+    "North China Plain",  // 13
+    "Hedgerow Country",  // 14
+    "Finnish Lakeland",  // 15
+    "Wooded Hills",  // 16
+    "Southern Sweden",  // 17
+    "Balkan Hills",  // 18
+    "City",  // 19
+    "Sand Desert",  // 20
+    "Mixed Farmland",  // 21
+    "Karelian Lakes",  // 22
+    "Karelian Forest",  // 23
+    "Lapland",  // 24
+    "Finnish Lakes",  // 25
+    "Mixed Farmland",  // 26
+    "Mixed Farmland",  // 27
+    "Mixed Farmland",  // 28
+    "Mixed Farmland",  // 29
+    "Mixed Farmland",  // 30
+    "Mixed Farmland",  // 31
+    "Arabian Desert",  // 32
+    "Syrian Desert",  // 33
+    "Desert Dunes",  // 34
+    "Market Town",  // 35
+    "Russian Steppe",  // 36
+    "Open Steppe",  // 37
+    "Farmland",  // 38
+    "Grassland",  // 39
+    "Russian Woodland",  // 40
+    "Birch Forest",  // 41
+    "Mixed Farmland",  // 42
+    "Caucasus City",  // 43
+    "Forested Hills",  // 44
+    "Wooded Steppe",  // 45
+    "East African Bush",  // 46
+    "Ukrainian Steppe",  // 47
+    "Mixed Farmland",  // 48
+    "Polish Plain",  // 49
+    "Transylvanian Hills",  // 50
+    "Bohemian Hills",  // 51
+    "Hungarian Plain",  // 52
+    "Coastal Polder",  // 53
+    "East German Plain",  // 54
+    "Mixed Farmland",  // 55
+    "Metropolis",  // 56
+    "Industrial Town",  // 57
+    "Coastal Farmland",  // 58
+    "Desert Mountains",  // 59
+    "Mixed Farmland",  // 60
+    "Mixed Farmland",  // 61
+    "Mixed Farmland",  // 62
+    "Rolling Farmland",  // 63
+    "Dutch Polder",  // 64
+    "Latin American Farmland",  // 65
+    "Wooded Uplands",  // 66
+    "Anatolian Hills",  // 67
+    "Mixed Farmland",  // 68
+    "Mixed Farmland",  // 69
+    "Jordanian Hills",  // 70
+    "Middle East City",  // 71
+    "Arid Mountains",  // 72
+    "Tropical Jungle",  // 73
+    "Plantations",  // 74
+    "Mixed Farmland",  // 75
+    "Malayan Jungle",  // 76
+    "African Savannah",  // 77
+    "Dry Savannah",  // 78
+    "Mixed Farmland",  // 79
+    "Rain Forest",  // 80
+    "Paddy Fields",  // 81
+    "Mixed Farmland",  // 82
+    "Dense Jungle",  // 83
+    "Canadian Prairie",  // 84
+    "Jungle",  // 85
+    "Delta Jungle",  // 86
+    "Jungle Ridges",  // 87
+    "Tropical Farmland",  // 88
+    "Swamp Jungle",  // 89
+    "Mixed Farmland",  // 90
+    "Jungle Valley",  // 91
+    "Mixed Farmland",  // 92
+    "Bush Country",  // 93
+    "Jungle Highlands",  // 94
+    "Mixed Farmland",  // 95
+    "Jungle Lowlands",  // 96
+    "Mixed Farmland",  // 97
+    "Mixed Farmland",  // 98
+    "Mixed Farmland",  // 99
+    "Volcanic Island",  // 100
+    "Mangrove Coast",  // 101
+    "Mixed Farmland",  // 102
+    "Mixed Farmland",  // 103
+    "Island Farmland",  // 104
+    "Mixed Farmland",  // 105
+    "Yangtze Valley",  // 106
+    "Aegean Coast",  // 107
+    "Mixed Farmland",  // 108
+    "Mixed Farmland",  // 109
+    "Mixed Farmland",  // 110
+    "Mixed Farmland",  // 111
+    "Mixed Farmland",  // 112
+    "Balkan Foothills",  // 113
+    "Mixed Farmland",  // 114
+    "Mixed Farmland",  // 115
+    "Tropical Lowlands",  // 116
+    "Mixed Farmland",  // 117
+    "Mixed Farmland",  // 118
+    "Mixed Farmland",  // 119
+    "Mixed Farmland",  // 120
+    "Mixed Farmland",  // 121
+    "Mixed Farmland",  // 122
+    "Northern Forest",  // 123
+    "Arctic Hills",  // 124
+    "Lake Country",  // 125
+    "Plains",  // 126
+    "Forest",  // 127
+    "Mountains",  // 128
+    "Jungle",  // 129
+    "Desert",  // 130
+    "Plains (City)",  // 131
+    "Forest (City)",  // 132
+    "Mountains (City)",  // 133
+    "Jungle (City)",  // 134
+    "Desert (City)",  // 135
+    "Plains (River)",  // 136
+    "Forest (River)",  // 137
+    "Mountains (River)",  // 138
+    "Jungle (River)",  // 139
+    "Desert (River)",  // 140
+    "Nordic Town",  // 141
+    "Gravel Desert",  // 142
+    "Stony Desert",  // 143
+    "Mixed Farmland",  // 144
+    "Dune Sea",  // 145
+    "Salt Flats",  // 146
+    "Mixed Farmland",  // 147
+    "Desert Hills",  // 148
+    "Mixed Farmland",  // 149
+    "Desert Plain",  // 150
+    "Sand Plain",  // 151
+    "Coastal Hills",  // 152
+    "Red Desert",  // 153
+    "Desert Basin",  // 154
+    "Sahara",  // 155
+    "Caucasus Foothills",  // 156
+    "Western Desert",  // 157
+    "Mixed Farmland",  // 158
+    "Coastal Desert",  // 159
+    "Mixed Farmland",  // 160
+    "Rocky Highlands",  // 161
+    "Sahel Plain",  // 162
+    "Jungle Mountains",  // 163
+    "Mixed Farmland",  // 164
+    "Mixed Farmland",  // 165
+    "Mixed Farmland",  // 166
+    "Forest Clearings",  // 167
+    "Delta Paddies",  // 168
+    "Mixed Farmland",  // 169
+    "Taiga",  // 170
+    "Sand Hills",  // 171
+    "Mixed Farmland",  // 172
+    "Mixed Farmland",  // 173
+    "Barren Hills",  // 174
+    "Mixed Farmland",  // 175
+    "Open Grassland",  // 176
+    "Dry Farmland",  // 177
+    "Mixed Farmland",  // 178
+    "Mixed Farmland",  // 179
+    "Mixed Farmland",  // 180
+    "Mixed Farmland",  // 181
+    "Steppe Woods",  // 182
+    "Highland Pasture",  // 183
+    "Mixed Farmland",  // 184
+    "Mixed Farmland",  // 185
+    "Westphalian Farmland",  // 186
+    "Mixed Forest",  // 187
+    "Mixed Farmland",  // 188
+    "Mixed Farmland",  // 189
+    "Mesopotamian Farmland",  // 190
+    "Mixed Farmland",  // 191
+    "Desert Town",  // 192
+    "Dry Steppe",  // 193
+    "Mixed Farmland",  // 194
+    "Zagros Foothills",  // 195
+    "Thorn Scrub",  // 196
+    "Horn of Africa",  // 197
+    "Eritrean Highlands",  // 198
+    "Country Town",  // 199
+    "Rice Terraces",  // 200
+    "Alps",  // 201
+    "Mixed Farmland",  // 202
+    "Mixed Farmland",  // 203
+    "Mixed Farmland",  // 204
+    "Korean Valleys",  // 205
+    "Mixed Farmland",  // 206
+    "Korean Ridges",  // 207
+    "Korean Hills",  // 208
+    "Korea",  // 209
+    "Mixed Farmland",  // 210
+    "Mixed Farmland",  // 211
+    "Mixed Farmland",  // 212
+    "Mixed Farmland",  // 213
+    "Mixed Farmland",  // 214
+    "Mixed Farmland",  // 215
+    "Mixed Farmland",  // 216
+    "Mediterranean Town",  // 217
+    "Mixed Farmland",  // 218
+    "Tropical Highlands",  // 219
+    "River Farmland",  // 220
+    "Italian Countryside",  // 221
+    "Mixed Farmland",  // 222
+    "Ukrainian Woods",  // 223
+    "Apennine Hills",  // 224
+    "Dalmatian Hills",  // 225
+    "Mixed Farmland",  // 226
+    "German Uplands",  // 227
+    "Mixed Farmland",  // 228
+    "Mixed Farmland",  // 229
+    "Westphalian Plain",  // 230
+    "Foothills",  // 231
+    "Mixed Farmland",  // 232
+    "Mixed Farmland",  // 233
+    "Mixed Farmland",  // 234
+    "Vosges",  // 235
+    "Harz Foothills",  // 236
+    "Harz Forest",  // 237
+    "Scrubland",  // 238
+    "High Mountains",  // 239
+    "East Falkland",  // 240
+    "Falklands Hills",  // 241
+    "Falklands Coast",  // 242
+    "Mixed Farmland",  // 243
+    "Mixed Farmland",  // 244
+    "Mixed Farmland",  // 245
+    "Mixed Farmland",  // 246
+    "Mixed Farmland",  // 247
+    "Mixed Farmland",  // 248
+    "Mixed Farmland",  // 249
+    "Mesopotamian Marshes",  // 250
+};

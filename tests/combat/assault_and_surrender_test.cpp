@@ -38,14 +38,22 @@ class Assault : public TurnEndFixture {
 };
 
 // With one movement point left a unit never assaults: from reaction fire it
-// fires instead.
+// fires its rifles instead; from the fire command it leaves the firing to
+// the command.
 TEST_F(Assault, OneMovementPointLeftFiresInstead) {
-  gUnit[squad].movementUsed = 9;
-  InfantryAssault(squad, target, 0);
-  EXPECT_TRUE(Printed("has insufficient MP to assault!"));
-  EXPECT_EQ(+gUnit[squad].orderWord, target);
-  EXPECT_EQ(gUnit[squad].movementUsed, 9);
-  EXPECT_FALSE(Printed("ASSAULTING"));
+  for (int fromFire : {0, 1}) {
+    SetUp();
+    gPref[kPrefHit0] = gPref[kPrefHit1] = 100;
+    SetWeapon(2, "Rifle", 1, 8, 2, 0, 6);
+    Arm(squad, 0, 2, 50);
+    gUnit[squad].movementUsed = 9;
+    gUnit[squad].orderWord = static_cast<int16_t>(target);
+    InfantryAssault(squad, target, fromFire);
+    EXPECT_TRUE(Printed("has insufficient MP to assault!")) << fromFire;
+    EXPECT_EQ(gUnit[squad].shotsThisTurn[0] > 0, fromFire == 0) << fromFire;
+    EXPECT_EQ(gUnit[squad].movementUsed, 9) << fromFire;
+    EXPECT_FALSE(Printed("ASSAULTING")) << fromFire;
+  }
 }
 
 // An unarmed squad loses heart against a tank on a poor draw; against a
@@ -67,15 +75,23 @@ TEST_F(Assault, AFortificationNeverMakesTheAssaultPanic) {
 }
 
 // Troops riding in the target jump out and stop the assault before it
-// starts.
+// starts. The first draws let the squad go in; the riders are shot at as
+// they get out, but a truckload of 250 men is still far more than the
+// squad's draw can beat, whatever the later draws.
 TEST_F(Assault, CarriedTroopsAbortTheAssault) {
-  const int riders = AddUnit(1, kRifles, -1, -1);
-  CarryTestUnit(target, riders);
-  QueueZeros();
-  InfantryAssault(squad, target, 0);
-  EXPECT_TRUE(Printed("INFANTRY ASSAULT ABORTED"));
-  EXPECT_FALSE(Printed("ASSAULTING\n"));
-  EXPECT_EQ(InterruptFlag, 1);
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
+    SetUp();
+    SeedRandom(seed);
+    Queue({0, 0, 0, 0});
+    const int riders = AddUnit(1, kRifles, -1, -1);
+    gUnit[riders].men = 250;
+    CarryTestUnit(target, riders);
+    InfantryAssault(squad, target, 0);
+    EXPECT_TRUE(Printed("INFANTRY ASSAULT ABORTED")) << seed;
+    EXPECT_FALSE(Printed("ASSAULTING\n")) << seed;
+    EXPECT_EQ(InterruptFlag, 1) << seed;
+    EXPECT_EQ(+gUnit[riders].carrier, -1) << seed;
+  }
 }
 
 TEST_F(Assault, NothingHappensForBadRows) {
@@ -86,12 +102,15 @@ TEST_F(Assault, NothingHappensForBadRows) {
   EXPECT_EQ(gUnit[squad].movementUsed, 0);
 }
 
-// Men with explosives walk onto the target to set them off.
+// Men with explosives walk onto the target and set them off there: the
+// charge takes the men with it, and no assault is fought.
 TEST_F(Assault, DemolitionMenWalkOntoTheTarget) {
   SetWeapon(3, "Satchel", 25, 1, 10, 0, 10);
   Arm(squad, 2, 3, 2);
   InfantryAssault(squad, target, 0);
-  EXPECT_EQ(+gLoc[squad].column, 11);
+  EXPECT_GE(gUnit[squad].status, kStatusDestroyed);
+  EXPECT_EQ(+gLoc[squad].column, -1) << "gone from the map";
+  EXPECT_FALSE(Printed("ASSAULTING"));
 }
 
 TEST_F(Assault, TheEngineerClasses) {
@@ -105,17 +124,21 @@ TEST_F(Assault, TheEngineerClasses) {
   EXPECT_FALSE(IsEngineer(1000));
 }
 
-// A big explosion unsettles the soft units around it; the source, units more
-// than 3 hexes off and units in the air are left alone.
+// A big explosion unsettles the soft units around it and hits those on the
+// next hex; the source, units more than 3 hexes off and units in the air are
+// left alone.
 TEST_F(Assault, ABigExplosion) {
   const int source = AddUnit(0, 56, 5, 5);
+  const int twoOff = AddUnit(0, kRifles, 7, 5);
   const int beside = AddUnit(0, kRifles, 6, 5);
   const int far = AddUnit(0, kRifles, 9, 5);
   const int flying = AddUnit(0, 53, 5, 5);
   gUnit[flying].airborne = 1;
-  Queue({50, 299});  // the roll above 33, then the unit's nerve
+  Queue({50, 299, 50, 299});  // each soft unit's roll above 33, then its nerve
   ExplosionEffects(5, 5, source);
-  EXPECT_EQ(gUnit[beside].suppression, 4) << "5 - 1 on the next hex";
+  EXPECT_EQ(gUnit[twoOff].suppression, 1) << "3 - 2 two hexes off";
+  EXPECT_GE(gUnit[beside].suppression, 4) << "5 - 1 on the next hex, and the hit on top";
+  EXPECT_TRUE(gUnit[beside].suppression > 4 || gUnit[beside].men < 10) << "the hit";
   EXPECT_EQ(gUnit[far].suppression, 0);
   EXPECT_EQ(gUnit[flying].suppression, 0);
   EXPECT_EQ(gUnit[source].suppression, 0);

@@ -32,10 +32,12 @@ TEST_F(DestructionTest, ACarrierAndItsPassengers) {
         EXPECT_EQ(+gUnit[p].men, 0);
         EXPECT_EQ(+gLoc[p].column, -1) << "foot units leave no wreck";
       } else {
-        EXPECT_EQ(+gUnit[p].status, kStatusReady);
+        // The passengers are put down under fire: they may lose men, or all.
         EXPECT_EQ(+gUnit[p].carrier, -1);
-        EXPECT_EQ(+gLoc[p].column, 8) << "unloaded on the carrier's hex";
-        EXPECT_GT(+gUnit[p].men, 0);
+        if (gUnit[p].status < kStatusDestroyed) {
+          EXPECT_EQ(+gLoc[p].column, 8) << "unloaded on the carrier's hex";
+        }
+        EXPECT_EQ(gUnit[p].men + gUnit[p].casualties, p == first ? 9 : 8);
       }
     }
   }

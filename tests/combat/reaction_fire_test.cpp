@@ -1,6 +1,6 @@
 // Whether a unit answers an enemy it has just seen. A reaction that gets as
-// far as firing makes the target its order (the fire command then shoots at
-// it); one that holds fire leaves the order alone.
+// far as firing shoots through the fire command, which counts the shots of
+// the slot; one that holds fire counts none.
 #include <gtest/gtest.h>
 
 #include "../support/turn_end_fixture.h"
@@ -16,6 +16,7 @@ class Reaction : public TurnEndFixture {
  protected:
   void SetUp() override {
     TurnEndFixture::SetUp();
+    gPref[kPrefHit0] = gPref[kPrefHit1] = 100;
     SetWeapon(1, "76mm", 6, 20, 8, 30, 10);
     gun = AddUnit(1, kAntiTankGun, 10, 10);
     Arm(gun, 0, 1, 20);
@@ -41,7 +42,7 @@ class Reaction : public TurnEndFixture {
     b[4] = static_cast<uint8_t>(infantryRange);
     b[7] = b[8] = b[9] = b[10] = 0xff;
   }
-  bool TookAim() const { return gUnit[gun].orderWord == tank; }
+  bool TookAim() const { return gUnit[gun].shotsThisTurn[0] > 0; }
   int gun = -1, tank = -1;
 };
 
@@ -76,7 +77,7 @@ TEST_F(Reaction, WhoNeverReacts) {
     SetUp();
     c.change(gun, tank);
     EXPECT_EQ(ReactionFire(gun, tank), 0) << c.what;
-    EXPECT_NE(+gUnit[gun].orderWord, tank) << c.what;
+    EXPECT_FALSE(TookAim()) << c.what;
   }
   EXPECT_EQ(ReactionFire(-1, tank), 0);
   EXPECT_EQ(ReactionFire(gun, 1000), 0);
@@ -98,18 +99,32 @@ TEST_F(Reaction, AFiltersArmourWindow) {
   }
 }
 
-// The answer tells whether the fire command made an attack.
+// The answer tells whether the fire command made an attack: 1 after a shot
+// (whatever code the command gave), 0 when the command found a hill in the
+// way and shot nothing.
 TEST_F(Reaction, TheAnswerFollowsTheShot) {
-  const int answer = ReactionFire(gun, tank);
-  ASSERT_TRUE(TookAim());
-  EXPECT_EQ(answer, RoundFired ? 1 : 0);
+  EXPECT_EQ(ReactionFire(gun, tank), 1);
+  EXPECT_TRUE(TookAim());
+  SetUp();
+  gBlock[12][10].height = 200;
+  EXPECT_EQ(ReactionFire(gun, tank), 0);
+  EXPECT_FALSE(TookAim());
 }
 
+// The shots already aimed at a target raise the hit chance; a new target
+// starts its count afresh, the old one keeps it.
 TEST_F(Reaction, ANewTargetStartsItsShotCountAfresh) {
-  gUnit[gun].rangingCount = 4;  // shots at a target it had before
-  ReactionFire(gun, tank);
-  ASSERT_TRUE(TookAim());
-  EXPECT_EQ(gUnit[gun].rangingCount, 0);
+  for (bool sameTarget : {false, true}) {
+    SetUp();
+    if (sameTarget) gUnit[gun].orderWord = static_cast<int16_t>(tank);
+    gUnit[gun].rangingCount = 4;
+    ReactionFire(gun, tank);
+    ASSERT_TRUE(TookAim());
+    if (sameTarget)
+      EXPECT_GE(gUnit[gun].rangingCount, 4);
+    else
+      EXPECT_LE(gUnit[gun].rangingCount, 1);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A whole battle through the real game, headless: BATTLE on the start menu,
-// the nations picked on the set-up screen, CONTINUE, player 1's purchase by
+// the nations picked on the set-up screen, CONTINUE, the battle summary with
+// the place the battle location chose, player 1's purchase by
 // hand (player 2 buys by computer), the deployment and turn menus, the turns
 // played until the end test ends the battle with the first turn's scoring
 // message on the way, the BATTLE REPORT left with Continue, the start menu
@@ -32,7 +33,9 @@ std::string BattleScript() {
   s += Click(253, 323) + Click(295, 49);       // player 1's flag, then Russia
   s += Click(381, 323) + Click(70, 49);        // player 2's flag, then the USA
   s += Snapshot("setup.png");
-  s += Button(440, 420) + "wait 1500\n";       // CONTINUE: the map is generated
+  s += Button(440, 420) + "wait 1500\n";       // CONTINUE: the place is chosen
+  s += Snapshot("summary.png");
+  s += "key Space\nwait 1500\n";               // the map is generated
   s += Snapshot("purchase.png");
   s += Click(302, 193) + Click(70, 59);        // ARMOUR, its first formation
   s += Click(73, 44) + Click(170, 44);         // BUY, EXIT
@@ -76,14 +79,14 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
   RunResult r = RunGame(folder.path(), BattleScript());
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-  const char* names[] = {"start.png", "setup.png",  "purchase.png", "bought.png", "deploy.png",
-                         "turn.png",  "scoring.png", "report.png",  "after.png",  "closing.png"};
+  const char* names[] = {"start.png", "setup.png",   "summary.png", "purchase.png", "bought.png", "deploy.png",
+                         "turn.png",  "scoring.png", "report.png",  "after.png",    "closing.png"};
   std::vector<Picture> shots;
   for (const char* n : names) shots.push_back(Read(folder.path(), n));
   ASSERT_EQ(shots[0].w, 800);
-  const Picture &start = shots[0], &setup = shots[1], &purchase = shots[2], &bought = shots[3],
-                &deploy = shots[4], &turn = shots[5], &scoring = shots[6], &report = shots[7], &after = shots[8],
-                &closing = shots[9];
+  const Picture &start = shots[0], &setup = shots[1], &summary = shots[2], &purchase = shots[3],
+                &bought = shots[4], &deploy = shots[5], &turn = shots[6], &scoring = shots[7], &report = shots[8],
+                &after = shots[9], &closing = shots[10];
   // Each snapshot shows another screen than the one before it (but for the
   // purchase screen after a buy).
   for (size_t i = 1; i < shots.size(); ++i)
@@ -92,6 +95,10 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   // column of its first row, the USA at the first.
   EXPECT_EQ(BlockDifference(setup, 233, 310, setup, 275, 36, 40, 26), 0);
   EXPECT_EQ(BlockDifference(setup, 361, 310, setup, 50, 36, 40, 26), 0);
+  // The summary box over the set-up screen: the nations, the date and, on
+  // its third line, the place.
+  EXPECT_GT(BlockDifference(setup, 200, 200, summary, 200, 200, 261, 81), 2000);
+  EXPECT_GT(BlockDifference(summary, 208, 240, summary, 208, 262, 150, 12), 20) << "the place is written";
   // The unit list on the right grew from the headquarters alone.
   EXPECT_GT(BlockDifference(purchase, 474, 50, bought, 474, 50, 150, 100), 100);
   // The deployment and turn menus share their frame but not their buttons.

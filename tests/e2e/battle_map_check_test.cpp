@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "../support/headless_game.h"
+#include "../support/starter_battle.h"
 #include "combat/tables.h"
 #include "combat/destruction.h"
 #include "combat/smoke.h"
@@ -43,58 +44,6 @@ namespace fs = std::filesystem;
 // Order-of-battle slots of the starter U.S. Army file, 1980.
 constexpr int kRifleSquad = 5, kPatton = 35, kTruck = 55, kAmmoTruck = 84;
 
-void GenerateBattlefield() {
-  gMaxX = 60;
-  gMaxY = 40;
-  gScenario = {};
-  gScenario.MapRegionCode = 0;
-  gScenario.Season = 1;
-  gScenario.Climate = 2;
-  gScenario.Month = 6;
-  gScenario.Year = 80;
-  gScenario.Nation[0] = 12;
-  gScenario.Nation[1] = 11;
-  gScenario.Mission[0] = gScenario.Mission[1] = 1;
-  gScenario.HomeEdge[1] = 1;
-  gScenario.Visibility = 30;
-  gScenario.WindDirection = 0;
-  gScenario.CurrentTurn = 1;
-  SeedRandom(11);
-  GenerateMapForRegion(0);
-  // A band of open ground for the lanes, so that each lane shows one thing.
-  for (int16_t x = 6; x <= 40; ++x)
-    for (int16_t y = 14; y <= 24; ++y) {
-      HexRec& h = gBlock[x][y];
-      h.flags = 0;
-      h.height = h.obstacleHeight = 0;
-      h.density = 0;
-      h.smokeLevel = 0;
-      gTerId[x][y] = 1;
-      gTerrain[x][y] = RandomVariantTile(1);
-      gRiver[x][y] = gRoad[x][y] = gPaved[x][y] = gField[x][y] = gSmoke[x][y] = kNoTile;
-      gMine[x][y] = gWire[x][y] = gDragon[x][y] = gMineDetect[x][y] = 0;
-    }
-  BuildTerrainTransitions();
-}
-
-int NewUnit(int slot, int16_t column, int16_t row, int side = 0) {
-  const int unit = AllocUnitSlot(side);
-  EXPECT_GE(unit, 0);
-  if (unit < 0 || CreateUnit(unit, slot, side, true) < 0) return -1;
-  // The starter order of battle stores its move classes one lower than the
-  // unit type rule reads them; here each unit moves as its class does.
-  UnitRec& u = gUnit[unit];
-  u.moveClass = ClassLocomotionTable[u.unitClass];
-  u.vehicle = u.moveClass != 0;
-  u.crewed = u.vehicle;
-  SetUnitIcon(side, unit);
-  SetStrengthIcon(unit);
-  gLoc[unit].hidden = 0;
-  gLoc[unit].direction1 = 0;
-  SetObjectHex(unit, column, row);
-  return unit;
-}
-
 // An obstacle marker (map-object row 5221 and up) on a hex.
 void LayObstacle(uint8_t (&layer)[kMapColumns][kMapRows], int16_t column, int16_t row, int marker, int picture,
                  int value, uint8_t hidden) {
@@ -128,22 +77,14 @@ struct BattleMapCheck : ::testing::Test {
 
   // The map view at a zoom level centred on a hex.
   void Snapshot(const char* name, int16_t column, int16_t row, int zoom = kZoomFullSize) {
-    ScreenUpdatesOn = 1;
-    ClearScreen(0);
-    SetZoom(zoom);
-    ViewCellsFromPane(kPaneMapView);
-    CentreView(column, row, false, 0);
-    DrawMapView(false, 0);
-    FlipScreen();
-    EXPECT_TRUE(SaveDisplayedFrame((out / name).string())) << name;
-    ScreenUpdatesOn = 0;
+    SaveMapSnapshot((out / name).string(), column, row, zoom, true);
   }
 };
 
 TEST_F(BattleMapCheck, UnitsMeetWireMinesRuinsMudFireAndSmoke) {
   ASSERT_NO_FATAL_FAILURE(game.Start("battle map check"));
   fs::create_directories(out);
-  GenerateBattlefield();
+  GenerateBattlefield(80, 11, 6, 40, 14, 24);
   std::memset(gUnit, 0, sizeof gUnit);
   gUnitRowCount = 0;
   ForgetLoadedOob();
@@ -164,11 +105,11 @@ TEST_F(BattleMapCheck, UnitsMeetWireMinesRuinsMudFireAndSmoke) {
   gPref[kPrefInfantryTough0] = gPref[kPrefInfantryTough1] = 100;
   ScreenUpdatesOn = 0;  // the actions run without waits; the snapshots draw
 
-  const int squad = NewUnit(kRifleSquad, 8, 15);
-  const int tank = NewUnit(kPatton, 8, 17);
-  const int truck = NewUnit(kTruck, 8, 19);
-  const int bogger = NewUnit(kPatton, 8, 21);
-  const int ammo = NewUnit(kAmmoTruck, 24, 17);
+  const int squad = NewStarterUnit(kRifleSquad, 0, 8, 15);
+  const int tank = NewStarterUnit(kPatton, 0, 8, 17);
+  const int truck = NewStarterUnit(kTruck, 0, 8, 19);
+  const int bogger = NewStarterUnit(kPatton, 0, 8, 21);
+  const int ammo = NewStarterUnit(kAmmoTruck, 0, 24, 17);
   ASSERT_GE(squad, 0);
   ASSERT_GE(tank, 0);
   ASSERT_GE(truck, 0);
@@ -222,7 +163,7 @@ TEST_F(BattleMapCheck, UnitsMeetWireMinesRuinsMudFireAndSmoke) {
   EXPECT_LT(+gBlock[30][20].smokeLevel, 100) << "the smoke thinned";
   EXPECT_GT(+gBlock[29][22].smokeLevel, 0) << "the fire smokes downwind";
 
-  const int fresh = NewUnit(kRifleSquad, 20, 19);
+  const int fresh = NewStarterUnit(kRifleSquad, 0, 20, 19);
   ASSERT_GE(fresh, 0);
   gBlock[21][19].flags = kHexWoodenBuilding;  // a house costs it more
   MarkReachableHexes(fresh);

@@ -18,11 +18,12 @@ namespace {
 std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
 std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 300\n"; }
 
-// BATTLE, CONTINUE on the set-up screen, ALLIES on the purchase screen, a
-// snapshot of the grid, then EXIT, DONE (the computer buys for player 2) and
-// out.
+// BATTLE, CONTINUE on the set-up screen, a key for the battle summary, ALLIES
+// on the purchase screen, a snapshot of the grid, then EXIT, DONE (the
+// computer buys for player 2) and out.
 std::string AlliesScript() {
-  return "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + "wait 1500\n" +
+  return "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) +
+         "wait 600\nkey Space\nwait 1500\n" +
          Click(302, 233) + "snapshot allies.png\n" + Click(380, 401) + Click(406, 173) + "wait 2000\nquit\n";
 }
 

@@ -19,13 +19,18 @@ std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_str
 std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 300\n"; }
 
 // BATTLE, CONTINUE on the set-up screen (the nations and date of the
-// settings file, player 2 by the computer), then on each buy page the first
+// settings file, player 2 by the computer), a key for the battle summary
+// (kPastTheSummary), then on each buy page the first
 // formation bought twice and a snapshot; DONE, the computer buys for player 2
 // and the deployment menu's EXIT GAME ends the battle. Then BATTLE again,
 // whose first buy page shows the force of the new battle, and the game is
 // closed.
+// The battle summary box after CONTINUE waits for a key.
+const char* const kPastTheSummary = "wait 600\nkey Space\n";
+
 std::string PurchaseScript() {
-  std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + "wait 1500\n";
+  std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + kPastTheSummary;
+  s += "wait 1500\n";
   const int pages[4][2] = {{262, 185}, {366, 185}, {262, 205}, {366, 205}};  // ARMOUR .. MISC
   for (int p = 0; p < 4; ++p) {
     s += Click(pages[p][0] + 40, pages[p][1] + 8);
@@ -37,7 +42,7 @@ std::string PurchaseScript() {
   }
   s += "snapshot bought.png\n" + Click(406, 173) + "wait 1500\n";
   s += Click(310, 347) + "wait 300\nkey y\nwait 500\n";  // EXIT GAME, and yes
-  s += Click(118, 392) + "wait 1000\n" + Click(500, 431) + "wait 1500\n";
+  s += Click(118, 392) + "wait 1000\n" + Click(500, 431) + kPastTheSummary + "wait 1500\n";
   s += Click(pages[0][0] + 40, pages[0][1] + 8) + "snapshot again.png\nquit\n";
   return s;
 }
@@ -136,7 +141,8 @@ TEST(PurchaseHeadless, ANationWithoutAUsableOrderOfBattleIsNotOffered) {
     if (c.damage12) std::filesystem::resize_file(folder.path() / "game data/oobs/obat012.obf", 4096);
     // BATTLE, then CONTINUE on the set-up screen; the notice comes while the
     // map is being made or on the purchase screen.
-    std::string script = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431);
+    std::string script =
+        "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + kPastTheSummary;
     if (c.viaAllies) script += "wait 1500\n" + Click(280, 233) + Click(100, 45) + Click(500, 401);  // ALLIES, USMC, CONTINUE
     script += "wait 200\nsnapshot notice.png\nwait 2500\nsnapshot after.png\n";
     if (c.viaAllies) script += Click(400, 173);  // DONE; the computer buys for player 2

@@ -20,6 +20,7 @@
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
+#include "shell/text.h"
 
 namespace {
 
@@ -172,6 +173,30 @@ TEST_F(Recorder, NothingRecordsWithoutTheRecorder) {
   StartRecording(0);
   EXPECT_EQ(RecorderBuffers[0], nullptr);
   EXPECT_EQ(+gScenario.RecordingSide, -1);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> gHookTexts;
+void KeepText(const PaneRec*, int, int, const uint8_t*, const char* text) { gHookTexts.emplace_back(text); }
+
+// A screen's own text hook goes on hearing the texts while they are
+// recorded, and has its place back when the recording hooks come off.
+TEST_F(Recorder, TheHooksPassTextsOnToTheHookTheyFound) {
+  gHookTexts.clear();
+  SetTextHook(KeepText);
+  SetRecordingHooks(true);
+  SetRecordingHooks(true);  // a nested command turns them on again
+  SetCurrentPane(kPaneRightPanel);
+  PrintAt(2, 2, "%s", "recorded and heard");
+  SetRecordingHooks(false);
+  EXPECT_EQ(TextState.hook, &KeepText);
+  PrintAt(2, 2, "%s", "heard");
+  ASSERT_EQ(gHookTexts.size(), 2u);
+  EXPECT_EQ(gHookTexts[0], "recorded and heard");
+  SetTextHook(nullptr);
 }
 
 }  // namespace

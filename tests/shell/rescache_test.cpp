@@ -368,3 +368,20 @@ TEST_F(ResourceCache, GameGraphicsRunsAndTheirFileNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game started again in the same process (as the headless checks do)
+// loads its art anew: the art of the last one lived in its pool.
+TEST_F(ResourceCache, ClosingForgetsTheGamesArt) {
+  Create(4550);
+  ASSERT_TRUE(ReserveGraphicsSlots());
+  static uint8_t stale[4];
+  IconShapes[14] = stale;
+  TerrainShapes[4][3] = stale;
+  CloseResourceCache();
+  EXPECT_EQ(IconShapes[14], nullptr);
+  EXPECT_EQ(TerrainShapes[4][3], nullptr);
+}
+
+}  // namespace

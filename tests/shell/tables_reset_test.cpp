@@ -100,7 +100,8 @@ TEST(GameTables, ResetGivesEveryTableItsStartValue) {
   ASSERT_EQ(LookupErrors(), "");
   // Every folder of the game has its tables, and the big ones are found whole.
   for (const char* header : {"ai/tables.h", "combat/tables.h", "flow/tables.h", "forces/tables.h", "movement/tables.h",
-                             "saves/tables.h", "screens/tables.h", "shell/tables.h", "terrain/tables.h"}) {
+                             "saves/tables.h", "screens/tables.h", "shell/tables.h", "terrain/tables.h",
+                             "location/tables.h"}) {
     EXPECT_TRUE(std::any_of(Tables().begin(), Tables().end(), [&](const TableCopy& t) { return t.header == header; }))
         << header << " declares no table";
   }

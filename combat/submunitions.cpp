@@ -1,0 +1,3 @@
+#include "combat/submunitions.h"
+
+void SubmunitionFire(int, int, int16_t, int16_t) {}
