@@ -8,7 +8,6 @@
 #include "combat/fire_classes.h"
 #include "shell/hex_geometry.h"
 #include "combat/rate_of_fire.h"
-#include "combat/rate_of_fire.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"

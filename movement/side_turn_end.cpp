@@ -8,7 +8,6 @@
 #include "combat/rate_of_fire.h"
 #include "combat/smoke.h"
 #include "combat/surrender.h"
-#include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
 #include "combat/suppression.h"
