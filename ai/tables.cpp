@@ -8,6 +8,7 @@ int16_t PurchaseSide = 0;
 WayPointRec gWay[400][kWayPointsPerFormation];
 uint8_t OccupancyGrid[kOccupancyCells];
 int16_t FocusUnit = -1;
+PathStepRec PathSteps[kPathStepLimit];
 
 void ResetAiTables() {
   ComputerBuysMounted = 0;
@@ -16,4 +17,5 @@ void ResetAiTables() {
   std::memset(gWay, 0, sizeof gWay);
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
   FocusUnit = -1;
+  std::memset(PathSteps, 0, sizeof PathSteps);
 }

@@ -4,26 +4,9 @@
 #include <cstdint>
 
 #include "datakit/button_art.h"
+#include "datakit/map_screen_buttons.h"
 
 namespace {
-
-// A frame no screen draws: one clear pixel, so that the numbers after it
-// stay where the game expects them.
-ShapeFrame Spare() { return ShapeFrame{Canvas(1, 1), 0, 0}; }
-
-// A table being filled frame by frame; gaps are spare frames.
-class FrameList {
- public:
-  explicit FrameList(int count) : frames_(static_cast<size_t>(count), Spare()) {}
-  void Put(int at, ShapeFrame f) { frames_.at(static_cast<size_t>(at)) = std::move(f); }
-  void PutAll(int first, std::vector<ShapeFrame> fs) {
-    for (size_t i = 0; i < fs.size(); ++i) Put(first + static_cast<int>(i), std::move(fs[i]));
-  }
-  std::vector<ShapeFrame> Take() { return std::move(frames_); }
-
- private:
-  std::vector<ShapeFrame> frames_;
-};
 
 // --- Icons -----------------------------------------------------------------
 
@@ -66,25 +49,6 @@ void PaintWire(Canvas& c, const FaceArea& a, const IconInk& ink) {
   c.Line(x0, y - 4, x0 + 18, y - 4, ink.dark);
 }
 
-void PaintCross(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int s = std::min(a.w, a.h) - 6;
-  const int x = a.x + (a.w - s) / 2, y = a.y + (a.h - s) / 2;
-  c.ThickLine(x + 1, y + 1, x + s + 1, y + s + 1, ink.dark);
-  c.ThickLine(x + s + 1, y + 1, x + 1, y + s + 1, ink.dark);
-  c.ThickLine(x, y, x + s, y + s, ink.red);
-  c.ThickLine(x + s, y, x, y + s, ink.red);
-}
-
-// A truck seen from the side.
-void PaintTruck(Canvas& c, int x, int y, const IconInk& ink) {
-  c.FillRect(x, y, 12, 7, ink.dark);
-  c.FillRect(x + 1, y + 1, 10, 5, ink.green);
-  c.FillRect(x + 12, y + 2, 5, 5, ink.dark);
-  c.FillRect(x + 13, y + 3, 2, 2, ink.light);
-  c.FillDisc(x + 3, y + 8, 2, ink.dark);
-  c.FillDisc(x + 13, y + 8, 2, ink.dark);
-}
-
 void PaintMountAll(Canvas& c, const FaceArea& a, const IconInk& ink) {
   PaintTruck(c, a.x + 2, a.y + a.h - 12, ink);
   for (int k = 0; k < 3; ++k) {
@@ -93,13 +57,6 @@ void PaintMountAll(Canvas& c, const FaceArea& a, const IconInk& ink) {
     c.FillRect(x, a.y + 5, 2, 4, ink.dark);  // bodies
   }
   c.Arrow(a.x + a.w - 4, a.y + 5, 6, 0, 1, ink.yellow);
-}
-
-void PaintLoad(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  PaintTruck(c, a.x + 2, a.y + a.h - 12, ink);
-  c.FillRect(a.x + 4, a.y + 3, 6, 5, ink.dark);
-  c.FillRect(a.x + 5, a.y + 4, 4, 3, ink.yellow);
-  c.Arrow(a.x + 15, a.y + 5, 7, 1, 0, ink.dark);
 }
 
 void PaintRing(Canvas& c, const FaceArea& a, const IconInk& ink) {
@@ -115,14 +72,6 @@ void PaintBoxes(Canvas& c, const FaceArea& a, const IconInk& ink) {
     c.FillRect(x + k * 3, y + k * 3, 10, 7, ink.dark);
     c.FillRect(x + k * 3 + 1, y + k * 3 + 1, 8, 5, k == 2 ? ink.yellow : ink.light);
   }
-}
-
-void PaintFind(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  PaintMagnifier(c, a, ink, 0);
-  // A small unit marker beside the glass: what is being looked for.
-  const int x = a.x + a.w - 9, y = a.y + 2;
-  c.FillRect(x, y, 8, 6, ink.dark);
-  c.FillRect(x + 1, y + 1, 6, 4, ink.yellow);
 }
 
 void PaintShift(Canvas& c, const FaceArea& a, const IconInk& ink) {
@@ -312,47 +261,6 @@ InterfaceShapeFile MenuBut3() {
   return {"menubut3.shp", f.Take()};
 }
 
-// A floppy disc: the save button.
-void PaintDisc(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int s = std::min(a.w, a.h) - 6, x = a.x + (a.w - s) / 2, y = a.y + (a.h - s) / 2;
-  c.FillRect(x, y, s, s, ink.blue);
-  c.FrameRect(x, y, s, s, ink.dark);
-  c.FillRect(x + s / 4, y + 1, s / 2, s / 3, ink.light);      // the shutter
-  c.FillRect(x + s / 5, y + s / 2 + 1, 3 * s / 5, s / 2 - 2, ink.light);  // the label
-}
-
-// Three hills under a sun: the generate button.
-void PaintNewMap(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int base = a.y + a.h - 4;
-  c.FillDisc(a.x + a.w - 7, a.y + 5, 3, ink.yellow);
-  c.FillTriangle(a.x + 3, base, a.x + 10, a.y + 8, a.x + 17, base, ink.green);
-  c.FillTriangle(a.x + 11, base, a.x + 17, a.y + 11, a.x + a.w - 3, base, ink.green);
-  c.Line(a.x + 3, base, a.x + 10, a.y + 8, ink.dark);
-  c.Line(a.x + 10, a.y + 8, a.x + 17, base, ink.dark);
-  c.Line(a.x + 2, base + 1, a.x + a.w - 3, base + 1, ink.dark);
-}
-
-// The map screens' button set. The map generator uses the Help text button
-// (20), zoom in and out (300, 305), quit (440), save (445) and generate (850);
-// the other numbers are spare until their screens paint them.
-InterfaceShapeFile NewBut() {
-  constexpr int kW = 30, kH = 28;
-  FrameList f(1086);
-  f.PutAll(20, ButtonFrames(72, 18));  // captioned text button
-  f.PutAll(300, ButtonFrames(kW, kH, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
-             PaintMagnifier(c, a, ink, +1);
-           }));
-  f.PutAll(305, ButtonFrames(kW, kH, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
-             PaintMagnifier(c, a, ink, -1);
-           }));
-  f.PutAll(440, ButtonFrames(kW, kH, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
-             PaintArrow(c, a, ink, -1, 0);
-           }));
-  f.PutAll(445, ButtonFrames(kW, kH, PaintDisc));
-  f.PutAll(850, ButtonFrames(kW, kH, PaintNewMap));
-  return {"newbut.shp", f.Take()};
-}
-
 // A dark slate tile, 64 by 64. Each pixel's shade comes from a hash of its
 // place in the tile, so the tiles join without a seam.
 InterfaceShapeFile Background() {
@@ -384,7 +292,7 @@ std::vector<InterfaceShapeFile> BuildInterfaceShapes() {
   files.push_back(MenuBut2());
   files.push_back(MenuBut3());
   files.push_back(ActMenu());
-  files.push_back(NewBut());
+  files.push_back({"newbut.shp", MapScreenButtonFrames()});
   files.push_back(Background());
   return files;
 }

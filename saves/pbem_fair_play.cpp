@@ -1,0 +1,3 @@
+#include "saves/pbem_fair_play.h"
+
+void ShowPbemSecurityStatus(bool) {}
