@@ -70,7 +70,9 @@ Grade GradeOf(int experience) {
 
 void LeaderChangeNotice(int leaderRow, int formation, int unitRow, int kind) {
   if (leaderRow < 0 || leaderRow >= kLeaderRows || kind == kReplaced || PasswordGame()) return;
-  const UnitRec& owner = gUnit[leaderRow];
+  // The unit named decides; a formation's notice names none, and then the
+  // leader's own unit (leader row n belongs to unit row n) stands for it.
+  const UnitRec& owner = gUnit[unitRow >= 0 && unitRow < kUnitRows ? unitRow : leaderRow];
   if (!owner.inPlay || owner.campaignStatus != 0) return;
   const LeaderRec& l = gLeader[leaderRow];
   NoticeBox(200, 30, 340, 190);
