@@ -274,6 +274,7 @@ void FreeStartupResources() {
   PoolRelease();
   // Everything else lived in the pool and went with it.
   for (const void*& font : GameFonts) font = nullptr;
+  TextState.font = nullptr;  // the font in use was one of them
   MouseShapes = ZumuzShapes = PzbutShapes = nullptr;
   MenuButtonShapes = MenuButton2Shapes = MenuButton3Shapes = ActMenuShapes = nullptr;
   WorkBuffer = nullptr;
