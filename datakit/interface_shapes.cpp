@@ -195,7 +195,8 @@ InterfaceShapeFile MenuBut1() {
   FrameList f(840);
   f.PutAll(0, ButtonFrames(180, 20));   // timed objectives
   f.PutAll(5, ButtonFrames(80, 20));    // EXIT, NEXT, PREVIOUS, SORT
-  f.PutAll(10, ButtonFrames(300, 18));  // list rows
+  // List rows; the slot lists stack them 14 pixels apart, edge to edge.
+  f.PutAll(10, ButtonFrames(300, 14));
   f.PutAll(20, ButtonFrames(72, 18));   // small captioned button
   f.PutAll(25, ButtonFrames(20, 20, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
              PaintArrow(c, a, ink, 0, -1);

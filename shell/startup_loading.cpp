@@ -274,7 +274,8 @@ void FreeStartupResources() {
   PoolRelease();
   // Everything else lived in the pool and went with it.
   for (const void*& font : GameFonts) font = nullptr;
-  TextState.font = nullptr;  // the font in use was one of them
+  // The text font is one of them: nothing may print with it any more.
+  TextState.font = nullptr;
   MouseShapes = ZumuzShapes = PzbutShapes = nullptr;
   MenuButtonShapes = MenuButton2Shapes = MenuButton3Shapes = ActMenuShapes = nullptr;
   WorkBuffer = nullptr;

@@ -15,6 +15,7 @@
 #include "flow/start_menu.h"
 #include "saves/campaign_state.h"
 #include "saves/game_tables.h"
+#include "saves/pbem_passwords.h"
 #include "saves/preferences.h"
 #include "screen_driver.h"
 #include "saves/data_files.h"
@@ -168,7 +169,9 @@ TEST_F(BattleMenus, SecurityMenuNeedsPlayerTwosPassword) {
   ClickButton(270, 288);
   SecurityMenu(1);
   EXPECT_TRUE(Drew(" A Password is Required! "));
-  EXPECT_STREQ(PasswordField(1), "abcdefghi");
+  // Nine characters were taken, and only their token is kept.
+  EXPECT_TRUE(PasswordMatches(1, "ABCDEFGHI"));
+  EXPECT_EQ(static_cast<uint8_t>(PasswordField(1)[0]), kPasswordTokenMarker);
   EXPECT_EQ(+gEmail[25], 1);
   EXPECT_FALSE(Drew("abc"));
   EXPECT_TRUE(Drew("PASSWORD: *********"));
