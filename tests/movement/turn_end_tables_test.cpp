@@ -366,4 +366,17 @@ TEST_F(Contact, NoCommanderNoContact) {
   EXPECT_EQ(gUnit[unit].commandLink, kOutOfContact);
 }
 
+// A damaged file may chain carriers in a ring that does not pass through the
+// commander: the walk to the outermost carrier still ends, and the rating
+// is made.
+TEST_F(Contact, ARingOfCarriersEnds) {
+  const int a = AddUnit(0, kRifles, 3, 3), b = AddUnit(0, kRifles, 3, 3);
+  gUnit[commander].carrier = static_cast<int16_t>(a);
+  gUnit[a].carrier = static_cast<int16_t>(b);
+  gUnit[b].carrier = static_cast<int16_t>(a);
+  gPref[kPrefCommand] = 0;
+  UpdateCommandContact(0);
+  EXPECT_EQ(gUnit[unit].commandLink, kInContact);
+}
+
 }  // namespace
