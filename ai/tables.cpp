@@ -5,7 +5,6 @@
 uint8_t ComputerBuysMounted = 0;
 uint8_t gFormCon[400];
 int16_t PurchaseSide = 0;
-WayPointRec gWay[400][kWayPointsPerFormation];
 uint8_t OccupancyGrid[kOccupancyCells];
 int16_t FocusUnit = -1;
 PathStepRec PathSteps[kPathStepLimit];
@@ -14,7 +13,6 @@ void ResetAiTables() {
   ComputerBuysMounted = 0;
   std::memset(gFormCon, 0, sizeof gFormCon);
   PurchaseSide = 0;
-  std::memset(gWay, 0, sizeof gWay);
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
   FocusUnit = -1;
   std::memset(PathSteps, 0, sizeof PathSteps);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datakit/button_art.h"
+#include "datakit/deploy_screen_buttons.h"
 
 namespace {
 
@@ -296,5 +297,6 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {910, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 2); }},
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
+  for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   return f.Take();
 }
