@@ -19,7 +19,7 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "movement/tables.h"
-#include "screens/opfire_view.h"
+#include "screens/tables.h"
 #include "shell/hex_geometry.h"
 
 namespace {
@@ -427,8 +427,8 @@ int ReactionFire(int reacting, int target) {
   const UnitRec& t = gUnit[target];
   if (!r.inPlay || !t.inPlay || r.reinforcementTurn != 0 || r.carrier >= 0 || r.landingState == 1 || r.offMap) return 0;
   if (r.side == t.side || IsAircraftClass(r.unitClass)) return 0;
-  const OpFireFilterView filter = ReadOpFireFilter(reacting);
-  if (filter.filtered && !Flying(t)) return FilteredOpFire(reacting, target);
+  const OpFireFilterRec& filter = OpFireFilters[reacting];
+  if (filter.Filtered && !Flying(t)) return FilteredOpFire(reacting, target);
   const int h = AirAttackFlag ? kAirRunDistance : UnitDistance(reacting, target);
   if (!WithinReach(r, t, h)) return 0;
 
@@ -449,7 +449,7 @@ int ReactionFire(int reacting, int target) {
 
   const WeaponRec* w = SlotWeapon(r, slot);
   if (w && Hidden(reacting) && InfantryKind(r) && w->weaponClass == kRifle && t.vehicle && h >= 2) return 0;
-  if (filter.filtered && filter.aaaHold && Flying(t)) return 0;
+  if (filter.Filtered && filter.AAAHold && Flying(t)) return 0;
   if (Flying(t)) {
     slot = AirTargetSlot(reacting, target, h, hitChance, slot);
     if (slot < 0) return 0;
@@ -474,12 +474,12 @@ int FilteredOpFire(int reacting, int target) {
   if (reacting < 0 || target < 0 || reacting >= count || target >= count) return 0;
   const UnitRec& r = gUnit[reacting];
   const UnitRec& t = gUnit[target];
-  const OpFireFilterView f = ReadOpFireFilter(reacting);
+  const OpFireFilterRec& f = OpFireFilters[reacting];
   const int d = UnitDistance(reacting, target);
   int circle = -1;
-  if (f.overwatchColumn >= 1 && f.overwatchRow >= 1)
-    circle = HexDistance(f.overwatchColumn, f.overwatchRow, gLoc[target].column, gLoc[target].row);
-  const bool inCircle = circle >= 0 && circle <= f.radius;
+  if (f.OverwatchCol >= 1 && f.OverwatchRow >= 1)
+    circle = HexDistance(f.OverwatchCol, f.OverwatchRow, gLoc[target].column, gLoc[target].row);
+  const bool inCircle = circle >= 0 && circle <= f.OverwatchRadius;
 
   int slot = LongestRangeSlot(reacting, target);
   if (slot < 0 || OutOfShots(reacting, target, slot, d)) return 0;
@@ -487,7 +487,7 @@ int FilteredOpFire(int reacting, int target) {
   if (ClassKind(r) < kKindCarrier && ClassKind(t) >= kKindGun && t.status >= kStatusRetreating) return 0;
   if (!RetreatInProgress && d >= 5 && t.status >= kStatusRetreating) return 0;
   if (d > gScenario.Visibility && d > r.vision && !(Flying(t) && HasRadar(r))) return 0;
-  if (MayAssault(reacting, target, f.infantryRange)) {
+  if (MayAssault(reacting, target, f.InfEngagementRange)) {
     InfantryAssault(reacting, target, 0);
     return 1;
   }
@@ -497,23 +497,23 @@ int FilteredOpFire(int reacting, int target) {
   bool engage = false;
   if (hard) {
     const int front = t.armour[0][1];
-    const bool window = front >= f.armourMin && front <= f.armourMax;
-    const bool reach = d <= f.afvRange || (inCircle && f.circleAfv);
+    const bool window = front >= f.AFVArmourMin && front <= f.AFVArmourMax;
+    const bool reach = d <= f.AFVEngagementRange || (inCircle && f.CircleEngageAFV);
     if (window && reach) {
       slot = BestPenetratingSlot(reacting, d, target);
       engage = slot >= 0;
     }
   } else if (t.vehicle) {
-    engage = d <= f.softVehicleRange || (inCircle && f.circleSoftVehicle);
+    engage = d <= f.SoftVehicleEngagementRange || (inCircle && f.CircleEngageSoftVehicles);
   }
-  if (!engage && InfantryKind(t)) engage = d <= f.infantryRange || (inCircle && f.circleInfantry);
+  if (!engage && InfantryKind(t)) engage = d <= f.InfEngagementRange || (inCircle && f.CircleEngageInfantry);
   if (!engage) {
     bool antiTank = IsAntiTankTargetClass(t.unitClass);
     for (int s = 0; s < 4 && !antiTank; ++s) {
       const WeaponRec* w = SlotWeapon(t, s);
       antiTank = w && IsAntiTankMissileClass(w->weaponClass);
     }
-    if (antiTank) engage = d <= f.atGunRange || (inCircle && f.circleAtGun);
+    if (antiTank) engage = d <= f.ATGEngagementRange || (inCircle && f.CircleEngageATG);
   }
   if (!engage && d > 0) return 0;
   if (slot < 0) slot = LongestRangeSlot(reacting, target);

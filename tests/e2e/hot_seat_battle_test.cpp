@@ -52,8 +52,9 @@ std::string SaveIntoSlot3() {
 std::string ResumeSlot3() { return "key Esc\nwait 400\n" + Click(118, 359, 600) + Click(140, 100, 300) + Click(118, 424, 3000); }
 // ARMOUR, its first formation, BUY, EXIT and DONE.
 std::string BuyAFormation() { return Click(302, 193) + Click(70, 59) + Click(73, 44) + Click(170, 44) + Click(406, 173, 1500); }
-// HUMAN DEPLOY (the deployment map returns at once), then QUIT DEPLOY.
-std::string Deploy() { return Button(250, 150) + Button(250, 192, 1000); }
+// HUMAN DEPLOY, the deploy map left with q as the units stand at their
+// edge, then QUIT DEPLOY.
+std::string Deploy() { return Button(250, 150) + "wait 1500\nkey q\nwait 1000\n" + Button(250, 192, 1000); }
 // The orders map's end of turn: q and the answer yes; the turn's end runs.
 std::string EndTurn(int after) { return "key q\nwait 400\nkey y\nwait " + std::to_string(after) + "\n"; }
 
