@@ -24,7 +24,7 @@
 #include "saves/recorder.h"
 #include "saves/tables.h"
 #include "screens/experience_gains.h"
-#include "screens/fire_screen_links.h"
+#include "screens/unit_info_screen.h"
 #include "screens/tables.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
@@ -331,7 +331,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
     SuppressReadyUnit(target, RandomBelow(2) + 1);
     if (g.distance < 3) SuppressReadyUnit(target, RandomBelow(2) + 1);
   }
-  if (IsStrikeAircraftClass(f.unitClass)) SuppressReadyUnit(target, RandomFrom1(6) + 2);
+  if (IsAttackRunClass(f.unitClass)) SuppressReadyUnit(target, RandomFrom1(6) + 2);
   if (wc == kWeaponMinelet) return;
   if (hits > 0) {
     AddSuppression(target, hits + 2);

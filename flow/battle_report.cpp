@@ -17,6 +17,7 @@
 #include "saves/outcome_texts.h"
 #include "saves/tables.h"
 #include "screens/battle_screen_links.h"
+#include "screens/unit_roster_screen.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
