@@ -532,7 +532,37 @@ void PanicAfterFailedAssault(int unit, int weight, int assaulted) {
   WaitMs(500);
 }
 
+namespace {
+
+// The sources of the explosions now going off, one inside another when a
+// blast sets off an ammunition carrier. A unit already blowing up is not hit
+// by the blasts it set off (two carriers side by side would otherwise set
+// each other off without end), and a chain stops after kExplosionChainLimit
+// blasts inside one another, so that a crowded hex cannot exhaust the stack.
+constexpr int kExplosionChainLimit = 32;
+int ExplosionChain[kExplosionChainLimit];
+int ExplosionChainDepth = 0;
+
+bool BlowingUp(int unit) {
+  for (int k = 0; k < ExplosionChainDepth; ++k)
+    if (ExplosionChain[k] == unit) return true;
+  return false;
+}
+
+void HitByExplosion(int16_t column, int16_t row, int source);
+
+}  // namespace
+
 void ExplosionEffects(int16_t column, int16_t row, int source) {
+  if (ExplosionChainDepth >= kExplosionChainLimit) return;
+  ExplosionChain[ExplosionChainDepth++] = source;
+  HitByExplosion(column, row, source);
+  --ExplosionChainDepth;
+}
+
+namespace {
+
+void HitByExplosion(int16_t column, int16_t row, int source) {
   const bool animations = gPref[kPrefAnimation] != 0;
   if (animations) {
     DrawHexCircle(column, row, 3, 14);
@@ -542,7 +572,7 @@ void ExplosionEffects(int16_t column, int16_t row, int source) {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
-    if (i == source || !u.inPlay || u.status >= kStatusAbandoned) continue;
+    if (i == source || !u.inPlay || u.status >= kStatusAbandoned || BlowingUp(i)) continue;
     const LocRec& at = gLoc[TopCarrier(i)];
     int f = u.airborne ? kNotHit : HexDistance(column, row, at.column, at.row);
     if (f == 0) f = 1;
@@ -560,6 +590,8 @@ void ExplosionEffects(int16_t column, int16_t row, int source) {
     }
   }
 }
+
+}  // namespace
 
 bool IsEngineer(int unit) {
   if (!IsUnitRow(unit)) return false;

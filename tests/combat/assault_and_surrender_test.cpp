@@ -4,6 +4,7 @@
 
 #include "../support/turn_end_fixture.h"
 #include "combat/assault.h"
+#include "combat/destruction.h"
 #include "combat/surrender.h"
 #include "flow/tables.h"
 
@@ -142,6 +143,24 @@ TEST_F(Assault, ABigExplosion) {
   EXPECT_EQ(gUnit[far].suppression, 0);
   EXPECT_EQ(gUnit[flying].suppression, 0);
   EXPECT_EQ(gUnit[source].suppression, 0);
+}
+
+// Ammunition carriers side by side: the first one's blast destroys the
+// second, whose blast must not set off the first again, and so on without
+// end. Each goes off once and the chain ends.
+TEST_F(Assault, AmmunitionCarriersSetEachOtherOffOnce) {
+  constexpr int kAmmoCarrier = 56;
+  std::vector<int> carriers;
+  for (int k = 0; k < 40; ++k) {
+    const int c = AddUnit(0, kAmmoCarrier, 5, 5);
+    gUnit[c].men = 1;
+    carriers.push_back(c);
+  }
+  for (int k = 0; k < 40; ++k) {
+    SeedRandom(static_cast<uint64_t>(k + 1));
+    DestroyUnit(carriers[static_cast<size_t>(k)], 1, -1);
+  }
+  for (int c : carriers) EXPECT_GE(gUnit[c].status, kStatusDestroyed) << c;
 }
 
 class Surrender : public TurnEndFixture {
