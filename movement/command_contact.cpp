@@ -84,8 +84,8 @@ uint8_t OffMapContact(int unit, int commander, int threshold) {
   uint8_t c = kOutOfContact;
   if (!HasRadio(unit) && !HasRadio(commander)) return c;
   if (HasRadio(unit) && RandomBelow(200) > threshold) c = kInContact;
-  if (SupportType == 1 && RandomBelow(100) > 90) c = kOutOfContact;
-  if (SupportType == 2 && RandomBelow(100) > 80) c = kOutOfContact;
+  if (PurchaseDiscountMode == 1 && RandomBelow(100) > 90) c = kOutOfContact;
+  if (PurchaseDiscountMode == 2 && RandomBelow(100) > 80) c = kOutOfContact;
   return c;
 }
 
