@@ -21,6 +21,10 @@ extern int16_t PurchaseSide;
 constexpr int kOccupancyCells = 160 * 200;
 extern uint8_t OccupancyGrid[kOccupancyCells];
 
+// The enemy the last enemy search settled on; the nearest-enemy searches set
+// it to -1. -1 (none) at start.
+extern int16_t FocusUnit;
+
 // The route of the last successful FindPath (ai/path_search.h): step 0 is
 // the last hex of the route, step n-1 (n the result) the hex next to the
 // start; the start itself is not stored. Callers walk it from step n-1 down
@@ -45,9 +49,6 @@ constexpr int kPlanValues = 146;
 extern int32_t Plan[kPlanValues];
 
 // --- The computer's side turn (not saved) ---
-// The enemy the last enemy search settled on; the nearest-enemy searches set
-// it to -1. -1 (none) at start.
-extern int16_t FocusUnit;
 // 1 from the computer turn's first fire pass to its end; 0 at start.
 extern uint8_t AutoPlayActive;
 // 1 while a unit withdraws or takes evasive action (the missile attack reads

@@ -74,9 +74,7 @@ int BlastRadius(const BlastRec& b) {
 
 void MarkHitHex(int unit) {
   if (!gSettings.ShowBlastCircles || gLoc[unit].hidden) return;
-  CircleDrawOn = 1;
-  DrawHexCircle(gLoc[unit].column, gLoc[unit].row, 0, 14);
-  CircleDrawOn = 0;
+  DrawBlastCircle(gLoc[unit].column, gLoc[unit].row, 0, 14);
   BattleSpeedPause();
 }
 
@@ -233,9 +231,7 @@ void BlastHex(int16_t column, int16_t row, int target, int firer, int weaponRow,
   b.r = BlastRadius(b);
 
   if (gSettings.ShowBlastCircles && b.r > 0) {
-    CircleDrawOn = 1;
-    DrawHexCircle(column, row, b.r, CircleColour());
-    CircleDrawOn = 0;
+    DrawBlastCircle(column, row, b.r, CircleColour());
     UpdateScreen();
     WaitMs(1000);
   }
@@ -291,4 +287,10 @@ void AutoSmokeScreen(int unit, int enemy) {
   u.orderWord = 1003;
   u.missionDelay = 0;
   FireAtTarget(unit, -1);
+}
+
+void DrawBlastCircle(int16_t column, int16_t row, int radius, int colour) {
+  CircleDrawOn = 1;
+  DrawHexCircle(column, row, radius, colour);
+  CircleDrawOn = 0;
 }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "ai/tables.h"
-#include "ai/target_choice.h"
 #include "combat/tables.h"
+#include "combat/blast.h"
 #include "combat/destruction.h"
 #include "combat/fire_classes.h"
 #include "combat/fire_report.h"
@@ -136,9 +135,7 @@ int ExplodeCarriedCharge(int unit, int slot) {
     PlayCombatSound(sound);
     SpendAmmo(unit, slot, kAmmoHe);
     if (gSettings.ShowBlastCircles) {
-      CircleDrawOn = 1;
-      DrawHexCircle(column, row, radius, gScenario.Season == 2 && gScenario.Climate != 3 ? 13 : 11);
-      CircleDrawOn = 0;
+      DrawBlastCircle(column, row, radius, gScenario.Season == 2 && gScenario.Climate != 3 ? 13 : 11);
       UpdateScreen();
       WaitMs(1000);
     }
