@@ -193,6 +193,8 @@ std::vector<DataFile> ScreenArtFiles() {
     PutAll(f, 8, ButtonFrames(130, 22));
     // The small text buttons (map type, map size, the deployment menu's
     // Mission) and the up and down arrows of the date and value steps.
+    // BEGINNING, PREVIOUS and MORE of the text screens, placed 130 apart.
+    PutAll(f, 253, ButtonFrames(120, 22));
     PutAll(f, 258, ButtonFrames(76, 16));
     PutAll(f, 275, ButtonFrames(12, 12, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
              PaintArrow(c, a, ink, 0, -1);

@@ -24,6 +24,7 @@
 #include "datakit/start_menu_art.h"
 #include "datakit/starter_oobs.h"
 #include "datakit/screen_art.h"
+#include "datakit/preference_art.h"
 #include "datakit/type_pictures.h"
 #include "datakit/unit_art.h"
 #include "platform/gamepath.h"
@@ -150,6 +151,7 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   for (DataFile& f : SoundFiles()) files.push_back(std::move(f));
   for (DataFile& f : UnitIconFiles()) files.push_back(std::move(f));
   for (DataFile& f : ScreenArtFiles()) files.push_back(std::move(f));
+  for (DataFile& f : PreferenceArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : UnitNoteFiles()) files.push_back(std::move(f));
   files.push_back(EditorSettingsFile());
   for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));

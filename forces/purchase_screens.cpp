@@ -24,6 +24,8 @@
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"
 #include "screens/battle_screen_links.h"
+#include "screens/encyclopaedia.h"
+#include "screens/help_screen.h"
 #include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/info_line.h"

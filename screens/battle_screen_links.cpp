@@ -1,6 +1,6 @@
-// The screens themselves are still to come. Until then the data sheet and
-// the unit notes show their text and wait for a key or a click, and the
-// encyclopaedia, preferences and deployment screens return at once.
+// The screens themselves are still to come. Until then the data sheet shows
+// its text and waits for a key or a click, and the deployment
+// screen returns at once.
 #include "screens/battle_screen_links.h"
 
 #include <cstdio>
@@ -19,25 +19,6 @@ void ShowUnitDataSheet(int unitSlot, int) {
   WaitForKey();
   ResetInput();
 }
-
-void FormationTextScreen(int nation, int formationSlot) {
-  char path[64];
-  std::snprintf(path, sizeof path, "game data/text/ft%-.3d%-.3d.txt", nation, formationSlot);
-  FillPane(PaneTable[kPaneWholeScreen].pane, 0);
-  int dx = 0, dy = 0;
-  ScreenOffsets(&dx, &dy);
-  int32_t at = 0;
-  while (at >= 0 && at < kTextFileEnd) {
-    FillPane(PaneTable[kPaneWholeScreen].pane, 0);
-    at = ShowTextFile(path, dx + 60, dy + 40, dx + 580, dy + 440, true, at);
-    WaitForKey();
-    ResetInput();
-  }
-}
-
-void EncyclopaediaScreen() {}
-
-void PreferencesScreen(int, int) {}
 
 void DeployMapScreen(int) {}
 

@@ -10,15 +10,6 @@
 // until a key or a click.
 // Stand-in: the sheet alone on a cleared screen, without the screen's buttons.
 void ShowUnitDataSheet(int unitSlot, int nation);
-// The pages of a formation's unit notes until the player leaves.
-// Stand-in: each page until a key or a click, without the screen's buttons.
-void FormationTextScreen(int nation, int formationSlot);
-// The weapons encyclopaedia; it may load other orders of battle.
-// Stand-in: returns at once.
-void EncyclopaediaScreen();
-// The preferences screen.
-// Stand-in: returns at once.
-void PreferencesScreen(int a, int b);
 // The deployment map screen; mode 2 is the map view of the purchase.
 // Stand-in: returns at once.
 void DeployMapScreen(int mode);

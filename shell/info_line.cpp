@@ -20,7 +20,6 @@ TypeButtonLinksRec TypeButtonLinks;
 
 namespace {
 
-constexpr int kFirstTypeButton = 2, kLastTypeButton = 1000;
 
 const PaneRec* InfoPane() { return PaneTable[kPaneInfoLine].pane; }
 
