@@ -1,7 +1,6 @@
 // The preferences screen's shape file, pref.shp: the background with its
 // three group panels, the switch pictures, the value box, the step and
-// typed-entry buttons and the five level pictures; and BIGLCD3.shp, the
-// encyclopaedia's backdrop.
+// typed-entry buttons and the five level pictures.
 #pragma once
 
 #include <vector>
