@@ -242,6 +242,42 @@ void PaintExit(Canvas& c, const FaceArea& a, const IconInk& ink) {
   SideArrow(c, a.x + a.w - 7, CentreY(a), 1, 0, ink);
 }
 
+// A hex grid cell, drawn bold while the hex sides are shown (on), faint
+// while they are not (off).
+void PaintHexSides(Canvas& c, const FaceArea& a, const IconInk& ink, bool on) {
+  const int cx = CentreX(a), cy = CentreY(a), r = 8;
+  const int px[] = {cx - r, cx - r / 2, cx + r / 2, cx + r, cx + r / 2, cx - r / 2};
+  const int py[] = {cy, cy - r, cy - r, cy, cy + r, cy + r};
+  for (int k = 0; k < 6; ++k) {
+    const int colour = on ? ink.yellow : ink.light;
+    if (on)
+      c.ThickLine(px[k], py[k], px[(k + 1) % 6], py[(k + 1) % 6], colour);
+    else
+      c.Line(px[k], py[k], px[(k + 1) % 6], py[(k + 1) % 6], colour);
+  }
+}
+
+// Dots along a bent path: a formation's way points.
+void PaintWayPoints(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int xs[] = {a.x + 3, CentreX(a), a.x + a.w - 4};
+  const int ys[] = {a.y + a.h - 4, a.y + 3, CentreY(a)};
+  for (int k = 0; k < 2; ++k) c.Line(xs[k], ys[k], xs[k + 1], ys[k + 1], ink.dark);
+  for (int k = 0; k < 3; ++k) c.FillDisc(xs[k], ys[k], 1, ink.yellow);
+}
+
+// A head and shoulders: the formation is commanded by its player.
+void PaintHuman(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  c.FillDisc(CentreX(a), a.y + 4, 2, ink.dark);
+  c.FillRect(CentreX(a) - 4, a.y + 8, 9, a.h - 10, ink.green);
+}
+
+// A small screen on a stand: the formation is commanded by the computer.
+void PaintComputer(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  c.FrameRect(a.x + 3, a.y + 2, a.w - 6, a.h - 7, ink.dark);
+  c.FillRect(a.x + 4, a.y + 3, a.w - 8, a.h - 9, ink.blue);
+  c.FillRect(CentreX(a) - 2, a.y + a.h - 4, 5, 2, ink.dark);
+}
+
 }  // namespace
 
 std::vector<ShapeFrame> MapScreenButtonFrames() {
@@ -265,10 +301,14 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {290, PaintRallyHex},
       {300, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintMagnifier(c, a, ink, +1); }},
       {305, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintMagnifier(c, a, ink, -1); }},
+      {310, PaintClearDark},
       {440, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, -1, 0); }},
       {445, PaintDisc},
       {455, PaintFind},
       {485, PaintExit},
+      {550, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintHexSides(c, a, ink, true); }},
+      {555, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintHexSides(c, a, ink, false); }},
+      {635, PaintBook},
       {700, PaintQuestion},
       {750, PaintPreviousUnit},
       {755, PaintNextUnit},
@@ -296,5 +336,10 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {910, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 2); }},
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
+  // The formation screen's small buttons beside each roster row (rows 20
+  // apart): way points, then human or computer command.
+  f.PutAll(510, ButtonFrames(20, 18, PaintWayPoints));
+  f.PutAll(515, ButtonFrames(20, 18, PaintHuman));
+  f.PutAll(520, ButtonFrames(20, 18, PaintComputer));
   return f.Take();
 }
