@@ -55,19 +55,6 @@ const char kGameHelp[] =
     "The buttons of the right panel: next and previous unit, find the current unit, zoom, the "
     "rally point, the unit roster, the preferences, this help, and the end of the turn.";
 
-// Topic 3: the deploy map and the review screen.
-const char kDeployHelp[] =
-    "DEPLOYMENT**"
-    "Before the battle each side places its units on its own part of the map. Click a unit in the "
-    "list or on the map, then click the hex it should stand on. A unit can only go where its side "
-    "may deploy, and carried units go with their carrier.**"
-    "Formations can be placed together: choose a formation and the hex for its headquarters, and "
-    "its units are spread around it.**"
-    "The victory flags show the hexes that score points. Hidden units stay hidden from the enemy "
-    "until they are seen.**"
-    "After the battle the review screen shows the whole map with every unit of both sides. Next, "
-    "previous and a click on a unit switch the view to that unit's side.";
-
 // Topic 4: the scenario editor's map edit screen.
 const char kEditorHelp[] =
     "THE SCENARIO EDITOR**"
@@ -108,17 +95,46 @@ const char kMapGeneratorHelp[] =
     "The zoom buttons [+] and [-] change the scale of the map, the save button [s] keeps the map in "
     "a map slot, and the quit button [q] goes back with the map as it stands.";
 
+// Topic 3: the deploy map screen.
+const char kDeploymentHelp[] =
+    "DEPLOYING YOUR FORCE**"
+    "Your units start in a column along your own edge of the map. Move them into your deployment "
+    "zone before the battle begins: the darkened column of hexes is the deployment line, and units "
+    "may only be placed on your side of it. Attacking and advancing forces start further back than "
+    "defenders.**"
+    "Click an empty hex to place the current unit there; the next unit of the formation then becomes "
+    "current. Click one of your units to make it current. Hold Shift to place a unit on a hex that "
+    "other units already hold. Vehicles cannot be placed in buildings, and only units that swim may be "
+    "placed on water (on a beach landing the attacker may use the water too).*"
+    "Right-click a hex to turn the current unit to face it.**"
+    "Deploy Entire Formation [a] places the whole formation of the current unit around the cursor hex. "
+    "Next and Previous Unit [n] [p], Next Formation [g] and Find [f] move through your units; "
+    "the Roster [h] and the unit roster [j] list them.*"
+    "Load [l] puts a unit into a vehicle, and the load all button [d] mounts or dismounts the whole "
+    "force. Entrench [e] digs every unit in, and the build button [x] lays minefields, wire, trenches "
+    "and dragon's teeth while build points last.*"
+    "Bombardments, airborne drops and spotter flights can be planned before the battle [b]. "
+    "Fire Range [y] and Op-Fire filtering [0] decide how far and at what your units fire when the enemy "
+    "moves. Rally Hex sets the point a formation falls back to.*"
+    "Victory hexes [o], hex sides and the dark hexes of a sight check [v] [c] can be shown or hidden; "
+    "[+] and [-] zoom the map.**"
+    "Quit [q] ends the deployment and returns to the deployment menu.";
+
+DataFile TextFile(const char* name, const char* text) {
+  DataFile f{name, {}};
+  f.bytes.assign(text, text + std::strlen(text));
+  return f;
+}
+
 }  // namespace
 
 std::vector<DataFile> HelpTextFiles() {
-  const char* const texts[] = {kMainHelp, kPbemHelp, kGameHelp, kDeployHelp, kEditorHelp, kMapGeneratorHelp};
+  const char* const texts[] = {kMainHelp, kPbemHelp, kGameHelp, kDeploymentHelp, kEditorHelp, kMapGeneratorHelp};
   std::vector<DataFile> files;
   for (int topic = 0; topic < 6; ++topic) {
     char name[40];
     std::snprintf(name, sizeof name, "game data/text/help%.3d.txt", topic);
-    DataFile f{name, {}};
-    f.bytes.assign(texts[topic], texts[topic] + std::strlen(texts[topic]));
-    files.push_back(std::move(f));
+    files.push_back(TextFile(name, texts[topic]));
   }
   return files;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datakit/button_art.h"
+#include "datakit/deploy_screen_buttons.h"
 
 namespace {
 
@@ -242,21 +243,6 @@ void PaintExit(Canvas& c, const FaceArea& a, const IconInk& ink) {
   SideArrow(c, a.x + a.w - 7, CentreY(a), 1, 0, ink);
 }
 
-// A hex grid cell, drawn bold while the hex sides are shown (on), faint
-// while they are not (off).
-void PaintHexSides(Canvas& c, const FaceArea& a, const IconInk& ink, bool on) {
-  const int cx = CentreX(a), cy = CentreY(a), r = 8;
-  const int px[] = {cx - r, cx - r / 2, cx + r / 2, cx + r, cx + r / 2, cx - r / 2};
-  const int py[] = {cy, cy - r, cy - r, cy, cy + r, cy + r};
-  for (int k = 0; k < 6; ++k) {
-    const int colour = on ? ink.yellow : ink.light;
-    if (on)
-      c.ThickLine(px[k], py[k], px[(k + 1) % 6], py[(k + 1) % 6], colour);
-    else
-      c.Line(px[k], py[k], px[(k + 1) % 6], py[(k + 1) % 6], colour);
-  }
-}
-
 // Dots along a bent path: a formation's way points.
 void PaintWayPoints(Canvas& c, const FaceArea& a, const IconInk& ink) {
   const int xs[] = {a.x + 3, CentreX(a), a.x + a.w - 4};
@@ -301,14 +287,10 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {290, PaintRallyHex},
       {300, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintMagnifier(c, a, ink, +1); }},
       {305, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintMagnifier(c, a, ink, -1); }},
-      {310, PaintClearDark},
       {440, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, -1, 0); }},
       {445, PaintDisc},
       {455, PaintFind},
       {485, PaintExit},
-      {550, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintHexSides(c, a, ink, true); }},
-      {555, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintHexSides(c, a, ink, false); }},
-      {635, PaintBook},
       {700, PaintQuestion},
       {750, PaintPreviousUnit},
       {755, PaintNextUnit},
@@ -336,6 +318,7 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {910, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 2); }},
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
+  for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   // The formation screen's small buttons beside each roster row (rows 20
   // apart): way points, then human or computer command.
   f.PutAll(510, ButtonFrames(20, 18, PaintWayPoints));

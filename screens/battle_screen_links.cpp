@@ -20,7 +20,6 @@ void ShowUnitDataSheet(int unitSlot, int) {
   ResetInput();
 }
 
-void DeployMapScreen(int) {}
 
 
 int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
@@ -30,11 +29,5 @@ bool UnitInfoScreen(int) { return false; }
 void TakeCover(int, int) {}
 
 int FormationScreen(int formation) { return formation; }
-
-void OpFireFilterScreen(int) {}
-
-void MarkHexesOutOfSight(int) {}
-
-void FireRangeScreen(int) {}
 
 int UnitRosterScreen(int, int) { return -1; }

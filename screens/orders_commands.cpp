@@ -28,6 +28,8 @@
 #include "saves/slot_lists.h"
 #include "screens/battle_screen_links.h"
 #include "screens/encyclopaedia.h"
+#include "screens/fire_range.h"
+#include "screens/opfire.h"
 #include "screens/preferences_screen.h"
 #include "screens/help_screen.h"
 #include "screens/orders_map.h"
