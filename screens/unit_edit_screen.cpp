@@ -238,6 +238,19 @@ void Line(const char* label, const char* format, int value) {
   PrintAt(170, TextState.cursorY, format, value);
 }
 
+// The editors' lists: plain text lines, one under the other from x.
+void OpenTextMenu(int x, int y, const char* title) {
+  ButtonStyle = ButtonStyleRec{};
+  ButtonStyle.on = 1;
+  TextState.leftMargin = static_cast<int16_t>(x);
+  OpenMenu(&EditMenu, x, y, -1, title);
+}
+
+void EndTextMenu() {
+  TextState.leftMargin = 0;
+  ButtonStyle = ButtonStyleRec{};
+}
+
 void BeginEditPage() {
   int dx = 0, dy = 0;
   DefineCentredPanes(&dx, &dy);
@@ -251,9 +264,11 @@ void BeginEditPage() {
   ClearHelpTexts();
 }
 
+// In the small font: the starter large font is too tall for the column to
+// clear the buttons at y 395.
 void DrawUnitValues(int unit) {
   const UnitRec& u = gUnit[unit];
-  SetFont(GameFonts[kFontLarge]);
+  SetFont(GameFonts[kFontSmall]);
   Ink(14);
   SetTextCursor(73, 145);
   PrintAtCursor("%s%d> ", FormationLetterName(u.formation), u.place);
@@ -324,8 +339,9 @@ void DrawUnitEdit(int unit) {
   BeginEditPage();
   DrawUnitValues(unit);
   SetFont(GameFonts[kFontLarge]);
-  OpenMenu(&EditMenu, 380, 40, -1, "       EDIT UNIT DATA\n");
+  OpenTextMenu(380, 40, "       EDIT UNIT DATA\n");
   for (const EditItem& item : kUnitItems) AddItem(item.id, &EditMenu, "%s", item.text);
+  EndTextMenu();
   int dx = 0, dy = 0;
   ScreenOffsets(&dx, &dy);
   ShowPicture(gUnit[unit].picture, dx + 115, dy + 55);
@@ -362,7 +378,11 @@ void EditWeapon(int unit, int slot) {
   int number = 0;
   char prompt[40];
   for (;;) {
+    // The list's 40 lines a column are 8 pixels apart: the map labels'
+    // font is the one small enough.
+    SetFont(GameFonts[kFontLabels]);
     ShowWeaponPickList(u.unitClass, code);
+    SetFont(GameFonts[kFontLarge]);
     std::snprintf(prompt, sizeof prompt, "Weapon %d ID : ", slot);
     number = AskNumber(kPaneInfoLine, prompt);
     if (number >= -3 && number <= -1) {
@@ -513,6 +533,7 @@ void DrawLeaderEdit(int leader) {
   Ink(240);
   PrintAt(60, 90, "%s %.15s\n\n", LeaderRankText(leader), l.name);
   Ink(118);
+  SetFont(GameFonts[kFontSmall]);  // the labels clear x 180
   const char* const labels[] = {"Rally", "Infantry Command", "Artillery Command", "Armour Command"};
   const int values[] = {l.rally, l.command[0], l.command[1], l.command[2]};
   int y = TextState.cursorY;
@@ -522,11 +543,13 @@ void DrawLeaderEdit(int leader) {
     y = TextState.cursorY;
   }
   Ink(10);
-  OpenMenu(&EditMenu, 328, 68, -1, "      EDIT LEADER DATA\n\n");
+  SetFont(GameFonts[kFontLarge]);
+  OpenTextMenu(328, 68, "      EDIT LEADER DATA\n\n");
   for (const EditItem& item : kLeaderItems) {
     AddItem(item.id, &EditMenu, "%s", item.text);
     AddHelpText(item.id, "%s", item.help);
   }
+  EndTextMenu();
   AddPictureButtonKey(&EditMenu, kLeaderExit, 75, 395, CurrentShapeSet(), 253, 0, "%s", "Exit");
   AddHelpText(kLeaderExit, "Exit the Leader Editor\n");
   BeginMenu(&EditMenu);
