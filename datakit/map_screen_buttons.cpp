@@ -291,6 +291,11 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {445, PaintDisc},
       {455, PaintFind},
       {485, PaintExit},
+      // The fire-mission list: unit data, bombard, smoke, cancel.
+      {505, PaintBook},
+      {525, PaintBombard},
+      {530, PaintSmoke},
+      {535, PaintCross},
       {700, PaintQuestion},
       {750, PaintPreviousUnit},
       {755, PaintNextUnit},

@@ -13,7 +13,7 @@
 #include "oobfiles/unit_names.h"
 #include "platform/window.h"
 #include "saves/data_files.h"
-#include "screens/battle_screen_links.h"
+#include "screens/unit_data_sheet.h"
 #include "screens/orders_map.h"
 #include "shell/hex_geometry.h"
 #include "shell/info_line.h"

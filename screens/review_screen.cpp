@@ -9,7 +9,7 @@
 #include "platform/window.h"
 #include "saves/data_files.h"
 #include "saves/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/unit_info_screen.h"
 #include "screens/encyclopaedia.h"
 #include "screens/help_screen.h"
 #include "screens/orders_map.h"

@@ -30,7 +30,18 @@ int16_t LastSelectedUnit = -1;
 int16_t CurrentFormation = -1;
 uint8_t ClearDarkHexes = 0;
 
+uint8_t BombardCapable[1000];
+uint8_t SmokeCapable[1000];
+uint8_t ClusterBombardCapable[1000];
+int16_t AirEntryDir = 0;
+int16_t AirExitDir = 4;
+
 void ResetScreensTables() {
+  std::memset(BombardCapable, 0, sizeof BombardCapable);
+  std::memset(SmokeCapable, 0, sizeof SmokeCapable);
+  std::memset(ClusterBombardCapable, 0, sizeof ClusterBombardCapable);
+  AirEntryDir = 0;
+  AirExitDir = 4;
   for (OpFireFilterRec& f : OpFireFilters) f = OpFireFilterRec{};
   std::memset(gWay, 0, sizeof gWay);
   std::memset(gPri, 0, sizeof gPri);
