@@ -10,12 +10,12 @@
 void FixFormationLeader(int formation) {
   if (formation < 0 || formation >= kFormationRows) return;
   FormationRec& f = gForm[formation];
-  const int h = f.commander;
+  const int h = f.head;
   if (h < 0 || h >= kUnitRows || gUnit[h].place == 0) return;
   for (int u = 0; u < kUnitRows; ++u) {
     const UnitRec& c = gUnit[u];
     if (u == h || c.formation != formation || c.men == 0 || c.place != 0) continue;
-    f.commander = static_cast<int16_t>(u);
+    f.head = static_cast<int16_t>(u);
     const int16_t leader = gUnit[u].leader;
     gUnit[u].leader = gUnit[h].leader;
     gUnit[h].leader = leader;

@@ -151,61 +151,55 @@ constexpr TextButtonRec kNotesBeginning = {kTextPageBeginning, 450, 110, 8, "BEG
 constexpr TextButtonRec kNotesPrevious = {kTextPagePrevious, 450, 145, 8, "PREVIOUS",
                                           "Go back to the last page of text"};
 
-}  // namespace
-
-void HelpScreen(int16_t topic) {
-  if (topic < 0 || topic > 5) topic = 0;
+// A reader's loop until EXIT: `draw` shows the page, `command` takes an id
+// the paging does not and says whether to draw again.
+template <typename Draw, typename Command>
+void RunTextScreen(TextPagerRec* pager, Draw draw, Command command) {
   int dx = 0, dy = 0;
   DefineCentredPanes(&dx, &dy);
   ClearActiveMenus();
   ResetInput();
   ClearHelpTexts();
-  static TextPagerRec pager;
-  pager = TextPagerRec{};
+  *pager = TextPagerRec{};
   bool redraw = true;
   for (;;) {
-    if (redraw) {
-      redraw = false;
-      DrawHelpScreen(topic, &pager);
-    }
+    if (redraw) draw();
     const int id = PollTextScreen();
     if (id == kTextPageExit) break;
-    if (id >= 100 && id <= 105) {
-      topic = static_cast<int16_t>(id - 100);
-      pager = TextPagerRec{};
-      redraw = true;
-    } else {
-      redraw = PagerCommand(&pager, id);
-    }
+    redraw = PagerCommand(pager, id) || command(id);
     if (id >= 0) FlipScreen();
   }
   LeaveTextScreen();
 }
 
+}  // namespace
+
+void HelpScreen(int16_t topic) {
+  if (topic < 0 || topic > 5) topic = 0;
+  static TextPagerRec pager;
+  RunTextScreen(
+      &pager, [&] { DrawHelpScreen(topic, &pager); },
+      [&](int id) {
+        if (id < 100 || id > 105) return false;
+        topic = static_cast<int16_t>(id - 100);
+        pager = TextPagerRec{};
+        return true;
+      });
+}
+
 void FormationTextScreen(int16_t nation, int16_t formationSlot) {
   char path[64];
   std::snprintf(path, sizeof path, "game data/text/ft%-.3d%-.3d.txt", nation, formationSlot);
-  int dx = 0, dy = 0;
-  DefineCentredPanes(&dx, &dy);
-  ClearActiveMenus();
-  ResetInput();
   static TextPagerRec pager;
-  pager = TextPagerRec{};
-  bool redraw = true;
-  for (;;) {
-    if (redraw) {
-      redraw = false;
-      BeginTextPage();
-      ShowPage(&pager, path, 40, 40, 430, 430);
-      SetFont(GameFonts[kFontLarge]);
-      AddTextButton(kNotesExit);
-      AddPagingButtons(pager, kNotesBeginning, kNotesPrevious, kNotesMore);
-      EndTextPage();
-    }
-    const int id = PollTextScreen();
-    if (id == kTextPageExit) break;
-    redraw = PagerCommand(&pager, id);
-    if (id >= 0) FlipScreen();
-  }
-  LeaveTextScreen();
+  RunTextScreen(
+      &pager,
+      [&] {
+        BeginTextPage();
+        ShowPage(&pager, path, 40, 40, 430, 430);
+        SetFont(GameFonts[kFontLarge]);
+        AddTextButton(kNotesExit);
+        AddPagingButtons(pager, kNotesBeginning, kNotesPrevious, kNotesMore);
+        EndTextPage();
+      },
+      [](int) { return false; });
 }

@@ -452,12 +452,12 @@ void AskClone(int unit) {
   if (key == 'y' || key == 'Y') ApplyToLikeUnits(unit);
 }
 
-// The leader of the formation's commanding unit, -1 none.
+// The leader of the formation's commanding unit (its HQ unit), -1 none.
 int FormationLeaderOf(int unit) {
   const int formation = gUnit[unit].formation;
   if (formation >= kFormationRows) return -1;
-  const int commander = gForm[formation].commander;
-  return InPlayRow(commander) ? gUnit[commander].leader : -1;
+  const int hq = gForm[formation].head;
+  return InPlayRow(hq) ? gUnit[hq].leader : -1;
 }
 
 // Acts on an id; false when the screen ends.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../support/headless_game.h"
+#include "../support/map_screen_points.h"
 #include "../support/starter_battle.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
@@ -40,20 +41,9 @@ void OpenBattlefield() {
   gPref[kPrefAnimation] = 0;
 }
 
-// The screen point of a hex while the 640 by 480 layout's view is centred on
-// another, at the full-size zoom.
+// The screen point of a hex while the view is centred on another.
 std::string At(int16_t centreColumn, int16_t centreRow, int16_t column, int16_t row) {
-  gMaxX = kColumns;
-  gMaxY = kRows;
-  MapViewState = MapViewStateRec{};
-  MapViewState.zoomLevel = kZoomFullSize;
-  ViewCells(534, 420);
-  MapViewState.originCol = static_cast<int16_t>(centreColumn - MapViewState.width / 2);
-  MapViewState.originRow = static_cast<int16_t>(centreRow - MapViewState.height / 2);
-  ClampView();
-  int x = 0, y = 0;
-  CellCentrePixel(column - MapViewState.originCol, row - MapViewState.originRow, &x, &y);
-  return std::to_string(x) + " " + std::to_string(y + 18);
+  return MapScreenPoint(kColumns, kRows, centreColumn, centreRow, column, row);
 }
 std::string Click(const std::string& at) { return "move " + at + "\nwait 100\nclick " + at + "\nwait 500\n"; }
 

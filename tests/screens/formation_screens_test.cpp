@@ -72,9 +72,9 @@ TEST_F(FormationHelpers, FixFormationLeaderSwapsWithThePlaceZeroUnit) {
   empty.formation = 6;
   empty.place = 0;
   empty.leader = 4;
-  f.commander = 10;
+  f.head = 10;
   FixFormationLeader(6);
-  EXPECT_EQ(+f.commander, 10) << "no unit with men at place 0";
+  EXPECT_EQ(+f.head, 10) << "no unit with men at place 0";
   EXPECT_EQ(+hq.leader, 10);
   UnitRec& first = Unit(12);
   first.formation = 6;
@@ -82,12 +82,12 @@ TEST_F(FormationHelpers, FixFormationLeaderSwapsWithThePlaceZeroUnit) {
   first.men = 4;
   first.leader = 12;
   FixFormationLeader(6);
-  EXPECT_EQ(+f.commander, 12);
+  EXPECT_EQ(+f.head, 12);
   EXPECT_EQ(+first.leader, 10);
   EXPECT_EQ(+hq.leader, 12);
   // At place 0 already: nothing happens.
   FixFormationLeader(6);
-  EXPECT_EQ(+f.commander, 12);
+  EXPECT_EQ(+f.head, 12);
   EXPECT_EQ(+first.leader, 10);
 }
 
