@@ -11,7 +11,3 @@
 // smoke, giving its hex distance (2000 when the player leaves).
 // Stand-in: picks nothing; gives 2000 in mode 0 and 0 otherwise.
 int MissionScreen(int unit, int mode);
-// The formation screen of a formation; gives the formation shown last and
-// may set LastSelectedUnit to the unit the player wants to go to.
-// Stand-in: returns the formation at once.
-int FormationScreen(int formation);

@@ -37,6 +37,7 @@
 #include "screens/deploy_map.h"
 #include "screens/fire_range.h"
 #include "screens/formation_placement.h"
+#include "screens/formation_screens.h"
 #include "screens/help_screen.h"
 #include "screens/new_hq_screen.h"
 #include "screens/opfire.h"

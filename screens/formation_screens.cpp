@@ -1,10 +1,31 @@
 #include "screens/formation_screens.h"
 
-#include <utility>
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
 
+#include "ai/tables.h"
+#include "flow/tables.h"
+#include "forces/cost_rules.h"
+#include "forces/formation_table.h"
+#include "forces/oob_loading.h"
 #include "forces/tables.h"
+#include "forces/unit_slots.h"
+#include "forces/unit_status.h"
 #include "forces/unit_tables.h"
+#include "platform/window.h"
+#include "saves/data_files.h"
+#include "saves/tables.h"
+#include "screens/formation_roster.h"
+#include "screens/tables.h"
+#include "screens/unit_edit_screen.h"
+#include "screens/way_points.h"
+#include "shell/info_line.h"
+#include "shell/menus.h"
 #include "shell/palette.h"
+#include "shell/screen.h"
+#include "shell/startup_loading.h"
+#include "shell/tables.h"
 #include "shell/text.h"
 
 void FixFormationLeader(int formation) {
@@ -44,4 +65,444 @@ void UnitStateCode(int unit) {
   PrintAt(465, y, u.radio == 1 ? "R" : "*");
   TextColours[0][9] = ink;
   SetTextCursor(TextState.cursorX, y);
+}
+
+// --- The formation screen ------------------------------------------------------
+
+namespace {
+
+constexpr int kPageFormations = 20, kRosterFirstY = 35, kRosterLinePitch = 7, kRosterBottom = 436;
+
+bool UnitRow(int unit) { return unit >= 0 && unit < kUnitRows; }
+
+// Way-points and control toggles do nothing for these classes.
+bool ClosedClass(int unitClass) {
+  return unitClass == 10 || unitClass == 44 || unitClass == 155 || unitClass == 156 || unitClass == 223;
+}
+// Of those, the ones whose buttons say so.
+bool NotAvailableClass(int unitClass) { return unitClass != 223 && ClosedClass(unitClass); }
+
+int UnitsInPlayOf(int formation) {
+  int n = 0;
+  for (int r = 0; r < FormationRoster.unitLineCount && r < kRosterLines; ++r) {
+    const int u = FormationRoster.lines[r].unit;
+    if (FormationRoster.lines[r].formation == formation && UnitRow(u) && gUnit[u].inPlay) ++n;
+  }
+  return n;
+}
+
+const char* RankText(int leader) { return LeaderRankText(leader); }
+
+void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
+
+}  // namespace
+
+template <typename Line>
+void LayOutRosterPage(RosterPageRec* page, int side, Line line) {
+  page->more = false;
+  page->formations = 0;
+  std::fill(std::begin(page->listed), std::end(page->listed), false);
+  int y = kRosterFirstY - kRosterLinePitch;
+  int previous = -1;
+  for (int r = 0; r < FormationRoster.unitLineCount && r < kRosterLines; ++r) {
+    const int f = FormationRoster.lines[r].formation, u = FormationRoster.lines[r].unit;
+    if (!UnitRow(u) || f < 0 || f >= kFormationRows) continue;
+    if (!gUnit[u].inPlay || gUnit[u].side != side || f < page->first) continue;
+    if (f != previous) {
+      y += 3;
+      if (!page->listed[f]) {
+        if (page->formations == kPageFormations || y + kRosterLinePitch * UnitsInPlayOf(f) >= kRosterBottom) {
+          page->more = true;
+          page->end = static_cast<int16_t>(page->formations == kPageFormations ? f : f - 1);
+          return;
+        }
+        page->listed[f] = true;
+        ++page->formations;
+      }
+      previous = f;
+    }
+    y += kRosterLinePitch;
+    line(r, y);
+  }
+}
+
+void PlanRosterPage(RosterPageRec* page, int side) {
+  LayOutRosterPage(page, side, [](int, int) {});
+}
+
+void StoreReactionTurn(int formation, int typed) {
+  if (typed == -9999 || formation < 0 || formation >= kFormationRows) return;
+  gForm[formation].orders = static_cast<uint8_t>(std::clamp(typed, 0, 99));
+}
+
+void StoreFormationLevel(int formation, int typed) {
+  if (typed == -9999 || formation < 0 || formation >= kFormationRows) return;
+  gForm[formation].kind = static_cast<uint8_t>(typed == 1 || typed == 3 ? typed : 0);
+}
+
+void CompanyStructureScreen(int, int) {}
+
+namespace {
+
+MenuRec HqMenu;
+
+const char* LinkName(int code) {
+  const int digit = (code % 10 + 10) % 10;
+  return digit == 0 ? "None" : digit == 1 ? "Radio" : "Contact";
+}
+
+// Prints a line at x and moves the cursor to the next one.
+void Line(int x, const char* text) {
+  PrintAt(x, TextState.cursorY, "%s", text);
+}
+
+void DetailLeader(const FormationRec& f) {
+  if (!UnitRow(f.commander) || gUnit[f.commander].leader < 0) {
+    Ink(15);
+    Line(275, "<<Leader Dead!>>");
+    return;
+  }
+  const int l = gUnit[f.commander].leader;
+  if (l >= kLeaderRows) return;
+  const LeaderRec& leader = gLeader[l];
+  char text[80];
+  Ink(242);
+  std::snprintf(text, sizeof text, "Leader   %s %.15s\n\n", RankText(l), leader.name);
+  Line(275, text);
+  Ink(67);
+  const struct {
+    const char* label;
+    int value;
+  } rows[] = {{"Rally", leader.rally - leader.rallyAttempts},
+              {"Infantry", leader.command[0]},
+              {"Artillery", leader.command[1]},
+              {"Armour", leader.command[2]}};
+  const int y = TextState.cursorY;
+  PrintAt(275, y, "CHQ Link");
+  PrintAt(368, y, "%s\n", LinkName(f.commandState));
+  for (const auto& r : rows) {
+    const int ry = TextState.cursorY;
+    PrintAt(275, ry, "%s", r.label);
+    PrintAt(368, ry, "%3d\n", r.value);
+  }
+}
+
+void DetailCommands(int formation, const FormationRec& f) {
+  PrintAt(275, TextState.cursorY, "Commands:\n");
+  const int hq = UnitRow(f.head) ? f.head : 0;
+  for (int h = 0; h < kFormationRows; ++h) {
+    const FormationRec& g = gForm[h];
+    if (!g.inUse || g.side != f.side || g.referenceUnit != hq || g.kind > 1 || h == formation) continue;
+    if (TextState.cursorY >= 317) {
+      PrintAt(275, TextState.cursorY, "%s - %s \n", FormationLetterName(h), g.name);
+      PrintAt(275, TextState.cursorY, "(+ more not listed)\n");
+      return;
+    }
+    PrintAt(275, TextState.cursorY, "%s - %s\n", FormationLetterName(h), g.name);
+  }
+}
+
+void DetailCompany(const FormationRec& f) {
+  const int u = f.referenceUnit;
+  if (!UnitRow(u)) return;  // commanded by no unit: nothing to show
+  const int c = gUnit[u].formation;
+  if (c >= kFormationRows) return;
+  const FormationRec& company = gForm[c];
+  PrintAt(275, TextState.cursorY, "Commanded by %s Company\n", FormationLetterName(c));
+  PrintAt(275, TextState.cursorY, "%s\n", company.name);
+  if (!UnitRow(company.commander)) {
+    Ink(15);
+    PrintAt(275, TextState.cursorY, "<<LEADER IS DEAD!>>\n");
+    return;
+  }
+  PrintAt(275, TextState.cursorY, "%s%d %.15s \n", FormationLetterName(c), gUnit[u].place, gUnit[u].name);
+  const int l = gUnit[company.commander].leader;
+  if (l >= 0 && l < kLeaderRows) PrintAt(275, TextState.cursorY, "%s %.15s\n", RankText(l), gLeader[l].name);
+}
+
+}  // namespace
+
+void FormationDetailPanel(int formation) {
+  if (formation < 0 || formation >= kFormationRows) return;
+  const FormationRec& f = gForm[formation];
+  const char* letters = FormationLetterName(formation);
+  SetTextCursor(275, 36);
+  TextState.leftMargin = 275;
+  Ink(14);
+  if (f.kind == 1)
+    PrintAt(275, 36, "FORMATION %s (Company HQ)\n", letters);
+  else if (f.kind == 3)
+    PrintAt(275, 36, "FORMATION %s (Battle Group HQ)\n", letters);
+  else
+    PrintAt(275, 36, "FORMATION %s (Platoon)\n", letters);
+  Ink(11);
+  PrintAt(275, TextState.cursorY, "%.15s\n", f.name);
+  Ink(13);
+  PrintAt(275, TextState.cursorY, "%s Controlled\n\n", gFormCon[formation] ? "Computer" : "Human");
+  SetFont(GameFonts[kFontInfo]);
+  if (f.orders > 0) {
+    Ink(118);
+    PrintAt(275, TextState.cursorY, "Reaction Turn: %d\n\n", f.orders);
+  }
+  DetailLeader(f);
+  PrintAt(368, TextState.cursorY, "\n\n");
+  Ink(15);
+  PrintAt(275, TextState.cursorY, "UNITS\n\n");
+  Ink(13);
+  for (int u = 0; u < gUnitRowCount && u < kUnitRows; ++u) {
+    const UnitRec& unit = gUnit[u];
+    if (!unit.inPlay || unit.formation != formation) continue;
+    const int y = TextState.cursorY;
+    PrintAt(266, y, "%s%d>  ", letters, unit.place);
+    PrintAt(290, y, "%-15.15s ", unit.name);
+    PrintAt(380, y, "%s \n", ShortStatusText(u, true));
+  }
+  PrintAt(272, TextState.cursorY, "\n");
+  Ink(40);
+  if (f.kind == 1 || f.kind == 3)
+    DetailCommands(formation, f);
+  else
+    DetailCompany(f);
+  TextState.leftMargin = 0;
+  Ink(10);
+}
+
+namespace {
+
+enum HqId : int16_t {
+  kHqExit = 7,
+  kHqReaction = 8,
+  kHqFixLevel = 9,
+  kHqCompany = 10,
+  kHqLabels = 12,
+  kHqFixLeader = 13,
+  kHqFirstPage = 8000,
+  kHqNextPage = 8001,
+};
+
+struct HqButton {
+  int16_t id, x, y, frame;
+  const char* caption;
+  const char* help;
+};
+constexpr HqButton kEditorButtons[] = {
+    {kHqReaction, 268, 400, 40, "REACTION", "Set the AI defenders Reaction Turn\n"},
+    {kHqFixLevel, 268, 380, 40, "FIX CMD", "fix cmd level ID (old scenarios)"},
+};
+constexpr HqButton kHqButtons[] = {
+    {kHqCompany, 268, 340, 40, "Show Company Details", "Show this company's organisational detail"},
+    {kHqLabels, 268, 360, 40, "Show/Hide Formation IDs", "Show or hide the organisational detail labels on the troops"},
+};
+constexpr HqButton kFixLeaderButton = {kHqFixLeader, 268, 380, 40, "Fix Formation Leader",
+                                       "If the formation leader is currently not unit 0 of the platoon - make it so"};
+constexpr HqButton kExitButton = {kHqExit, 299, 420, 5, "EXIT", "Quit the HQ Menu\n"};
+
+void AddHqButton(const HqButton& b) {
+  AddPictureButtonKey(&HqMenu, b.id, b.x, b.y, MenuButtonShapes, b.frame, 0, "%s", b.caption);
+  AddHelpText(b.id, "%s", b.help);
+}
+
+struct HqState {
+  int16_t formation = 0;
+  RosterPageRec page;
+  bool redraw = true;
+};
+
+// The roster line's HQ letter or dash, state code and unit button.
+void DrawRosterLine(int line, int y) {
+  const int u = FormationRoster.lines[line].unit;
+  const UnitRec& unit = gUnit[u];
+  const int f = FormationRoster.lines[line].formation;
+  const FormationRec& form = gForm[f];
+  SetTextCursor(455, y);
+  if (form.head == u) {
+    const struct {
+      const char* letter;
+      int colour;
+    } letters[] = {{"P", 118}, {"C", 14}, {"B", 243}, {"H", 15}};
+    const auto& l = letters[form.kind <= 3 ? form.kind : 0];
+    Ink(l.colour);
+    PrintAt(455, y, "%s", l.letter);
+  } else {
+    Ink(11);
+    PrintAt(475, y, "-");
+  }
+  Ink(10);
+  SetTextCursor(455, y);
+  UnitStateCode(u);
+  const char* letters = FormationLetterName(f);
+  if (gCampNum != 0 && unit.core != 1)
+    AddItemAt(5000 + u, 505, y, &HqMenu, unit.campaignStatus != 0 ? "%sx> %.15s\n" : "%ss> %.15s\n", letters,
+              unit.name);
+  else
+    AddItemAt(5000 + u, 505, y, &HqMenu, "%s> %.15s\n", letters, unit.name);
+}
+
+void DrawFormationRows(const HqState& s) {
+  int r = 0;
+  for (int f = 0; f < kFormationRows; ++f) {
+    const FormationRec& form = gForm[f];
+    if (!form.inUse || form.side != ActiveSide || !s.page.listed[f]) continue;
+    const int hq = form.head;
+    if (!UnitRow(hq) || hq >= gUnitRowCount || !gUnit[hq].inPlay || gUnit[hq].status > kStatusRouted) continue;
+    const int y = 40 + 20 * r;
+    const void* shapes = CurrentShapeSet();
+    AddPictureItem(&HqMenu, 1000 + f, 35, y, shapes, 510, 'w');
+    const bool computer = gFormCon[f] != 0;
+    AddPictureItem(&HqMenu, (computer ? 3000 : 2000) + f, 57, y, shapes, computer ? 520 : 515, computer ? 'c' : 'h');
+    const bool na = NotAvailableClass(gUnit[hq].unitClass);
+    AddHelpText(1000 + f, "%s", na ? "not available" : "Set Movement Way-Points");
+    AddHelpText(2000 + f, "%s", na ? "not available" : "Toggle to Computer Control\n");
+    AddHelpText(3000 + f, "%s", na ? "not available" : "Toggle to Human Control\n");
+    const char* letters = FormationLetterName(f);
+    const struct {
+      const char* format;
+      int colour;
+    } levels[] = {{"%s>", 118}, {"%s>     Company HQ", 14}, {"%s>     Batallion HQ", 243}, {"%s>     Battle Group HQ", 15}};
+    const auto& level = form.kind <= 3 ? levels[form.kind] : levels[0];
+    Ink(form.kind > 3 ? 11 : level.colour);
+    PrintAt(80, y + 6, form.kind > 3 ? "%s>" : level.format, letters);
+    Ink(10);
+    const int l = gUnit[hq].leader;
+    AddItemAt(4000 + f, 96, y + 3, &HqMenu, " %s %.15s", RankText(l), l >= 0 && l < kLeaderRows ? gLeader[l].name : "");
+    ++r;
+  }
+}
+
+void DrawHq(HqState& s) {
+  int dx = 0, dy = 0;
+  DefineCentredPanes(&dx, &dy);
+  ClearActiveMenus();
+  StopPaletteCycling();
+  SetFont(GameFonts[kFontLarge]);
+  SetCurrentPane(kPaneWholeScreen);
+  DrawBackdropShape("BIGLCD2.SHP");
+  TextState.background = -1;
+  ButtonStyle = ButtonStyleRec{};
+  ClearHelpTexts();
+  OpenMenu(&HqMenu, 210, 25, -1, "");
+  CurrentFormation = s.formation;
+  BuildFormationRoster(ActiveSide);
+  SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
+  UseShapeFile("batbut.shp");
+  SetFont(GameFonts[kFontSmall]);
+  ButtonStyle.on = 1;
+  LayOutRosterPage(&s.page, ActiveSide, DrawRosterLine);
+  ButtonStyle = ButtonStyleRec{};
+  if (s.page.first > 0) {
+    AddItemAt(kHqFirstPage, 540, 445, &HqMenu, "First\n");
+    AddHelpText(kHqFirstPage, "Back to the first unit.");
+  }
+  if (s.page.more) {
+    AddItemAt(kHqNextPage, 488, 445, &HqMenu, "Next\n");
+    AddHelpText(kHqNextPage, "Start with the next formation.");
+  }
+  UseShapeFile("newbut.shp");
+  const int hq = gForm[s.formation].head;
+  if (UnitRow(hq)) {
+    CursorHex.col = gLoc[hq].column;
+    CursorHex.row = gLoc[hq].row;
+  }
+  FormationDetailPanel(s.formation);
+  SetFont(GameFonts[kFontSmall]);
+  if (ScenarioEditorActive)
+    for (const HqButton& b : kEditorButtons) AddHqButton(b);
+  for (const HqButton& b : kHqButtons) AddHqButton(b);
+  if (gScenario.CurrentTurn == 0) AddHqButton(kFixLeaderButton);
+  SetFont(GameFonts[kFontLarge]);
+  AddHqButton(kExitButton);
+  SetFont(GameFonts[kFontSmall]);
+  if (gScenario.CurrentTurn == 0) {
+    Ink(13);
+    PrintAt(225, 445, "Units : %d", RecountUnits(ActiveSide));
+    PrintAt(125, 445, "Formations : %d", CountFormationsOfSide(ActiveSide));
+    PrintAt(299, 445, "FORCE VALUE %d", SideForceCost(ActiveSide, 0));
+    Ink(10);
+  }
+  DrawFormationRows(s);
+  BeginMenu(&HqMenu);
+  UpdateScreen();
+  s.redraw = false;
+}
+
+int CommandingClass(int formation) {
+  const int hq = gForm[formation].head;
+  return UnitRow(hq) ? gUnit[hq].unitClass : 0;
+}
+
+// Acts on an id; false when the screen ends.
+bool RunHqId(HqState& s, int id) {
+  if (id == kHqExit || id == kEscapeId) return false;
+  const int f = id % 1000;
+  if (id >= 1000 && id < 5000 && f < kFormationRows) {
+    const bool closed = ClosedClass(CommandingClass(f));
+    if (id < 2000 && !closed) {
+      InfoLineState.showsMapInfo = 1;
+      WayPointsMenu(static_cast<int16_t>(f));
+      InfoLineState.showsMapInfo = 0;
+    } else if (id >= 2000 && id < 4000 && !closed) {
+      gFormCon[f] = id < 3000 ? 1 : 0;
+    } else if (id >= 4000) {
+      s.formation = static_cast<int16_t>(f);
+      if (!closed) LastSelectedUnit = gForm[f].head;
+    }
+  } else if (id >= 5000 && id < 5000 + kUnitRows) {
+    const int u = id - 5000;
+    if (gUnit[u].formation < kFormationRows) s.formation = static_cast<int16_t>(gUnit[u].formation);
+    if (!ClosedClass(gUnit[u].unitClass)) LastSelectedUnit = static_cast<int16_t>(u);
+  } else if (id == kHqReaction) {
+    StoreReactionTurn(s.formation,
+                      AskNumber(kPaneInfoLine, "Enter AI Reaction Turn (99=AI decides, 98=AI will never react) : "));
+  } else if (id == kHqFixLevel) {
+    StoreFormationLevel(s.formation, AskNumber(kPaneInfoLine, "Enter correct level (0=Plt 1=Co 3=BGHQ) :"));
+  } else if (id == kHqCompany) {
+    ResetInput();
+    ClearActiveMenus();
+    const int hq = gForm[s.formation].head;
+    CompanyStructureScreen(s.formation, UnitRow(hq) ? gLoc[hq].ownerSide : ActiveSide);
+  } else if (id == kHqLabels) {
+    ShowUnitLabels = static_cast<uint8_t>(!ShowUnitLabels);
+    return true;
+  } else if (id == kHqFixLeader) {
+    FixFormationLeader(s.formation);
+  } else if (id == kHqFirstPage) {
+    s.page.first = 0;
+  } else if (id == kHqNextPage) {
+    s.page.first = s.page.end;
+  } else {
+    return true;
+  }
+  s.redraw = true;
+  return true;
+}
+
+}  // namespace
+
+int FormationScreen(int formation) {
+  if (formation < 0 || formation >= kFormationRows) {
+    const int first = FirstUnitOfSide(ActiveSide);
+    LastSelectedUnit = static_cast<int16_t>(first);
+    return UnitRow(first) && gUnit[first].formation < kFormationRows ? gUnit[first].formation : 0;
+  }
+  ClearActiveMenus();
+  InfoLineState.showsMapInfo = 0;
+  ClearHelpTexts();
+  LastSelectedUnit = -1;
+  LoadOobFile(gScenario.Nation[ActiveSide == 1 ? 1 : 0]);
+  HqState s;
+  s.formation = static_cast<int16_t>(formation);
+  for (;;) {
+    ServiceMessages();
+    SleepMs(5);
+    if (s.redraw) DrawHq(s);
+    AddHelpText(kHqExit, "Quit the HQ Menu\n");
+    const int id = PollMenus(true);
+    ShowInfoLine(12, false);
+    const bool goOn = id <= 0 || RunHqId(s, id);
+    FlipScreen();
+    if (!goOn) break;
+  }
+  CloseMenu(&HqMenu);
+  ResetInput();
+  return s.formation;
 }

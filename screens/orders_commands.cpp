@@ -33,6 +33,7 @@
 #include "screens/preferences_screen.h"
 #include "screens/unit_info_screen.h"
 #include "screens/unit_roster_screen.h"
+#include "screens/formation_screens.h"
 #include "screens/help_screen.h"
 #include "screens/orders_map.h"
 #include "screens/orders_map_clicks.h"

@@ -8,6 +8,7 @@
 #include "forces/tables.h"
 #include "forces/unit_status.h"
 #include "forces/unit_tables.h"
+#include "screens/formation_roster.h"
 #include "screens/formation_screens.h"
 #include "shell/tables.h"
 
@@ -89,6 +90,84 @@ TEST_F(FormationHelpers, FixFormationLeaderSwapsWithThePlaceZeroUnit) {
   FixFormationLeader(6);
   EXPECT_EQ(+f.head, 12);
   EXPECT_EQ(+first.leader, 10);
+}
+
+// Side 0's formations 0..count-1, each of `units` units in play.
+void MakeFormations(int count, int units) {
+  int row = 0;
+  for (int f = 0; f < count; ++f) {
+    gForm[f].inUse = 1;
+    gForm[f].side = 0;
+    for (int k = 0; k < units; ++k, ++row) {
+      gUnit[row].inPlay = 1;
+      gUnit[row].side = 0;
+      gUnit[row].formation = static_cast<uint16_t>(f);
+    }
+  }
+  gUnitRowCount = static_cast<int16_t>(row);
+  BuildFormationRoster(0);
+}
+
+// 21 small formations: the 21st ends the page, which then starts there.
+TEST_F(FormationHelpers, RosterPageEndsAtThe21stFormation) {
+  MakeFormations(25, 1);
+  RosterPageRec page;
+  PlanRosterPage(&page, 0);
+  EXPECT_TRUE(page.more);
+  EXPECT_EQ(page.formations, 20);
+  EXPECT_EQ(page.end, 20);
+  EXPECT_FALSE(page.listed[20]);
+  page.first = page.end;
+  PlanRosterPage(&page, 0);
+  EXPECT_FALSE(page.more);
+  EXPECT_EQ(page.formations, 5);
+  EXPECT_TRUE(page.listed[20]);
+}
+
+// Formations of 14 units (101 pixels each with the gap): the fifth would
+// reach y 436, so the page ends and the next starts one below it, showing
+// the fourth again.
+TEST_F(FormationHelpers, RosterPageBreaksBeforeAFormationThatDoesNotFit) {
+  MakeFormations(6, 14);
+  RosterPageRec page;
+  PlanRosterPage(&page, 0);
+  EXPECT_TRUE(page.more);
+  EXPECT_EQ(page.formations, 4);
+  EXPECT_EQ(page.end, 3);
+  page.first = page.end;
+  PlanRosterPage(&page, 0);
+  EXPECT_FALSE(page.more);
+  EXPECT_TRUE(page.listed[3]) << "the last formation of the page before is listed again";
+  EXPECT_TRUE(page.listed[5]);
+  EXPECT_FALSE(page.listed[2]);
+  // The other side's units are not listed.
+  PlanRosterPage(&page, 1);
+  EXPECT_EQ(page.formations, 0);
+}
+
+// Esc at the reaction turn and HQ level prompts leaves both; the turn is
+// held to 0..99, a level other than 1 or 3 makes a platoon.
+TEST_F(FormationHelpers, ReactionTurnAndLevelEntries) {
+  gForm[2].orders = 12;
+  gForm[2].kind = 3;
+  StoreReactionTurn(2, -9999);
+  StoreFormationLevel(2, -9999);
+  EXPECT_EQ(+gForm[2].orders, 12);
+  EXPECT_EQ(+gForm[2].kind, 3);
+  const struct {
+    int typed, turn;
+  } turns[] = {{0, 0}, {98, 98}, {99, 99}, {150, 99}, {-3, 0}, {241, 99}};
+  for (const auto& t : turns) {
+    StoreReactionTurn(2, t.typed);
+    EXPECT_EQ(+gForm[2].orders, t.turn) << t.typed;
+  }
+  const struct {
+    int typed, level;
+  } levels[] = {{1, 1}, {3, 3}, {2, 0}, {0, 0}, {7, 0}};
+  for (const auto& l : levels) {
+    StoreFormationLevel(2, l.typed);
+    EXPECT_EQ(+gForm[2].kind, l.level) << l.typed;
+  }
 }
 
 }  // namespace
