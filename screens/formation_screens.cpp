@@ -339,6 +339,8 @@ void DrawRosterLine(int line, int y) {
 }
 
 void DrawFormationRows(const HqState& s) {
+  ButtonStyle = ButtonStyleRec{};
+  ButtonStyle.on = 1;  // the leader lines are plain text items
   int r = 0;
   for (int f = 0; f < kFormationRows; ++f) {
     const FormationRec& form = gForm[f];
@@ -367,6 +369,7 @@ void DrawFormationRows(const HqState& s) {
     AddItemAt(4000 + f, 96, y + 3, &HqMenu, " %s %.15s", RankText(l), l >= 0 && l < kLeaderRows ? gLeader[l].name : "");
     ++r;
   }
+  ButtonStyle = ButtonStyleRec{};
 }
 
 void DrawHq(HqState& s) {
