@@ -36,7 +36,7 @@ char StatusText[kStatusTextBytes];
 }  // namespace
 
 const char* ShortStatusText(int row, bool withTurn) {
-  char* text = StatusText;
+  char (&text)[kStatusTextBytes] = StatusText;
   text[0] = '\0';
   if (row < 0 || row >= kUnitRows) return text;
   UnitRec& unit = gUnit[row];
@@ -55,7 +55,7 @@ const char* ShortStatusText(int row, bool withTurn) {
 }
 
 const char* UnitStatusText(int row, bool withSpeed) {
-  char* text = StatusText;
+  char (&text)[kStatusTextBytes] = StatusText;
   text[0] = '\0';
   if (row < 0 || row >= kUnitRows) return text;
   UnitRec& unit = gUnit[row];
