@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "ai/tables.h"
 #include "flow/tables.h"
@@ -27,6 +28,7 @@
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
 #include "shell/text.h"
+#include "shell/waits.h"
 
 void FixFormationLeader(int formation) {
   if (formation < 0 || formation >= kFormationRows) return;
@@ -139,8 +141,6 @@ void StoreFormationLevel(int formation, int typed) {
   if (typed == -9999 || formation < 0 || formation >= kFormationRows) return;
   gForm[formation].kind = static_cast<uint8_t>(typed == 1 || typed == 3 ? typed : 0);
 }
-
-void CompanyStructureScreen(int, int) {}
 
 namespace {
 
@@ -508,4 +508,322 @@ int FormationScreen(int formation) {
   CloseMenu(&HqMenu);
   ResetInput();
   return s.formation;
+}
+
+// --- Company structure and cross-attachment -----------------------------------
+
+namespace {
+
+MenuRec CompanyMenu;
+
+enum CompanyId : int16_t {
+  kListFirst = 100,
+  kCompanyExit = 900,
+  kListFirstPage = 901,
+  kListNextPage = 902,
+  kCompanyAction = 903,
+};
+
+// A list of formations in pages of buttons from y0, 15 pixels apart, while
+// they stay above y 375; a page that finds none starts once more from 0.
+struct FormationListRec {
+  int16_t first = 0;
+  int16_t next = 0;      // where the next page starts
+  bool more = false;
+  int16_t shown[40] = {};
+  int16_t count = 0;
+  int16_t selected = -1;  // a formation row, -1 none
+};
+
+template <typename Take, typename Label>
+void AddFormationList(FormationListRec* list, int y0, Take take, Label label) {
+  for (int pass = 0; pass < 2; ++pass) {
+    list->count = 0;
+    list->more = false;
+    int y = y0;
+    for (int f = list->first; f < kFormationRows; ++f) {
+      if (!take(f)) continue;
+      if (y > 375 || list->count == 40) {
+        list->more = true;
+        list->next = static_cast<int16_t>(f);
+        break;
+      }
+      const int id = kListFirst + list->count;
+      list->shown[list->count++] = static_cast<int16_t>(f);
+      char text[60];
+      label(f, text, sizeof text);
+      AddPictureButtonKey(&CompanyMenu, id, 35, y, MenuButtonShapes, 10, 0, "%s", text);
+      y += 15;
+    }
+    if (list->count > 0 || list->first == 0) break;
+    list->first = 0;
+  }
+  if (list->selected < 0 && list->count > 0) list->selected = list->shown[0];
+  for (int i = 0; i < list->count; ++i)
+    if (list->shown[i] == list->selected) {
+      SetItemState(&CompanyMenu, kListFirst + i, kItemPressed);
+      SetItemLatched(&CompanyMenu, kListFirst + i, 1);
+      RedrawItem(&CompanyMenu, kListFirst + i, 0);
+    }
+}
+
+// The paging and selection ids; true when the id was one of them.
+bool FormationListCommand(FormationListRec* list, int id) {
+  if (id >= kListFirst && id < kListFirst + list->count) {
+    list->selected = list->shown[id - kListFirst];
+  } else if (id == kListFirstPage) {
+    list->first = 0;
+    list->selected = -1;
+  } else if (id == kListNextPage) {
+    list->first = list->next >= kFormationRows ? 0 : list->next;
+    list->selected = -1;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void BeginCompanyPage() {
+  int dx = 0, dy = 0;
+  DefineCentredPanes(&dx, &dy);
+  ClearActiveMenus();
+  TypeButtonLinks.attach = 0;
+  TypeButtonLinks.dataSheet = 0;
+  UseShapeFile("battle.shp");
+  DrawBackdropShape("BIGLCD2.SHP");
+  SetCurrentPane(kPaneWholeScreen);
+  TextState.background = -1;
+  ButtonStyle = ButtonStyleRec{};
+  ClearHelpTexts();
+  SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
+  SetFont(GameFonts[kFontSmall]);
+  OpenMenu(&CompanyMenu, 110, 330, -1, "");
+}
+
+void AddCompanyButton(int id, int x, int y, const char* caption, const char* help) {
+  AddPictureButtonKey(&CompanyMenu, id, x, y, CurrentShapeSet(), 8, 0, "%s", caption);
+  AddHelpText(id, "%s", help);
+}
+
+void AddPagingButtons(const FormationListRec& list, int y) {
+  if (!list.more) return;
+  AddCompanyButton(kListFirstPage, 35, y, "First Page", "Move to first page of platoons listing");
+  AddCompanyButton(kListNextPage, 170, y, "Next Page", "Move to next page of platoons listing");
+}
+
+bool CoreUnitRow(int u) { return UnitRow(u) && gUnit[u].core == 1; }
+
+// "%s%d", "%s%dx" or "%s%ds" of a unit: core, auxiliary, support.
+void UnitMark(int u, const char* letters, char* text, int size) {
+  const UnitRec& unit = gUnit[u];
+  std::snprintf(text, size, unit.core == 1 ? "%s%d" : unit.campaignStatus != 0 ? "%s%dx" : "%s%ds", letters,
+                unit.place);
+}
+
+// The leader of the formation as "%s %.15s", or false when it is dead.
+bool LeaderLine(const FormationRec& f, char* text, int size) {
+  if (!UnitRow(f.commander)) return false;
+  const int l = gUnit[f.commander].leader;
+  std::snprintf(text, size, "%s %.15s", RankText(l), l >= 0 && l < kLeaderRows ? gLeader[l].name : "");
+  return true;
+}
+
+// The units in play of a formation, one line each from x: mark, name,
+// status and leader.
+void UnitLines(int formation, int x, int statusX, int leaderX, int highlight, int colour) {
+  const char* letters = FormationLetterName(formation);
+  for (int u = 0; u < gUnitRowCount && u < kUnitRows; ++u) {
+    const UnitRec& unit = gUnit[u];
+    if (!unit.inPlay || unit.formation != formation) continue;
+    const int y = TextState.cursorY;
+    Ink(u == highlight ? 11 : colour);
+    char mark[24];
+    UnitMark(u, letters, mark, sizeof mark);
+    PrintAt(x, y, "%s> %.15s", mark, unit.name);
+    const char* status = ShortStatusText(u, true);
+    if (unit.status > kStatusRouted) {
+      Ink(15);
+      PrintAt(statusX, y, "%s\n", status);
+      continue;
+    }
+    if (unit.status != kStatusReady) Ink(14);
+    PrintAt(statusX, y, "%s", status);
+    Ink(u == highlight ? 11 : colour);
+    if (unit.leader >= 0 && unit.leader < kLeaderRows)
+      PrintAt(leaderX, y, "%s %.15s", RankText(unit.leader), gLeader[unit.leader].name);
+    PrintAt(570, y, "\n");
+  }
+}
+
+void HeaderUnit(int hq, const char* letters) {
+  char mark[24];
+  UnitMark(hq, letters, mark, sizeof mark);
+  PrintAt(460, 55, "Unit: %s %.15s \n", mark, gUnit[hq].name);
+}
+
+}  // namespace
+
+int CrossAttachScreen(int platoon, int hq, int company, int side) {
+  FormationListRec list;
+  const bool core = CoreUnitRow(hq);
+  // The letters' text is overwritten by the next call for another formation.
+  const std::string lettersText = FormationLetterName(platoon);
+  const char* letters = lettersText.c_str();
+  for (;;) {
+    BeginCompanyPage();
+    Ink(240);
+    PrintAt(50, 37, core ? "Cross Attaching Core Platoon %s" : "Cross Attaching Support Platoon %s", letters);
+    Ink(11);
+    PrintAt(50, 55, "Platoon Name : %.15s\n", gForm[platoon].name);
+    char leader[40];
+    if (LeaderLine(gForm[platoon], leader, sizeof leader))
+      PrintAt(250, 55, "Commander : %s\n", leader);
+    else
+      PrintAt(250, 55, "Commander : DEAD!\n");
+    if (UnitRow(hq)) HeaderUnit(hq, letters);
+    // Another HQ of the side; a core platoon only under a core one.
+    AddFormationList(
+        &list, 90,
+        [&](int m) {
+          const FormationRec& g = gForm[m];
+          return g.inUse && g.side == side && m != company && g.kind >= 1 && g.kind <= 3 && (!core || CoreUnitRow(g.head));
+        },
+        [](int m, char* text, int size) {
+          std::snprintf(text, size, " %s Co - %.15s", FormationLetterName(m), gForm[m].name);
+        });
+    for (int i = 0; i < list.count; ++i)
+      AddHelpText(kListFirst + i, "Place under Command of %s Company HQ", FormationLetterName(list.shown[i]));
+    AddCompanyButton(kCompanyExit, 85, 420, "CANCEL", "Exit this screen [Esc]");
+    AddPagingButtons(list, 385);
+    if (list.selected >= 0) {
+      const FormationRec& s = gForm[list.selected];
+      AddCompanyButton(kCompanyAction, 350, 435, "Assign to this CHQ", "Assign this platoon to this Company");
+      Ink(118);
+      PrintAt(270, 157, CoreUnitRow(s.head) ? "%s Co - %.15s CORE \n" : "%s Co - %.15s \n",
+              FormationLetterName(list.selected), s.name);
+      Ink(14);
+      if (LeaderLine(s, leader, sizeof leader)) {
+        PrintAt(270, 170, "Commander : %s\n", leader);
+      } else {
+        Ink(15);
+        PrintAt(270, 170, "Commander is Dead!");
+      }
+    }
+    Ink(10);
+    BeginMenu(&CompanyMenu);
+    UpdateScreen();
+    int id = -1;
+    while (id <= 0) {
+      ServiceMessages();
+      SleepMs(5);
+      id = PollMenus(true);
+      ShowInfoLine(12, false);
+    }
+    FlipScreen();
+    if (id == kEscapeId) return 0;
+    if (id == kCompanyExit) return 1;
+    if (id == kCompanyAction && list.selected >= 0) {
+      gForm[platoon].referenceUnit = gForm[list.selected].head;
+      Ink(14);
+      PrintAt(350, 425, "%s Platoon Assigned To %s Company", letters, FormationLetterName(list.selected));
+      Ink(10);
+      UpdateScreen();
+      WaitMs(1000);
+      return 0;
+    }
+    FormationListCommand(&list, id);
+  }
+}
+
+void CompanyStructureScreen(int formation, int side) {
+  if (formation < 0 || formation >= kFormationRows) return;
+  const FormationRec& f = gForm[formation];
+  const bool headquarters = f.kind == 1 || f.kind == 3;
+  const int hq = headquarters ? f.head : f.referenceUnit;
+  if (!UnitRow(hq) || gUnit[hq].formation >= kFormationRows) return;  // no company to show
+  const int company = headquarters ? formation : gUnit[hq].formation;
+  const FormationRec& c = gForm[company];
+  const std::string lettersText = FormationLetterName(company);
+  const char* letters = lettersText.c_str();
+  FormationListRec list;
+  for (;;) {
+    BeginCompanyPage();
+    Ink(240);
+    if (c.kind == 3) PrintAt(50, 37, "STRUCTURE OF BATTLE GROUP HQ (%s COMPANY)", letters);
+    if (c.kind == 1) PrintAt(50, 37, "STRUCTURE OF %s COMPANY", letters);
+    if (CoreUnitRow(hq)) PrintAt(400, 37, "CORE");
+    Ink(11);
+    PrintAt(50, 55, "Company Name : %.15s\n", c.name);
+    char leader[40];
+    if (LeaderLine(c, leader, sizeof leader)) {
+      PrintAt(250, 55, "Commander : %s\n", leader);
+    } else {
+      Ink(15);
+      PrintAt(250, 55, "Commander : DEAD!\n");
+      Ink(11);
+    }
+    HeaderUnit(hq, letters);
+    Ink(13);
+    PrintAt(50, 66, "HQ Platoon\n");
+    UnitLines(company, 50, 180, 280, hq, 40);
+    const int y0 = TextState.cursorY + 20;
+    AddFormationList(
+        &list, y0,
+        [&](int p) {
+          const FormationRec& g = gForm[p];
+          return g.inUse && g.side == side && g.kind == 0 && g.referenceUnit == hq;
+        },
+        [](int p, char* text, int size) {
+          std::snprintf(text, size, " %s Platoon - %.15s", FormationLetterName(p), gForm[p].name);
+        });
+    for (int i = 0; i < list.count; ++i)
+      AddHelpText(kListFirst + i, "Show details of %s platoon", FormationLetterName(list.shown[i]));
+    AddCompanyButton(kCompanyExit, 85, 420, "EXIT", "Exit this screen [Esc]");
+    AddPagingButtons(list, 390);
+    if (list.selected >= 0) {
+      const int p = list.selected;
+      const FormationRec& g = gForm[p];
+      if (gScenario.CurrentTurn == 0 || ScenarioEditorActive)
+        AddCompanyButton(kCompanyAction, 350, 435, "Cross-Attach Platoon",
+                         "Place this platoon under a different Company Commander");
+      Ink(118);
+      PrintAt(270, 157, CoreUnitRow(g.head) ? "%s Platoon - %.15s CORE" : "%s Platoon - %.15s", FormationLetterName(p),
+              g.name);
+      if (LeaderLine(g, leader, sizeof leader)) {
+        Ink(14);
+        PrintAt(270, 170, "Commander : %s", leader);
+      } else {
+        Ink(15);
+        PrintAt(270, 170, "Commander is Dead!");
+      }
+      if (UnitRow(g.head)) {
+        char mark[24];
+        UnitMark(g.head, FormationLetterName(p), mark, sizeof mark);
+        PrintAt(450, 170, "Unit: %s %.15s \n\n", mark, gUnit[g.head].name);
+      }
+      SetTextCursor(270, TextState.cursorY);
+      UnitLines(p, 270, 400, 490, -1, 118);
+    }
+    Ink(10);
+    BeginMenu(&CompanyMenu);
+    UpdateScreen();
+    int id = -1;
+    while (id <= 0) {
+      ServiceMessages();
+      SleepMs(5);
+      id = PollMenus(true);
+      ShowInfoLine(12, false);
+    }
+    FlipScreen();
+    if (id == kCompanyExit || id == kEscapeId) break;
+    if (id == kCompanyAction && list.selected >= 0 && (gScenario.CurrentTurn == 0 || ScenarioEditorActive)) {
+      const int p = list.selected;
+      if (CrossAttachScreen(p, gForm[p].head, company, side) == 0) list.selected = -1;
+      continue;
+    }
+    FormationListCommand(&list, id);
+  }
+  CloseMenu(&CompanyMenu);
+  ResetInput();
+  ClearActiveMenus();
 }

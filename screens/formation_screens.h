@@ -34,9 +34,15 @@ void StoreReactionTurn(int formation, int typed);
 // The HQ level typed: 1 and 3 as typed, Esc leaves it, any other number a
 // platoon.
 void StoreFormationLevel(int formation, int typed);
-// The company structure screen of a formation.
-// Stand-in: returns at once; no cross-attachment is offered.
+// The company of a formation (itself for an HQ, else the company of its
+// commanded-by unit): its HQ platoon and a page of its platoons, whose
+// details show when picked; before the first turn (or in the scenario
+// editor) a platoon can be placed under another company.
 void CompanyStructureScreen(int formation, int side);
+// The HQs of the side other than the platoon's company (for a core platoon
+// only those with a core HQ unit); the one chosen gets the platoon. 0 when
+// the platoon was placed or Esc was pressed, 1 after CANCEL.
+int CrossAttachScreen(int platoon, int hq, int company, int side);
 
 // When the formation's HQ unit is not at place 0, the first other unit of
 // the formation with men at place 0 becomes its HQ unit and the two swap
