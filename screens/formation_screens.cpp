@@ -661,6 +661,22 @@ void HeaderUnit(int hq, const char* letters) {
   PrintAt(460, 55, "Unit: %s %.15s \n", mark, gUnit[hq].name);
 }
 
+// Shows the page drawn and waits for a command; its id.
+int ShowCompanyPage() {
+  Ink(10);
+  BeginMenu(&CompanyMenu);
+  UpdateScreen();
+  int id = -1;
+  while (id <= 0) {
+    ServiceMessages();
+    SleepMs(5);
+    id = PollMenus(true);
+    ShowInfoLine(12, false);
+  }
+  FlipScreen();
+  return id;
+}
+
 }  // namespace
 
 int CrossAttachScreen(int platoon, int hq, int company, int side) {
@@ -709,17 +725,7 @@ int CrossAttachScreen(int platoon, int hq, int company, int side) {
         PrintAt(270, 170, "Commander is Dead!");
       }
     }
-    Ink(10);
-    BeginMenu(&CompanyMenu);
-    UpdateScreen();
-    int id = -1;
-    while (id <= 0) {
-      ServiceMessages();
-      SleepMs(5);
-      id = PollMenus(true);
-      ShowInfoLine(12, false);
-    }
-    FlipScreen();
+    const int id = ShowCompanyPage();
     if (id == kEscapeId) return 0;
     if (id == kCompanyExit) return 1;
     if (id == kCompanyAction && list.selected >= 0) {
@@ -804,17 +810,7 @@ void CompanyStructureScreen(int formation, int side) {
       SetTextCursor(270, TextState.cursorY);
       UnitLines(p, 270, 400, 490, -1, 118);
     }
-    Ink(10);
-    BeginMenu(&CompanyMenu);
-    UpdateScreen();
-    int id = -1;
-    while (id <= 0) {
-      ServiceMessages();
-      SleepMs(5);
-      id = PollMenus(true);
-      ShowInfoLine(12, false);
-    }
-    FlipScreen();
+    const int id = ShowCompanyPage();
     if (id == kCompanyExit || id == kEscapeId) break;
     if (id == kCompanyAction && list.selected >= 0 && (gScenario.CurrentTurn == 0 || ScenarioEditorActive)) {
       const int p = list.selected;

@@ -117,4 +117,15 @@ TEST_F(UnitEditHeadless, PromptsAsADesignerAnswersThem) {
   EXPECT_EQ(+gUnit[like].armour[2][3], 44);
 }
 
+// A unit without a leader: "Unit Leader" says so instead of editing a
+// leader row that does not exist, and the unit screen goes on.
+TEST_F(UnitEditHeadless, AUnitWithoutALeaderIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Start(Click(250, 405) + "wait 400\n" + Snap("no-leader.png") + "wait 1200\n" +
+                                Click(400, 64) + Backspaces(20) + Typed("Alone") + Enter() + Click(515, 405)));
+  gUnit[unit].leader = -1;
+  UnitEditScreen(unit);
+  alarm(0);
+  EXPECT_STREQ(gUnit[unit].name, "Alone");
+}
+
 }  // namespace
