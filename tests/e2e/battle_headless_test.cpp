@@ -45,7 +45,9 @@ std::string OrdersTurn() {
   s += MapClick("click", 468, 178) + "wait 1000\nsnapshot moved.png\n";
   s += MapClick("rclick", 234, 88) + "snapshot turned.png\n";
   s += "key q\nwait 400\nkey y\nwait 2000\nsnapshot scoring.png\n";  // the first turn's scoring message
-  s += "wait 6000\nsnapshot next-turn.png\n";
+  // The computer's turn for side 1 shows its passes as it plays them; on a
+  // busy machine that takes a while before the next orders map opens.
+  s += "wait 14000\nsnapshot next-turn.png\n";
   s += MapClick("click", 694 + 53 + 14, 26 + 30 * 9 + 12) + "key y\n";  // end game
   return s;
 }
