@@ -1,6 +1,6 @@
 // The screens themselves are still to come. Until then the unit notes show
 // their text and wait for a key or a click, the encyclopaedia, preferences
-// and formation screens return at once and the mission screen picks nothing.
+// and formation screens return at once.
 #include "screens/battle_screen_links.h"
 
 #include <cstdio>
@@ -30,8 +30,6 @@ void FormationTextScreen(int nation, int formationSlot) {
 void EncyclopaediaScreen() {}
 
 void PreferencesScreen(int, int) {}
-
-int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
 
 int FormationScreen(int formation) { return formation; }
 

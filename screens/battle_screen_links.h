@@ -15,11 +15,6 @@ void EncyclopaediaScreen();
 // The preferences screen.
 // Stand-in: returns at once.
 void PreferencesScreen(int a, int b);
-// The mission screen of a unit: with mode 1 bombardment, airborne and
-// spotter missions; with mode 0 the pick of a visible hex for area fire or
-// smoke, giving its hex distance (2000 when the player leaves).
-// Stand-in: picks nothing; gives 2000 in mode 0 and 0 otherwise.
-int MissionScreen(int unit, int mode);
 // The formation screen of a formation; gives the formation shown last and
 // may set LastSelectedUnit to the unit the player wants to go to.
 // Stand-in: returns the formation at once.

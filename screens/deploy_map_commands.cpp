@@ -29,6 +29,7 @@
 #include "saves/slot_lists.h"
 #include "saves/tables.h"
 #include "screens/battle_screen_links.h"
+#include "screens/mission_screen.h"
 #include "screens/unit_info_screen.h"
 #include "screens/unit_roster_screen.h"
 #include "screens/bridges.h"
@@ -400,7 +401,7 @@ void RunDeployCommand(DeployScreenState& s, int id) {
       ClearHexMarks();
       break;
     case kDeployMapMission:
-      if (unit) MissionScreen(s.unit, 1);
+      if (unit) MissionScreen(s.unit, true);
       break;
     case kDeployMapLoadUnit: LoadCurrentUnit(s); break;
     case kDeployMapNewHq: NewHeadquarters(s); break;
