@@ -67,7 +67,10 @@ bool BeforeBattle() { return gScenario.CurrentTurn == 0; }
 bool ArrivesOnEntryTurn(int unitClass) { return IsIn(unitClass, {47, 50, 60, 61, 210, 211}); }
 bool IsObserverClass(int unitClass) { return IsIn(unitClass, {63, 229, 243, 57, 204, 55, 50}); }
 
-bool HasMissionHex(const UnitRec& u) { return u.missionColumn > 0 && u.missionRow > 0; }
+// 0,0 and 255,255 both stand for no mission hex: only a hex on the map counts.
+bool HasMissionHex(const UnitRec& u) {
+  return u.missionColumn > 0 && u.missionRow > 0 && u.missionColumn < gMaxX && u.missionRow < gMaxY;
+}
 bool HasHeRounds(const UnitRec& u) {
   for (const auto& slot : u.rounds)
     if (slot[kAmmoHe] > 0) return true;
@@ -300,6 +303,8 @@ void Redraw(const MissionScreenState& s) {
   BeginMenu(&ScreenMenu);
   ClearHelpTexts();
   UseShapeFile("newbut.shp");
+  // The background covers 480 lines; a taller window's panel is cleared below it.
+  FillPane(PaneTable[kPaneRightPanel].pane, 0);
   DrawShapeFrame(PaneTable[kPaneRightPanel].pane, CurrentShapeSet(),
                  s.planning ? kPlanningBackground : kFiringBackground, 0, 0);
   const UnitRec& u = gUnit[s.unit];
@@ -322,6 +327,7 @@ void Redraw(const MissionScreenState& s) {
   }
   DrawMapView(false, ActiveSide);
   if (s.armed >= 0) DrawArmedCircle(s);
+  DrawMinimap(ActiveSide, true);
   DrawBattleHeader();
   UpdateScreen();
 }
@@ -390,7 +396,11 @@ void Leave(const MissionScreenState& s) {
     DefinePane(kPaneMapView, map.x0, map.y0, map.x1, map.y1);
     RestoreInfoLine();
     SetZoom(MapViewState.zoomLevel);
-    CentreView(s.targetCol, s.targetRow, false, ActiveSide);
+    // Without a target hex on the map the view stays with the spotter.
+    if (Playable(s.targetCol, s.targetRow))
+      CentreView(s.targetCol, s.targetRow, false, ActiveSide);
+    else
+      CentreView(gLoc[s.unit].column, gLoc[s.unit].row, false, ActiveSide);
   }
   ClearSupportTargetMarkers();
 }
