@@ -2,8 +2,6 @@
 
 #include "flow/tables.h"
 
-void AutoDeploySide(int) {}
 
-void PlanArtillery(int) {}
 
 void ComputerSideTurn(int) { AutoPlayInterrupt = 0; }

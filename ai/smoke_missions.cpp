@@ -1,0 +1,3 @@
+#include "ai/smoke_missions.h"
+
+void SetAirApproachDirections(int) {}

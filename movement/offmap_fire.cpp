@@ -1,0 +1,4 @@
+#include "movement/offmap_fire.h"
+
+void AssignComputerBombard(int) {}
+void AssignComputerPreplannedFire(int) {}
