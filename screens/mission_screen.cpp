@@ -418,21 +418,23 @@ int MissionShiftDelay(int r, int spotter, int column, int row) {
   return extra;
 }
 
-void ChooseAirEntry(int d) {
+namespace {
+
+// The chosen direction; the other one goes to the opposite side when it is
+// the same or next to it.
+void ChooseDirection(int16_t* chosen, int16_t* other, int d) {
   if (d < 0 || d > 7) return;
-  AirEntryDir = static_cast<int16_t>(d);
-  if (AirExitDir == d || AirExitDir == WrapIndex(static_cast<int16_t>(d - 1), 8) ||
-      AirExitDir == WrapIndex(static_cast<int16_t>(d + 1), 8))
-    AirExitDir = WrapIndex(static_cast<int16_t>(d + 4), 8);
+  *chosen = static_cast<int16_t>(d);
+  if (*other == d || *other == WrapIndex(static_cast<int16_t>(d - 1), 8) ||
+      *other == WrapIndex(static_cast<int16_t>(d + 1), 8))
+    *other = WrapIndex(static_cast<int16_t>(d + 4), 8);
 }
 
-void ChooseAirExit(int d) {
-  if (d < 0 || d > 7) return;
-  AirExitDir = static_cast<int16_t>(d);
-  if (AirEntryDir == d || AirEntryDir == WrapIndex(static_cast<int16_t>(d - 1), 8) ||
-      AirEntryDir == WrapIndex(static_cast<int16_t>(d + 1), 8))
-    AirEntryDir = WrapIndex(static_cast<int16_t>(d + 4), 8);
-}
+}  // namespace
+
+void ChooseAirEntry(int d) { ChooseDirection(&AirEntryDir, &AirExitDir, d); }
+
+void ChooseAirExit(int d) { ChooseDirection(&AirExitDir, &AirEntryDir, d); }
 
 void BeginMissionScreen(MissionScreenState& s, int unit, bool planning) {
   s.unit = unit;
