@@ -33,3 +33,4 @@ void PreferencesScreen(int, int) {}
 
 int FormationScreen(int formation) { return formation; }
 
+void ReviewScreen() {}

@@ -19,3 +19,6 @@ void PreferencesScreen(int a, int b);
 // may set LastSelectedUnit to the unit the player wants to go to.
 // Stand-in: returns the formation at once.
 int FormationScreen(int formation);
+// The map viewing of the end of a battle.
+// Stand-in: returns at once.
+void ReviewScreen();
