@@ -33,7 +33,6 @@
 #include "saves/data_files.h"
 #include "saves/recorder.h"
 #include "saves/tables.h"
-#include "screens/battle_screen_links.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
