@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "ai/air_weapons.h"
 #include "ai/bombard_planning.h"
 #include "ai/smoke_missions.h"
 #include "ai/tables.h"

@@ -1,16 +1,473 @@
 #include "ai/bombard_planning.h"
 
-#include "flow/tables.h"
+#include <algorithm>
+
+#include "ai/computer_common.h"
+#include "ai/smoke_missions.h"
+#include "ai/tables.h"
+#include "ai/target_choice.h"
+#include "combat/line_of_sight.h"
+#include "combat/tables.h"
+#include "forces/unit_slots.h"
+#include "location/battle_location.h"
+#include "movement/support_fire.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
+#include "terrain/hex_map.h"
+#include "terrain/tables.h"
 
-void AssignBombardToHex(int16_t, int16_t, int, int) {}
+namespace {
 
-void EarlyTurnOrders(int) {}
+// The artillery that answers calls and fires the computer's early missions
+// (the fire rules and the edge staging name other sets of mortars and
+// off-map artillery).
+bool IsBombardMortarClass(int c) { return Among(c, {5, 38, 133, 152, 200, 201, 202}); }
+bool IsBombardGunClass(int c) { return Among(c, {9, 21, 130, 137, 139, 154, 184}); }
+bool IsBombardOffMapClass(int c) { return Among(c, {10, 151, 155, 156}); }
+
+bool IsBombardClass(int c) {
+  return Among(c, {5,   9,   10,  21,  31,  38,  43,  44,  130, 133, 137, 151, 152, 153, 154, 155,
+                   156, 184, 196, 200, 201, 202, 210, 211, 214, 215, 223, 236, 245, 252, 255});
+}
+bool IsBombardStrikeAircraft(int c) { return Among(c, {44, 214, 223}); }
+bool IsShortRangeBombardClass(int c) { return Among(c, {5, 38, 43, 133, 152, 153, 200, 201, 202, 255}); }
+bool JoinsFormationBombard(int c) {
+  return Among(c, {5,   9,   21,  38,  43,  44,  130, 133, 137, 151, 152, 153,
+                   154, 184, 196, 200, 201, 202, 214, 223, 236, 245, 252, 255});
+}
+
+constexpr uint32_t kRoadOrBridge = kHexSecondaryRoad | kHexPavedRoad | kHexWoodenBridge | kHexStoneBridge;
+constexpr uint32_t kBridge = kHexWoodenBridge | kHexStoneBridge;
+
+int FirstWeaponRange(const UnitRec& u) {
+  return u.weapons[0] >= 0 && u.weapons[0] < kWeaponRows ? WeaponTable[u.weapons[0]].range : -1;
+}
+bool OnTheMap(int unit) { return gLoc[unit].column >= 0 && gLoc[unit].row >= 0; }
+int16_t ClampTo(int v, int lo, int hi) { return static_cast<int16_t>(std::clamp(v, lo, std::max(lo, hi))); }
+// A plotted mission hex is held inside the map: columns 2 to 98 per cent of
+// the width, rows 2 to gMaxY - 2.
+int16_t MissionColumnInside(int column) { return ClampTo(column, 2, static_cast<int>(0.98 * gMaxX)); }
+int16_t MissionRowInside(int row) { return ClampTo(row, 2, gMaxY - 2); }
+uint32_t FlagsAt(int column, int row) { return InMapArray(column, row) ? gBlock[column][row].flags : 0; }
+
+// A plotted mission of the unit on the hex, with itself as spotter.
+void PlotMission(int unit, int16_t order, int column, int row, int spotter, int delay) {
+  UnitRec& u = gUnit[unit];
+  u.orderWord = order;
+  u.missionColumn = static_cast<uint8_t>(column);
+  u.missionRow = static_cast<uint8_t>(row);
+  u.spotter = static_cast<int16_t>(spotter);
+  u.missionDelay = static_cast<uint8_t>(std::clamp(delay, 0, 255));
+}
+
+void AddBombardMarks(UnitRec& u, int n) { BombardMarks(u) = static_cast<uint8_t>(std::min(255, BombardMarks(u) + n)); }
+
+// A mortar or gun (its place within its first weapon's range) or an
+// off-map battery answers the call with the chance.
+bool AnswersHexCall(int unit, int column, int row, int chance) {
+  const UnitRec& u = gUnit[unit];
+  const bool onMapGun = IsBombardMortarClass(u.unitClass) || IsBombardGunClass(u.unitClass);
+  if (!onMapGun && !IsBombardOffMapClass(u.unitClass)) return false;
+  if (u.rounds[0][kAmmoHe] == 0 || u.orderWord >= kOrderBombard || u.status > kStatusPinned) return false;
+  if (onMapGun && !OnTheMap(unit)) return false;
+  if (RandomBelow(100) > chance) return false;
+  return !onMapGun || HexDistance(gLoc[unit].column, gLoc[unit].row, column, row) < FirstWeaponRange(u);
+}
+
+// What SetBombardTarget asks of each unit before it takes the mission.
+bool TakesBombard(int unit, int spotter, int column, int row, bool radarTarget) {
+  const UnitRec& u = gUnit[unit];
+  const int c = u.unitClass;
+  if (u.weapons[0] < 0 || u.weapons[0] >= kWeaponRows || !IsBombardClass(c)) return false;
+  const int turn = gScenario.CurrentTurn;
+  if (Among(c, {137, 31, 151}) && turn < 3) return false;
+  if (c == 236 && turn < 2) return false;
+  if (IsCarried(u) || u.formation >= kFormationRows || gFormCon[u.formation] != 1) return false;
+  if (HasLoadedArm(unit) && !radarTarget) return false;
+  if (gLoc[unit].ownerSide != gLoc[spotter].ownerSide || u.reinforcementTurn != 0) return false;
+  const bool strike = IsBombardStrikeAircraft(c);
+  const int d = OnTheMap(unit) ? HexDistance(column, row, gLoc[unit].column, gLoc[unit].row) : 99;
+  if (!strike && d > FirstWeaponRange(u)) return false;
+  if (strike && u.damage != 0) return false;
+  if (d < 20 && !IsShortRangeBombardClass(c) && !strike) return false;
+  if (u.hexesMoved != 0 && !u.offMap) return false;
+  if (!strike && u.rounds[0][kAmmoHe] == 0 && u.rounds[0][kAmmoAp] == 0) return false;
+  if (IsPlottedMission(u.orderWord)) return false;
+  return !u.offMap || u.airborne || u.offMapType;
+}
+
+// The score of an enemy as a bombard target of the spotter; -1 none.
+int BombardScore(int spotter, int target, int airCount) {
+  const UnitRec& v = gUnit[target];
+  const int d = UnitDistance(spotter, target);
+  const int nOwn = NearbyUnitWeight(spotter, target, 1);
+  const int nEnemy = NearbyUnitWeight(spotter, target, 0);
+  const int loco = LocomotionOf(v);
+  const int c = v.unitClass;
+  const bool seen = gLosList[spotter][target] == 1;
+  if (loco <= 1 && d > 2 && c != 0) {
+    int s = v.men;
+    if (Among(c, {2,   16,  19,  29,  30,  48,  55,  56,  57,  63,  129, 142,
+                  146, 165, 204, 206, 207, 208, 209, 212, 213, 229, 243, 244}))
+      s *= 25;
+    if (Among(c, {1, 3, 4, 6, 20, 40, 51, 149, 150, 185, 186, 218, 240, 241, 244, 254}) || (c >= 64 && c <= 101) ||
+        (c >= 109 && c <= 119) || (c >= 140 && c <= 147) || (c >= 160 && c <= 166) || (c >= 168 && c <= 174) ||
+        (c >= 176 && c <= 179) || (c >= 189 && c <= 195) || (c >= 224 && c <= 228) || (c >= 230 && c <= 234) ||
+        (c >= 246 && c <= 250))
+      s *= 6;
+    if ((c >= 23 && c <= 28) || (c >= 120 && c <= 127) || (c >= 237 && c <= 239) ||
+        Among(c, {130, 136, 138, 167, 217, 219, 220, 245, 251}) || v.fireControl >= 5)
+      s *= 3;
+    if (c == kCrewClass) s = 1;
+    if (seen) s *= 6;
+    if (v.status <= kStatusPinned) s *= 4;
+    if (nOwn == 0) return s * (nEnemy + 4);
+    if (nEnemy > 2 * nOwn) return s * (nEnemy - nOwn);
+    return -1;
+  }
+  if (loco >= 2 && loco <= 6 && v.status < kStatusRetreating) {
+    int base = v.armour[6][0] > 1 ? 2 : RandomBelow(3) + 1;
+    if (seen) base *= 4;
+    int s = base + nEnemy - nOwn;
+    if (airCount > 0) {
+      s = (s + nEnemy - 10 * nOwn) * airCount;
+      if (nOwn == 0) s *= 4;
+    }
+    if (Among(c, {2, 16, 19, 21, 22, 38, 48, 56, 57, 133, 136, 137, 138, 181, 204, 206, 207, 208, 209, 212, 213, 217,
+                  219, 220, 245, 251}) ||
+        (c >= 23 && c <= 30) || (c >= 120 && c <= 130) || (c >= 237 && c <= 239))
+      s *= 6;
+    return s;
+  }
+  return -1;
+}
+
+bool IsBombardCandidate(int spotter, int target) {
+  const UnitRec& v = gUnit[target];
+  const LocRec& p = gLoc[target];
+  if (!v.inPlay || p.ownerSide == gLoc[spotter].ownerSide) return false;
+  if (p.column <= 0 || p.column >= gMaxX - 1 || p.row <= 0 || p.row >= gMaxY - 1) return false;
+  if (v.status >= kStatusRetreating || v.hexesMoved >= 5 || v.bombardCount != 0) return false;
+  return p.hidden == 0 || v.spotMark > 0;
+}
+
+// The column of the fallback bombardment when the side holds every victory
+// hex: nearer the middle of the map as the battle goes on.
+int FallbackColumn(int homeEdge) {
+  const int turn = gScenario.CurrentTurn;
+  const int r = RandomBelow(turn <= 2 && homeEdge == 0 ? 4 : 6);
+  if (turn <= 2) return homeEdge == 1 ? r + 33 : 66 - r;
+  if (turn <= 5) return homeEdge == 1 ? r + 40 : 60 - r;
+  return homeEdge == 1 ? r + 45 : 55 - r;
+}
+
+// A victory hex the side does not hold: an enemy or empty entry taken at
+// once one time in twelve, a neutral one in the enemy half one time in six or
+// early in the battle; else the last one met. -1 when the side holds all.
+int FallbackVictoryHex(int side, int homeEdge) {
+  int chosen = -1;
+  for (int i = 0; i < 21; ++i) {
+    const int owner = gScenario.VictoryHexOwner[i];
+    if (owner == side) continue;
+    chosen = i;
+    if (owner != 2) {
+      if (RandomBelow(12) == 1) break;
+      continue;
+    }
+    const int column = gScenario.VictoryHexColumn[i];
+    if (homeEdge == 0 ? column > 50 : column < 50) {
+      if (RandomBelow(6) == 1 || gScenario.CurrentTurn < 6) break;
+    }
+  }
+  return chosen;
+}
+
+// Now and then a spotter without a target calls fire near an objective or
+// along a road; false when it does not.
+bool FallbackBombardHex(int side, int* column, int* row) {
+  const int mission = gScenario.Mission[side];
+  const int turn = gScenario.CurrentTurn;
+  if (turn <= 1 && mission <= kMissionAdvance) return false;
+  if (gScenario.IsScenario) return false;
+  if (RandomBelow(32) != 1) return false;
+  const int home = HomeEdgeOf(side);
+  const int v = FallbackVictoryHex(side, home);
+  if (v < 0) {
+    if (mission <= kMissionAdvance || turn > 16 || turn == 0 || RandomFrom1(3) != 1) return false;
+    *column = FallbackColumn(home);
+    const int r1 = RandomBelow(static_cast<int16_t>(gMaxY - 20));
+    const int r2 = RandomBelow(static_cast<int16_t>(gMaxY - 20));
+    *row = (r1 + r2) / 2 + 10;
+    if (RandomFrom1(2) != 1) {
+      const int16_t road = PickRoadRowInColumn(static_cast<int16_t>(*column));
+      if (road >= 0) *row = road;
+    }
+    return true;
+  }
+  *column = gScenario.VictoryHexColumn[v];
+  *row = gScenario.VictoryHexRow[v];
+  if (RandomBelow(3) == 2) {
+    const int c1 = RandomBelow(12);
+    const int c2 = RandomBelow(12);
+    *column += c1 - c2;
+    const int r1 = RandomBelow(12);
+    const int r2 = RandomBelow(12);
+    *row += r1 - r2;
+  }
+  if (gScenario.Mission[0] == gScenario.Mission[1]) {
+    const int shift = RandomBelow(8);
+    *column += home == 0 ? shift : -shift;
+    if (RandomFrom1(2) == 1) {
+      const int16_t road = PickRoadRowInColumn(static_cast<int16_t>(*column));
+      if (road >= 0) *row = road;
+    }
+  } else if (RandomBelow(3) == 1) {
+    const int shift = RandomBelow(6) + 3;
+    *column += home == 0 ? -shift : shift;
+  }
+  return true;
+}
+
+// The early smoke of a mortar: near the middle of the map on its own row, or
+// around a random victory hex; held inside the map.
+void EarlySmokeHex(int unit, int* column, int* row) {
+  const int c1 = RandomBelow(9);
+  const int c2 = RandomBelow(9);
+  int c = static_cast<int>(c1 + 0.5 * gMaxX - c2);
+  const int r1 = RandomBelow(6);
+  const int r2 = RandomBelow(6);
+  int r = gLoc[unit].row + r1 - r2;
+  if (RandomBelow(99) > 50) {
+    const int v = RandomBelow(21);
+    const int j1 = RandomBelow(6);
+    const int j2 = RandomBelow(6);
+    c = gScenario.VictoryHexColumn[v] + j1 - j2;
+    const int j3 = RandomBelow(6);
+    const int j4 = RandomBelow(6);
+    r = gScenario.VictoryHexRow[v] + j3 - j4;
+  }
+  *column = MissionColumnInside(c);
+  *row = MissionRowInside(r);
+}
+
+}  // namespace
+
+void AssignBombardToHex(int16_t column, int16_t row, int chance, int actingSide) {
+  const int b = actingSide == 1 ? 0 : 1;
+  if (!IsComputerSide(b) || gScenario.CurrentTurn < 1 || chance <= 0) return;
+  if (column < 1 || column > gMaxX - 2 || row < 1 || row > gMaxY - 2) return;
+  if (RandomBelow(100) > chance) return;
+  if (chance < 33 && RandomBelow(99) > 50) chance = 33;
+  int assigned = 0;
+  const int count = UnitRowLimit();
+  for (int i = 0; i < count; ++i) {
+    const UnitRec& u = gUnit[i];
+    if (!u.inPlay || u.side != b || u.reinforcementTurn != 0) continue;
+    if (!AnswersHexCall(i, column, row, chance)) continue;
+    PlotMission(i, kOrderBombard, column, row, i, MissionArrivalDelay(i, i, 0));
+    chance -= 10;
+    if (chance < 0) chance = 1;
+    if (++assigned > 3) chance = std::min(chance, 20);
+  }
+}
+
+void EarlyTurnOrders(int side) {
+  if (gScenario.IsScenario || !IsComputerSide(side)) return;
+  const int turn = gScenario.CurrentTurn;
+  if (turn > 4 && ObjectiveDefenceFire(side)) return;
+  if (turn > 9 || turn % 2 == 0) return;
+  const int count = UnitRowLimit();
+  for (int i = 0; i < count; ++i) {
+    const UnitRec& u = gUnit[i];
+    if (!u.inPlay || u.side != side || u.reinforcementTurn != 0 || !IsBombardMortarClass(u.unitClass)) continue;
+    if (RandomBelow(99) <= 50) continue;
+    if (u.smokeRounds == 0 || u.orderWord == kOrderBombard || u.orderWord == kOrderSmokeMission) continue;
+    if (u.status > kStatusPinned || !OnTheMap(i)) continue;
+    int column = 0, row = 0;
+    EarlySmokeHex(i, &column, &row);
+    PlotMission(i, kOrderSmokeMission, column, row, i, turn == 0 ? 0 : MissionArrivalDelay(i, i, 0));
+  }
+}
+
+bool ObjectiveDefenceFire(int side) {
+  if (!IsComputerSide(side) || gScenario.CurrentTurn < 3) return false;
+  const int count = UnitRowLimit();
+  int target = -1;
+  for (int d = 1; d <= 4 && target < 0; ++d) {
+    for (int i = 0; i < count && target < 0; ++i)
+      if (gUnit[i].inPlay && gUnit[i].side != side && EnemyNearValuableObjective(side, i, d)) target = i;
+  }
+  if (target < 0) return false;
+  const int16_t tc = gLoc[target].column, tr = gLoc[target].row;
+  bool plotted = false;
+  for (int i = 0; i < count; ++i) {
+    const UnitRec& u = gUnit[i];
+    if (!u.inPlay || u.side != side || u.reinforcementTurn != 0) continue;
+    if (!IsBombardMortarClass(u.unitClass) && !IsBombardGunClass(u.unitClass)) continue;
+    if (u.rounds[0][kAmmoHe] == 0 || u.orderWord == kOrderBombard || u.orderWord == kOrderSmokeMission) continue;
+    if (u.status > kStatusPinned || u.offMap || !OnTheMap(i)) continue;
+    if (HexDistance(gLoc[i].column, gLoc[i].row, tc, tr) > FirstWeaponRange(u)) continue;
+    PlotMission(i, kOrderBombard, tc, tr, i, MissionArrivalDelay(i, i, 0));
+    plotted = true;
+  }
+  return plotted;
+}
+
+bool EnemyNearValuableObjective(int side, int unit, int distance) {
+  if (!InUnitTable(unit) || gLoc[unit].ownerSide == side || gLoc[unit].hidden == 1) return false;
+  // Only a unit standing on the map can be fired at on its hex.
+  if (!OnTheMap(unit)) return false;
+  int nearest = -1;
+  for (int i = 0; i < 21; ++i) {
+    if (gScenario.VictoryHexValue[i] < 50) continue;
+    const int d = HexDistance(gLoc[unit].column, gLoc[unit].row, gScenario.VictoryHexColumn[i],
+                              gScenario.VictoryHexRow[i]);
+    if (nearest < 0 || d < nearest) nearest = d;
+  }
+  return nearest >= 0 && nearest <= distance;
+}
+
+void ChooseBombardTarget(int spotter) {
+  if (!InUnitTable(spotter)) return;
+  const int side = PlaceSide(spotter);
+  const int count = UnitRowLimit();
+  int airCount = 0;
+  for (int i = 0; i < count; ++i) {
+    const UnitRec& u = gUnit[i];
+    if (u.inPlay && u.side == side && Among(u.unitClass, {44, 223, 215, 214}) && u.orderWord < 0 && u.damage == 0)
+      airCount = 20;
+  }
+  int best = -1, bestScore = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!IsBombardCandidate(spotter, i)) continue;
+    const int s = BombardScore(spotter, i, airCount);
+    if (s <= bestScore) continue;
+    if (gLoc[i].hidden && !gUnit[i].supportFire) continue;
+    bestScore = s;
+    best = i;
+  }
+  int column = 0, row = 0;
+  if (best >= 0) {
+    AddBombardMarks(gUnit[best], 2);
+    column = gLoc[best].column;
+    row = gLoc[best].row;
+  } else if (!FallbackBombardHex(side, &column, &row)) {
+    return;
+  }
+  SetBombardTarget(spotter, static_cast<int16_t>(column), static_cast<int16_t>(row));
+}
+
+void SetBombardTarget(int spotter, int16_t column, int16_t row) {
+  if (!InUnitTable(spotter)) return;
+  column = MissionColumnInside(column);
+  row = MissionRowInside(row);
+  UnitRec& sp = gUnit[spotter];
+  // A spotter with a plotted mission of its own keeps its hex: its mission
+  // lands where it was plotted.
+  if (!IsPlottedMission(sp.orderWord)) {
+    sp.missionColumn = static_cast<uint8_t>(column);
+    sp.missionRow = static_cast<uint8_t>(row);
+  }
+  const int target = UnitAtHex(column, row);
+  const bool radarTarget = target >= 0 && gUnit[target].fireControl > 99;
+  int wanted = 1;
+  if (RandomBelow(99) > 80) {
+    wanted = 99;
+  } else if (RandomBelow(99) > 50) {
+    wanted = RandomBelow(4) + 1;
+  }
+  int given = 0;
+  const int count = UnitRowLimit();
+  for (int i = 0; i < count && given < wanted; ++i) {
+    UnitRec& u = gUnit[i];
+    if (u.inPlay && u.orderWord > kOrderUnitLimit && (u.missionColumn > gMaxX - 1 || u.missionRow > gMaxY - 1))
+      u.orderWord = kOrderNone;
+    if (!u.inPlay || !TakesBombard(i, spotter, column, row, radarTarget)) continue;
+    const bool same = u.missionColumn == column && u.missionRow == row;
+    const int delay = same ? 1 : MissionArrivalDelay(i, spotter, 0);
+    if (target >= 0) AddBombardMarks(gUnit[target], 1);
+    const bool cluster = u.supportFire && u.rounds[0][kAmmoAp] > 0 && !IsBombardStrikeAircraft(u.unitClass);
+    PlotMission(i, cluster ? kOrderClusterBombard : kOrderBombard, column, row, spotter, delay);
+    FormationJoinsBombard(i);
+    SetAirApproachDirections(i);
+    ++given;
+  }
+}
+
+void FormationJoinsBombard(int lead) {
+  if (!InUnitTable(lead)) return;
+  const UnitRec& l = gUnit[lead];
+  const int count = UnitRowLimit();
+  for (int i = 0; i < count; ++i) {
+    UnitRec& u = gUnit[i];
+    if (i == lead || !u.inPlay || u.formation != l.formation || !JoinsFormationBombard(u.unitClass)) continue;
+    if (IsBombardStrikeAircraft(u.unitClass) && u.damage > 0) return;
+    int16_t c = 0, r = 0;
+    HexStep(static_cast<int16_t>(u.place % 6), 1, l.missionColumn, l.missionRow, &c, &r);
+    PlotMission(i, kOrderBombard, c, r, l.spotter, l.missionDelay);
+    SetAirApproachDirections(i);
+  }
+}
+
+void ShiftSideBombards(int side) {
+  if (!IsComputerSide(side)) return;
+  const int count = UnitRowLimit();
+  const bool holding = gScenario.Mission[side == 1 ? 1 : 0] >= kMissionDelay;
+  for (int i = 0; i < count; ++i) {
+    UnitRec& u = gUnit[i];
+    if (!u.inPlay || u.side != side || u.status >= kStatusRetreating || gLoc[i].ownerSide != side) continue;
+    if (u.orderWord != kOrderBombard && u.orderWord != kOrderClusterBombard) continue;
+    const bool hasArm = HasLoadedArm(i);
+    int best = -99, ownNear = 0, enemyNear = 0, bestDistance = 0;
+    int16_t targetColumn = 0, targetRow = 0;
+    for (int k = 0; k < count; ++k) {
+      const UnitRec& o = gUnit[k];
+      if (!o.inPlay || o.status > kStatusRouted || gLoc[k].hidden) continue;
+      const LocRec& p = PlaceOf(k);
+      const int d = HexDistance(u.missionColumn, u.missionRow, p.column, p.row);
+      const bool enemy = gLoc[k].ownerSide != side;
+      if (hasArm) {
+        if (o.fireControl > 99) ++enemyNear;
+      } else if (d < 10 && enemy) {
+        if (d < 4) ++enemyNear;
+        int s = NearbyUnitWeight(i, k, 0);
+        if ((FlagsAt(p.column, p.row) & kRoadOrBridge) && holding) s *= 2;
+        s -= NearbyUnitWeight(i, k, 1);
+        if (s > best && p.column > 1 && p.column < gMaxX - 2 && p.row > 1 && p.row < gMaxY - 2) {
+          best = s;
+          targetColumn = p.column;
+          targetRow = p.row;
+          bestDistance = d;
+        }
+      } else if (d < 4 && !enemy) {
+        if (o.men > o.damage) ++ownNear;
+      }
+    }
+    if (Among(u.unitClass, {44, 223}) && !hasArm && (FlagsAt(u.missionColumn, u.missionRow) & kBridge)) {
+      enemyNear += 10;
+      best = 0;
+    }
+    if (best > 0 && !hasArm && bestDistance > 0 && bestDistance < 10) {
+      if (bestDistance <= 5 && u.missionDelay <= 4) {
+        u.missionColumn = static_cast<uint8_t>(targetColumn);
+        u.missionRow = static_cast<uint8_t>(targetRow);
+        u.missionDelay = static_cast<uint8_t>(u.missionDelay + bestDistance / 2);
+      }
+    } else if (ownNear > 2 * enemyNear && u.missionDelay < 6) {
+      u.orderWord = kOrderNone;
+      MoveSignature(u) = 0;
+      for (int8_t& shots : u.shotsThisTurn) shots = 0;
+      u.rangingCount = 0;
+      u.hasFired = 0;
+    }
+  }
+}
 
 bool NearEnemyObjective(int16_t column, int16_t row, int side) {
   for (int i = 0; i < 21; ++i) {
+    // An unused entry (value 0) is no objective.
     if (gScenario.VictoryHexValue[i] == 0 || gScenario.VictoryHexOwner[i] == side) continue;
-    if (HexDistance(column, row, gScenario.VictoryHexColumn[i], gScenario.VictoryHexRow[i]) <= 5) return true;
+    if (HexDistance(column, row, gScenario.VictoryHexColumn[i], gScenario.VictoryHexRow[i]) < 6) return true;
   }
   return false;
 }

@@ -1,18 +1,14 @@
 #include "ai/enemy_searches.h"
 
 #include "ai/tables.h"
-#include "combat/destruction.h"
+#include "combat/class_groups.h"
 #include "combat/line_of_sight.h"
-#include "combat/spotting.h"
-#include "combat/suppression.h"
-#include "combat/weapon_rules.h"
+#include "combat/tables.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "shell/tables.h"
 
 namespace {
-
-constexpr int kDemolitionClass = 134;
 
 // A fit enemy of the searcher's owner side that stands on the map: units
 // held off it (waiting, flying between runs) and the batteries and aircraft
@@ -43,6 +39,25 @@ int16_t Nearest(int unit, int16_t* outEnemy, Filter accept) {
 }
 
 }  // namespace
+
+int NearestSeenEnemy(int unit) {
+  if (unit < 0 || unit >= kUnitRows) return 0;
+  int seen = 0;
+  int best = kNoEnemyNear;
+  const int count = UnitRowLimit();
+  for (int i = 0; i < count; ++i) {
+    const UnitRec& o = gUnit[i];
+    if (gLosList[unit][i] != 1 || !o.inPlay || o.offMap != 0 || o.status > kStatusRouted) continue;
+    if (gLoc[i].ownerSide == gLoc[unit].ownerSide) continue;
+    ++seen;
+    const int d = UnitDistance(unit, i);
+    if (d < best) {
+      best = d;
+      FocusUnit = static_cast<int16_t>(i);
+    }
+  }
+  return seen;
+}
 
 int16_t NearestEnemy(int unit) {
   return Nearest(unit, nullptr, [](int i) { return gUnit[i].unitClass != kDemolitionClass; });

@@ -27,6 +27,3 @@ void BuildOccupancyGrid(int side) {
   }
 }
 
-// The sight table of the battle comes with the fire rules; until then no
-// enemy is seen.
-int NearestSeenEnemy(int) { return 0; }

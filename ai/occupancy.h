@@ -12,7 +12,3 @@
 // units and units off the map have no place and do not count.
 void BuildOccupancyGrid(int side);
 
-// The number of enemy units the unit sees; the nearest becomes the computer
-// opponent's current target.
-// Stand-in: no enemy is seen (0).
-int NearestSeenEnemy(int unit);

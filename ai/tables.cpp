@@ -1,6 +1,8 @@
 #include "ai/tables.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 uint8_t BuyDismounted = 0;
 uint8_t gFormCon[400];
@@ -11,6 +13,18 @@ PathStepRec PathSteps[kPathStepLimit];
 int16_t DeployRowMin[2];
 int16_t DeployRowMax[2];
 int32_t Plan[kPlanValues];
+uint8_t AutoPlayActive = 0;
+uint8_t EvadingFlag = 0;
+AiHexRec AiObjectiveHex[2];
+uint8_t CircleDrawOn = 0;
+namespace {
+constexpr std::array<int16_t, 1000> NoScores() {
+  std::array<int16_t, 1000> scores{};
+  for (int16_t& s : scores) s = -1;
+  return scores;
+}
+}  // namespace
+std::array<int16_t, 1000> LastFireScore = NoScores();
 
 void ResetAiTables() {
   BuyDismounted = 0;
@@ -22,4 +36,9 @@ void ResetAiTables() {
   std::memset(DeployRowMin, 0, sizeof DeployRowMin);
   std::memset(DeployRowMax, 0, sizeof DeployRowMax);
   std::memset(Plan, 0, sizeof Plan);
+  AutoPlayActive = 0;
+  EvadingFlag = 0;
+  std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);
+  CircleDrawOn = 0;
+  LastFireScore = NoScores();
 }

@@ -3,6 +3,7 @@
 // the value at start; ResetAiTables puts every table back to it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // 1 while the computer buys units that are to ride dismounted: each unit
@@ -46,6 +47,25 @@ extern int16_t DeployRowMax[2];
 // outlives it. All 0 at start.
 constexpr int kPlanValues = 146;
 extern int32_t Plan[kPlanValues];
+
+// --- The computer's side turn (not saved) ---
+// 1 from the computer turn's first fire pass to its end; 0 at start.
+extern uint8_t AutoPlayActive;
+// 1 while a unit withdraws or takes evasive action (the missile attack reads
+// it); 0 at start.
+extern uint8_t EvadingFlag;
+// Each side's objective hex; 0, 0 (none yet) at start.
+struct AiHexRec {
+  int16_t column;
+  int16_t row;
+};
+extern AiHexRec AiObjectiveHex[2];
+// Each unit's score from its latest ChooseFireTarget in the current computer
+// turn; -1 (none) at start and from the start of every computer turn.
+extern std::array<int16_t, 1000> LastFireScore;
+// 1 while the blast code wants its circles drawn on the map view; 0 at
+// start.
+extern uint8_t CircleDrawOn;
 
 // Every table above back to its value at start.
 void ResetAiTables();

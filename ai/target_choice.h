@@ -1,6 +1,31 @@
-// The small weapon tests the computer's fire support shares.
+// How a computer unit picks what to shoot at and where to go, and the small
+// weapon tests and weights the computer's fire support shares.
 #pragma once
 
+#include <cstdint>
+
+// The victory-hex answers of ChooseUnitObjective besides 0..20.
+constexpr int kNoObjective = 222;
+constexpr int kUseGoalHex = 223;
+
+// Scores every enemy the firer sees and makes the best (highest score of 0
+// or more, the first in row order on ties) its order word, -1 when none;
+// returns that score, or -1. pass is the movement pass of the side turn.
+int ChooseFireTarget(int firer, int pass);
+// The victory hex the unit heads for: 0..20, kNoObjective, or kUseGoalHex
+// when its advance goal is to be used. Clears an expired goal and moves a
+// helicopter's goal.
+int ChooseUnitObjective(int unit);
+// The weight of soft units (kinds 3 and up) near the target: mode 1 the
+// observer's own side (Ready to Routed), mode 0 the other sides (Ready or
+// Pinned); 3 within a hex, 2 at 2..3 hexes, 1 at 4..6.
+int NearbyUnitWeight(int observer, int target, int mode);
+// A slot holds an anti-radiation missile (weapon class 16) with rounds left.
+bool HasLoadedArm(int unit);
 // A slot holds a minelet weapon (weapon class 15).
-// Stand-in: exactly that test, until the computer's target choice exists.
 bool HasMineletWeapon(int unit);
+// A slot holds an anti-tank missile (weapon classes 13, 20, 21).
+bool HasMissileWeapon(int unit);
+// A circle of a radius in hexes around a hex on the map view, drawn only
+// while CircleDrawOn is set.
+void DrawHexCircle(int16_t column, int16_t row, int radius, int colour);

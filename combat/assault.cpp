@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ai/bombard_planning.h"
-#include "ai/hex_circles.h"
+#include "combat/blast.h"
 #include "combat/carried_charges.h"
 #include "combat/combat_messages.h"
 #include "combat/destruction.h"
@@ -565,7 +565,7 @@ namespace {
 void HitByExplosion(int16_t column, int16_t row, int source) {
   const bool animations = gPref[kPrefAnimation] != 0;
   if (animations) {
-    DrawHexCircle(column, row, 3, 14);
+    DrawBlastCircle(column, row, 3, 14);
     WaitMs(1000);
   }
   const int weapon = ExplosionWeaponRow();

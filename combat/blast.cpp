@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "ai/hex_circles.h"
+#include "ai/tables.h"
+#include "ai/target_choice.h"
 #include "combat/combat_pacing.h"
 #include "combat/tables.h"
 #include "combat/fire_classes.h"
@@ -73,7 +74,7 @@ int BlastRadius(const BlastRec& b) {
 
 void MarkHitHex(int unit) {
   if (!gSettings.ShowBlastCircles || gLoc[unit].hidden) return;
-  DrawHexCircle(gLoc[unit].column, gLoc[unit].row, 0, 14);
+  DrawBlastCircle(gLoc[unit].column, gLoc[unit].row, 0, 14);
   BattleSpeedPause();
 }
 
@@ -230,7 +231,7 @@ void BlastHex(int16_t column, int16_t row, int target, int firer, int weaponRow,
   b.r = BlastRadius(b);
 
   if (gSettings.ShowBlastCircles && b.r > 0) {
-    DrawHexCircle(column, row, b.r, CircleColour());
+    DrawBlastCircle(column, row, b.r, CircleColour());
     UpdateScreen();
     WaitMs(1000);
   }
@@ -286,4 +287,10 @@ void AutoSmokeScreen(int unit, int enemy) {
   u.orderWord = 1003;
   u.missionDelay = 0;
   FireAtTarget(unit, -1);
+}
+
+void DrawBlastCircle(int16_t column, int16_t row, int radius, int colour) {
+  CircleDrawOn = 1;
+  DrawHexCircle(column, row, radius, colour);
+  CircleDrawOn = 0;
 }

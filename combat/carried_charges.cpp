@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ai/hex_circles.h"
 #include "combat/tables.h"
+#include "combat/blast.h"
 #include "combat/destruction.h"
 #include "combat/fire_classes.h"
 #include "combat/fire_report.h"
@@ -135,7 +135,7 @@ int ExplodeCarriedCharge(int unit, int slot) {
     PlayCombatSound(sound);
     SpendAmmo(unit, slot, kAmmoHe);
     if (gSettings.ShowBlastCircles) {
-      DrawHexCircle(column, row, radius, gScenario.Season == 2 && gScenario.Climate != 3 ? 13 : 11);
+      DrawBlastCircle(column, row, radius, gScenario.Season == 2 && gScenario.Climate != 3 ? 13 : 11);
       UpdateScreen();
       WaitMs(1000);
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/air_weapons.h"
+#include "ai/target_choice.h"
 #include "combat/ammo_choice.h"
 #include "combat/blast.h"
 #include "combat/combat_messages.h"

@@ -9,3 +9,10 @@
 // 0..999 or not a unit in play.
 // Stand-in: one turn (6) for every mission of two units in play.
 int16_t MissionArrivalDelay(int unit, int spotter, int repeat);
+// Sets the side's AiObjectiveHex.
+// Stand-in: the first victory hex in use not held by the side, else the middle of the map; no draws.
+void PickObjectiveHex(int side);
+// Gives an artillery unit of a computer side a random target hex in the
+// enemy's part of the map.
+// Stand-in: does nothing.
+void ChooseComputerBarrageHex(int unit);

@@ -477,3 +477,5 @@ void CloseStreamsWithoutBuffers() {
     if (!RecorderBuffers[s]) gRecChannel[s] = RecorderStreamRec{};
   }
 }
+
+void StampTurnStart() {}

@@ -3,8 +3,8 @@
 // the place the battle location chose, player 1's purchase by hand (player 2
 // buys by computer), the deployment and turn menus, side 0's orders map with
 // a unit chosen, moved and turned and the turn ended (the first turn's
-// scoring message), the next turn's orders map ending the game, the start
-// menu again and EXIT.
+// scoring message), the computer's turn for side 1, the next turn's orders
+// map ending the game, the start menu again and EXIT.
 // The snapshots of every screen are kept in battle-check/ of the build folder
 // for a person to look at.
 #include <gtest/gtest.h>
@@ -18,6 +18,12 @@
 #include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
+#include "flow/tables.h"
+#include "forces/unit_slots.h"
+#include "forces/unit_tables.h"
+#include "saves/save_container.h"
+#include "shell/tables.h"
+#include "terrain/tables.h"
 
 namespace {
 
@@ -39,7 +45,9 @@ std::string OrdersTurn() {
   s += MapClick("click", 468, 178) + "wait 1000\nsnapshot moved.png\n";
   s += MapClick("rclick", 234, 88) + "snapshot turned.png\n";
   s += "key q\nwait 400\nkey y\nwait 2000\nsnapshot scoring.png\n";  // the first turn's scoring message
-  s += "wait 6000\nsnapshot next-turn.png\n";
+  // The computer's turn for side 1 shows its passes as it plays them; on a
+  // busy machine that takes a while before the next orders map opens.
+  s += "wait 14000\nsnapshot next-turn.png\n";
   s += MapClick("click", 694 + 53 + 14, 26 + 30 * 9 + 12) + "key y\n";  // end game
   return s;
 }
@@ -130,6 +138,19 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   // The next turn opens on the headquarters as the first did, and the unit
   // stands on its new hex.
   EXPECT_GT(Window(opened, 448, 162, next, 40, 32), 200) << "the unit stays moved into the next turn";
+  // Between the two orders maps the computer played side 1's first turn: the
+  // auto-save of side 0's second orders phase (slot 0) holds side 1's units
+  // moved off the column of their home edge where they were staged.
+  ResetGameTables();
+  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 0, 0, nullptr)) << SaveFileError();
+  EXPECT_EQ(+gScenario.CurrentTurn, 2);
+  const int staging = gScenario.HomeEdge[1] == 0 ? 1 : gMaxX - 2;
+  int staged = 0, advanced = 0;
+  for (int u = 0; u < UnitRowLimit(); ++u) {
+    if (!gUnit[u].inPlay || gUnit[u].side != 1 || gLoc[u].column < 0) continue;
+    ++(gLoc[u].column == staging ? staged : advanced);
+  }
+  EXPECT_GT(advanced, 0) << "all " << staged << " of side 1's units stand where they were staged";
   // After the game was ended on the orders map the start menu came back.
   EXPECT_EQ(BlockDifference(start, 454, 100, after, 454, 100, 180, 240), 0);
   EXPECT_GT(BlockDifference(after, 0, 100, closing, 0, 100, 640, 300), 10000);
