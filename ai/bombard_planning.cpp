@@ -1,3 +1,19 @@
 #include "ai/bombard_planning.h"
 
+#include <algorithm>
+
+#include "forces/tables.h"
+#include "movement/support_fire.h"
+#include "terrain/tables.h"
+
 void AssignBombardToHex(int16_t, int16_t, int, int) {}
+
+void SetBombardTarget(int spotter, int16_t column, int16_t row) {
+  if (spotter < 0 || spotter >= kUnitRows) return;
+  UnitRec& u = gUnit[spotter];
+  u.orderWord = 1001;
+  u.missionColumn = static_cast<uint8_t>(std::clamp<int>(column, 1, std::max(1, gMaxX - 2)));
+  u.missionRow = static_cast<uint8_t>(std::clamp<int>(row, 1, std::max(1, gMaxY - 2)));
+  u.spotter = static_cast<int16_t>(spotter);
+  u.missionDelay = static_cast<uint8_t>(MissionArrivalDelay(spotter, spotter, 0));
+}

@@ -8,3 +8,6 @@
 // artillery onto a hex where something happened; nothing for a human side.
 // Stand-in: does nothing; no artillery answers.
 void AssignBombardToHex(int16_t column, int16_t row, int strength, int side);
+// Hands the hex (held inside the map) to the spotter side's artillery.
+// Stand-in: the spotter itself takes the bombardment (order 1001, the hex kept inside the map, its own spotter, the arrival delay).
+void SetBombardTarget(int spotter, int16_t column, int16_t row);

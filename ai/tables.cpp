@@ -7,6 +7,9 @@ uint8_t gFormCon[400];
 int16_t PurchaseSide = 0;
 WayPointRec gWay[400][kWayPointsPerFormation];
 uint8_t OccupancyGrid[kOccupancyCells];
+AiHexRec AiObjectiveHex[2];
+int16_t DeployRowMin[2];
+int16_t DeployRowMax[2];
 
 void ResetAiTables() {
   ComputerBuysMounted = 0;
@@ -14,4 +17,7 @@ void ResetAiTables() {
   PurchaseSide = 0;
   std::memset(gWay, 0, sizeof gWay);
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
+  std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);
+  std::memset(DeployRowMin, 0, sizeof DeployRowMin);
+  std::memset(DeployRowMax, 0, sizeof DeployRowMax);
 }

@@ -29,5 +29,17 @@ extern WayPointRec gWay[400][kWayPointsPerFormation];
 constexpr int kOccupancyCells = 160 * 200;
 extern uint8_t OccupancyGrid[kOccupancyCells];
 
+// Each side's objective hex; 0, 0 (none yet) at start.
+struct AiHexRec {
+  int16_t column;
+  int16_t row;
+};
+extern AiHexRec AiObjectiveHex[2];
+// The rows in which the automatic deployment placed each side, read by the
+// artillery planning; 0 (unset) at start, which the readers take as rows 5
+// to height - 5.
+extern int16_t DeployRowMin[2];
+extern int16_t DeployRowMax[2];
+
 // Every table above back to its value at start.
 void ResetAiTables();

@@ -9,6 +9,7 @@ ProbeFromHexRec ProbeFromHex;
 int16_t ReachBudget[160][200];
 int32_t ReachableCount = 0;
 int16_t BogDivisor = 60;
+ImpactHexRec LastImpactHex = {-1, -1};
 
 void ResetMovementTables() {
   AirOperationsActive = 0;
@@ -18,4 +19,5 @@ void ResetMovementTables() {
   std::memset(ReachBudget, 0, sizeof ReachBudget);
   ReachableCount = 0;
   BogDivisor = 60;
+  LastImpactHex = {-1, -1};
 }

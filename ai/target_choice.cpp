@@ -1,0 +1,19 @@
+#include "ai/target_choice.h"
+
+#include "combat/line_of_sight.h"
+#include "forces/tables.h"
+#include "forces/unit_tables.h"
+
+int NearbyUnitWeight(int observer, int target, int mode) {
+  if (observer < 0 || observer >= kUnitRows || target < 0 || target >= kUnitRows) return 0;
+  const int side = gUnit[observer].side;
+  int weight = 0;
+  for (int i = 0; i < gUnitRowCount; ++i) {
+    const UnitRec& u = gUnit[i];
+    if (!u.inPlay || u.unitClass == 0 || ClassKindTable[u.unitClass] <= 2) continue;
+    if (mode == 1 ? (u.side != side || u.status >= 4) : (u.side == side || u.status >= 2)) continue;
+    const int d = UnitDistance(i, target);
+    weight += d < 2 ? 3 : d < 4 ? 2 : d < 7 ? 1 : 0;
+  }
+  return weight;
+}
