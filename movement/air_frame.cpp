@@ -175,7 +175,7 @@ void EngineSound(int unit, bool dive) {
   PlaySoundEffect(sound);
 }
 
-void GoDown(AirRun& run, uint32_t waitBefore, int soundBefore) {
+void GoDown(AirRun& run, uint32_t waitBefore, int soundBefore, bool keepAim) {
   UnitRec& u = gUnit[run.unit];
   LocRec& p = gLoc[run.unit];
   run.wentDown = true;
@@ -191,8 +191,9 @@ void GoDown(AirRun& run, uint32_t waitBefore, int soundBefore) {
   if (waitBefore) WaitMs(waitBefore);
   if (soundBefore >= 0) PlaySoundEffect(soundBefore);
   AirRunMessage(12, 4, "%.15s GOING DOWN ***", u.name);
-  u.missionColumn = 0;
   u.orderWord = -1;
+  if (keepAim) return;
+  u.missionColumn = 0;
   run.aimColumn = static_cast<int16_t>(gMaxX + 1);
 }
 

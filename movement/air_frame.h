@@ -69,8 +69,9 @@ void FlightSpot(AirRun& run, int interval, uint32_t waitMs, bool needIntact);
 // The engine sound of the aircraft (dive 1 plays 5 for a slow one).
 void EngineSound(int unit, bool dive = false);
 // Going down, the first time: falling picture, "GOING DOWN ***", the aim
-// off the map. waitBefore and soundBefore (-1 none) come before the text.
-void GoDown(AirRun& run, uint32_t waitBefore, int soundBefore);
+// off the map (kept with keepAim: a glider glides on to its zone).
+// waitBefore and soundBefore (-1 none) come before the text.
+void GoDown(AirRun& run, uint32_t waitBefore, int soundBefore, bool keepAim);
 // The crash at the aircraft's hex; the run ends.
 void CrashAircraft(AirRun& run, uint32_t waitAfterEffect, uint32_t waitBeforeSound);
 // End of a run: off the map, destroyed when it went down, order and mission

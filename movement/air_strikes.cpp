@@ -220,7 +220,7 @@ void FlyAttackLoop(AirRun& run) {
     const bool mark = FlightMove(run, a.altitude);
     FlightSpot(run, u.speed, 0, false);
     if (!run.wentDown && AircraftDown(unit)) {
-      GoDown(run, 0, -1);
+      GoDown(run, 0, -1, false);
       a.down = true;
       a.target = -1;
     }

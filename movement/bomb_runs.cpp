@@ -111,7 +111,7 @@ void FlyOrbit(AirRun& run, Orbit& o) {
     }
     FlightSpot(run, u.speed, stepDelay, false);
     if (!run.wentDown && AircraftDown(unit) && !o.damaged) {
-      GoDown(run, 0, 5);
+      GoDown(run, 0, 5, false);
       o.damaged = true;
     }
     AircraftSightCone(unit);
@@ -163,7 +163,7 @@ void FlyBombRun(AirRun& run) {
     }
     FlightSpot(run, u.speed, 20, true);
     if (!aborted && AircraftDown(unit)) {
-      GoDown(run, 40, 5);
+      GoDown(run, 40, 5, false);
       aborted = true;
     }
     if (!aborted && RandomFrom1(4) <= u.damage) {
