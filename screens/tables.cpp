@@ -12,6 +12,11 @@ uint8_t MapPreviewOn = 0;
 uint8_t HitChancePreview = 0;
 uint8_t OrdersTurnFinished = 0;
 uint8_t DeployScreenActive = 0;
+uint8_t MissionFlagsA[1000];
+uint8_t MissionFlagsB[1000];
+uint8_t MissionFlagsC[1000];
+int16_t AirEntryZone = 2;
+int16_t AirExitZone = 6;
 
 void ResetScreensTables() {
   std::memset(OpFireFilters, 0, sizeof OpFireFilters);
@@ -24,4 +29,9 @@ void ResetScreensTables() {
   HitChancePreview = 0;
   OrdersTurnFinished = 0;
   DeployScreenActive = 0;
+  std::memset(MissionFlagsA, 0, sizeof MissionFlagsA);
+  std::memset(MissionFlagsB, 0, sizeof MissionFlagsB);
+  std::memset(MissionFlagsC, 0, sizeof MissionFlagsC);
+  AirEntryZone = 2;
+  AirExitZone = 6;
 }

@@ -78,5 +78,16 @@ extern uint8_t DeployScreenActive;
 // Stand-in: nothing sets it until the orders and target screens exist.
 extern uint8_t HitChancePreview;
 
+// The mission screen's per-unit list flags, shared with the air pickers:
+// MissionFlagsB[u] 1 means that the unit may be given a mission or zone
+// now. All 0 at start.
+extern uint8_t MissionFlagsA[1000];
+extern uint8_t MissionFlagsB[1000];
+extern uint8_t MissionFlagsC[1000];
+// The compass codes 0..7 (0 north, clockwise) of the air entry and exit
+// zones the mission screen offers; 2 and 6 at start.
+extern int16_t AirEntryZone;
+extern int16_t AirExitZone;
+
 // Every table above back to its value at start.
 void ResetScreensTables();
