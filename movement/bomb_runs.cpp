@@ -133,11 +133,8 @@ void FlyOrbit(AirRun& run, Orbit& o) {
 // The bomb run's aim: the mission hex scattered by the pilot's skill and
 // the visibility, and by little for a skilled crew of the 1990s.
 void ScatterBombAim(const UnitRec& u, int16_t* column, int16_t* row) {
-  const int vis = gScenario.Visibility, year = gScenario.Year;
-  const int exp = std::min<int>(u.experience, 95);
-  const int r = RandomFrom1(static_cast<int16_t>(2 * vis + 20));
-  int n = 4;
-  if (r < exp) n = vis < 10 && year < 80 ? 20 : vis < 20 && year < 60 ? 12 : 8;
+  const int year = gScenario.Year;
+  const int n = BombScatterRange(static_cast<int>(&u - gUnit));
   auto scatter = [&](int nc, int nr) {
     const int a = RandomBelow(static_cast<int16_t>(nc));
     const int b = RandomBelow(static_cast<int16_t>(nc));
@@ -192,6 +189,14 @@ void FlyBombRun(AirRun& run) {
 }
 
 }  // namespace
+
+int BombScatterRange(int unit) {
+  const int vis = gScenario.Visibility, year = gScenario.Year;
+  const int exp = IsUnitRow(unit) ? std::min<int>(gUnit[unit].experience, 95) : 0;
+  const int r = RandomFrom1(static_cast<int16_t>(2 * vis + 20));
+  if (r >= exp) return 4;
+  return vis < 10 && year < 80 ? 20 : vis < 20 && year < 60 ? 12 : 8;
+}
 
 bool DropBombs(int unit, int16_t column, int16_t row) {
   if (!IsUnitRow(unit)) return false;

@@ -12,3 +12,7 @@ void BombRun(int unit);
 // Fires every weapon of the bomber at the hex with the ammunition counted
 // (PREF_AMMO on for the drop); true when it had main rounds left.
 bool DropBombs(int unit, int16_t column, int16_t row);
+// How far (less one hex) the bomber's aim may stray each way: 20, 12 or 8
+// (by visibility and year) when a roll of 1..2 x visibility + 20 falls below
+// its experience (95 at most), else 4. One draw.
+int BombScatterRange(int unit);

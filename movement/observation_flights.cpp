@@ -60,6 +60,11 @@ void TurnCorner(AirRun& run, Spotting& s) {
 
 }  // namespace
 
+void ObservationOrbit(int speed, int* interval, int* side) {
+  *interval = speed <= 20 ? 1 : speed < 90 ? 2 : 3;
+  *side = std::min(4 * *interval, 24);
+}
+
 void RunObservationFlights(int side) {
   for (int unit = 0; unit < gUnitRowCount; ++unit) {
     UnitRec& u = gUnit[unit];
@@ -81,9 +86,9 @@ void SpottingRun(int unit) {
   StartAirRun(run, unit, 3);
   ViewSide = static_cast<uint8_t>(OwnSideView(unit));
   u.stabiliser = 10;
-  const int interval = u.speed <= 20 ? 1 : u.speed < 90 ? 2 : 3;
+  int interval = 1;
   Spotting s;
-  s.side = std::min(4 * interval, 24);
+  ObservationOrbit(u.speed, &interval, &s.side);
   const int a = RandomBelow(5);
   const int b = RandomBelow(5);
   const int c = RandomBelow(5);

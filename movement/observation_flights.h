@@ -8,3 +8,7 @@
 void RunObservationFlights(int side);
 // One observation pass of the light aircraft.
 void SpottingRun(int unit);
+// The spotting interval (hexes between passes less one: 1, 2 or 3 by speed)
+// and the side of the first orbit (4 hexes an interval, at most 24); the
+// second orbit's side is 3 longer.
+void ObservationOrbit(int speed, int* interval, int* side);
