@@ -332,9 +332,39 @@ void PaintNewMap(Canvas& c, const FaceArea& a, const IconInk& ink) {
   c.Line(a.x + 2, base + 1, a.x + a.w - 3, base + 1, ink.dark);
 }
 
+// An "i" on a disc: information about the unit.
+void PaintInfo(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int cx = a.x + a.w / 2, cy = a.y + a.h / 2;
+  c.FillDisc(cx, cy, 8, ink.blue);
+  c.FillRect(cx - 1, cy - 5, 3, 2, ink.light);
+  c.FillRect(cx - 1, cy - 2, 3, 7, ink.light);
+}
+
+// A parachute over its load: pick a landing zone.
+void PaintParachute(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int cx = a.x + a.w / 2, top = a.y + 3;
+  for (int r = 0; r < 5; ++r) c.FillRect(cx - 8 + r, top + r, 17 - 2 * r, 1, ink.green);
+  c.FillRect(cx - 9, top + 5, 19, 1, ink.dark);
+  c.Line(cx - 9, top + 5, cx - 1, top + 14, ink.dark);
+  c.Line(cx + 9, top + 5, cx + 1, top + 14, ink.dark);
+  c.FillRect(cx - 2, top + 14, 5, 4, ink.dark);
+}
+
+// An eye: pick an area to observe.
+void PaintEye(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int cx = a.x + a.w / 2, cy = a.y + a.h / 2;
+  c.Line(cx - 10, cy, cx, cy - 6, ink.dark);
+  c.Line(cx, cy - 6, cx + 10, cy, ink.dark);
+  c.Line(cx - 10, cy, cx, cy + 6, ink.dark);
+  c.Line(cx, cy + 6, cx + 10, cy, ink.dark);
+  c.FillDisc(cx, cy, 4, ink.blue);
+  c.FillDisc(cx, cy, 2, ink.dark);
+}
+
 // The map screens' button set. The map generator uses the Help text button
-// (20), zoom in and out (300, 305), quit (440), save (445) and generate (850);
-// the other numbers are spare until their screens paint them.
+// (20), zoom in and out (300, 305), quit (440), save (445) and generate (850),
+// the air lists of the mission screen 505, 535, 916 and 921; the other
+// numbers are spare until their screens paint them.
 InterfaceShapeFile NewBut() {
   constexpr int kW = 30, kH = 28;
   FrameList f(1086);
@@ -349,6 +379,12 @@ InterfaceShapeFile NewBut() {
              PaintArrow(c, a, ink, -1, 0);
            }));
   f.PutAll(445, ButtonFrames(kW, kH, PaintDisc));
+  // The air lists of the mission screen: unit information, cancel the
+  // zone, pick a landing zone, pick an area to observe.
+  f.PutAll(505, ButtonFrames(kW, kH, PaintInfo));
+  f.PutAll(535, ButtonFrames(kW, kH, PaintCross));
+  f.PutAll(916, ButtonFrames(kW, kH, PaintParachute));
+  f.PutAll(921, ButtonFrames(kW, kH, PaintEye));
   f.PutAll(850, ButtonFrames(kW, kH, PaintNewMap));
   return {"newbut.shp", f.Take()};
 }

@@ -96,6 +96,8 @@ const std::vector<ShapeNeeds>& InterfaceNeeds() {
       // The set-up, battle and nation screens: battle types, toggles, the
       // captioned and small text buttons, the arrows and the player marks.
       {"battle.shp", 702, {{8}, {258}, {275}, {280}}, {0, 1, 2, 3, 4, 5, 6, 7, 289, 290}},
+      // The map generator's buttons and the air lists of the mission screen.
+      {"newbut.shp", 1086, {{20}, {300}, {305}, {440}, {445}, {850}, {505}, {535}, {916}, {921}}, {}},
   };
   return kNeeds;
 }
