@@ -6,7 +6,8 @@
 // above 98.
 // Stand-in: leaves the side's units where they were staged; never abandoned.
 void AutoDeploySide(int side);
-// Stand-in: plans no artillery.
+// The computer's fire support for the first turn of a battle.
+// Stand-in: for a computer-controlled side outside designed scenarios, only the off-map choices by mission (AssignComputerBombard, AssignComputerPreplannedFire); no advance goals, early orders or bombardments of its own.
 void PlanArtillery(int side);
 // The whole turn of a computer side and of the formations under computer
 // control; a key pressed before it is forgotten (AutoPlayInterrupt cleared).

@@ -3,5 +3,5 @@
 // scoring and a final spotting pass.
 #pragma once
 
-// Stand-in: runs the unit checks of the turn's end (TurnEndUnitChecks) alone.
+// Stand-in: flies the side's air transports and lands its paratroopers, runs the unit checks of the turn's end (TurnEndUnitChecks) and lands the other side's plotted missions; nothing else.
 void EndSideTurn(int side);
