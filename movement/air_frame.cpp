@@ -168,6 +168,20 @@ void FlightSpot(AirRun& run, int interval, uint32_t waitMs, bool needIntact) {
   run.spotCounter = 0;
 }
 
+void SetRunFlight(int unit, int moved, int altitude) {
+  UnitRec& u = gUnit[unit];
+  u.movementUsed = static_cast<uint8_t>(moved);
+  u.hexesMoved = static_cast<uint8_t>(moved);
+  u.flightLevel = static_cast<int16_t>(altitude);
+  gLoc[unit].altitude = static_cast<int16_t>(altitude);
+}
+
+void AttackSpottingPass(int unit) {
+  AirAttackFlag = 1;
+  SpottingPass(unit, 1, 0);
+  AirAttackFlag = 0;
+}
+
 void EngineSound(int unit, bool dive) {
   const UnitRec& u = gUnit[unit];
   int sound = dive ? 5 : 7;
@@ -231,6 +245,14 @@ void EndAirRun(AirRun& run) {
   u.orderWord = -1;
   gPref[kPrefDelay] = run.savedDelay;
   ActiveSide = run.savedActingSide;
+}
+
+void AbortRun(AirRun& run) {
+  UnitRec& u = gUnit[run.unit];
+  AirRunMessage(12, 4, "%.15s aborts ", u.name);
+  u.missionColumn = 0;
+  u.orderWord = -1;
+  run.aimColumn = static_cast<int16_t>(gMaxX + 1);
 }
 
 void TurnToExit(AirRun& run) {

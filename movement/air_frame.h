@@ -66,6 +66,13 @@ bool FlightMove(AirRun& run, int altitude);
 // counter passes the interval, while the aircraft is not destroyed (and,
 // with needIntact, while it is not down).
 void FlightSpot(AirRun& run, int interval, uint32_t waitMs, bool needIntact);
+// The run's movement and flight values: MovementUsed and HexesMoved (what
+// every hit chance and spotting rule reads of a fast mover) and the height
+// on the aircraft's row and its map row.
+void SetRunFlight(int unit, int moved, int altitude);
+// A spotting pass of the aircraft while AirAttackFlag is up: radar observers
+// see it at any range.
+void AttackSpottingPass(int unit);
 // The engine sound of the aircraft (dive 1 plays 5 for a slow one).
 void EngineSound(int unit, bool dive = false);
 // Going down, the first time: falling picture, "GOING DOWN ***", the aim
@@ -77,6 +84,9 @@ void CrashAircraft(AirRun& run, uint32_t waitAfterEffect, uint32_t waitBeforeSou
 // End of a run: off the map, destroyed when it went down, order and mission
 // cleared, PREF_DELAY back.
 void EndAirRun(AirRun& run);
+// A damaged bomber or drop aircraft gives up its mission: "aborts ", its
+// mission and order cleared and its aim off the map.
+void AbortRun(AirRun& run);
 // The flight direction becomes the exit direction, with the headings.
 void TurnToExit(AirRun& run);
 // Prints a run's text at x, y of the cleared message pane in colour 14

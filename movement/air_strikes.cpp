@@ -400,10 +400,7 @@ void AircraftAttackRun(int unit) {
   AcquireAirTarget(unit);
   const int16_t aimColumn = u.missionColumn, aimRow = u.missionRow;
   const int a = 100 + RandomBelow(100);
-  u.movementUsed = 40;
-  u.hexesMoved = 40;
-  u.flightLevel = static_cast<int16_t>(5 * a);
-  gLoc[unit].altitude = u.flightLevel;
+  SetRunFlight(unit, 40, 5 * a);
   char opening[64];
   std::snprintf(opening, sizeof opening, "%.15s diving in to attack", u.name);
   EnterFromMapEdge(run, aimColumn, aimRow, 0, 18, 4, opening, false);

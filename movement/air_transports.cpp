@@ -399,10 +399,7 @@ void AirLanding(int glider) {
   int16_t zoneColumn = 0, zoneRow = 0;
   ScatterZone(g, &zoneColumn, &zoneRow);
   int glide = 100;
-  g.movementUsed = 4;
-  g.hexesMoved = 4;
-  g.flightLevel = 500;
-  gLoc[glider].altitude = 500;
+  SetRunFlight(glider, 4, 500);
   CursorHex.hidden = 1;
   g.airborne = 1;
   char opening[64];
@@ -460,10 +457,7 @@ void ParachuteDrop(int aircraft) {
     zoneRow = static_cast<int16_t>(gMaxY / 2 + down1 + down2);
   }
   int altitude = 450;
-  a.movementUsed = 4;
-  a.hexesMoved = 4;
-  a.flightLevel = 2250;
-  gLoc[aircraft].altitude = 2250;
+  SetRunFlight(aircraft, 4, 2250);
   CursorHex.hidden = 1;
   a.airborne = 1;
   char opening[64];
@@ -471,9 +465,7 @@ void ParachuteDrop(int aircraft) {
   EnterFromMapEdge(run, zoneColumn, zoneRow, 60, 18, 4, opening, false);
   UpdatePane(kPaneWholeScreen);
   EngineSound(aircraft);
-  AirAttackFlag = 1;
-  SpottingPass(aircraft, 1, 0);
-  AirAttackFlag = 0;
+  AttackSpottingPass(aircraft);
   bool aborted = false;
   int marks = 0;
   while (AirRunFlying(run)) {
@@ -488,10 +480,7 @@ void ParachuteDrop(int aircraft) {
       aborted = true;
     }
     if (!aborted && RandomFrom1(2) + 1 <= a.damage) {
-      AirRunMessage(12, 4, "%.15s aborts ", a.name);
-      a.missionColumn = 0;
-      a.orderWord = -1;
-      run.aimColumn = static_cast<int16_t>(gMaxX + 1);
+      AbortRun(run);
       aborted = true;
     }
     a.orderWord = -1;

@@ -164,10 +164,7 @@ void FlyBombRun(AirRun& run) {
       aborted = true;
     }
     if (!aborted && RandomFrom1(4) <= u.damage) {
-      AirRunMessage(12, 4, "%.15s aborts ", u.name);
-      u.missionColumn = 0;
-      u.orderWord = -1;
-      run.aimColumn = static_cast<int16_t>(gMaxX + 1);
+      AbortRun(run);
       aborted = true;
     }
     u.orderWord = -1;
@@ -234,10 +231,7 @@ void GunshipStrikeRun(int unit) {
     u.orderWord = static_cast<int16_t>(o.target);
   }
   HexStep(2, kOrbitRadius, o.centreColumn, o.centreRow, &o.cornerColumn, &o.cornerRow);
-  u.movementUsed = 4;
-  u.hexesMoved = 4;
-  u.flightLevel = 120;
-  gLoc[unit].altitude = 120;
+  SetRunFlight(unit, 4, 120);
   CursorHex.hidden = 1;
   char opening[64];
   std::snprintf(opening, sizeof opening, "%.15s performing run", u.name);
@@ -264,10 +258,7 @@ void BombRun(int unit) {
   u.offMapType = 0;
   int16_t aimColumn = 0, aimRow = 0;
   ScatterBombAim(u, &aimColumn, &aimRow);
-  u.movementUsed = 4;
-  u.hexesMoved = 4;
-  u.flightLevel = 2500;
-  gLoc[unit].altitude = 2500;
+  SetRunFlight(unit, 4, 2500);
   CursorHex.hidden = 1;
   u.airborne = 1;
   char opening[80];
@@ -276,9 +267,7 @@ void BombRun(int unit) {
   UpdatePane(kPaneWholeScreen);
   BattleSpeedPause();
   EngineSound(unit);
-  AirAttackFlag = 1;
-  SpottingPass(unit, 1, 0);
-  AirAttackFlag = 0;
+  AttackSpottingPass(unit);
   FlyBombRun(run);
   ClearObjectHex(unit);
   u.offMapType = 1;

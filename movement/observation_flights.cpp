@@ -95,10 +95,7 @@ void SpottingRun(int unit) {
   const int d = RandomBelow(5);
   const int16_t pointColumn = static_cast<int16_t>(u.missionColumn + a - b);
   const int16_t pointRow = static_cast<int16_t>(u.missionRow + c - d);
-  u.movementUsed = 4;
-  u.hexesMoved = 4;
-  u.flightLevel = 250;
-  gLoc[unit].altitude = 250;
+  SetRunFlight(unit, 4, 250);
   int crashAltitude = 120;
   CursorHex.hidden = 1;
   char opening[64];
