@@ -1,9 +1,9 @@
 // Support fire on a generated map with the starter forces of 1985: an
 // off-map U.S. corps battery and an A-10 plotted on a Russian position land
 // at the end of the Russian turn. The bombardment's message, the aircraft
-// on the map as it dives in and as it climbs away over its target, and the
-// position afterwards are kept in the build folder (support-fire-check/) for
-// a person to look at.
+// on the map as it dives in (and as it climbs away over its target, when it
+// dives) are kept in the build folder (support-fire-check/) for a person to
+// look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +92,7 @@ TEST(SupportFireCheck, ABatteryAndAnA10LandAtTheEndOfTheEnemyTurn) {
   gPref[kPrefArtilleryEffect] = 100;
   gPref[kPrefHit0] = gPref[kPrefHit1] = 100;
   gPref[kPrefSpot0] = gPref[kPrefSpot1] = 100;
+  const GameSettingsRec settings = gSettings;
   gSettings.ShowBlastCircles = 0;
   gShown.clear();
   gShots.clear();
@@ -138,8 +139,8 @@ TEST(SupportFireCheck, ABatteryAndAnA10LandAtTheEndOfTheEnemyTurn) {
   EXPECT_EQ(ScreenUpdatesOn, 1);
   for (const char* name : {"bombardment.png", "diving-in.png"})
     EXPECT_TRUE(std::find(gShots.begin(), gShots.end(), name) != gShots.end()) << name;
-  SaveMapSnapshot((gOut / "after.png").string(), 41, 20, kZoomFullSize, false);
   SetTextHook(nullptr);
+  gSettings = settings;
 }
 
 }  // namespace
