@@ -5,22 +5,14 @@
 
 #include "ai/tables.h"
 
-// Fills OccupancyGrid with the number of units in play on each hex.
+// Counts the units standing on every playable hex into OccupancyGrid: every
+// unit row with a place counts once, and a destroyed or abandoned unit of the
+// asked side counts once more when that side is the one computer side of
+// the battle, so that its own wrecks make a computer route bend. Carried
+// units and units off the map have no place and do not count.
 void BuildOccupancyGrid(int side);
-
-// A node of a list kept in ascending order of value.
-struct SortedNodeRec {
-  int16_t unit;
-  int16_t value;
-};
-// Inserts (unit, value) before the first node whose value is not smaller;
-// returns the new count. The caller's list holds at least count + 1 nodes.
-int InsertSortedNode(int a, int b, int unit, int count, int value, SortedNodeRec* list);
 
 // The number of enemy units the unit sees; the nearest becomes the computer
 // opponent's current target.
 // Stand-in: no enemy is seen (0).
 int NearestSeenEnemy(int unit);
-// Message n in the message pane for a second; 1 is the fixed-auxiliary
-// loading refusal.
-void AuxiliaryNotice(int n);

@@ -6,14 +6,18 @@
 #include "terrain/hex_map.h"
 
 void ClearOrphanHexFlags() {
-  static uint8_t occupied[kMapColumns][kMapRows];
-  std::memset(occupied, 0, sizeof occupied);
-  for (int r = kLocFireFirst; r < kLocOtherFirst; ++r) {
+  // One pass over the markers instead of a search of all 1000 per hex.
+  static uint8_t marked[kMapColumns][kMapRows];
+  std::memset(marked, 0, sizeof marked);
+  for (int r = kLocEntrenchFirst; r < kLocEntrenchFirst + 1000; ++r) {
     const LocRec& place = gLoc[r];
+    if (place.ownerSide == -1) continue;
     if (place.column >= 0 && place.column < kMapColumns && place.row >= 0 && place.row < kMapRows)
-      occupied[place.column][place.row] = 1;
+      marked[place.column][place.row] = 1;
   }
-  for (int x = 0; x < kMapColumns; ++x)
-    for (int y = 0; y < kMapRows; ++y)
-      if (!occupied[x][y]) gBlock[x][y].flags &= ~static_cast<uint32_t>(kHexInfantryEntrenched);
+  const int columns = gMaxX < kMapColumns ? gMaxX : kMapColumns;
+  const int rows = gMaxY < kMapRows ? gMaxY : kMapRows;
+  for (int x = 0; x < columns; ++x)
+    for (int y = 0; y < rows; ++y)
+      if (!marked[x][y]) gBlock[x][y].flags &= ~static_cast<uint32_t>(kHexInfantryEntrenched);
 }

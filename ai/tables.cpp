@@ -7,6 +7,7 @@ uint8_t gFormCon[400];
 int16_t PurchaseSide = 0;
 WayPointRec gWay[400][kWayPointsPerFormation];
 uint8_t OccupancyGrid[kOccupancyCells];
+PathStepRec PathSteps[kPathStepLimit];
 AiHexRec AiObjectiveHex[2];
 int16_t DeployRowMin[2];
 int16_t DeployRowMax[2];
@@ -17,6 +18,7 @@ void ResetAiTables() {
   PurchaseSide = 0;
   std::memset(gWay, 0, sizeof gWay);
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
+  std::memset(PathSteps, 0, sizeof PathSteps);
   std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);
   std::memset(DeployRowMin, 0, sizeof DeployRowMin);
   std::memset(DeployRowMax, 0, sizeof DeployRowMax);

@@ -29,6 +29,16 @@ extern WayPointRec gWay[400][kWayPointsPerFormation];
 constexpr int kOccupancyCells = 160 * 200;
 extern uint8_t OccupancyGrid[kOccupancyCells];
 
+// The route of the last successful FindPath (ai/path_search.h): step 0 is
+// the last hex of the route, step n-1 (n the result) the hex next to the
+// start; the start itself is not stored. Callers walk it from step n-1 down
+// to step 0 and read it only for a result above 0. All 0 at start.
+struct PathStepRec {
+  int16_t column;
+  int16_t row;
+};
+constexpr int kPathStepLimit = 260;
+extern PathStepRec PathSteps[kPathStepLimit];
 // Each side's objective hex; 0, 0 (none yet) at start.
 struct AiHexRec {
   int16_t column;

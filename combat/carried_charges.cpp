@@ -155,7 +155,7 @@ int DetonateCarriedCharges(int unit) {
   if (charged) {
     RecordEvent(kEventPlace, unit);
     RecordEvent(kEventUnit, unit);
-    UndoMoveUnit = -1;
+    UndoMoveRecord.UndoUnit = -1;
     CursorHex.col = gLoc[unit].column;
     CursorHex.row = gLoc[unit].row;
     KeepCursorInView();

@@ -18,7 +18,7 @@
 #include "forces/unit_tables.h"
 #include "movement/crews.h"
 #include "saves/recorder.h"
-#include "screens/experience_rules.h"
+#include "screens/experience_gains.h"
 #include "screens/tables.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"

@@ -686,7 +686,7 @@ int FireAtTarget(int unit, int shots) {
     RoundFired = 0;
     return Finish(c, kFireNotInPlay);
   }
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
 
   if (const int refusal = unitTarget ? PrepareUnitTarget(c) : PrepareHexTarget(c)) return Finish(c, refusal);
   if (!AirAttackFlag) {

@@ -23,7 +23,7 @@
 #include "movement/tables.h"
 #include "saves/recorder.h"
 #include "saves/tables.h"
-#include "screens/experience_rules.h"
+#include "screens/experience_gains.h"
 #include "screens/fire_screen_links.h"
 #include "screens/tables.h"
 #include "shell/animation.h"

@@ -31,7 +31,7 @@
 #include "movement/move_unit.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "screens/experience_rules.h"
+#include "screens/experience_gains.h"
 #include "screens/fire_screen_links.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"

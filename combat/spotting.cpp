@@ -163,7 +163,7 @@ void UnitSpotsEnemy(int u, int i) {
     if (gLoc[i].hidden) {
       Reveal(i);
       Reveal(IdTagRow(i));
-      UndoMoveUnit = -1;
+      UndoMoveRecord.UndoUnit = -1;
     }
     Reveal(EntrenchRow(i));
     seen = 1;

@@ -12,7 +12,7 @@
 #include "flow/scenario.h"
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_drawing.h"

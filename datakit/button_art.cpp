@@ -120,3 +120,39 @@ void PaintMagnifier(Canvas& c, const FaceArea& a, const IconInk& ink, int sign) 
     if (sign > 0) c.FillRect(cx, cy - k, 1, 2 * k + 1, ink.light);
   }
 }
+
+void PaintCross(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int s = std::min(a.w, a.h) - 6;
+  const int x = a.x + (a.w - s) / 2, y = a.y + (a.h - s) / 2;
+  c.ThickLine(x + 1, y + 1, x + s + 1, y + s + 1, ink.dark);
+  c.ThickLine(x + s + 1, y + 1, x + 1, y + s + 1, ink.dark);
+  c.ThickLine(x, y, x + s, y + s, ink.red);
+  c.ThickLine(x + s, y, x, y + s, ink.red);
+}
+
+// A truck seen from the side.
+void PaintTruck(Canvas& c, int x, int y, const IconInk& ink) {
+  c.FillRect(x, y, 12, 7, ink.dark);
+  c.FillRect(x + 1, y + 1, 10, 5, ink.green);
+  c.FillRect(x + 12, y + 2, 5, 5, ink.dark);
+  c.FillRect(x + 13, y + 3, 2, 2, ink.light);
+  c.FillDisc(x + 3, y + 8, 2, ink.dark);
+  c.FillDisc(x + 13, y + 8, 2, ink.dark);
+}
+
+void PaintLoad(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  PaintTruck(c, a.x + 2, a.y + a.h - 12, ink);
+  c.FillRect(a.x + 4, a.y + 3, 6, 5, ink.dark);
+  c.FillRect(a.x + 5, a.y + 4, 4, 3, ink.yellow);
+  c.Arrow(a.x + 15, a.y + 5, 7, 1, 0, ink.dark);
+}
+
+void PaintFind(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  PaintMagnifier(c, a, ink, 0);
+  // A small unit marker beside the glass: what is being looked for.
+  const int x = a.x + a.w - 9, y = a.y + 2;
+  c.FillRect(x, y, 8, 6, ink.dark);
+  c.FillRect(x + 1, y + 1, 6, 4, ink.yellow);
+}
+
+FrameList::FrameList(int count) : frames_(static_cast<size_t>(count), ShapeFrame{Canvas(1, 1), 0, 0}) {}

@@ -47,3 +47,22 @@ void PaintArrow(Canvas& c, const FaceArea& a, const IconInk& ink, int dx, int dy
 void PaintDoubleArrow(Canvas& c, const FaceArea& a, const IconInk& ink, bool vertical);
 void PaintMagnifier(Canvas& c, const FaceArea& a, const IconInk& ink, int sign);  // sign: +1, -1, 0
 void PaintSign(Canvas& c, int cx, int cy, int r, const IconInk& ink, bool plus);
+void PaintCross(Canvas& c, const FaceArea& a, const IconInk& ink);     // a red X: cancel, end
+void PaintLoad(Canvas& c, const FaceArea& a, const IconInk& ink);      // a crate going onto a truck
+void PaintFind(Canvas& c, const FaceArea& a, const IconInk& ink);      // a glass beside a unit marker
+void PaintTruck(Canvas& c, int x, int y, const IconInk& ink);          // 17 by 11 from its top left
+
+// A table being filled frame by frame; gaps are spare frames (one clear
+// pixel, so that the numbers after them stay where the game expects them).
+class FrameList {
+ public:
+  explicit FrameList(int count);
+  void Put(int at, ShapeFrame f) { frames_.at(static_cast<size_t>(at)) = std::move(f); }
+  void PutAll(int first, std::vector<ShapeFrame> fs) {
+    for (size_t i = 0; i < fs.size(); ++i) Put(first + static_cast<int>(i), std::move(fs[i]));
+  }
+  std::vector<ShapeFrame> Take() { return std::move(frames_); }
+
+ private:
+  std::vector<ShapeFrame> frames_;
+};

@@ -4,26 +4,9 @@
 #include <cstdint>
 
 #include "datakit/button_art.h"
+#include "datakit/map_screen_buttons.h"
 
 namespace {
-
-// A frame no screen draws: one clear pixel, so that the numbers after it
-// stay where the game expects them.
-ShapeFrame Spare() { return ShapeFrame{Canvas(1, 1), 0, 0}; }
-
-// A table being filled frame by frame; gaps are spare frames.
-class FrameList {
- public:
-  explicit FrameList(int count) : frames_(static_cast<size_t>(count), Spare()) {}
-  void Put(int at, ShapeFrame f) { frames_.at(static_cast<size_t>(at)) = std::move(f); }
-  void PutAll(int first, std::vector<ShapeFrame> fs) {
-    for (size_t i = 0; i < fs.size(); ++i) Put(first + static_cast<int>(i), std::move(fs[i]));
-  }
-  std::vector<ShapeFrame> Take() { return std::move(frames_); }
-
- private:
-  std::vector<ShapeFrame> frames_;
-};
 
 // --- Icons -----------------------------------------------------------------
 
@@ -66,25 +49,6 @@ void PaintWire(Canvas& c, const FaceArea& a, const IconInk& ink) {
   c.Line(x0, y - 4, x0 + 18, y - 4, ink.dark);
 }
 
-void PaintCross(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int s = std::min(a.w, a.h) - 6;
-  const int x = a.x + (a.w - s) / 2, y = a.y + (a.h - s) / 2;
-  c.ThickLine(x + 1, y + 1, x + s + 1, y + s + 1, ink.dark);
-  c.ThickLine(x + s + 1, y + 1, x + 1, y + s + 1, ink.dark);
-  c.ThickLine(x, y, x + s, y + s, ink.red);
-  c.ThickLine(x + s, y, x, y + s, ink.red);
-}
-
-// A truck seen from the side.
-void PaintTruck(Canvas& c, int x, int y, const IconInk& ink) {
-  c.FillRect(x, y, 12, 7, ink.dark);
-  c.FillRect(x + 1, y + 1, 10, 5, ink.green);
-  c.FillRect(x + 12, y + 2, 5, 5, ink.dark);
-  c.FillRect(x + 13, y + 3, 2, 2, ink.light);
-  c.FillDisc(x + 3, y + 8, 2, ink.dark);
-  c.FillDisc(x + 13, y + 8, 2, ink.dark);
-}
-
 void PaintMountAll(Canvas& c, const FaceArea& a, const IconInk& ink) {
   PaintTruck(c, a.x + 2, a.y + a.h - 12, ink);
   for (int k = 0; k < 3; ++k) {
@@ -93,13 +57,6 @@ void PaintMountAll(Canvas& c, const FaceArea& a, const IconInk& ink) {
     c.FillRect(x, a.y + 5, 2, 4, ink.dark);  // bodies
   }
   c.Arrow(a.x + a.w - 4, a.y + 5, 6, 0, 1, ink.yellow);
-}
-
-void PaintLoad(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  PaintTruck(c, a.x + 2, a.y + a.h - 12, ink);
-  c.FillRect(a.x + 4, a.y + 3, 6, 5, ink.dark);
-  c.FillRect(a.x + 5, a.y + 4, 4, 3, ink.yellow);
-  c.Arrow(a.x + 15, a.y + 5, 7, 1, 0, ink.dark);
 }
 
 void PaintRing(Canvas& c, const FaceArea& a, const IconInk& ink) {
@@ -115,14 +72,6 @@ void PaintBoxes(Canvas& c, const FaceArea& a, const IconInk& ink) {
     c.FillRect(x + k * 3, y + k * 3, 10, 7, ink.dark);
     c.FillRect(x + k * 3 + 1, y + k * 3 + 1, 8, 5, k == 2 ? ink.yellow : ink.light);
   }
-}
-
-void PaintFind(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  PaintMagnifier(c, a, ink, 0);
-  // A small unit marker beside the glass: what is being looked for.
-  const int x = a.x + a.w - 9, y = a.y + 2;
-  c.FillRect(x, y, 8, 6, ink.dark);
-  c.FillRect(x + 1, y + 1, 6, 4, ink.yellow);
 }
 
 void PaintShift(Canvas& c, const FaceArea& a, const IconInk& ink) {
@@ -246,7 +195,8 @@ InterfaceShapeFile MenuBut1() {
   FrameList f(840);
   f.PutAll(0, ButtonFrames(180, 20));   // timed objectives
   f.PutAll(5, ButtonFrames(80, 20));    // EXIT, NEXT, PREVIOUS, SORT
-  f.PutAll(10, ButtonFrames(300, 18));  // list rows
+  // List rows; the slot lists stack them 14 pixels apart, edge to edge.
+  f.PutAll(10, ButtonFrames(300, 14));
   f.PutAll(20, ButtonFrames(72, 18));   // small captioned button
   f.PutAll(25, ButtonFrames(20, 20, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
              PaintArrow(c, a, ink, 0, -1);
@@ -312,83 +262,6 @@ InterfaceShapeFile MenuBut3() {
   return {"menubut3.shp", f.Take()};
 }
 
-// A floppy disc: the save button.
-void PaintDisc(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int s = std::min(a.w, a.h) - 6, x = a.x + (a.w - s) / 2, y = a.y + (a.h - s) / 2;
-  c.FillRect(x, y, s, s, ink.blue);
-  c.FrameRect(x, y, s, s, ink.dark);
-  c.FillRect(x + s / 4, y + 1, s / 2, s / 3, ink.light);      // the shutter
-  c.FillRect(x + s / 5, y + s / 2 + 1, 3 * s / 5, s / 2 - 2, ink.light);  // the label
-}
-
-// Three hills under a sun: the generate button.
-void PaintNewMap(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int base = a.y + a.h - 4;
-  c.FillDisc(a.x + a.w - 7, a.y + 5, 3, ink.yellow);
-  c.FillTriangle(a.x + 3, base, a.x + 10, a.y + 8, a.x + 17, base, ink.green);
-  c.FillTriangle(a.x + 11, base, a.x + 17, a.y + 11, a.x + a.w - 3, base, ink.green);
-  c.Line(a.x + 3, base, a.x + 10, a.y + 8, ink.dark);
-  c.Line(a.x + 10, a.y + 8, a.x + 17, base, ink.dark);
-  c.Line(a.x + 2, base + 1, a.x + a.w - 3, base + 1, ink.dark);
-}
-
-// An "i" on a disc: information about the unit.
-void PaintInfo(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int cx = a.x + a.w / 2, cy = a.y + a.h / 2;
-  c.FillDisc(cx, cy, 8, ink.blue);
-  c.FillRect(cx - 1, cy - 5, 3, 2, ink.light);
-  c.FillRect(cx - 1, cy - 2, 3, 7, ink.light);
-}
-
-// A parachute over its load: pick a landing zone.
-void PaintParachute(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int cx = a.x + a.w / 2, top = a.y + 3;
-  for (int r = 0; r < 5; ++r) c.FillRect(cx - 8 + r, top + r, 17 - 2 * r, 1, ink.green);
-  c.FillRect(cx - 9, top + 5, 19, 1, ink.dark);
-  c.Line(cx - 9, top + 5, cx - 1, top + 14, ink.dark);
-  c.Line(cx + 9, top + 5, cx + 1, top + 14, ink.dark);
-  c.FillRect(cx - 2, top + 14, 5, 4, ink.dark);
-}
-
-// An eye: pick an area to observe.
-void PaintEye(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int cx = a.x + a.w / 2, cy = a.y + a.h / 2;
-  c.Line(cx - 10, cy, cx, cy - 6, ink.dark);
-  c.Line(cx, cy - 6, cx + 10, cy, ink.dark);
-  c.Line(cx - 10, cy, cx, cy + 6, ink.dark);
-  c.Line(cx, cy + 6, cx + 10, cy, ink.dark);
-  c.FillDisc(cx, cy, 4, ink.blue);
-  c.FillDisc(cx, cy, 2, ink.dark);
-}
-
-// The map screens' button set. The map generator uses the Help text button
-// (20), zoom in and out (300, 305), quit (440), save (445) and generate (850),
-// the air lists of the mission screen 505, 535, 916 and 921; the other
-// numbers are spare until their screens paint them.
-InterfaceShapeFile NewBut() {
-  constexpr int kW = 30, kH = 28;
-  FrameList f(1086);
-  f.PutAll(20, ButtonFrames(72, 18));  // captioned text button
-  f.PutAll(300, ButtonFrames(kW, kH, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
-             PaintMagnifier(c, a, ink, +1);
-           }));
-  f.PutAll(305, ButtonFrames(kW, kH, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
-             PaintMagnifier(c, a, ink, -1);
-           }));
-  f.PutAll(440, ButtonFrames(kW, kH, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
-             PaintArrow(c, a, ink, -1, 0);
-           }));
-  f.PutAll(445, ButtonFrames(kW, kH, PaintDisc));
-  // The air lists of the mission screen: unit information, cancel the
-  // zone, pick a landing zone, pick an area to observe.
-  f.PutAll(505, ButtonFrames(kW, kH, PaintInfo));
-  f.PutAll(535, ButtonFrames(kW, kH, PaintCross));
-  f.PutAll(916, ButtonFrames(kW, kH, PaintParachute));
-  f.PutAll(921, ButtonFrames(kW, kH, PaintEye));
-  f.PutAll(850, ButtonFrames(kW, kH, PaintNewMap));
-  return {"newbut.shp", f.Take()};
-}
-
 // A dark slate tile, 64 by 64. Each pixel's shade comes from a hash of its
 // place in the tile, so the tiles join without a seam.
 InterfaceShapeFile Background() {
@@ -420,7 +293,7 @@ std::vector<InterfaceShapeFile> BuildInterfaceShapes() {
   files.push_back(MenuBut2());
   files.push_back(MenuBut3());
   files.push_back(ActMenu());
-  files.push_back(NewBut());
+  files.push_back({"newbut.shp", MapScreenButtonFrames()});
   files.push_back(Background());
   return files;
 }

@@ -47,6 +47,34 @@ void PaintFlag(Canvas& c, const FaceArea& a, const IconInk& ink, int first) {
   if (ink.dark == 4) GreyOut(c, a.x, a.y, a.w, a.h);
 }
 
+// The campaign battle text screen: a slate backdrop whose black column on the
+// right (480..600 by 40..450) holds the text, and a panel drawn at 50, 30 to
+// its left, a map table with a grid and a few marks of the battle.
+ShapeFrame CampaignTextBackdrop() {
+  Canvas c(kW, kH, 3);
+  c.BevelRing(0, 0, kW, kH, 8, 1);
+  c.BevelRing(1, 1, kW - 2, kH - 2, 6, 2);
+  c.FillRect(476, 36, 128, 418, 0);
+  c.BevelRing(475, 35, 130, 420, 1, 8);
+  c.BevelRing(474, 34, 132, 422, 2, 6);
+  return {std::move(c), 0, 0};
+}
+
+ShapeFrame CampaignTextPanel() {
+  constexpr int w = 410, h = 380;
+  Canvas c(w, h, 2);
+  c.BevelRing(0, 0, w, h, 8, 1);
+  c.FillRect(6, 6, w - 12, h - 12, 4);
+  for (int x = 6; x < w - 6; x += 40) c.Line(x, 6, x, h - 7, 3);
+  for (int y = 6; y < h - 6; y += 40) c.Line(6, y, w - 7, y, 3);
+  c.ThickLine(60, 300, 200, 180, 12);
+  c.ThickLine(200, 180, 330, 120, 12);
+  c.Arrow(330, 120, 24, 1, -1, 12);
+  c.FillDisc(140, 110, 9, 14);
+  c.FillDisc(280, 260, 9, 14);
+  return {std::move(c), 0, 0};
+}
+
 // The battle-type strip of the set-up screen: five cells, one per battle
 // type, under the five click areas; the picture of type t lights cell t.
 // Player 1's arrows are blue and point right, player 2's red and point left.
@@ -178,6 +206,8 @@ std::vector<DataFile> ScreenArtFiles() {
       PutAll(f, first, ButtonFrames(40, 26, [first](Canvas& c, const FaceArea& a, const IconInk& ink) {
                PaintFlag(c, a, ink, first);
              }));
+    f[286] = CampaignTextPanel();
+    f[287] = CampaignTextBackdrop();
     files.push_back({"game data/graphics/battle.shp", EncodeShapeTable(f)});
   }
   return files;

@@ -3,8 +3,9 @@
 // button), the LCD backdrops BIGLCD.SHP, BIGLCD2.SHP and BIGLCD4.SHP, and
 // battle.shp (the set-up backdrop, the battle-type pictures, the human and
 // computer toggles, the captioned and small text buttons, the arrows, the
-// player marks and the nation flag buttons at the frames of the
-// nation-picture rule); and the unit notes of a few starter formations.
+// player marks, the nation flag buttons at the frames of the nation-picture
+// rule and the campaign battle text screen's panel and backdrop); and the
+// unit notes of a few starter formations.
 #pragma once
 
 #include <vector>

@@ -15,6 +15,7 @@
 #include "datakit/launcher_art.h"
 #include "datakit/launcher_pages.h"
 #include "datakit/lbm_writer.h"
+#include "datakit/outcome_texts.h"
 #include "datakit/leader_names.h"
 #include "datakit/palette_design.h"
 #include "datakit/terrain_art.h"
@@ -152,6 +153,7 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   for (DataFile& f : UnitNoteFiles()) files.push_back(std::move(f));
   files.push_back(EditorSettingsFile());
   for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));
+  for (DataFile& f : OutcomeTextFiles()) files.push_back(std::move(f));
   for (DataFile& f : ClosingQuoteFiles()) files.push_back(std::move(f));
   std::vector<DataFile> tabPictures = TabPictureFiles();
   if (tabPictures.empty()) {

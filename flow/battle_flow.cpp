@@ -25,6 +25,7 @@
 #include "saves/campaign_state.h"
 #include "saves/game_tables.h"
 #include "saves/machine_link.h"
+#include "saves/pbem_fair_play.h"
 #include "saves/pbem_store.h"
 #include "saves/preferences.h"
 #include "saves/slot_lists.h"
@@ -83,7 +84,7 @@ void SaveToPbemSlot(int side) {
   SaveBlockList list = DefaultBlockList;
   for (int id : {kRecorderBlock, kRecorderStreamBlock0, kRecorderStreamBlock1, 55, 58}) AddSaveBlockId(id, &list);
   BattleCalls.CountPbemEvent(CurrentPbemSlot, side, 0, 1);
-  while (!BattleCalls.WriteSaveFile(kSaveKindPbem, CurrentPbemSlot, 0, &list))
+  while (!PbemSlotInRange(CurrentPbemSlot) || !BattleCalls.WriteSaveFile(kSaveKindPbem, CurrentPbemSlot, 0, &list))
     if (!BattleCalls.AskRetryFailedSave(SaveFileError().c_str())) return;
 }
 

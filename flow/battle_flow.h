@@ -39,7 +39,7 @@ struct BattleCallsRec {
   void (*RollAirSorties)();
   int16_t (*ComputeBattleTurns)(int16_t region);
   void (*GenerateBattleMap)();  // the generator on the region's presets
-  void (*LoadMapList)();
+  bool (*LoadMapList)();
   void (*PlaceVictoryHexes)();
   void (*BuyHeadquarters)(int side);
   int (*PurchaseScreen)(int side);

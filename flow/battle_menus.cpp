@@ -14,7 +14,8 @@
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
-#include "saves/pbem_store.h"
+#include "saves/pbem_fair_play.h"
+#include "saves/pbem_passwords.h"
 #include "saves/preferences.h"
 #include "saves/slot_lists.h"
 #include "screens/battle_screen_links.h"
@@ -92,10 +93,10 @@ void ShowMenu() {
   FlipScreen();
 }
 
-// "PASSWORD: " and one "*" per character of the side's password.
+// "PASSWORD: " and a "*" for each character of the side's password field.
 void PrintPasswordLine(int side, int x, int y) {
-  char stars[kPasswordField] = {};
-  std::memset(stars, '*', static_cast<size_t>(PasswordLength(side)));
+  char stars[kPasswordField];
+  PasswordStars(side, stars);
   PrintAt(x, y, "PASSWORD: %s", stars);
 }
 
@@ -238,21 +239,7 @@ void DrawSecurityMenu(int side) {
 }
 
 void EnterPassword(int side) {
-  int dx = 0, dy = 0;
-  ScreenOffsets(&dx, &dy);
-  const int pane = AllocPane(dx + 170, dy + 400, dx + 470, dy + 414);
-  if (pane < 0) return;
-  FillPane(PaneTable[pane].pane, 12);
-  SetCurrentPane(pane);
-  PrintAt(3, 1, "Enter Password Now");
-  UpdateScreen();
-  // What is typed stays off the screen: one "*" a character.
-  EditTextMaskChar = '*';
-  EditText(pane, PasswordField(side), true, kPasswordField, 140, 1, nullptr);
-  EditTextMaskChar = 0;
-  gEmail[24 + side] = 1;
-  FreePane(pane);
-  SetCurrentPane(kPaneWholeScreen);
+  if (TypeNewPassword(side, "Enter Password Now", false, 140)) gEmail[24 + side] = 1;
 }
 
 // Continue: false while player 1 has a password and player 2, who must then
@@ -401,7 +388,7 @@ void SecurityMenu(int side) {
   if (gScenario.TournamentWordB == kTournamentUnset && s == 1) {
     if (!TournamentPasswordScreen(1)) return;
   } else {
-    std::memset(PasswordField(s), 0, kPasswordField);
+    SetPlayerPassword(s, "");
     gEmail[24 + s] = 0;
   }
   if (PlayerControl != kControlBothHuman) return;

@@ -35,8 +35,6 @@ enum PlayerControlId {
   kControlPlayer2 = 182,
   kControlContinue = 199,
 };
-// gPBEMMode of the basic security mode; any other value is full security.
-constexpr int32_t kBasicPbemSecurity = 333;
 // The tournament words of the scenario record while a tournament game has no
 // password of player 2 yet.
 constexpr int16_t kTournamentUnset = 9788;

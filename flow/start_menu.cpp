@@ -25,6 +25,7 @@
 #include "saves/data_files.h"
 #include "saves/game_loading.h"
 #include "saves/game_tables.h"
+#include "saves/pbem_fair_play.h"
 #include "saves/pbem_store.h"
 #include "saves/preferences.h"
 #include "saves/recorder.h"
@@ -91,7 +92,7 @@ const StartButtonRec kSharedButtons[] = {
 
 const char* const kSecurityMessages[10] = {
     "Security - Cause unknown\n",
-    "Security - Executable corrupt - Reinstall Game\n",
+    kPbemStoreUnreadable,
     "Security - Player 1 Obat file not found\n",
     "Security - Player 1 Obat file different or corrupt\n",
     "Security - Player 2 Obat file different or corrupt\n",

@@ -3,6 +3,7 @@
 // units into the other.
 #include <cstdint>
 
+#include "ai/deployment_helpers.h"
 #include "ai/occupancy.h"
 #include "combat/line_of_sight.h"
 #include "flow/tables.h"
@@ -13,7 +14,7 @@
 #include "forces/unit_tables.h"
 #include "platform/window.h"
 #include "saves/data_files.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"

@@ -5,6 +5,7 @@
 
 #include "ai/occupancy.h"
 #include "combat/destruction.h"
+#include "ai/path_search.h"
 #include "combat/hit_effects.h"
 #include "combat/line_of_sight.h"
 #include "combat/rate_of_fire.h"
@@ -86,7 +87,7 @@ bool QualifiesAsTransport(int c, int side, bool airOnly) {
 // Loads each qualifying foot unit into the nearest qualifying transport that
 // takes it (among equal distances the higher row first).
 void MountNearest(int side, int formation, bool leaveOut, bool airOnly, bool sideWide) {
-  static SortedNodeRec list[kUnitRows + 1];
+  static SearchNode list[kUnitRows + 1];
   const int rows = UnitRowLimit();
   for (int p = 0; p < rows; ++p) {
     if (!QualifiesAsFootUnit(p, side, leaveOut, sideWide)) continue;
@@ -98,7 +99,7 @@ void MountNearest(int side, int formation, bool leaveOut, bool airOnly, bool sid
       count = InsertSortedNode(0, 0, c, count, std::min<int>(UnitDistance(p, c), 32767), list);
     }
     for (int i = 0; i < count; ++i)
-      if (LoadPassenger(list[i].unit, p) >= 0) break;
+      if (LoadPassenger(list[i].payload, p) >= 0) break;
   }
 }
 
@@ -155,7 +156,7 @@ int CarryCapacity(int unit) {
 
 int LoadPassenger(int carrier, int passenger) {
   if (!LiveUnit(carrier) || !LiveUnit(passenger) || gUnit[carrier].side != gUnit[passenger].side) {
-    UndoMoveUnit = -1;
+    UndoMoveRecord.UndoUnit = -1;
     return kLoadInvalid;
   }
   UnitRec& c = gUnit[carrier];
@@ -204,7 +205,7 @@ int LoadPassenger(int carrier, int passenger) {
     w.carrier = static_cast<int16_t>(carrier);
     HideCarried(crew);
   }
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
   return carrier;
 }
 
@@ -293,7 +294,7 @@ int UnloadPassengers(int carrier, bool spot, int strength, int damage, int attac
     }
   }
   RefreshIdTags();
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
   if (result >= 0 && LiveUnit(carrier)) {
     UnitRec& c = gUnit[carrier];
     if (c.oobSlot == kUsedUpCarrierSlot) {

@@ -18,7 +18,7 @@
 #include "forces/unit_tables.h"
 #include "saves/campaign_state.h"
 #include "saves/game_tables.h"
-#include "saves/pbem_store.h"
+#include "saves/pbem_fair_play.h"
 #include "saves/save_container.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
@@ -385,10 +385,12 @@ void BuyComputerForce(int side) {
   SelectCursor(MouseShapes, 0);
 }
 
-bool SaveHandoverGame(int slot, bool force) {
+bool SaveHandoverGame(int side, bool force) {
   if (!force && gEmail[14] == 0) return true;
+  // Only a PBEM slot is ever written as a PBEM game.
+  if (!PbemSlotInRange(CurrentPbemSlot)) return false;
   SaveBlockList list = DefaultBlockList;
   for (int id : {48, 49, 50, 55, 58, 60, 61}) AddSaveBlockId(id, &list);
-  CountPbemEvent(CurrentPbemSlot, slot, 0, 0);
+  CountPbemEvent(CurrentPbemSlot, side, 0, 0);
   return WriteSaveFile(kSaveKindPbem, CurrentPbemSlot, 0, &list);
 }

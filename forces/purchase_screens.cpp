@@ -24,7 +24,7 @@
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"
 #include "screens/battle_screen_links.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"

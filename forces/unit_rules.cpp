@@ -78,7 +78,7 @@ void UpdateAircraftHeight(int unit, bool liftOff) {
         place.altitude = static_cast<int16_t>(place.altitude + 6);
         u.flightLevel = 1;
         u.movementUsed = static_cast<uint8_t>(u.movementUsed + u.speed / 2);
-        UndoMoveUnit = -1;
+        UndoMoveRecord.UndoUnit = -1;
       }
       break;
     case 1: place.altitude = static_cast<int16_t>(ground + 9); break;

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "platform/gamepath.h"
+#include "saves/game_tables.h"
+#include "saves/pbem_fair_play.h"
 #include "saves/save_container.h"
 #include "shell/pool.h"
 #include "shell/startup_loading.h"
@@ -38,7 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data + 1, 1, size - 1, f);
     std::fclose(f);
   }
-  ReadSaveFile(kind, 1, 0, lists[pick]);
+  const bool read = ReadSaveFile(kind, 1, 0, lists[pick]);
+  // What a PBEM file brings goes on into the counters and the path log: its
+  // folder fields and nation codes are the other player's.
+  if (read && kind == kSaveKindPbem) {
+    if (!PasswordGame()) gEmail[4] = '?';
+    RestorePbemCounters(1);
+    WritePbemPathLog(1);
+    RecordedFolderIsCurrent(PbemCounters.folder[1]);
+  }
   ReleaseRecorderStreams();
   return 0;
 }

@@ -534,7 +534,7 @@ bool DropPassenger(int aircraft) {
   gLoc[p].picture2 = -1;
   SetObjectHex(p, dropColumn, dropRow);
   RefreshIdTags();
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
   CursorHex.col = dropColumn;
   CursorHex.row = dropRow;
   CentreView(dropColumn, dropRow, true, ViewSide);

@@ -28,20 +28,21 @@ void TellAutoSaveFailure(const char* what) {
 
 }  // namespace
 
-void AutoSaveGame() {
-  if (PlayerHasPassword(0) || PlayerHasPassword(1)) return;
+bool AutoSaveGame() {
+  if (PlayerHasPassword(0) || PlayerHasPassword(1)) return true;
   SaveBlockList list = DefaultBlockList;
   for (int id : {kRecorderBlock, kRecorderStreamBlock0, kRecorderStreamBlock1}) AddSaveBlockId(id, &list);
   // A comment beside a game that was never written would name a game that
   // is not there, so the game goes first.
   if (!WriteSaveFile(kSaveKindGame, kAutoSaveSlot, 0, &list)) {
     TellAutoSaveFailure(SaveFileError().c_str());
-    return;
+    return false;
   }
   uint8_t comment[kCommentBytes] = {};
   std::memcpy(comment, kAutoSaveComment, std::strlen(kAutoSaveComment));
-  if (!ReplaceGameFile(kAutoSaveCommentFile, comment, sizeof comment))
-    TellAutoSaveFailure("the slot description could not be written");
+  if (ReplaceGameFile(kAutoSaveCommentFile, comment, sizeof comment)) return true;
+  TellAutoSaveFailure("the slot description could not be written");
+  return false;
 }
 
 void RemoveCrewsAndLosses(int side) {

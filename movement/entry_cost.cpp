@@ -14,6 +14,7 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/battle_screen_links.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"

@@ -27,7 +27,7 @@
 #include "movement/obstacles.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_drawing.h"
@@ -115,7 +115,7 @@ void SetUpLaunchedCraft(int launcher, int craft, int16_t column, int16_t row) {
   SetUnitIcon(place.ownerSide, craft);
   SetStrengthIcon(craft);
   SetObjectHex(craft, column, row);
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
 }
 
 // The craft is made before anything of the launching unit changes, so that a
@@ -154,7 +154,7 @@ void LandCraft(int unit, const Mover& m, int16_t column, int16_t row) {
   UnloadPassengers(unit, true, 0, 0, 0);
   if (m.mc == kMoveBarge && gUnit[unit].status < kStatusDestroyed && gLoc[unit].column != -1)
     SetObjectHex(unit, fromColumn, fromRow);
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
 }
 
 // --- What a step sets off ----------------------------------------------------
@@ -167,7 +167,7 @@ void CollapseUnderVehicle(int unit, int16_t column, int16_t row, int cost) {
   hex.flags &= ~kBuildings;
   hex.flags |= kHexRough;
   CasualtiesInHex(column, row, (hex.flags & kHexField) ? 2 : 4);
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
   int chance = cost;
   if (u.unitClass == 37 || u.unitClass == 36) chance /= 3;
   chance = std::max(chance, 2);
@@ -203,7 +203,7 @@ void FlattenWire(int unit, const Mover& m, int16_t column, int16_t row) {
   UnitRec& u = gUnit[unit];
   const int divisor = m.mc == kMoveAtWheel ? 2 : m.mc == kMoveWheel ? 5 : 1;
   const int chance = std::clamp(static_cast<int>(u.loadCost * 1.5 / divisor), 10, 90);
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
   if (RandomBelow(99) >= chance) return;
   const int marker = ObstacleMarkerOn(column, row, true);
   if (marker < 0) return;
@@ -322,7 +322,7 @@ void BogDown(int unit, const Mover& m, int16_t column, int16_t row, int16_t from
   if (m.hover) r = p + 3;
   if (r >= p) return;
 
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
   u.speed = 0;
   u.swimSpeed = 0;
   u.movementUsed = 0;
@@ -352,7 +352,7 @@ void CaptureVictoryHexesOnStep(int unit, int16_t fromColumn, int16_t fromRow) {
   for (int i = 0; i < kLocVictoryFlags; ++i) {
     if (gScenario.VictoryHexColumn[i] != gLoc[unit].column || gScenario.VictoryHexRow[i] != gLoc[unit].row) continue;
     if (gScenario.VictoryHexOwner[i] == owner) continue;
-    UndoMoveUnit = -1;
+    UndoMoveRecord.UndoUnit = -1;
     gScenario.VictoryHexOwner[i] = static_cast<uint8_t>(owner);
     DrawVictoryFlag(i);
     AssignBombardToHex(fromColumn, fromRow, 66, owner);
@@ -382,7 +382,7 @@ void RaiseDust(int unit, const Mover& m, int16_t fromColumn, int16_t fromRow) {
   if (dust == 0) return;
   AddSmoke(fromColumn, fromRow, dust);
   AssignBombardToHex(fromColumn, fromRow, u.hexesMoved + 5, OwnerSideOf(unit));
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
 }
 
 bool ArrivalStopped(int unit) { return gUnit[unit].speed == 0 || gUnit[unit].men == 0; }
@@ -566,7 +566,7 @@ void AlignTurret(int source, int unit) {
 }
 
 void WireCrossingLosses(int chance, int unit) {
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
   if (unit < 0 || unit >= kUnitRows) return;
   UnitRec& u = gUnit[unit];
   const int kind = ClassKindTable[u.unitClass];

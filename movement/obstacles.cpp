@@ -181,7 +181,7 @@ void EnterMinefield(int16_t column, int16_t row, int unit) {
     return;
   }
   int density = gLoc[marker].direction2;
-  UndoMoveUnit = -1;
+  UndoMoveRecord.UndoUnit = -1;
   const bool known = gMineDetect[column][row] == 1;
   int a = density + u.hexesMoved;
   if (!known && u.hexesMoved > 1) a += u.men;

@@ -1,3 +1,5 @@
 #include "movement/reinforcements.h"
 
 void HoldBackReinforcements() {}
+
+void ArriveReinforcements(int) {}

@@ -69,3 +69,5 @@ const char* const NationShortNames[100] = {
     "Bulgaria", "Somalia", "Tanzania", "Uganda", "Uruguay", "Paraguay", "93", "94", "95", "96",
     "97", "98", "99",
 };
+
+const char* NationNameOrEmpty(int nation) { return nation >= 0 && nation < 100 ? NationShortNames[nation] : ""; }

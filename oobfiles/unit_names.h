@@ -6,3 +6,6 @@
 extern const char* const UnitClassNameTable[256];
 // Display names of the nations 0..99.
 extern const char* const NationShortNames[100];
+// The display name of a nation code; empty for a code outside 0..99 (as a
+// damaged or foreign file may bring).
+const char* NationNameOrEmpty(int nation);

@@ -330,6 +330,9 @@ int StartWindowLayer(void* /*instance*/, const char* /*title*/, int /*unused*/, 
   s.onExit = onExit;
   s.started = true;
   s.closing = false;
+  // A layer started again in the same process plays only the script named
+  // now, from its start.
+  s.script = InputScript{};
   if (const char* path = std::getenv("VARN_SCRIPT"); path && *path) {
     std::string error;
     if (!LoadInputScript(path, &s.script, &error)) std::fprintf(stderr, "VARN_SCRIPT: %s\n", error.c_str());

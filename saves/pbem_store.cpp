@@ -1,75 +1,115 @@
 #include "saves/pbem_store.h"
 
-#include <strings.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
-#include "flow/scenario.h"
-#include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
-#include "saves/game_tables.h"
-#include "shell/info_line.h"
-#include "shell/menus.h"
-#include "shell/screen.h"
-#include "shell/text.h"
-#include "shell/waits.h"
+#include "shell/random.h"
+
+namespace {
+
+std::string gStoreError;
+
+bool IsCounterWord(int word) {
+  for (int w : kStoreCounterWords)
+    if (w == word) return true;
+  return false;
+}
+
+bool StoreSlotInRange(int slot) { return slot >= 0 && slot < kStoreSlots; }
+
+// The record of a slot as a new store holds it; its filler is drawn when it
+// is written.
+PbemSecurityRec StartRecord(int slot) {
+  PbemSecurityRec r{};
+  for (int c = 0; c < kStoreCounters; ++c) r.words[kStoreCounterWords[c]] = StoreCounterStart(slot, c);
+  return r;
+}
+
+// Draws the filler of every record and writes them all in one replacement.
+bool WriteStoreImage(std::vector<PbemSecurityRec>& image) {
+  const PbemSecurityRec kept = StoreRecord;
+  for (PbemSecurityRec& r : image) {
+    StoreRecord = r;
+    FillStoreFiller();
+    r = StoreRecord;
+  }
+  StoreRecord = kept;
+  if (ReplaceGameFile(kPbemStoreName, image.data(), image.size() * sizeof(PbemSecurityRec))) return true;
+  gStoreError = std::string("The PBEM record store ") + kPbemStoreName + " could not be written";
+  std::printf("%s\n", gStoreError.c_str());
+  return false;
+}
+
+}  // namespace
+
+int32_t StoreCounterStart(int slot, int counter) { return (slot * 13 + counter * 29 + 7) % 61; }
+
+void FillStoreFiller() {
+  auto band = [](int first, int last, int16_t below) {
+    for (int w = first; w <= last; ++w)
+      if (!IsCounterWord(w)) StoreRecord.words[w] = RandomBelow(below);
+  };
+  band(0, 99, 30000);
+  band(100, kStoreReseedWord - 1, 1000);
+  SeedRandomFromClock();
+  band(kStoreReseedWord, 299, 32000);
+  band(300, kStoreRecordWords - 1, 100);
+}
+
+bool CreatePbemStore() {
+  if (GameFileExists(kPbemStoreName)) return true;
+  std::vector<PbemSecurityRec> image(kStoreSlots);
+  for (int s = 0; s < kStoreSlots; ++s) image[s] = StartRecord(s);
+  return WriteStoreImage(image);
+}
+
+bool ReadStoreRecord(int slot) {
+  if (!StoreSlotInRange(slot)) return false;
+  StoreRecord = PbemSecurityRec{};
+  FILE* f = OpenGameFile(kPbemStoreName, "rb");
+  if (!f) return false;
+  PbemSecurityRec r;
+  const bool whole = std::fseek(f, static_cast<long>(slot) * kStoreRecordBytes, SEEK_SET) == 0 &&
+                     std::fread(&r, sizeof r, 1, f) == 1;
+  std::fclose(f);
+  if (whole) StoreRecord = r;
+  return whole;
+}
+
+bool WriteStoreRecord(int slot) {
+  gStoreError.clear();
+  if (!StoreSlotInRange(slot)) {
+    gStoreError = "There is no PBEM slot " + std::to_string(slot);
+    return false;
+  }
+  std::vector<PbemSecurityRec> image(kStoreSlots);
+  if (GameFileExists(kPbemStoreName)) {
+    std::vector<uint8_t> bytes;
+    if (!ReadGameFileBytes(kPbemStoreName, &bytes, kStoreBytes + 1) || bytes.size() != kStoreBytes) {
+      gStoreError = std::string("The PBEM record store ") + kPbemStoreName +
+                    " cannot be read whole; it is left as it is and nothing was counted";
+      std::printf("%s\n", gStoreError.c_str());
+      return false;
+    }
+    std::memcpy(image.data(), bytes.data(), kStoreBytes);
+  } else {
+    for (int s = 0; s < kStoreSlots; ++s) image[s] = StartRecord(s);
+  }
+  image[slot] = StoreRecord;
+  return WriteStoreImage(image);
+}
+
+const char* PbemStoreError() { return gStoreError.c_str(); }
+
+void ResetStoreTimestamp() {}
 
 void ClearTextFile(const char* name) {
   if (FILE* f = OpenGameFile(name, "w")) std::fclose(f);
 }
-
-// The record store starts empty; its records arrive with play by e-mail.
-void CreatePbemStore() {
-  if (FILE* f = OpenGameFile("DxVistas.dll", "wb")) std::fclose(f);
-}
-
-void ResetStoreTimestamp() {}
-
-void CountPbemEvent(int, int, int, int) {}
-
-void ClearPbemCounters() { PbemCounters = PbemCountersRec{}; }
-
-int CheckPbemLoad(int) { return 0; }
-
-void RestorePbemCounters(int) {}
-
-bool CheckPlayerPassword(int side) {
-  const int s = side == 1 ? 1 : 0;
-  const char* nation = SideNationName(s);
-  int dx = 0, dy = 0;
-  ScreenOffsets(&dx, &dy);
-  const int oldPane = TextState.pane;
-  const int pane = AllocPane(dx + 190, dy + 41, dx + 450, dy + 55);
-  if (pane >= 0) {
-    FillPane(PaneTable[pane].pane, 15);
-    FramePane(pane, 14);
-    SetCurrentPane(pane);
-    PrintCentred(0, 0, 260, 14, "%s player enter your password", nation);
-    UpdateScreen();
-  }
-  char typed[kPasswordField] = {};
-  FillPane(PaneTable[kPaneInfoLine].pane, 0);
-  EditTextMaskChar = '*';
-  EditText(kPaneInfoLine, typed, true, kPasswordField, 3, 3, nullptr);
-  EditTextMaskChar = 0;
-  char stored[kPasswordField] = {};
-  std::memcpy(stored, PasswordField(s), static_cast<size_t>(PasswordLength(s)));
-  const bool right = strcasecmp(typed, stored) == 0;
-  if (!right && pane >= 0) {
-    FillPane(PaneTable[pane].pane, 15);
-    SetCurrentPane(pane);
-    PrintAt(3, 1, "%s player wrong password", nation);
-    UpdateScreen();
-    WaitMs(2000);
-  }
-  if (pane >= 0) FreePane(pane);
-  SetCurrentPane(oldPane);
-  return right;
-}
-
-bool TournamentPasswordScreen(int) { return true; }
 
 void AppendTextLine(const char* name, const char* format, ...) {
   FILE* f = OpenGameFile(name, "a");

@@ -27,6 +27,7 @@
 #include "shell/waits.h"
 #include "screens/tables.h"
 #include "screens/battle_screen_links.h"
+#include "screens/unit_helpers.h"
 #include "terrain/hex_map.h"
 
 uint8_t* RecorderBuffers[kRecorderStreams];

@@ -19,6 +19,8 @@
 #include "forces/unit_tables.h"
 #include "platform/gamepath.h"
 #include "saves/game_tables.h"
+#include "saves/pbem_fair_play.h"
+#include "saves/pbem_passwords.h"
 #include "saves/recorder.h"
 #include "saves/run_packing.h"
 #include "saves/scrambler.h"
@@ -419,6 +421,8 @@ bool WriteSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   if (slot < 0) return Fail("A save slot cannot be negative");
   const std::string name = SaveFileName(kind, slot, second);
   if (name.empty()) return Fail(Format("There is no save file of kind %d", kind));
+  // A plain password of an older file never goes into a new one.
+  SealPlainPasswords();
   PrepareRecorderBlocks();
   const SaveBlockList& blocks = list ? *list : DefaultBlockList;
 
@@ -611,5 +615,8 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   }
   RepairAfterLoad(kind, savedPref);
   for (int s = 0; s < kRecorderStreams; ++s) gRecChannel[s].recording = recording[s];
+  // The fair-play counters come from the game just read, never from a file
+  // that was refused.
+  if (kind == kSaveKindPbem && PasswordGame()) RestorePbemCounters(slot);
   return true;
 }

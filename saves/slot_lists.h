@@ -1,18 +1,48 @@
-// The slot list screens: saving a game into a slot of the saved-game or PBEM
-// list, the load lists the start menu offers, and the map list of a battle on
-// a stored map.
+// The slot list screens: 25 slots a page with each slot's comment, for
+// saving a game, a PBEM game, a map, a scenario or a tournament scenario, for
+// loading a map or a scenario, and the load lists the start menu draws.
+//
+// Layout (the centred 640 by 480 page): the title at the top, row r of 25 the
+// slot number at 300, 70 + 14 r and a button with the slot's comment at 333
+// (ids 2..26 in the save and map lists, 500..524 in the scenario list),
+// PREVIOUS (100), NEXT (101) and EXIT (9999, also Esc) along the bottom and
+// three photos down the left, a new random row of them on every page.
 #pragma once
 
-// kind 0 saved games, 1 PBEM games.
-// Until the lists exist, the game goes into slot 1 of its list
-// (CurrentPbemSlot becomes 1 for a PBEM game) without a slot description,
-// and the information line says whether it was saved.
-// Stand-in: writes the game into slot 1 of its kind and says so on the information line.
-void SaveGameList(int kind);
-// List types 0 saved games, 1 scenarios, 2 user campaigns, 3 PBEM games,
-// 4 tournament scenarios, from the base slot on; the start menu polls the
-// rows (ids 500..524) and the paging (600, 601).
-// Stand-in: prints the list's title only; no rows can be chosen yet.
+// pbem 0: "SAVE GAME LIST" (saved games 0..999), 1: "PBEM GAME LIST" (PBEM
+// games 0..249). A chosen slot asks for a name (the slot's comment, or the
+// description of the game when the program made the comment) and saves the
+// game there, counting the save in a PBEM game. Returns after a save or EXIT.
+void SaveGameList(int pbem);
+// "SAVE MAP LIST": the current map into a map slot 0..999.
+void SaveMapList();
+// "LOAD MAP LIST ": true when a map was loaded.
+bool LoadMapList();
+// "SCENARIO SAVE LIST": the battle as a scenario.
+void ScenarioSaveList();
+// "TOURNAMENT SCENARIO SAVE LIST": the battle as a tournament scenario, once
+// player 2's initial password is set.
+void TournamentSaveList();
+// "SCENARIO LIST": a chosen row shows the scenario's briefing; LOAD reads the
+// scenario. True, with the slot, when one was loaded.
+bool ScenarioListScreen(int* slot);
+
+// The load lists of the start menu, in a menu of their own that is made
+// active beside the start menu's; the start menu polls the rows (500..524)
+// and the paging (PREVIOUS 600, NEXT 601).
+enum LoadListType : int {
+  kLoadListSavedGames = 0,
+  kLoadListScenarios = 1,
+  kLoadListCampaigns = 2,
+  kLoadListPbemGames = 3,
+  kLoadListTournaments = 4,
+};
+enum LoadListId : int {
+  kLoadListFirstRow = 500,
+  kLoadListPrevious = 600,
+  kLoadListNext = 601,
+};
+constexpr int kSlotsPerPage = 25;
 void LoadListChooser(int type, int base);
-// Stand-in: says that maps cannot be loaded yet and leaves the map as it is.
-void LoadMapList();
+// The last base a list of the type pages to (975; PBEM games 225).
+int LastListBase(int type);

@@ -1,6 +1,7 @@
 #include "saves/tables.h"
 
 #include <cstring>
+#include <initializer_list>
 
 uint8_t gExtraBlock[986002];
 int16_t gPref[100];
@@ -16,7 +17,6 @@ char gScenName[100];
 uint8_t gScenNotes[2];
 uint8_t gHQ[780];
 PbemBlockRec PbemBlock;
-PbemCountersRec PbemCounters{};
 int16_t gCamp = 0;
 uint8_t gCampNum = 0;
 uint8_t RebuildMenuOpen = 0;
@@ -25,6 +25,12 @@ int16_t FixedCoreCampaign = 0;
 int32_t gMoney = 0;
 int32_t gMoney2[2] = {0, 0};
 int16_t CurrentPbemSlot = 0;
+PbemCountersRec PbemCounters{};
+PbemSecurityRec StoreRecord{};
+char SaveComment[kSlotCommentSize + 1];
+char MapComment[kSlotCommentSize + 1];
+char ScenarioComment[kSlotCommentSize + 1];
+char TournamentComment[kSlotCommentSize + 1];
 RecorderStreamRec gRecChannel[kRecorderStreams];
 uint8_t PlaybackRunning = 0;
 
@@ -43,7 +49,6 @@ void ResetSavesTables() {
   std::memset(gScenNotes, 0, sizeof gScenNotes);
   std::memset(gHQ, 0, sizeof gHQ);
   std::memset(&PbemBlock, 0, sizeof PbemBlock);
-  PbemCounters = PbemCountersRec{};
   gCamp = 0;
   gCampNum = 0;
   RebuildMenuOpen = 0;
@@ -52,6 +57,10 @@ void ResetSavesTables() {
   gMoney = 0;
   std::memset(gMoney2, 0, sizeof gMoney2);
   CurrentPbemSlot = 0;
+  PbemCounters = PbemCountersRec{};
+  StoreRecord = PbemSecurityRec{};
+  for (char* comment : {SaveComment, MapComment, ScenarioComment, TournamentComment})
+    std::memset(comment, 0, kSlotCommentSize + 1);
   std::memset(gRecChannel, 0, sizeof gRecChannel);
   PlaybackRunning = 0;
 }

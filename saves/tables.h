@@ -59,8 +59,10 @@ enum PrefWord : int {
   kPrefPoint0 = 80,           // PREF_POINT0
   kPrefPoint1 = 81,           // PREF_POINT1
 };
-// The security mode of play by e-mail, 333 basic security; 0 at start.
+// The security mode of play by e-mail, 0 at start: kBasicPbemSecurity checks
+// the order-of-battle files only, any other value is full security.
 extern int32_t gPBEMMode;
+constexpr int32_t kBasicPbemSecurity = 333;
 // The e-mail game record with the two players' passwords; all zero at start.
 extern uint8_t gEmail[27];
 // The definition of the user campaign being played; all zero at start.
@@ -106,15 +108,6 @@ static_assert(offsetof(PbemBlockRec, fails1) == 288);
 static_assert(offsetof(PbemBlockRec, folder2) == 292);
 static_assert(offsetof(PbemBlockRec, fails2) == 548);
 extern PbemBlockRec PbemBlock;
-// Each player's loads, quits and failed checks in the PBEM game being
-// played (the live copies of PbemBlock's counters); cleared when a game
-// starts from the start menu. All 0 at start.
-struct PbemCountersRec {
-  int32_t loads[2];
-  int32_t quits[2];
-  int32_t fails[2];
-};
-extern PbemCountersRec PbemCounters;
 
 // Campaign values, all 0 at start.
 // 0 outside campaigns; 1 while a campaign force is bought (new units are
@@ -133,8 +126,42 @@ extern int16_t FixedCoreCampaign;
 // campaign.
 extern int32_t gMoney;
 extern int32_t gMoney2[2];
-// The current PBEM slot of an e-mail game.
+// The current PBEM slot of an e-mail game. Any game saved from a slot list
+// sets it, so its uses check that it is a PBEM slot (0..249).
 extern int16_t CurrentPbemSlot;
+
+// The live fair-play state of the PBEM game being played (saves/
+// pbem_fair_play.h): each player's loads, quits and failed checks, the byte
+// sums of both players' order-of-battle files, the hand-over flag of the
+// player-control screen and both players' folder fingerprints
+// (zero-terminated). All 0 at start.
+struct PbemCountersRec {
+  int32_t loads[2];
+  int32_t quits[2];
+  int32_t fails[2];
+  int32_t oobSum[2];
+  int32_t handover;
+  char folder[2][256];
+};
+extern PbemCountersRec PbemCounters;
+
+// One record of the PBEM record store (saves/pbem_store.h), 394 words; the
+// one record held in memory is all zero at start.
+constexpr int kStoreRecordWords = 394;
+struct PbemSecurityRec {
+  int32_t words[kStoreRecordWords];
+};
+static_assert(sizeof(PbemSecurityRec) == 1576);
+extern PbemSecurityRec StoreRecord;
+
+// The slot comment buffers (saves/slot_comments.h), one per family: saved
+// and PBEM games share one. Each has a 201st byte that stays zero. All zero
+// at start.
+constexpr int kSlotCommentSize = 200;
+extern char SaveComment[kSlotCommentSize + 1];
+extern char MapComment[kSlotCommentSize + 1];
+extern char ScenarioComment[kSlotCommentSize + 1];
+extern char TournamentComment[kSlotCommentSize + 1];
 
 #pragma pack(push, 1)
 // One stream record; the four of gRecChannel are stored as they are.

@@ -41,9 +41,19 @@ void PreferencesScreen(int, int) {}
 
 void DeployMapScreen(int) {}
 
-void PruneSeenTargets(int) {}
 
-void ClearHexMarks() {
-  for (auto& column : gBlock)
-    for (HexRec& hex : column) hex.mark = 0;
-}
+int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
+
+bool UnitInfoScreen(int) { return false; }
+
+void TakeCover(int, int) {}
+
+int FormationScreen(int formation) { return formation; }
+
+void OpFireFilterScreen(int) {}
+
+void MarkHexesOutOfSight(int) {}
+
+void FireRangeScreen(int) {}
+
+int UnitRosterScreen(int, int) { return -1; }

@@ -1,5 +1,5 @@
-// The battle command screens that the purchase, change-unit and panel code
-// open, and the orders screen's values they read.
+// The battle command screens that the purchase, change-unit, panel and
+// orders map code open, and the orders screen's values they read.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,31 @@ void PreferencesScreen(int a, int b);
 // The deployment map screen; mode 2 is the map view of the purchase.
 // Stand-in: returns at once.
 void DeployMapScreen(int mode);
-// Forgets the seen targets that are gone or out of sight.
-// Stand-in: forgets nothing.
-void PruneSeenTargets(int unit);
-// Every hex's mark byte back to 0.
-void ClearHexMarks();
+
+// The mission screen of a unit: with mode 1 bombardment, airborne and
+// spotter missions; with mode 0 the pick of a visible hex for area fire or
+// smoke, giving its hex distance (2000 when the player leaves).
+// Stand-in: picks nothing; gives 2000 in mode 0 and 0 otherwise.
+int MissionScreen(int unit, int mode);
+// The unit information screen; true when it changed what the map shows.
+// Stand-in: shows nothing and gives false.
+bool UnitInfoScreen(int unit);
+// The unit seeks cover on its hex.
+// Stand-in: does nothing.
+void TakeCover(int unit, int mode);
+// The formation screen of a formation; gives the formation shown last and
+// may set LastSelectedUnit to the unit the player wants to go to.
+// Stand-in: returns the formation at once.
+int FormationScreen(int formation);
+// The op-fire filter screen of a unit.
+// Stand-in: returns at once.
+void OpFireFilterScreen(int unit);
+// Marks every hex the unit cannot see (the mark byte 1).
+// Stand-in: marks nothing.
+void MarkHexesOutOfSight(int unit);
+// The fire range screen of a unit.
+// Stand-in: returns at once; the range stays.
+void FireRangeScreen(int unit);
+// The unit roster of the side; gives the unit chosen, -1 none.
+// Stand-in: chooses nothing (-1).
+int UnitRosterScreen(int side, int mode);

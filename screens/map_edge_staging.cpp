@@ -1,5 +1,7 @@
 #include "screens/map_edge_staging.h"
 
+#include "combat/class_groups.h"
+#include "combat/strength_icons.h"
 #include "flow/scenario.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
@@ -20,6 +22,14 @@ void PlaceUnitsAtMapEdge(int) {
   if (rows < 1 || gMaxX < 3) return;
   int placed[2] = {0, 0};
   const int bound = UnitRowLimit();
+  // Every unit still in the fight gets its pictures, as the staging's icon
+  // pass gives them, so that the map shows the forces.
+  for (int u = 0; u < bound; ++u) {
+    const UnitRec& unit = gUnit[u];
+    if (!unit.inPlay || unit.status > kStatusRouted || (unit.men == 0 && unit.unitClass != kDemolitionClass)) continue;
+    SetUnitIcon(unit.side, u);
+    SetStrengthIcon(u);
+  }
   for (int u = 0; u < bound; ++u) {
     UnitRec& unit = gUnit[u];
     if (!unit.inPlay || unit.offMap || unit.carrier >= 0 || gLoc[u].column >= 0) continue;

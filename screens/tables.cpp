@@ -6,12 +6,26 @@ OpFireFilterRec OpFireFilters[1000];
 PriorityTargetRec gPri[2][kPriorityTargets];
 uint16_t gUnitExp[1000];
 uint16_t gLeadExp[1000][4];
-int16_t UndoMoveUnit = -1;
-uint8_t FormationOrdersOn = 0;
+UndoMoveRec UndoMoveRecord;
+uint8_t FormationWideFlag = 0;
 uint8_t MapPreviewOn = 0;
-uint8_t HitChancePreview = 0;
-uint8_t OrdersTurnFinished = 0;
 uint8_t DeployScreenActive = 0;
+uint8_t HitChancePreview = 0;
+namespace {
+constexpr std::array<int16_t, 1000> EmptyTargetList() {
+  std::array<int16_t, 1000> list{};
+  list.fill(-1);
+  return list;
+}
+}  // namespace
+std::array<int16_t, 1000> TargetList = EmptyTargetList();
+uint8_t OrdersTurnFinished = 0;
+int16_t PbemTurnUnfinished = 0;
+uint8_t CanFireNow = 0;
+uint8_t AreaFireHexPick = 0;
+int16_t LastSelectedUnit = -1;
+int16_t CurrentFormation = -1;
+uint8_t ClearDarkHexes = 0;
 uint8_t MissionFlagsA[1000];
 uint8_t MissionFlagsB[1000];
 uint8_t MissionFlagsC[1000];
@@ -23,12 +37,19 @@ void ResetScreensTables() {
   std::memset(gPri, 0, sizeof gPri);
   std::memset(gUnitExp, 0, sizeof gUnitExp);
   std::memset(gLeadExp, 0, sizeof gLeadExp);
-  UndoMoveUnit = -1;
-  FormationOrdersOn = 0;
+  UndoMoveRecord = UndoMoveRec{};
+  FormationWideFlag = 0;
   MapPreviewOn = 0;
-  HitChancePreview = 0;
-  OrdersTurnFinished = 0;
   DeployScreenActive = 0;
+  HitChancePreview = 0;
+  TargetList = EmptyTargetList();
+  OrdersTurnFinished = 0;
+  PbemTurnUnfinished = 0;
+  CanFireNow = 0;
+  AreaFireHexPick = 0;
+  LastSelectedUnit = -1;
+  CurrentFormation = -1;
+  ClearDarkHexes = 0;
   std::memset(MissionFlagsA, 0, sizeof MissionFlagsA);
   std::memset(MissionFlagsB, 0, sizeof MissionFlagsB);
   std::memset(MissionFlagsC, 0, sizeof MissionFlagsC);

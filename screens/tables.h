@@ -4,6 +4,7 @@
 // ResetScreensTables puts every table back to it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -55,28 +56,56 @@ extern uint16_t gUnitExp[1000];
 extern uint16_t gLeadExp[1000][4];
 static_assert(sizeof(gUnitExp) == 2000 && sizeof(gLeadExp) == 8000);
 
-// Unit row whose last move the orders screen can take back, -1 (none) at
-// start.
-extern int16_t UndoMoveUnit;
+// The last move the orders screen can take back (not saved with the game).
+// UndoUnit -1, or any value at or above the high-water row count, means that
+// there is nothing to undo; a turned unit cannot be undone. UndoUnit -1, the
+// place -1, -1 and the rest 0 at start.
+struct UndoMoveRec {
+  int16_t UndoUnit = -1;
+  int16_t Column = -1, Row = -1;
+  int16_t MovementUsed = 0;
+  int16_t Status = 0;
+  int16_t HexesMovedThisTurn = 0;
+  int16_t HullBearing = 0, TurretBearing = 0;
+};
+extern UndoMoveRec UndoMoveRecord;
 
-// 1 while orders given to a unit go to every unit of its formation; 0 at
-// start.
-extern uint8_t FormationOrdersOn;
+// 1 while clicks on empty hexes move the whole formation of the current unit
+// and a fire range set for it reaches the whole formation; 0 at start.
+extern uint8_t FormationWideFlag;
 // 1 when side 0 looks at the map before the first turn from the purchase; 0
 // at start.
 extern uint8_t MapPreviewOn;
-// Set by the orders screen when it ends a side's turn in a password game,
-// ends the game or takes a debug end request; the turn menu clears it before
-// it opens the screen. 0 at start.
-extern uint8_t OrdersTurnFinished;
 // 1 while the deployment map screen runs, when spotting passes do nothing; 0
 // at start.
 extern uint8_t DeployScreenActive;
 
-// 1 while the orders and target screens work out a hit chance to show, so
-// that the draws of the moment of firing stay out of it; 0 at start.
-// Stand-in: nothing sets it until the orders and target screens exist.
+// Set around the HitChance calls whose result a screen displays, so that the
+// chance shown takes none of the draws of a real shot; 0 at start.
 extern uint8_t HitChancePreview;
+// The enemy units the last BuildTargetList found, nearest first (ties in row
+// order), -1 after the last; all -1 at start.
+extern std::array<int16_t, 1000> TargetList;
+
+// The orders screen's values that outlive one call or that the services it
+// calls read:
+// set by every exit of the orders screen; the turn menu clears it before it
+// opens the screen and leaves its own loop when it is set (0 at start);
+extern uint8_t OrdersTurnFinished;
+// 1 when a PBEM or tournament turn was saved to be finished later (0);
+extern int16_t PbemTurnUnfinished;
+// 1 while the current unit may fire: Ready or Pinned, a slot with shots and
+// no plotted mission of its own (0);
+extern uint8_t CanFireNow;
+// 1 only while the mission screen picks the hex of an area fire (0);
+extern uint8_t AreaFireHexPick;
+// the unit the orders screen remembers across its calls; the formation
+// screen may set it to the unit the player wants to go to (-1, none);
+extern int16_t LastSelectedUnit;
+// the formation of the current unit of the map screens (-1, none);
+extern int16_t CurrentFormation;
+// toggled by "Clear Dark and Smoke Hexes" (0).
+extern uint8_t ClearDarkHexes;
 
 // The mission screen's per-unit list flags, shared with the air pickers:
 // MissionFlagsB[u] 1 means that the unit may be given a mission or zone

@@ -183,12 +183,11 @@ void InitGame() {
   ResetAllOpFireFilters();
 
   if (game) {
-    // The record store is made once and then only has its time stamp reset.
-    if (FILE* f = OpenGameFile("DxVistas.dll", "r"))
+    // The record store is made once; an existing one is never rewritten here.
+    if (FILE* f = OpenGameFile(kPbemStoreName, "r"))
       std::fclose(f);
     else
       CreatePbemStore();
-    ResetStoreTimestamp();
   }
   ReadGameSettings();
   ReadCycleRanges();

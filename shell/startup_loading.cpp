@@ -274,6 +274,8 @@ void FreeStartupResources() {
   PoolRelease();
   // Everything else lived in the pool and went with it.
   for (const void*& font : GameFonts) font = nullptr;
+  // The text font is one of them: nothing may print with it any more.
+  TextState.font = nullptr;
   MouseShapes = ZumuzShapes = PzbutShapes = nullptr;
   MenuButtonShapes = MenuButton2Shapes = MenuButton3Shapes = ActMenuShapes = nullptr;
   WorkBuffer = nullptr;

@@ -24,6 +24,8 @@
 #include "platform/window.h"
 #include "saves/data_files.h"
 #include "screens/battle_screen_links.h"
+#include "screens/target_screen.h"
+#include "screens/unit_helpers.h"
 #include "screens/opfire.h"
 #include "shell/info_line.h"
 #include "shell/loaded_files.h"
@@ -166,7 +168,7 @@ void DrawUnitStatusPanel(int unit, int update) {
       Ink(13);
     }
     PrintAt(2, 4, "%s", FormationLetterName(u.formation));
-    if (FormationOrdersOn)
+    if (FormationWideFlag)
       PrintAtCursor("-ALL> ");
     else
       PrintAtCursor("%d>  ", u.place);

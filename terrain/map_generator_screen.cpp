@@ -5,7 +5,7 @@
 #include "flow/scenario.h"
 #include "platform/window.h"
 #include "saves/data_files.h"
-#include "saves/map_save_list.h"
+#include "saves/slot_lists.h"
 #include "screens/help_screen.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"

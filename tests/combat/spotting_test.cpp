@@ -64,12 +64,12 @@ TEST_F(SpottingTest, TurnEndPassWritesOnlyWhatTheUnitSees) {
   gLoc[far].hidden = 1;
   gLosList[target][observer] = 1;
   gLosList[observer][far] = 1;
-  UndoMoveUnit = 7;
+  UndoMoveRecord.UndoUnit = 7;
   SpottingPass(observer, kSpotTurnEnd, 0);
   EXPECT_EQ(gLosList[observer][target], 1);
   EXPECT_EQ(+gLoc[target].hidden, 0);
   EXPECT_EQ(+gLoc[IdTagRow(target)].hidden, 0);
-  EXPECT_EQ(UndoMoveUnit, -1) << "a unit revealed cancels the undo of the last move";
+  EXPECT_EQ(UndoMoveRecord.UndoUnit, -1) << "a unit revealed cancels the undo of the last move";
   EXPECT_EQ(gLosList[observer][far], 0) << "too far to be spotted";
   EXPECT_EQ(+gLoc[far].hidden, 1);
   EXPECT_EQ(gLosList[target][observer], 1) << "mode 3 leaves who sees the unit alone";

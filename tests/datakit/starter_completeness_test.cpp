@@ -22,6 +22,7 @@
 #include "oobfiles/obat_image.h"
 #include "platform/gamepath.h"
 #include "platform/gfx.h"
+#include "saves/outcome_texts.h"
 #include "shell/icon_pictures.h"
 
 namespace {
@@ -112,6 +113,20 @@ void WantNationPictures(Wanted* w) {
   w->Frame("game data/graphics/icon0095.shp", 26, "neutral victory flag");
 }
 
+// The slot lists and the text pages after a battle: their backdrop, their
+// buttons (five frames each) and page arrows, and the five outcome texts.
+void WantSlotAndTextScreens(Wanted* w) {
+  const std::string menuButtons = "game data/graphics/menubut1.shp";
+  for (int first : {5, 10, 20, 25, 30})
+    for (int state = 0; state < 5; ++state) w->Frame(menuButtons, first + state, "slot list and text page buttons");
+  w->Frame(menuButtons, 45, "arrow under the previous page");
+  w->Frame(menuButtons, 46, "arrow over the next page");
+  w->Frame("game data/graphics/BIGLCD.SHP", 0, "slot list backdrop");
+  w->Frame("game data/graphics/battle.shp", 286, "campaign battle text panel");
+  w->Frame("game data/graphics/battle.shp", 287, "campaign battle text backdrop");
+  for (int n = kOutcomeDecisiveDefeat; n <= kOutcomeDecisiveVictory; ++n) w->files[OutcomeTextFile(n)] = "outcome text";
+}
+
 // A frame counts as drawn when it is larger than the single clear pixel
 // that stands in for an unused frame.
 bool FrameDrawn(const std::string& shapes, int frame) {
@@ -123,6 +138,7 @@ TEST(StarterFolderCompleteness, HoldsEveryFileAndFrameTheCodeAsksFor) {
   WantNationFiles(&w);
   ASSERT_NO_FATAL_FAILURE(WantUnitPictures(&w));
   WantNationPictures(&w);
+  WantSlotAndTextScreens(&w);
   std::vector<std::string> missing;
   for (const auto& [file, why] : w.files) {
     const std::string bytes = ReadAll(kStarter / file);

@@ -1,8 +1,9 @@
 // A whole battle through the real game, headless: BATTLE on the start menu,
 // the nations picked on the set-up screen, CONTINUE, the battle summary with
-// the place the battle location chose, player 1's purchase by
-// hand (player 2 buys by computer), the deployment and turn menus, the turns
-// played until the end test ends the battle, the start menu again and EXIT.
+// the place the battle location chose, player 1's purchase by hand (player 2
+// buys by computer), the deployment and turn menus, side 0's orders map with
+// a unit chosen, moved and turned and the turn ended, the next turn's orders
+// map ending the game, the start menu again and EXIT.
 // The snapshots of every screen are kept in battle-check/ of the build folder
 // for a person to look at.
 #include <gtest/gtest.h>
@@ -25,6 +26,28 @@ std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick 
 std::string Button(int x, int y) { return Click(x + 60, y + 11); }
 std::string Snapshot(const char* name) { return "move 5 595\nwait 200\nsnapshot " + std::string(name) + "\n"; }
 
+// The orders map of the battle layout (not centred: the map view takes the
+// window's extra width and height, the right panel stands at 694). Russia,
+// an eastern army, enters from the right: the screen opens centred on side
+// 0's first unit, the headquarters staged three to a hex in column 98 from
+// row 40 out (the map is 100 by 80), and the next stack stands at 98, 39. A
+// unit of it is chosen by a click, sent three hexes west to 95, 39 and turned
+// by a right click at 91, 36; then y ends the turn. The next turn's orders
+// map (no turn menu against the computer) ends the game.
+std::string MapClick(const char* verb, int x, int y) {
+  const std::string at = std::to_string(x) + " " + std::to_string(y);
+  return "move " + at + "\nwait 100\n" + verb + " " + at + "\nwait 1000\nmove 400 300\nwait 300\n";
+}
+std::string OrdersTurn() {
+  std::string s = "move 400 300\nwait 1500\nsnapshot orders.png\n";
+  s += MapClick("click", 624, 220) + "snapshot selected.png\n";
+  s += MapClick("click", 468, 220) + "wait 1000\nsnapshot moved.png\n";
+  s += MapClick("rclick", 234, 88) + "snapshot turned.png\n";
+  s += "key q\nwait 400\nkey y\nwait 3000\nsnapshot next-turn.png\n";
+  s += MapClick("click", 694 + 53 + 14, 26 + 30 * 9 + 12) + "key y\n";  // end game
+  return s;
+}
+
 std::string BattleScript() {
   std::string s = "key Esc\nwait 400\n" + Snapshot("start.png");
   s += Button(58, 381) + "wait 800\n";         // BATTLE
@@ -42,7 +65,7 @@ std::string BattleScript() {
   s += Snapshot("deploy.png");
   s += Button(250, 150) + Button(250, 192);    // HUMAN DEPLOY, QUIT DEPLOY
   s += "wait 1000\n" + Snapshot("turn.png");
-  s += Button(250, 144) + Button(250, 228);    // START TURN, QUIT ORDERS
+  s += Button(250, 144) + OrdersTurn();          // START TURN, side 0's orders map
   s += "wait 3000\n" + Snapshot("after.png");
   s += Button(454, 413) + "wait 1200\n" + Snapshot("closing.png");  // EXIT
   return s;
@@ -76,6 +99,7 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const char* names[] = {"start.png", "setup.png",  "summary.png", "purchase.png", "bought.png",
                          "deploy.png", "turn.png", "after.png",   "closing.png"};
+  const char* orders[] = {"orders.png", "selected.png", "moved.png", "turned.png", "next-turn.png"};
   std::vector<Picture> shots;
   for (const char* n : names) shots.push_back(Read(folder.path(), n));
   ASSERT_EQ(shots[0].w, 800);
@@ -98,13 +122,33 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   // The deployment and turn menus share their frame but not their buttons.
   EXPECT_EQ(BlockDifference(deploy, 317, 85, turn, 317, 85, 40, 20), 0) << "the side's flag";
   EXPECT_GT(BlockDifference(deploy, 250, 100, turn, 250, 100, 120, 250), 500);
-  // After QUIT ORDERS the turns ran on by themselves to the end of the battle
-  // and the start menu came back.
+  // Side 0's orders map: the unit sent west stands on its new hex (95, 39)
+  // and is turned towards the right click; the panel stays; the next turn
+  // opens the orders map again, where the game is ended.
+  std::vector<Picture> map;
+  for (const char* n : orders) map.push_back(Read(folder.path(), n));
+  const Picture &opened = map[0], &selected = map[1], &moved = map[2], &turned = map[3], &next = map[4];
+  auto Window = [](const Picture& a, int x, int y, const Picture& b, int w, int h) {
+    int n = 0;
+    for (int dy = 0; dy < h; ++dy)
+      for (int dx = 0; dx < w; ++dx) n += a.At(x + dx, y + dy) != b.At(x + dx, y + dy);
+    return n;
+  };
+  EXPECT_GT(Window(selected, 0, 18, moved, 694, 540), 2000) << "the map shows the move";
+  EXPECT_GT(Window(selected, 196, 566, moved, 80, 12), 10) << "the unit's moves left fell";
+  EXPECT_GT(Window(moved, 0, 18, turned, 694, 540), 2000) << "the view of the turned unit";
+  EXPECT_EQ(Window(opened, 700, 20, turned, 100, 380), 0) << "the button panel";
+  // The next turn opens on the headquarters as the first did, and the unit
+  // stands on its new hex.
+  EXPECT_GT(Window(opened, 448, 204, next, 40, 32), 200) << "the unit stays moved into the next turn";
+  // After the game was ended on the orders map the start menu came back.
   EXPECT_EQ(BlockDifference(start, 454, 100, after, 454, 100, 180, 240), 0);
   EXPECT_GT(BlockDifference(after, 0, 100, closing, 0, 100, 640, 300), 10000);
   const std::filesystem::path keep = std::filesystem::path(VARN_BINARY_DIR) / "battle-check";
   std::filesystem::create_directories(keep);
   for (const char* n : names)
+    std::filesystem::copy_file(folder.path() / n, keep / n, std::filesystem::copy_options::overwrite_existing);
+  for (const char* n : orders)
     std::filesystem::copy_file(folder.path() / n, keep / n, std::filesystem::copy_options::overwrite_existing);
 }
 

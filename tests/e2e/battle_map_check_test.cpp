@@ -27,6 +27,7 @@
 #include "platform/window.h"
 #include "saves/tables.h"
 #include "screens/battle_screen_links.h"
+#include "screens/unit_helpers.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"

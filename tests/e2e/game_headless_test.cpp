@@ -16,6 +16,7 @@
 #include "platform/image_file.h"
 #include "platform/jpeg_image.h"
 #include "platform/profile.h"
+#include "saves/pbem_store.h"
 #include "shell/startup.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(GameHeadless, StartsIntoTheStartMenuAndLeavesByExit) {
   EXPECT_GT(changed, 1000);
   // Start-up left the PBEM log and the record store behind.
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "PBEMPaths.txt"));
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "DxVistas.dll"));
+  EXPECT_EQ(std::filesystem::file_size(folder.path() / kPbemStoreName), 394000u);
   // and rewrote the preferences it read.
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "game data/Game Preferences.ini"));
 }

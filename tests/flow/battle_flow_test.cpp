@@ -73,7 +73,10 @@ BattleCallsRec RecordingCalls() {
     return 10;
   };
   c.GenerateBattleMap = [] { Log("GenerateBattleMap"); };
-  c.LoadMapList = [] { Log("LoadMapList"); };
+  c.LoadMapList = [] {
+    Log("LoadMapList");
+    return true;
+  };
   c.PlaceVictoryHexes = [] { Log("PlaceVictoryHexes"); };
   c.BuyHeadquarters = [](int s) { Log("BuyHeadquarters", s); };
   c.PurchaseScreen = [](int s) {

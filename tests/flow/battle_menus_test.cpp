@@ -15,6 +15,7 @@
 #include "flow/start_menu.h"
 #include "saves/campaign_state.h"
 #include "saves/game_tables.h"
+#include "saves/pbem_passwords.h"
 #include "saves/preferences.h"
 #include "screen_driver.h"
 #include "saves/data_files.h"
@@ -47,27 +48,46 @@ struct BattleMenus : ScreenDriver {
 // Buttons of the turn and deployment menus at x 250.
 void MenuButton(int y) { ScreenDriver::ClickButton(250, y); }
 
-// The orders screen's report of a finished turn is cleared before the screen
-// opens: a stale report would end the menu right after START TURN.
-TEST_F(BattleMenus, TurnMenuWaitsForQuitOrdersAfterTheOrdersScreen) {
+// Passes until the condition holds.
+void WaitFor(bool (*ready)()) { ScreenDriver::actions.push_back(ready); }
+
+// The orders screen ends the turn once its buttons are up (its menu forgets
+// keys typed before it opens), and the y goes to its question.
+void EndOrdersTurn() {
+  WaitFor([] { return IsMenuActive(&OrdersMenu) && FindItem(&OrdersMenu, kOrdersEndTurn) != nullptr; });
+  ScreenDriver::Key('q');
+  WaitFor([] { return ScreenDriver::Drew("Do you want to end your turn now? Y/N"); });
+  ScreenDriver::Pause(10);
+  ScreenDriver::Key('y');
+}
+
+// A stale report of a finished turn is cleared before the orders screen
+// opens, and the screen reports again when it ends the turn: the menu ends
+// with it, without QUIT ORDERS.
+TEST_F(BattleMenus, TurnMenuEndsWithTheOrdersScreensEndOfTurn) {
   PlayerControl = kControlBothHuman;
   OrdersTurnFinished = 1;
+  TurnHandedOver = 0;
   MenuButton(144);  // START TURN
-  MenuButton(228);  // QUIT ORDERS
+  EndOrdersTurn();
   EXPECT_EQ(TurnMenu(0), 1);
-  EXPECT_EQ(pendingInputs, 0) << "the menu ended before QUIT ORDERS";
+  EXPECT_EQ(pendingInputs, 0);
+  EXPECT_EQ(+OrdersTurnFinished, 1);
+  EXPECT_EQ(TurnHandedOver, 1);
   EXPECT_EQ(+gScenario.CurrentTurn, 1);
   EXPECT_EQ(+ViewSide, 0);
   EXPECT_TRUE(Drew("U.S.Army Player"));
+  EXPECT_TRUE(Drew("Do you want to end your turn now? Y/N"));
 }
 
 // A human against the computer sees the menu only in the first turn.
 TEST_F(BattleMenus, TurnMenuIsSkippedAfterTheFirstTurnAgainstTheComputer) {
   PlayerControl = kControlSide1Computer;
   gScenario.CurrentTurn = 2;
-  OrdersTurnFinished = 1;
+  OrdersTurnFinished = 0;
+  EndOrdersTurn();
   EXPECT_EQ(TurnMenu(0), 1);
-  EXPECT_EQ(+OrdersTurnFinished, 0);
+  EXPECT_EQ(+OrdersTurnFinished, 1);
   EXPECT_FALSE(Drew("START TURN"));
 }
 
@@ -149,7 +169,9 @@ TEST_F(BattleMenus, SecurityMenuNeedsPlayerTwosPassword) {
   ClickButton(270, 288);
   SecurityMenu(1);
   EXPECT_TRUE(Drew(" A Password is Required! "));
-  EXPECT_STREQ(PasswordField(1), "abcdefghi");
+  // Nine characters were taken, and only their token is kept.
+  EXPECT_TRUE(PasswordMatches(1, "ABCDEFGHI"));
+  EXPECT_EQ(static_cast<uint8_t>(PasswordField(1)[0]), kPasswordTokenMarker);
   EXPECT_EQ(+gEmail[25], 1);
   EXPECT_FALSE(Drew("abc"));
   EXPECT_TRUE(Drew("PASSWORD: *********"));

@@ -14,6 +14,9 @@
 #include "flow/scenario.h"
 #include "flow_fixture.h"
 #include "saves/game_tables.h"
+#include "saves/pbem_fair_play.h"
+#include "saves/pbem_passwords.h"
+#include "saves/pbem_store.h"
 
 namespace {
 
@@ -101,7 +104,7 @@ TEST_F(StartMenuActions, FairPlayMessages) {
     int result;
     const char* text;
   } cases[] = {
-      {2, "Security - Executable corrupt - Reinstall Game\n"},
+      {2, "Security - PBEM record store \"PBEM Records.dat\" cannot be read\n"},
       {3, "Security - Player 1 Obat file not found\n"},
       {4, "Security - Player 1 Obat file different or corrupt\n"},
       {5, "Security - Player 2 Obat file different or corrupt\n"},
@@ -115,8 +118,17 @@ TEST_F(StartMenuActions, FairPlayMessages) {
       {-1, "Security - Cause unknown\n"},
   };
   for (const Case& c : cases) EXPECT_STREQ(PbemCheckMessage(c.result), c.text) << c.result;
-  // Results 0 and 1 go on silently.
-  EXPECT_TRUE(PbemLoadMayGoOn(0));
+  // A game that passes its check goes on silently: here player 1's game as
+  // this machine counted it when he bought.
+  folder.Write("game data/OObs/obat012.obf", std::string(100, '\x01'));
+  folder.Write("game data/OObs/obat011.obf", std::string(100, '\x02'));
+  gScenario.Nation[0] = 12;
+  gScenario.Nation[1] = 11;
+  ASSERT_TRUE(SetPlayerPassword(0, "pw"));
+  ASSERT_TRUE(CreatePbemStore());
+  gScenario.Phase = kPhasePlayer2Buys;
+  CountPbemEvent(3, 0, 0, 0);
+  EXPECT_TRUE(PbemLoadMayGoOn(3));
 }
 
 // Before each drawing the game state of the last game is gone: a game is

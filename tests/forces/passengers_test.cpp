@@ -48,7 +48,7 @@ TEST_F(Passengers, LoadingResultCodes) {
     if (r >= 0) {
       EXPECT_EQ(+gUnit[passenger].carrier, carrier);
       EXPECT_EQ(+gLoc[passenger].column, -1);
-      EXPECT_EQ(UndoMoveUnit, -1);
+      EXPECT_EQ(UndoMoveRecord.UndoUnit, -1);
     }
   }
 }

@@ -50,14 +50,14 @@ TEST_F(UnitRules, HelicopterHeightsAndSight) {
   gUnit[0].airborne = 1;
   gBlock[4][4].height = 20;
   gBlock[4][4].obstacleHeight = 35;
-  UndoMoveUnit = 0;
+  UndoMoveRecord.UndoUnit = 0;
   UpdateAircraftHeight(0, false);
   EXPECT_EQ(+gLoc[0].altitude, 38);
   UpdateAircraftHeight(0, true);
   EXPECT_EQ(+gLoc[0].altitude, 44);
   EXPECT_EQ(+gUnit[0].flightLevel, 1);
   EXPECT_EQ(+gUnit[0].movementUsed, 10);
-  EXPECT_EQ(UndoMoveUnit, -1);
+  EXPECT_EQ(UndoMoveRecord.UndoUnit, -1);
   EXPECT_EQ(UnitSightHeight(0), 44);
   gUnit[0].flightLevel = 2;
   UpdateAircraftHeight(0, false);

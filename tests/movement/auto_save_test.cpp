@@ -39,7 +39,7 @@ struct AutoSave : ::testing::Test {
 };
 
 TEST_F(AutoSave, WritesTheGameAndThenItsDescription) {
-  AutoSaveGame();
+  EXPECT_TRUE(AutoSaveGame());
   ASSERT_TRUE(Exists("QxSv000.dat"));
   const std::string comment = folder.Read("saved games/QxSv000.cmt");
   ASSERT_EQ(comment.size(), 120u);
@@ -52,7 +52,7 @@ TEST_F(AutoSave, NothingInAPasswordGame) {
   for (int side = 0; side < 2; ++side) {
     std::memset(gEmail, 0, sizeof gEmail);
     std::strcpy(PasswordField(side), "pw");
-    AutoSaveGame();
+    EXPECT_TRUE(AutoSaveGame()) << "nothing to write is no failure";
     EXPECT_FALSE(Exists("QxSv000.dat"));
     EXPECT_FALSE(Exists("QxSv000.cmt"));
   }
@@ -64,7 +64,7 @@ TEST_F(AutoSave, AFailedWriteKeepsTheEarlierAutoSave) {
   folder.Write("saved games/QxSv000.cmt", "earlier");
   folder.Write("saved games/QxSv000.dat", "earlier game");
   GameWriteFault = [](GameWriteStep step, uint64_t, size_t) { return step == GameWriteStep::Rename; };
-  AutoSaveGame();
+  EXPECT_FALSE(AutoSaveGame());
   EXPECT_EQ(folder.Read("saved games/QxSv000.cmt"), "earlier");
   EXPECT_EQ(folder.Read("saved games/QxSv000.dat"), "earlier game");
 }

@@ -119,10 +119,10 @@ TEST_F(MoveUnitTest, TakingAVictoryHex) {
   gScenario.VictoryHexRow[3] = 10;
   gScenario.VictoryHexOwner[3] = 1;
   const int squad = AddTestUnit(10, 10);
-  UndoMoveUnit = static_cast<int16_t>(squad);
+  UndoMoveRecord.UndoUnit = static_cast<int16_t>(squad);
   EXPECT_EQ(MoveUnitIntoHex(11, 10, squad, 2, 0, 0, 0), 1);
   EXPECT_EQ(gScenario.VictoryHexOwner[3], 0);
-  EXPECT_EQ(UndoMoveUnit, -1);
+  EXPECT_EQ(UndoMoveRecord.UndoUnit, -1);
   const LocRec& flag = gLoc[kLocVictoryFlagFirst + 3];
   EXPECT_EQ(+flag.column, 11);
   EXPECT_EQ(+flag.picture1, NationPictureIndex(12, 3) + 9500);

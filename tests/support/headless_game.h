@@ -46,9 +46,13 @@ class HeadlessGame {
   const std::filesystem::path& folder() const { return folder_.path(); }
 
   ~HeadlessGame() {
-    if (!started_) return;
-    TearDownGame();
-    StopWindowLayer();
+    if (started_) {
+      TearDownGame();
+      StopWindowLayer();
+    }
+    // The folder goes with the fixture: later tests find their settings under
+    // the game root again, as they did before.
+    GameFolder[0] = '\0';
   }
 
  private:

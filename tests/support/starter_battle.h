@@ -25,12 +25,10 @@
 #include "terrain/hex_map.h"
 #include "terrain/map_generator.h"
 
-// A 60 x 40 map of region 0 in summer of the year, U.S. Army (side 0) against
-// Russia (side 1), generated from the seed, with the hexes x0..x1, y0..y1
-// cleared to open ground so that what happens there shows plainly.
-inline void GenerateBattlefield(int year, uint64_t seed, int16_t x0, int16_t x1, int16_t y0, int16_t y1) {
-  gMaxX = 60;
-  gMaxY = 40;
+// The first turn of a battle in region 0 in summer of the year, U.S. Army
+// (side 0, from the left edge) against Russia (side 1), both advancing,
+// visibility 30.
+inline void SummerBattleScenario(int year) {
   gScenario = {};
   gScenario.MapRegionCode = 0;
   gScenario.Season = 1;
@@ -44,6 +42,15 @@ inline void GenerateBattlefield(int year, uint64_t seed, int16_t x0, int16_t x1,
   gScenario.Visibility = 30;
   gScenario.WindDirection = 0;
   gScenario.CurrentTurn = 1;
+}
+
+// A 60 x 40 map of region 0 in summer of the year, U.S. Army (side 0) against
+// Russia (side 1), generated from the seed, with the hexes x0..x1, y0..y1
+// cleared to open ground so that what happens there shows plainly.
+inline void GenerateBattlefield(int year, uint64_t seed, int16_t x0, int16_t x1, int16_t y0, int16_t y1) {
+  gMaxX = 60;
+  gMaxY = 40;
+  SummerBattleScenario(year);
   SeedRandom(seed);
   GenerateMapForRegion(0);
   for (int16_t x = x0; x <= x1; ++x)

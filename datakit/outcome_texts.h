@@ -1,0 +1,11 @@
+// The five outcome texts the battle report shows after a single battle,
+// "scenarios/scendd.txt" (decisive defeat) to "scenarios/scendv.txt"
+// (decisive victory): plain text where "*" ends a line. The decisive victory
+// runs over more than one page of the text screen.
+#pragma once
+
+#include <vector>
+
+#include "datakit/data_file.h"
+
+std::vector<DataFile> OutcomeTextFiles();

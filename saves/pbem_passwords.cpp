@@ -1,0 +1,257 @@
+#include "saves/pbem_passwords.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "flow/tables.h"
+#include "flow/scenario.h"
+#include "oobfiles/unit_names.h"
+#include "platform/window.h"
+#include "saves/data_files.h"
+#include "saves/slow_hash.h"
+#include "shell/decor_pictures.h"
+#include "shell/info_line.h"
+#include "shell/menus.h"
+#include "shell/palette.h"
+#include "shell/random.h"
+#include "shell/screen.h"
+#include "shell/startup.h"
+#include "shell/startup_loading.h"
+#include "shell/text.h"
+#include "shell/waits.h"
+
+namespace {
+
+constexpr int kTokenHashChars = kPasswordField - 2;  // between the marker and the zero
+// The tournament words while player 2's initial password is being set.
+constexpr int16_t kTournamentSetting = 9788;
+constexpr int kEnteredFlag = 25;  // byte of gEmail: player 2's tournament password entered
+
+bool FieldIsToken(int side) { return static_cast<uint8_t>(PasswordField(side)[0]) == kPasswordTokenMarker; }
+
+// The first 9 characters of the text, upper-cased.
+std::string UpperPassword(const char* typed) {
+  std::string upper(typed, strnlen(typed, kPasswordChars));
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// The hash characters of the side's token for the text, salted with the
+// side and a fixed text. They come from crypt's alphabet "./0-9A-Za-z", so
+// the token holds no zero and nothing above 122.
+bool TokenHash(int side, const std::string& upper, char (&out)[kTokenHashChars]) {
+  const std::string hash = SlowHash(upper, side == 1 ? "VarnPbemPlayer02" : "VarnPbemPlayer01");
+  if (hash.size() < static_cast<size_t>(kTokenHashChars)) return false;
+  std::memcpy(out, hash.data(), kTokenHashChars);
+  return true;
+}
+
+const char* PlayerNation(int player) { return NationNameOrEmpty(gScenario.Nation[player == 1 ? 1 : 0]); }
+
+enum class Answer { Right, Wrong, Empty };
+
+Answer AskPlayerPassword(int player) {
+  int dx = 0, dy = 0;
+  ScreenOffsets(&dx, &dy);
+  const int oldPane = TextState.pane;
+  const int pane = AllocPane(dx + 190, dy + 41, dx + 450, dy + 55);
+  if (pane >= 0) {
+    FillPane(PaneTable[pane].pane, 15);
+    FramePane(pane, 14);
+    SetCurrentPane(pane);
+    PrintCentred(0, 0, 260, 14, "%s player enter your password", PlayerNation(player));
+    UpdateScreen();
+  }
+  char typed[kPasswordField] = {};
+  FillPane(PaneTable[kPaneInfoLine].pane, 0);
+  EditTextMaskChar = '*';
+  EditText(kPaneInfoLine, typed, true, kPasswordField, 3, 3, nullptr);
+  EditTextMaskChar = 0;
+  const Answer answer = typed[0] == 0 ? Answer::Empty : PasswordMatches(player, typed) ? Answer::Right : Answer::Wrong;
+  std::memset(typed, 0, sizeof typed);
+  if (answer != Answer::Right && pane >= 0) {
+    FillPane(PaneTable[pane].pane, 15);
+    SetCurrentPane(pane);
+    PrintAt(3, 1, "%s player wrong password", PlayerNation(player));
+    UpdateScreen();
+    WaitMs(2000);
+  }
+  if (pane >= 0) FreePane(pane);
+  SetCurrentPane(oldPane);
+  return answer;
+}
+
+// --- The tournament password screen ------------------------------------------
+
+enum TournamentPasswordId : int {
+  kTournamentContinue = 2,
+  kTournamentProve = 3,  // not a button: every poll while the entry is closed
+  kTournamentPassword = 4,
+  kTournamentAbort = 5,  // Esc
+};
+
+struct TournamentScreenState {
+  int mode;
+  bool entryOpen;
+  int pictureRows[2];
+};
+
+void DrawTournamentPasswordScreen(const TournamentScreenState& st) {
+  ClearActiveMenus();
+  ClearHelpTexts();
+  int dx = 0, dy = 0;
+  DefineCentredPanes(&dx, &dy);
+  DrawTiledBackground(0);
+  DrawBackdropShape("BIGLCD2.Shp");
+  UseShapeFile("BATTLE.SHP");
+  SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
+  SetCurrentPane(kPaneWholeScreen);
+  SetFont(GameFonts[kFontLarge]);
+  TextState.background = -1;
+  ButtonStyle = ButtonStyleRec{};
+  PrintCentred(dx + 170, dy + 60, dx + 470, dy + 60, "%s",
+               st.mode == 1 ? "PLAYER 2 INITIAL PASSWORD" : "SETTING P2 INITIAL PASSWORD");
+  SetFont(GameFonts[kFontSmall]);
+  PrintCentred(dx + 170, dy + 86, dx + 470, dy + 86, "%s Player", PlayerNation(1));
+  OpenMenu(&ScreenMenu, 0, 0, -1, "");
+  if (st.entryOpen) {
+    AddPictureButton(&ScreenMenu, kTournamentContinue, 260, 288, CurrentShapeSet(), 8, "Continue");
+    AddPictureButton(&ScreenMenu, kTournamentPassword, 260, 178, CurrentShapeSet(), 8, "Password");
+    char stars[kPasswordField];
+    PasswordStars(1, stars);
+    PrintAt(dx + 250, dy + 404, "PASSWORD: %s", stars);
+  }
+  AddHelpText(kTournamentContinue, "continue to next stage");
+  AddHelpText(kTournamentPassword,
+              "Enter a Security Password (+ENTER) THEN press Continue for a SECURE PBEM game\n");
+  AddHelpText(kTournamentAbort, "Exit this battle and go to the Start Menu\n");
+  ShowPictureColumn(st.pictureRows[0], 50, 100);
+  ShowPictureColumn(st.pictureRows[1], 430, 100);
+  AddActiveMenu(&ScreenMenu);
+  FlipScreen();
+}
+
+void EnterTournamentPassword() {
+  if (TypeNewPassword(1, "Enter Tournament P2 Password Now", true, 230)) gEmail[kEnteredFlag] = 1;
+}
+
+bool ConfirmAbort() {
+  FillPane(PaneTable[kPaneInfoLine].pane, 12);
+  const int oldPane = TextState.pane;
+  SetCurrentPane(kPaneInfoLine);
+  PrintAt(3, 1, "Abort setting password ? [Y/N]");
+  UpdateScreen();
+  InputState.lastKey = 0;
+  WaitForKey();
+  const int key = InputState.lastKey;
+  InputState.lastKey = 0;
+  SetCurrentPane(oldPane);
+  return key == 'y' || key == 'Y';
+}
+
+}  // namespace
+
+bool SetPlayerPassword(int side, const char* typed) {
+  char* field = PasswordField(side);
+  std::memset(field, 0, kPasswordField);
+  if (!typed || typed[0] == 0) return true;
+  char hash[kTokenHashChars];
+  if (!TokenHash(side, UpperPassword(typed), hash)) return false;
+  field[0] = static_cast<char>(kPasswordTokenMarker);
+  std::memcpy(field + 1, hash, kTokenHashChars);
+  return true;
+}
+
+bool PasswordMatches(int side, const char* typed) {
+  if (!PlayerHasPassword(side) || !typed) return false;
+  const std::string upper = UpperPassword(typed);
+  if (!FieldIsToken(side)) return upper == UpperPassword(PasswordField(side));
+  char hash[kTokenHashChars];
+  return TokenHash(side, upper, hash) && std::memcmp(hash, PasswordField(side) + 1, kTokenHashChars) == 0;
+}
+
+void SealPlainPasswords() {
+  for (int side = 0; side < 2; ++side) {
+    if (!PlayerHasPassword(side) || FieldIsToken(side)) continue;
+    char plain[kPasswordField] = {};
+    std::memcpy(plain, PasswordField(side), static_cast<size_t>(PasswordLength(side)));
+    SetPlayerPassword(side, plain);
+    std::memset(plain, 0, sizeof plain);
+  }
+}
+
+bool TypeNewPassword(int side, const char* prompt, bool framed, int editX) {
+  int dx = 0, dy = 0;
+  ScreenOffsets(&dx, &dy);
+  const int pane = AllocPane(dx + 170, dy + 400, dx + 470, dy + 414);
+  if (pane < 0) return false;
+  FillPane(PaneTable[pane].pane, 12);
+  if (framed) FramePane(pane, 14);
+  SetCurrentPane(pane);
+  PrintAt(3, 1, "%s", prompt);
+  UpdateScreen();
+  char typed[kPasswordField] = {};
+  EditTextMaskChar = '*';
+  EditText(pane, typed, true, kPasswordField, editX, 1, nullptr);
+  EditTextMaskChar = 0;
+  SetPlayerPassword(side, typed);
+  std::memset(typed, 0, sizeof typed);
+  FreePane(pane);
+  SetCurrentPane(kPaneWholeScreen);
+  return true;
+}
+
+void PasswordStars(int side, char (&out)[kPasswordField]) {
+  std::memset(out, 0, sizeof out);
+  std::memset(out, '*', static_cast<size_t>(PasswordLength(side)));
+}
+
+bool CheckPlayerPassword(int player) { return AskPlayerPassword(player) == Answer::Right; }
+
+bool TournamentPasswordScreen(int mode) {
+  PlayerControl = 2;
+  TournamentScreenState st{mode, false, {0, 0}};
+  if (mode == 1) {
+    gScenario.TournamentWordA = RandomBelow(200);
+    gScenario.TournamentWordB = RandomBelow(127);
+  } else {
+    SetPlayerPassword(1, "");
+    gEmail[kEnteredFlag] = 0;
+    gScenario.TournamentWordA = gScenario.TournamentWordB = kTournamentSetting;
+    st.entryOpen = true;
+  }
+  st.pictureRows[0] = PickPictureRow();
+  st.pictureRows[1] = PickOtherPictureRow(st.pictureRows[0]);
+  ResetInput();
+  DrawTournamentPasswordScreen(st);
+  int hover = -1;
+  for (;;) {
+    int id = PollScreen(&hover);
+    if (!st.entryOpen) id = kTournamentProve;
+    if (id == kEscapeId) id = kTournamentAbort;
+    switch (id) {
+      case kTournamentContinue:
+        if (PlayerHasPassword(1)) return mode == 1 || gEmail[kEnteredFlag] != 0;
+        break;
+      case kTournamentProve: {
+        Answer answer = AskPlayerPassword(1);
+        while (answer == Answer::Wrong) answer = AskPlayerPassword(1);
+        if (answer == Answer::Empty) return false;
+        SetPlayerPassword(1, "");
+        gEmail[kEnteredFlag] = 0;
+        return true;
+      }
+      case kTournamentPassword:
+        if (!gEmail[kEnteredFlag]) EnterTournamentPassword();
+        break;
+      case kTournamentAbort:
+        if (ConfirmAbort()) return false;
+        break;
+      default:
+        continue;
+    }
+    DrawTournamentPasswordScreen(st);
+  }
+}

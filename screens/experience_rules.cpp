@@ -1,5 +1,0 @@
-#include "screens/experience_rules.h"
-
-void CreditKill(int, int) {}
-void GainFireExperience(int) {}
-void GainHitExperience(int) {}

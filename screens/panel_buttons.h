@@ -1,0 +1,31 @@
+// The picture buttons of the map screens' right panels, each screen's as one
+// table: added in table order (of two buttons with one key the first added
+// keeps it), without captions, from the current shape set.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "shell/menus.h"
+
+struct PanelButton {
+  int16_t id;
+  int16_t x, y;  // right-panel pixels
+  int16_t frame;
+  uint16_t key;  // 0 none
+  const char* help;
+};
+
+// The buttons into the menu, with their help texts.
+void AddPanelButtons(MenuRec* menu, const PanelButton* buttons, size_t count);
+// Only the help texts, stored again.
+void StorePanelHelp(const PanelButton* buttons, size_t count);
+
+template <size_t N>
+void AddPanelButtons(MenuRec* menu, const PanelButton (&buttons)[N]) {
+  AddPanelButtons(menu, buttons, N);
+}
+template <size_t N>
+void StorePanelHelp(const PanelButton (&buttons)[N]) {
+  StorePanelHelp(buttons, N);
+}

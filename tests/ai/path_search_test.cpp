@@ -1,0 +1,167 @@
+// The path search over hex entry costs, its sorted node list and the
+// occupancy grid it prices crowds by.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../support/small_battlefield.h"
+#include "ai/occupancy.h"
+#include "ai/path_search.h"
+#include "movement/entry_cost.h"
+#include "shell/hex_geometry.h"
+#include "shell/map_view.h"
+
+namespace {
+
+TEST(SortedNodes, ANewNodeGoesInFrontOfEqualValues) {
+  SearchNode list[8] = {};
+  int count = 0;
+  // (value, payload) in the order inserted.
+  const int inserts[][2] = {{5, 1}, {3, 2}, {5, 3}, {9, 4}, {3, 5}, {0, 6}};
+  for (const auto& in : inserts) count = InsertSortedNode(in[1], 0, in[1], count, in[0], list);
+  ASSERT_EQ(count, 6);
+  const std::vector<int> payloads = {6, 5, 2, 3, 1, 4};
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(list[i].payload, payloads[static_cast<size_t>(i)]) << "position " << i;
+    EXPECT_EQ(list[i].column, list[i].payload);
+  }
+  SearchNode one[1] = {};
+  EXPECT_EQ(InsertSortedNode(1, 2, 3, 0, 4, one), 1);
+  EXPECT_EQ(one[0].value, 4);
+  EXPECT_EQ(one[0].row, 2);
+}
+
+struct PathSearch : SmallBattlefield {
+  int walker = -1;
+  void SetUp() override {
+    SmallBattlefield::SetUp();
+    walker = Add({0, 0, 0, 2, 5});
+  }
+  // Deep water: no foot unit can enter it.
+  static void Water(int16_t column, int16_t row) {
+    gBlock[column][row].flags |= kHexWater;
+    gBlock[column][row].height = -10;
+  }
+  int Path(int16_t tc, int16_t tr) const { return FindPath(walker, 32000, gLoc[walker].column, gLoc[walker].row, tc, tr); }
+  // The route as the movers walk it: step n-1 first, every step next to the
+  // one before it.
+  std::vector<std::pair<int, int>> Route(int n) const {
+    std::vector<std::pair<int, int>> out;
+    int16_t c = gLoc[walker].column, r = gLoc[walker].row;
+    for (int i = n - 1; i >= 0; --i) {
+      EXPECT_EQ(HexDistance(c, r, PathSteps[i].column, PathSteps[i].row), 1) << "step " << i;
+      c = PathSteps[i].column;
+      r = PathSteps[i].row;
+      out.emplace_back(c, r);
+    }
+    return out;
+  }
+  static int WaterOn(const std::vector<std::pair<int, int>>& route) {
+    int n = 0;
+    for (auto [c, r] : route) n += (gBlock[c][r].flags & kHexWater) != 0;
+    return n;
+  }
+};
+
+TEST_F(PathSearch, EndsRoutesAndRefusals) {
+  Water(1, 5);
+  ASSERT_GE(HexEntryCost(1, 5, walker, 0), kImpassable) << "the test's water must stop a foot unit";
+  PathSteps[0] = {77, 77};
+  EXPECT_EQ(Path(2, 5), 0) << "start and target the same hex";
+  EXPECT_EQ(PathSteps[0].column, 77) << "and the last route stays";
+  EXPECT_EQ(Path(3, 5), 1);
+  EXPECT_EQ(PathSteps[0].column, 3);
+  EXPECT_EQ(PathSteps[0].row, 5);
+  EXPECT_EQ(Path(1, 5), -1) << "an adjacent hex it cannot enter, although a way round exists";
+  EXPECT_EQ(Path(0, 5), -1) << "a target in the border";
+  EXPECT_EQ(Path(5, 11), -1);
+  SetObjectHex(walker, 0, 5);
+  EXPECT_EQ(Path(4, 5), -1) << "a start in the border";
+}
+
+TEST_F(PathSearch, OpenGroundGoesStraightAndAStreamIsCrossedAtOneHex) {
+  const int n = Path(9, 7);
+  EXPECT_EQ(n, HexDistance(2, 5, 9, 7));
+  const auto route = Route(n);
+  ASSERT_FALSE(route.empty());
+  EXPECT_EQ(route.back(), std::make_pair(9, 7));
+
+  // A stream of deep water across the whole playable map: one hex of 19999
+  // still fits the budget of 32000, two never do.
+  for (int16_t r = 1; r <= 10; ++r) Water(6, r);
+  const int across = Path(9, 7);
+  ASSERT_GT(across, 0);
+  EXPECT_EQ(WaterOn(Route(across)), 1);
+  for (int16_t r = 1; r <= 10; ++r) Water(7, r);
+  EXPECT_EQ(Path(9, 7), -1);
+}
+
+TEST_F(PathSearch, OfTwoEqualRoutesTheLowerDirectionFirst) {
+  // Two rows down: through the south-east neighbour (direction 1) or the
+  // south-west one (2), at the same cost.
+  SetObjectHex(walker, 4, 4);
+  int16_t sc, sr, tc, tr;
+  HexStep(1, 1, 4, 4, &sc, &sr);
+  HexStep(2, 1, sc, sr, &tc, &tr);
+  ASSERT_EQ(Path(tc, tr), 2);
+  EXPECT_EQ(PathSteps[1].column, sc);
+  EXPECT_EQ(PathSteps[1].row, sr);
+}
+
+TEST_F(PathSearch, CrowdsAreDearerForTheComputerSide) {
+  // Side 0 is the computer's: a hex of four units costs it 6 more.
+  PlayerControl = 0;
+  SetObjectHex(walker, 2, 5);
+  for (int i = 0; i < 4; ++i) Add({1, 5, i, 3, 5});
+  BuildOccupancyGrid(0);
+  const int crowded = HexEntryCost(3, 5, walker, 0);
+  EXPECT_EQ(crowded - HexEntryCost(3, 4, walker, 0), 4 + 6);
+  // Two steps through the crowd cost 12 + 2, three round it 6.
+  const int n = Path(4, 5);
+  ASSERT_EQ(n, 3);
+  for (int i = 0; i < n; ++i)
+    EXPECT_FALSE(PathSteps[i].column == 3 && PathSteps[i].row == 5) << "the route bends round the crowd";
+}
+
+TEST_F(PathSearch, TheOccupancyGridCountsTheOneComputerSidesWrecksTwice) {
+  const int wreck = Add({1, 5, 0, 8, 8});
+  gUnit[wreck].status = kStatusDestroyed;
+  const int carried = Add({1, 5, 1});
+  gUnit[carried].carrier = static_cast<int16_t>(wreck);
+  struct Case {
+    int playerControl, side, count;
+  } cases[] = {{1, 1, 2}, {2, 1, 1}, {3, 1, 1}, {1, 0, 1}};
+  for (const Case& c : cases) {
+    PlayerControl = static_cast<int16_t>(c.playerControl);
+    BuildOccupancyGrid(c.side);
+    EXPECT_EQ(OccupancyGrid[8 * 200 + 8], c.count) << "control " << c.playerControl << ", side " << c.side;
+  }
+}
+
+TEST_F(PathSearch, AnUnreachableTargetAndARouteLongerThanTheStepBuffer) {
+  // A ring of water two hexes deep round the target.
+  for (int16_t c = 6; c <= 10; ++c)
+    for (int16_t r = 3; r <= 7; ++r)
+      if (c != 8 || r != 5) Water(c, r);
+  EXPECT_EQ(Path(8, 5), -1);
+
+  // A winding road of walls: every other column is deep water but for one
+  // gap, at the top and the bottom by turns.
+  gMaxX = 60;
+  gMaxY = 20;
+  ClearMap();
+  for (int16_t c = 3; c < 58; c += 2)
+    for (int16_t r = 1; r <= 18; ++r)
+      if (r != ((c / 2) % 2 ? 1 : 18)) Water(c, r);
+  SetObjectHex(walker, 1, 1);
+  const int n = Path(58, 18);
+  ASSERT_EQ(n, kPathStepLimit);
+  // The steps kept are the 260 nearest the start: the first move is still
+  // next to the start and the route stops short of the target.
+  const auto route = Route(n);
+  EXPECT_EQ(HexDistance(1, 1, PathSteps[n - 1].column, PathSteps[n - 1].row), 1);
+  EXPECT_NE(route.back(), std::make_pair(58, 18));
+  EXPECT_EQ(WaterOn(route), 0);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The password tokens of e-mail games: what a field holds, what matches it,
+// and that no password text reaches a game file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "../support/temp_folder.h"
+#include "flow/tables.h"
+#include "saves/game_tables.h"
+#include "saves/pbem_passwords.h"
+#include "saves/run_packing.h"
+#include "saves/save_container.h"
+#include "saves/scrambler.h"
+#include "shell/pool.h"
+#include "shell/startup_loading.h"
+#include "shell/tables.h"
+
+namespace {
+
+std::string Field(int side) { return std::string(PasswordField(side), kPasswordField); }
+
+struct Passwords : ::testing::Test {
+  void SetUp() override { ResetGameTables(); }
+  void TearDown() override { std::memset(gEmail, 0, sizeof gEmail); }
+};
+
+TEST_F(Passwords, ATokenMatchesThePasswordInAnyLettersAndNothingElse) {
+  ASSERT_TRUE(SetPlayerPassword(0, "Secret9"));
+  ASSERT_TRUE(SetPlayerPassword(1, "Secret9"));
+  for (int side = 0; side < 2; ++side) {
+    SCOPED_TRACE(side);
+    const std::string field = Field(side);
+    EXPECT_EQ(static_cast<uint8_t>(field[0]), kPasswordTokenMarker);
+    EXPECT_EQ(field.find('\0'), 9u) << "eight hash characters, then the zero";
+    EXPECT_EQ(field.find("ecret"), std::string::npos);
+    EXPECT_EQ(field.find("ECRET"), std::string::npos);
+    EXPECT_TRUE(PlayerHasPassword(side));
+  }
+  EXPECT_NE(Field(0), Field(1)) << "each side has its own salt";
+  struct Case {
+    const char* typed;
+    bool matches;
+  } cases[] = {{"Secret9", true},  {"SECRET9", true}, {"secret9", true}, {"sEcReT9", true},
+               {"Secret", false},  {"Secret99", false}, {"", false},     {"Secret8", false}};
+  for (const Case& c : cases)
+    for (int side = 0; side < 2; ++side) EXPECT_EQ(PasswordMatches(side, c.typed), c.matches) << c.typed;
+  // Only the first nine characters are a password's, as only nine fit.
+  ASSERT_TRUE(SetPlayerPassword(0, "abcdefghiXYZ"));
+  EXPECT_TRUE(PasswordMatches(0, "ABCDEFGHI"));
+  // An empty text clears the field: no password, no password game.
+  ASSERT_TRUE(SetPlayerPassword(0, ""));
+  ASSERT_TRUE(SetPlayerPassword(1, nullptr));
+  EXPECT_FALSE(PasswordGame());
+  EXPECT_FALSE(PasswordMatches(0, ""));
+}
+
+// An older file's field holds the password as typed: it still matches, in
+// any letters, and the next write of the game seals it into a token, so the
+// file written holds no password text, scrambled or not.
+TEST_F(Passwords, AnOlderPlainPasswordMatchesAndIsSealedAtTheNextWrite) {
+  TempGameFolder folder;
+  std::filesystem::create_directories(folder.path() / "PBEM Games");
+  ASSERT_TRUE(PoolInit(40000000));
+  RecorderEnabled = 1;
+  std::strcpy(PasswordField(0), "Qz7wv");
+  std::memcpy(PasswordField(1), "Mk4TjLpRxW", 10);  // no zero: the first nine count
+  EXPECT_TRUE(PasswordMatches(0, "QZ7WV"));
+  EXPECT_TRUE(PasswordMatches(1, "mk4tjlprx"));
+  EXPECT_FALSE(PasswordMatches(0, "Qz7w"));
+
+  ASSERT_TRUE(WriteSaveFile(kSaveKindPbem, 3, 0, &PbemBlockList));
+  EXPECT_EQ(static_cast<uint8_t>(PasswordField(0)[0]), kPasswordTokenMarker);
+  EXPECT_EQ(static_cast<uint8_t>(PasswordField(1)[0]), kPasswordTokenMarker);
+  std::string file = folder.Read(SaveFileName(kSaveKindPbem, 3, 0));
+  ASSERT_TRUE(IsSaveScrambled(SaveFileName(kSaveKindPbem, 3, 0)));
+  ScrambleBytes(reinterpret_cast<uint8_t*>(file.data()), file.size(), 0, 3, CurrentScrambleKey());
+  ASSERT_EQ(file.compare(0, 15, "QXVTS_SAVE_V100"), 0);
+  for (const char* text : {"Qz7wv", "QZ7WV", "Mk4TjLpRx", "MK4TJLPRX"})
+    EXPECT_EQ(file.find(text), std::string::npos) << text;
+
+  std::memset(gEmail, 0, sizeof gEmail);
+  ASSERT_TRUE(ReadSaveFile(kSaveKindPbem, 3, 0, &PbemBlockList));
+  EXPECT_TRUE(PasswordMatches(0, "qz7wv"));
+  EXPECT_TRUE(PasswordMatches(1, "MK4TJLPRX"));
+  ReleaseRecorderStreams();
+  FreePackBuffer();
+  PoolRelease();
+}
+
+}  // namespace

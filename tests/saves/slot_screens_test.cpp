@@ -1,0 +1,299 @@
+// The slot lists, the password prompts and the text pages, driven headless
+// by an input script over a copy of the starter folder (640 by 480, so
+// script points are the screens' own).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../support/headless_game.h"
+#include "flow/tables.h"
+#include "flow/scenario.h"
+#include "platform/gfx.h"
+#include "saves/campaign_state.h"
+#include "saves/data_files.h"
+#include "saves/game_tables.h"
+#include "saves/outcome_texts.h"
+#include "saves/pbem_passwords.h"
+#include "saves/run_packing.h"
+#include "saves/save_container.h"
+#include "saves/slot_comments.h"
+#include "saves/slot_lists.h"
+#include "shell/menus.h"
+#include "shell/random.h"
+#include "shell/screen.h"
+#include "shell/startup.h"
+#include "shell/startup_loading.h"
+#include "shell/text.h"
+#include "shell/text_viewer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pictures the checks leave behind, to look at.
+std::string Snapshot(const char* name) {
+  const fs::path out = fs::path(VARN_BINARY_DIR) / "slot-screens-check";
+  fs::create_directories(out);
+  return "snapshot " + (out / name).string() + "\n";
+}
+
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 150\n"; }
+// The comment button of row r of a save list.
+std::string ClickRow(int r) { return Click(340, 70 + 14 * r + 6); }
+// The line editor reads one key a pass of its loop, and its loop services
+// the window twice, so scripted keys are paced to be read one by one.
+std::string Backspaces(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "key Backspace\nwait 20\n";
+  return s;
+}
+std::string Typed(const std::string& text) {
+  std::string s;
+  for (char c : text) s += (c == ' ' ? std::string("key Space") : "text " + std::string(1, c)) + "\nwait 20\n";
+  return s;
+}
+
+// Starts the game headless with the script; the screens it drives are called
+// by the test.
+class SlotScreens : public ::testing::Test {
+ protected:
+  void Start(const std::string& script) {
+    const fs::path path = game_.folder() / "script.txt";
+    std::ofstream(path) << "wait 200\n" << script;
+    setenv("VARN_SCRIPT", path.c_str(), 1);
+    // A screen that never sees its last key would wait for ever.
+    alarm(240);
+    ASSERT_NO_FATAL_FAILURE(game_.Start("slot screens", true));
+    // Nothing an earlier test typed is still waiting.
+    InputState = InputStateRec{};
+    ResetInput();
+    ClockSeedingOn = 0;
+    std::memset(gEmail, 0, sizeof gEmail);
+    gScenario.Nation[0] = 12;
+    gScenario.Nation[1] = 11;
+    gScenario.Month = 6;
+    gScenario.Year = 85;
+    gScenario.CurrentTurn = 4;
+    gSpecialBattle = 0;
+  }
+  void TearDown() override {
+    alarm(0);
+    unsetenv("VARN_SCRIPT");
+    ClockSeedingOn = 1;
+    std::memset(gEmail, 0, sizeof gEmail);
+    FreePackBuffer();
+  }
+  std::string Comment(int kind, int slot) { return ReadAll(game_.folder() / SlotCommentFileName(kind, slot)); }
+  static std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  HeadlessGame game_;
+};
+
+std::string Padded(const std::string& text) { return text + std::string(kSlotCommentSize - text.size(), '\0'); }
+
+// A name typed into slot 3 is its comment and is kept at the next save; a
+// comment the program made is made afresh; Esc at the prompt saves nothing.
+TEST_F(SlotScreens, SavingIntoASlotWritesTheGameAndItsComment) {
+  ASSERT_NO_FATAL_FAILURE(Start(Snapshot("save-list.png") + ClickRow(3) + Snapshot("name-prompt.png") +
+                                "key Esc\nwait 150\n" +                                       // Esc: nothing saved
+                                ClickRow(3) + Backspaces(30) + Typed("Hill 112") + "key Enter\nwait 300\n" +  // typed
+                                ClickRow(3) + "key Enter\nwait 300\n" +                       // kept
+                                ClickRow(4) + "key Enter\nwait 300\n" +                       // made afresh
+                                ClickRow(5) + "key Enter\nwait 300\n"));
+  const fs::path saved = game_.folder() / SaveFileName(kSaveKindGame, 3, 0);
+  SaveGameList(0);
+  EXPECT_TRUE(fs::exists(saved));
+  EXPECT_EQ(Comment(kSaveKindGame, 3), Padded("Hill 112"));
+  EXPECT_EQ(CurrentPbemSlot, 3);
+
+  gScenario.CurrentTurn = 5;
+  SaveGameList(0);
+  EXPECT_EQ(Comment(kSaveKindGame, 3), Padded("Hill 112"));
+
+  // Slot 4's comment was made by the program at turn 1.
+  std::string made = "T1, U.S vs Rus, 6/1985\x01";
+  std::ofstream(game_.folder() / SlotCommentFileName(kSaveKindGame, 4), std::ios::binary) << made;
+  gScenario.CurrentTurn = 9;
+  SaveGameList(0);
+  EXPECT_EQ(Comment(kSaveKindGame, 4), Padded("T9, U.S vs Rus, 6/1985\x01"));
+
+  // A special campaign battle is marked, and the comment file is written
+  // whole even when it was shorter.
+  gSpecialBattle = 2;
+  std::ofstream(game_.folder() / SlotCommentFileName(kSaveKindGame, 5), std::ios::binary) << std::string(120, '\0');
+  SaveGameList(0);
+  EXPECT_EQ(Comment(kSaveKindGame, 5), Padded("T9(S), U.S vs Rus, 6/1985\x01"));
+}
+
+TEST_F(SlotScreens, EscAtTheNamePromptSavesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start(ClickRow(0) + "key Esc\nwait 150\nkey Esc\n"));
+  SaveMapList();
+  EXPECT_FALSE(fs::exists(game_.folder() / SaveFileName(kSaveKindMap, 0, 0)));
+  EXPECT_FALSE(fs::exists(game_.folder() / SlotCommentFileName(kSaveKindMap, 0)));
+}
+
+// The ids of the load list's own menu, which the start menu polls.
+std::vector<int> LoadListIds() {
+  std::vector<int> ids;
+  for (const MenuRec* m = ActiveMenus; m; m = m->next)
+    for (const MenuItemRec* item = m->firstItem; item; item = item->next)
+      if (item->id > 0) ids.push_back(item->id);
+  return ids;
+}
+
+bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+TEST_F(SlotScreens, LoadListsPageToTheirLastSlot) {
+  ASSERT_NO_FATAL_FAILURE(Start(""));
+  struct Case {
+    int type, base;
+    int rows;
+    bool previous, next;
+  } cases[] = {
+      {kLoadListPbemGames, 0, 25, false, true},     {kLoadListPbemGames, 200, 25, true, true},
+      {kLoadListPbemGames, 225, 25, true, false},   {kLoadListPbemGames, 250, 0, true, false},
+      {kLoadListSavedGames, 950, 25, true, true},   {kLoadListSavedGames, 975, 25, true, false},
+      {kLoadListTournaments, 0, 25, false, true},   {kLoadListCampaigns, 0, 25, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " from " << c.base);
+    ClearActiveMenus();
+    LoadListChooser(c.type, c.base);
+    const std::vector<int> ids = LoadListIds();
+    int rows = 0;
+    for (int r = 0; r < kSlotsPerPage; ++r) rows += Has(ids, kLoadListFirstRow + r);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(Has(ids, kLoadListPrevious), c.previous);
+    EXPECT_EQ(Has(ids, kLoadListNext), c.next);
+  }
+  ClearActiveMenus();
+
+  // A user campaign file longer than the campaign record, whose name runs
+  // past its 32 bytes: the row shows the name's first 31 characters.
+  fs::create_directories(game_.folder() / "campaigns");
+  std::ofstream(game_.folder() / "campaigns/ucamp002.dat", std::ios::binary)
+      << std::string(1, '\0') << std::string(200000, 'N');
+  LoadListChooser(kLoadListCampaigns, 0);
+  std::string row;
+  for (const MenuRec* m = ActiveMenus; m; m = m->next)
+    for (const MenuItemRec* item = m->firstItem; item; item = item->next)
+      if (item->id == kLoadListFirstRow + 2) row = item->text;
+  EXPECT_EQ(row, std::string(31, 'N'));
+  ClearActiveMenus();
+}
+
+// Passwords are typed with other capitals and a tenth character cannot be
+// typed; a wrong one is refused. In the tournament screen player 2 proves the
+// initial password, and Esc at the prompt leaves the screen instead of asking
+// again for ever.
+TEST_F(SlotScreens, PasswordPromptsTakeAnyLettersAndLetThePlayerOut) {
+  ASSERT_NO_FATAL_FAILURE(Start(Typed("sEcReT") + "key Enter\nwait 150\n" + Typed("nope") + "key Enter\nwait 2300\n" +
+                                Typed("ABCDEFGHIZ") + "key Enter\nwait 150\n" + Typed("nope") +
+                                "key Enter\nwait 2300\nkey Esc\nwait 2300\n" + Typed("SECRET") +
+                                "key Enter\nwait 300\n"));
+  ASSERT_TRUE(SetPlayerPassword(1, "Secret"));
+  EXPECT_TRUE(CheckPlayerPassword(1));
+  EXPECT_FALSE(CheckPlayerPassword(1));
+  ASSERT_TRUE(SetPlayerPassword(1, "abcdefghi"));
+  EXPECT_TRUE(CheckPlayerPassword(1)) << "the Z after nine characters was not taken";
+  ASSERT_TRUE(SetPlayerPassword(1, "Secret"));
+  EXPECT_FALSE(TournamentPasswordScreen(1)) << "a wrong answer, then Esc";
+  EXPECT_TRUE(TournamentPasswordScreen(1));
+  EXPECT_FALSE(PlayerHasPassword(1)) << "player 2 sets his own password next";
+  EXPECT_EQ(PlayerControl, 2);
+}
+
+TEST_F(SlotScreens, TheTournamentSaveAsksForPlayer2sInitialPassword) {
+  ASSERT_NO_FATAL_FAILURE(Start(ClickRow(2) + "key Enter\nwait 300\n" + Snapshot("tournament-password.png") +
+                                Click(320, 189) +  // Password
+                                Typed("Gate5") + "key Enter\nwait 200\n" + Click(320, 299) +  // Continue
+                                "wait 300\nkey Esc\n"));
+  fs::create_directories(game_.folder() / "Tournaments");
+  TournamentSaveList();
+  EXPECT_TRUE(fs::exists(game_.folder() / SaveFileName(kSaveKindTournament, 2, 0)));
+  EXPECT_EQ(Comment(kSaveKindTournament, 2), Padded("Tournament-2 (empty)"));
+  EXPECT_TRUE(PasswordMatches(1, "GATE5"));
+  const int wordB = gScenario.TournamentWordB;
+  EXPECT_EQ(wordB, 9788);
+}
+
+std::vector<uint8_t> Area(int x0, int y0, int x1, int y1) {
+  std::vector<uint8_t> px;
+  const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) px.push_back(static_cast<uint8_t>(ReadPixel(screen, x, y)));
+  return px;
+}
+// The text box of the outcome screen, above its buttons (Go On at 150, 422)
+// and left of its page arrows, which lie at 590, 430 to 610, 470.
+std::vector<uint8_t> TextBox() { return Area(40, 80, 590, 420); }
+std::vector<uint8_t> Arrows() { return Area(590, 430, 610, 470); }
+
+// The outcome screen's backdrop with the page that starts at `at`; where the
+// next page starts.
+int32_t DrawPage(const char* path, int32_t at) {
+  UseShapeFile("battle.shp");
+  DrawTiledBackground(0);
+  DrawBackdropShape("biglcd.shp");
+  SetCurrentPane(kPaneWholeScreen);
+  TextState.background = -1;
+  SetFont(GameFonts[kFontSmall]);
+  return ShowTextFile(path, 40, 80, 600, 450, false, at);
+}
+
+std::vector<uint8_t> PageDrawn(const char* path, int32_t at) {
+  DrawPage(path, at);
+  return TextBox();
+}
+
+// A one-page text shows neither arrow; a long text turns at most 29 pages.
+TEST_F(SlotScreens, OutcomeTextsTurnUpTo29Pages) {
+  std::string next35;
+  for (int i = 0; i < 35; ++i) next35 += Click(600, 460);
+  ASSERT_NO_FATAL_FAILURE(Start(Click(180, 430) + Snapshot("outcome-starter.png") + Click(600, 460) +
+                                Snapshot("outcome-starter-2.png") + Click(180, 430) + Click(600, 460) +
+                                Snapshot("outcome-page2.png") + next35 +
+                                Snapshot("outcome-page30.png") + "key Esc\nwait 200\n" +
+                                Snapshot("campaign-text.png") + Click(320, 430)));
+  const char* shortText = "scenarios/scenmd.txt";
+  std::ofstream(game_.folder() / shortText) << "One page only.";
+  EXPECT_TRUE(ScenarioTextScreen(kOutcomeMarginalDefeat));
+  const std::vector<uint8_t> onePage = TextBox(), arrows = Arrows();
+  EXPECT_EQ(onePage, PageDrawn(shortText, 0));
+  EXPECT_EQ(arrows, Arrows()) << "neither arrow is drawn over the backdrop";
+
+  // The starter's decisive victory runs over a page: the next-page arrow turns it.
+  const char* longText = "scenarios/scendv.txt";
+  ASSERT_NE(DrawPage(longText, 0), kTextFileEnd);
+  EXPECT_TRUE(ScenarioTextScreen(kOutcomeDecisiveVictory));
+  EXPECT_EQ(TextBox(), PageDrawn(longText, DrawPage(longText, 0))) << "its second page";
+  {
+    std::ofstream out(game_.folder() / longText);
+    for (int line = 1; line <= 2000; ++line) out << "Line " << line << " of the long text.*";
+  }
+  EXPECT_FALSE(ScenarioTextScreen(kOutcomeDecisiveVictory)) << "left with Esc";
+  const std::vector<uint8_t> shown = TextBox(), longArrows = Arrows();
+  std::vector<int32_t> starts = {0};
+  while (starts.size() < 32) starts.push_back(DrawPage(longText, starts.back()));
+  ASSERT_NE(starts[30], kTextFileEnd) << "the text runs past page 30";
+  const std::vector<uint8_t> page30 = PageDrawn(longText, starts[29]);
+  const std::vector<uint8_t> page31 = PageDrawn(longText, starts[30]);
+  EXPECT_EQ(shown, page30) << "the 30th page is the last one turned to";
+  EXPECT_NE(shown, page31);
+  EXPECT_NE(longArrows, Arrows()) << "both arrows are drawn";
+
+  // The campaign battle text: its caption button goes on.
+  std::ofstream(game_.folder() / "campaigns/campCAlo.txt") << "The enemy holds the bridge.";
+  EXPECT_TRUE(CampaignBattleTextScreen(3, 1, 1, "Go on", true));
+}
+
+}  // namespace
