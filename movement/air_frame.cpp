@@ -84,6 +84,11 @@ void StartAirRun(AirRun& run, int unit, int messageDelay) {
   AirAttackFlag = 0;
 }
 
+void StartOwnSideRun(AirRun& run, int unit) {
+  StartAirRun(run, unit, 3);
+  ViewSide = static_cast<uint8_t>(OwnSideView(unit));
+}
+
 int OwnSideView(int unit) {
   const int side = gUnit[unit].side == 1 ? 1 : 0;
   return side == PlayerControl ? 1 - side : side;

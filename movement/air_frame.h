@@ -39,6 +39,9 @@ bool AircraftDown(int unit);
 // pictures, readies the unit (order 1004, status 0, on the map). The caller
 // sets ViewSide afterwards by its run's rule.
 void StartAirRun(AirRun& run, int unit, int messageDelay);
+// The start of the runs seen from the aircraft's own side (gunship,
+// observation, glider and drop runs): message delay 3 and OwnSideView.
+void StartOwnSideRun(AirRun& run, int unit);
 // The side that sees a run whose rule is "the aircraft's own side, or the
 // other side when its side is the computer's (PlayerControl)".
 int OwnSideView(int unit);

@@ -18,7 +18,7 @@
 #include "movement/air_frame.h"
 #include "movement/support_classes.h"
 #include "saves/recorder.h"
-#include "screens/unit_order.h"
+#include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/menus.h"
 #include "shell/screen.h"

@@ -393,8 +393,7 @@ void AirLanding(int glider) {
   if (!IsUnitRow(glider) || !gUnit[glider].inPlay) return;
   UnitRec& g = gUnit[glider];
   AirRun run;
-  StartAirRun(run, glider, 3);
-  ViewSide = static_cast<uint8_t>(OwnSideView(glider));
+  StartOwnSideRun(run, glider);
   const int interval = g.speed <= 20 ? g.speed : g.speed < 90 ? 2 : 3;
   int16_t zoneColumn = 0, zoneRow = 0;
   ScatterZone(g, &zoneColumn, &zoneRow);
@@ -444,8 +443,7 @@ void ParachuteDrop(int aircraft) {
   UnitRec& a = gUnit[aircraft];
   const uint32_t stepDelay = static_cast<uint32_t>(std::max(60 - a.speed, 15));
   AirRun run;
-  StartAirRun(run, aircraft, 3);
-  ViewSide = static_cast<uint8_t>(OwnSideView(aircraft));
+  StartOwnSideRun(run, aircraft);
   int16_t zoneColumn = 0, zoneRow = 0;
   ScatterZone(a, &zoneColumn, &zoneRow);
   if (zoneColumn < 2 || zoneColumn > gMaxX - 2 || zoneRow < 2 || zoneRow > gMaxY - 2) {

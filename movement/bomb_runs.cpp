@@ -217,8 +217,7 @@ void GunshipStrikeRun(int unit) {
   if (!IsUnitRow(unit) || !gUnit[unit].inPlay) return;
   UnitRec& u = gUnit[unit];
   AirRun run;
-  StartAirRun(run, unit, 3);
-  ViewSide = static_cast<uint8_t>(OwnSideView(unit));
+  StartOwnSideRun(run, unit);
   u.stabiliser = 10;
   Orbit o;
   o.target = GunshipTarget(unit, u.missionColumn, u.missionRow);

@@ -21,7 +21,7 @@
 #include "movement/support_classes.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "screens/experience_rules.h"
+#include "screens/experience_gains.h"
 #include "screens/priority_targets.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"

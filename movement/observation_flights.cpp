@@ -83,8 +83,7 @@ void SpottingRun(int unit) {
   if (!IsUnitRow(unit) || !gUnit[unit].inPlay) return;
   UnitRec& u = gUnit[unit];
   AirRun run;
-  StartAirRun(run, unit, 3);
-  ViewSide = static_cast<uint8_t>(OwnSideView(unit));
+  StartOwnSideRun(run, unit);
   u.stabiliser = 10;
   int interval = 1;
   Spotting s;
