@@ -5,7 +5,6 @@
 uint8_t ComputerBuysMounted = 0;
 uint8_t gFormCon[400];
 int16_t PurchaseSide = 0;
-WayPointRec gWay[400][kWayPointsPerFormation];
 uint8_t OccupancyGrid[kOccupancyCells];
 PathStepRec PathSteps[kPathStepLimit];
 AiHexRec AiObjectiveHex[2];
@@ -16,7 +15,6 @@ void ResetAiTables() {
   ComputerBuysMounted = 0;
   std::memset(gFormCon, 0, sizeof gFormCon);
   PurchaseSide = 0;
-  std::memset(gWay, 0, sizeof gWay);
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
   std::memset(PathSteps, 0, sizeof PathSteps);
   std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);

@@ -1,7 +1,6 @@
-// The computer opponent's tables in play: which formations it controls, their
-// way-points, the side it buys for and its picture of where units stand.
-// Each comment gives the value at start; ResetAiTables puts every table back
-// to it.
+// The computer opponent's tables in play: which formations it controls, the
+// side it buys for and its picture of where units stand. Each comment gives
+// the value at start; ResetAiTables puts every table back to it.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +13,6 @@ extern uint8_t gFormCon[400];
 // The side whose units the purchase screens list and for which the computer
 // purchase buys; 0 at start.
 extern int16_t PurchaseSide;
-
-// The way-points of each formation row: 125 a formation, -1, -1 unused. All
-// zero at start.
-struct WayPointRec {
-  int16_t column;
-  int16_t row;
-};
-constexpr int kWayPointsPerFormation = 125;
-extern WayPointRec gWay[400][kWayPointsPerFormation];
 
 // Units on each hex (column x 200 + row), filled by BuildOccupancyGrid; a
 // left map click falls back to it. All 0 at start.

@@ -282,7 +282,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
   }
   g.distance = RangeInHexes(g.originColumn, g.originRow, gLoc[target].column, gLoc[target].row);
   if (g.distance >= t.fireRange) t.fireRange = static_cast<uint8_t>(std::min(g.distance + 1, 255));
-  if (OpFireFilters[target].on) WidenOpFireFilter(target, firer, g.distance, weaponRow);
+  if (OpFireFilters[target].Filtered) WidenOpFireFilter(target, firer, g.distance, weaponRow);
   if (g.distance < 4 && g.warhead > 5) g.warhead = g.warhead * 3 / 2;
 
   // The chance is worked out for the round chosen above (a slot without a

@@ -184,7 +184,7 @@ bool SeenByEnemy(int u, int count) {
 
 void SpottingPass(int unit, int mode, int includeRouted) {
   const int count = UnitRowLimit();
-  if (DeployScreenActive || unit < 0 || unit >= count || gUnit[unit].unitClass == kDemolitionClass || PassRunning) return;
+  if (DeploymentActive || unit < 0 || unit >= count || gUnit[unit].unitClass == kDemolitionClass || PassRunning) return;
   PassRunning = true;
   const int u = unit;
   for (int i = 0; i < count; ++i) {

@@ -127,29 +127,30 @@ bool FirerCanPenetrate(int weaponRow, int range, int kind, int firer, int target
 void WidenOpFireFilter(int unit, int firer, int range, int weaponRow) {
   if (!IsUnitRow(unit) || !IsUnitRow(firer)) return;
   OpFireFilterRec& filter = OpFireFilters[unit];
-  if (!filter.on) return;
+  if (!filter.Filtered) return;
   const UnitRec& f = gUnit[firer];
   if (f.airborne) {
-    filter.aaaHold = 0;
+    filter.AAAHold = 0;
     return;
   }
   if (f.vehicle) {
     if (IsSoftTarget(firer)) {
-      WidenRange(&filter.softVehicleRange, range);
+      WidenRange(&filter.SoftVehicleEngagementRange, range);
     } else if (ShotAmmoKind >= kAmmoAp && ShotAmmoKind <= kAmmoHeat &&
                FirerCanPenetrate(weaponRow, range, ShotAmmoKind, firer, unit)) {
-      filter.afvRange = static_cast<uint8_t>(std::max(filter.afvRange, static_cast<uint8_t>(std::min(range + 1, 255))));
+      const uint8_t reach = static_cast<uint8_t>(std::min(range + 1, 255));
+      filter.AFVEngagementRange = std::max(filter.AFVEngagementRange, reach);
       const uint8_t front = f.armour[0][kAmmoAp];
-      filter.afvArmourMax = std::max(filter.afvArmourMax, front);
-      filter.afvArmourMin = std::min(filter.afvArmourMin, front);
+      filter.AFVArmourMax = std::max(filter.AFVArmourMax, front);
+      filter.AFVArmourMin = std::min(filter.AFVArmourMin, front);
     }
     return;
   }
   const int kind = ClassKind(f);
   if (kind == kKindGun)
-    WidenRange(&filter.atGunRange, range);
+    WidenRange(&filter.ATGEngagementRange, range);
   else if (kind == kKindInfantry || kind == kKindSupportWeapon)
-    WidenRange(&filter.infantryRange, range);
+    WidenRange(&filter.InfEngagementRange, range);
 }
 
 int16_t FireReachTest(int unit, int target, int row) {

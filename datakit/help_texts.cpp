@@ -33,10 +33,40 @@ const char kMapGeneratorHelp[] =
     "The zoom buttons [+] and [-] change the scale of the map, the save button [s] keeps the map in "
     "a map slot, and the quit button [q] goes back with the map as it stands.";
 
+// Topic 3: the deploy map screen.
+const char kDeploymentHelp[] =
+    "DEPLOYING YOUR FORCE**"
+    "Your units start in a column along your own edge of the map. Move them into your deployment "
+    "zone before the battle begins: the darkened column of hexes is the deployment line, and units "
+    "may only be placed on your side of it. Attacking and advancing forces start further back than "
+    "defenders.**"
+    "Click an empty hex to place the current unit there; the next unit of the formation then becomes "
+    "current. Click one of your units to make it current. Hold Shift to place a unit on a hex that "
+    "other units already hold. Vehicles cannot be placed in buildings, and only units that swim may be "
+    "placed on water (on a beach landing the attacker may use the water too).*"
+    "Right-click a hex to turn the current unit to face it.**"
+    "Deploy Entire Formation [a] places the whole formation of the current unit around the cursor hex. "
+    "Next and Previous Unit [n] [p], Next Formation [g] and Find [f] move through your units; "
+    "the Roster [h] and the unit roster [j] list them.*"
+    "Load [l] puts a unit into a vehicle, and the load all button [d] mounts or dismounts the whole "
+    "force. Entrench [e] digs every unit in, and the build button [x] lays minefields, wire, trenches "
+    "and dragon's teeth while build points last.*"
+    "Bombardments, airborne drops and spotter flights can be planned before the battle [b]. "
+    "Fire Range [y] and Op-Fire filtering [0] decide how far and at what your units fire when the enemy "
+    "moves. Rally Hex sets the point a formation falls back to.*"
+    "Victory hexes [o], hex sides and the dark hexes of a sight check [v] [c] can be shown or hidden; "
+    "[+] and [-] zoom the map.**"
+    "Quit [q] ends the deployment and returns to the deployment menu.";
+
+DataFile TextFile(const char* name, const char* text) {
+  DataFile f{name, {}};
+  f.bytes.assign(text, text + std::strlen(text));
+  return f;
+}
+
 }  // namespace
 
 std::vector<DataFile> HelpTextFiles() {
-  DataFile f{"game data/text/help005.txt", {}};
-  f.bytes.assign(kMapGeneratorHelp, kMapGeneratorHelp + std::strlen(kMapGeneratorHelp));
-  return {f};
+  return {TextFile("game data/text/help003.txt", kDeploymentHelp),
+          TextFile("game data/text/help005.txt", kMapGeneratorHelp)};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datakit/button_art.h"
+#include "datakit/deploy_screen_buttons.h"
 
 namespace {
 
@@ -331,5 +332,6 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {921, PaintEye},
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
+  for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   return f.Take();
 }

@@ -12,7 +12,7 @@ const int kStarterNations[kStarterNationCount] = {1, 3, 4, 6, 7, 11, 12, 44};
 namespace {
 
 // What most types of a class have: target size, locomotion (0 foot,
-// 1 wheel, 2 armoured wheel, 3 track, 4 barge, 5 boat, 7 air), radio
+// 1 wheel, 2 armoured wheel, 3 track, 4 barge, 5 boat, 6 amphibious, 7 air), radio
 // chance, vision, rate of fire, survivability, lift (level x 100 +
 // capacity) and the load cost it weighs as a passenger.
 struct ClassDefaults {
@@ -25,7 +25,7 @@ constexpr ClassDefaults kClassDefaults[] = {
     {11, 3, 2, 90, 9, 4, 2, 0, 10},     {12, 4, 3, 90, 8, 4, 2, 0, 15},    {18, 4, 3, 90, 8, 3, 2, 0, 20},    {19, 4, 3, 90, 9, 2, 2, 0, 14},
     {20, 1, 0, 50, 10, 3, 0, 0, 0},     {22, 4, 3, 90, 10, 5, 2, 0, 20},   {23, 4, 2, 90, 7, 3, 2, 12, 14},
     {25, 4, 3, 90, 7, 3, 2, 12, 15},    {26, 2, 1, 60, 7, 0, 1, 104, 6},   {27, 4, 1, 40, 6, 0, 1, 120, 10},
-    {29, 1, 0, 50, 14, 1, 0, 0, 0},     {37, 5, 3, 90, 7, 2, 3, 0, 25},    {41, 5, 4, 60, 6, 0, 2, 230, 0},
+    {29, 1, 0, 50, 14, 1, 0, 0, 0},     {34, 4, 6, 90, 7, 0, 2, 28, 20},   {37, 5, 3, 90, 7, 2, 3, 0, 25},    {41, 5, 4, 60, 6, 0, 2, 230, 0},
     {42, 2, 5, 20, 8, 0, 1, 12, 0},     {44, 3, 7, 100, 12, 2, 3, 0, 0},   {45, 1, 0, 30, 14, 1, 0, 0, 0},
     {54, 1, 0, 10, 10, 2, 0, 0, 0},     {55, 1, 0, 100, 10, 3, 0, 0, 0},   {56, 4, 1, 50, 6, 0, 1, 0, 10},
     {57, 4, 3, 100, 12, 2, 2, 0, 15},   {58, 1, 0, 80, 14, 2, 0, 0, 0},    {59, 5, 3, 90, 8, 4, 3, 0, 25},

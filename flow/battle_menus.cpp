@@ -19,6 +19,7 @@
 #include "saves/preferences.h"
 #include "saves/slot_lists.h"
 #include "screens/battle_screen_links.h"
+#include "screens/deploy_map.h"
 #include "screens/colour_schemes.h"
 #include "screens/orders_map.h"
 #include "screens/victory_flags.h"

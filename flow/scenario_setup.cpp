@@ -1,3 +1,5 @@
 #include "flow/scenario_setup.h"
 
 void ScenarioSetupScreen() {}
+
+void ObjectiveEditScreen() {}

@@ -4,3 +4,6 @@
 
 // Stand-in: returns at once.
 void ScenarioSetupScreen();
+// The scenario editor's victory-objective screen.
+// Stand-in: returns at once; the victory hexes stay as they are.
+void ObjectiveEditScreen();

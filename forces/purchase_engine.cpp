@@ -20,6 +20,7 @@
 #include "saves/game_tables.h"
 #include "saves/pbem_fair_play.h"
 #include "saves/save_container.h"
+#include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 #include "shell/settings.h"

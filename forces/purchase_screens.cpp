@@ -24,6 +24,7 @@
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"
 #include "screens/battle_screen_links.h"
+#include "screens/deploy_map.h"
 #include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/info_line.h"
@@ -777,7 +778,7 @@ int PurchaseScreen(int side) {
         gSpent += 10;
       } else if (id == 104) {
         TypeButtonLinks.attach = 0;
-        MapPreviewOn = side == 0 && gScenario.CurrentTurn == 0 && gCampNum != 3 && !ScenarioEditorActive ? 1 : 0;
+        MapChangesAllowed = side == 0 && gScenario.CurrentTurn == 0 && gCampNum != 3 && !ScenarioEditorActive ? 1 : 0;
         DeployMapScreen(2);
         PurchaseSide = static_cast<int16_t>(side);
       } else if (id == 106) {

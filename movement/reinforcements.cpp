@@ -2,4 +2,9 @@
 
 void HoldBackReinforcements() {}
 
+void SetReinforcementEntry(int) {}
+
+void UnloadSideTransports(int) {}
+
+
 void ArriveReinforcements(int) {}

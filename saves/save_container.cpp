@@ -92,7 +92,7 @@ SaveBlockRow SaveBlockTable[kSaveBlockRows] = {
     {56, gWire, 32000, "gWire"},
     {57, gMineDetect, 32000, "gMineDetect"},
     {58, &gPBEMMode, 4, "gPBEMMode"},
-    {59, gExtraBlock, 986002, "gExtraBlock"},
+    {59, &gExtraBlock, 986002, "gExtraBlock"},
     {60, gMoney2, 8, "gMoney2"},
     {61, &gSpent, 4, "gSpent"},
     {62, &gAllowed, 4, "gAllowed"},

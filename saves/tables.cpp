@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-uint8_t gExtraBlock[986002];
+ExtraBlockRec gExtraBlock;
 int16_t gPref[100];
 int32_t gPBEMMode = 0;
 uint8_t gEmail[27];
@@ -35,7 +35,9 @@ RecorderStreamRec gRecChannel[kRecorderStreams];
 uint8_t PlaybackRunning = 0;
 
 void ResetSavesTables() {
-  std::memset(gExtraBlock, 0, sizeof gExtraBlock);
+  // The filters in the middle are the screens' table and their reset.
+  std::memset(gExtraBlock.lead, 0, sizeof gExtraBlock.lead);
+  std::memset(gExtraBlock.rest, 0, sizeof gExtraBlock.rest);
   std::memset(gPref, 0, sizeof gPref);
   gPBEMMode = 0;
   std::memset(gEmail, 0, sizeof gEmail);

@@ -7,8 +7,23 @@
 #include <cstddef>
 #include <cstdint>
 
-// The extra block of every saved game; all zero at start.
-extern uint8_t gExtraBlock[986002];
+#include "screens/tables.h"
+
+// The extra block of every saved game (block 59), stored byte for byte.
+// Bytes 2..25,001 are the units' op-fire filters (OpFireFilters of
+// screens/tables.h, which resets them); the rest is carried as stored and
+// read by nothing, all zero at start.
+#pragma pack(push, 1)
+struct ExtraBlockRec {
+  uint8_t lead[2] = {};
+  OpFireFilterRec opFireFilters[kOpFireFilterRows];
+  uint8_t rest[961000] = {};
+};
+#pragma pack(pop)
+static_assert(sizeof(ExtraBlockRec) == 986002);
+static_assert(offsetof(ExtraBlockRec, opFireFilters) == 2);
+static_assert(offsetof(ExtraBlockRec, rest) == 25002);
+extern ExtraBlockRec gExtraBlock;
 // The preference record: 100 signed 16-bit words, edited by the preferences
 // screen and kept in "game data/Game Preferences.ini" (saves/preferences.h).
 // All 0 at start, until the start-up reads the file.

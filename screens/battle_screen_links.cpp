@@ -39,8 +39,6 @@ void EncyclopaediaScreen() {}
 
 void PreferencesScreen(int, int) {}
 
-void DeployMapScreen(int) {}
-
 
 int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
 
@@ -49,11 +47,5 @@ bool UnitInfoScreen(int) { return false; }
 void TakeCover(int, int) {}
 
 int FormationScreen(int formation) { return formation; }
-
-void OpFireFilterScreen(int) {}
-
-void MarkHexesOutOfSight(int) {}
-
-void FireRangeScreen(int) {}
 
 int UnitRosterScreen(int, int) { return -1; }

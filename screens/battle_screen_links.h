@@ -19,10 +19,6 @@ void EncyclopaediaScreen();
 // The preferences screen.
 // Stand-in: returns at once.
 void PreferencesScreen(int a, int b);
-// The deployment map screen; mode 2 is the map view of the purchase.
-// Stand-in: returns at once.
-void DeployMapScreen(int mode);
-
 // The mission screen of a unit: with mode 1 bombardment, airborne and
 // spotter missions; with mode 0 the pick of a visible hex for area fire or
 // smoke, giving its hex distance (2000 when the player leaves).
@@ -38,15 +34,6 @@ void TakeCover(int unit, int mode);
 // may set LastSelectedUnit to the unit the player wants to go to.
 // Stand-in: returns the formation at once.
 int FormationScreen(int formation);
-// The op-fire filter screen of a unit.
-// Stand-in: returns at once.
-void OpFireFilterScreen(int unit);
-// Marks every hex the unit cannot see (the mark byte 1).
-// Stand-in: marks nothing.
-void MarkHexesOutOfSight(int unit);
-// The fire range screen of a unit.
-// Stand-in: returns at once; the range stays.
-void FireRangeScreen(int unit);
 // The unit roster of the side; gives the unit chosen, -1 none.
 // Stand-in: chooses nothing (-1).
 int UnitRosterScreen(int side, int mode);

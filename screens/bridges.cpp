@@ -5,8 +5,9 @@
 
 void RemoveBridges() {
   constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;
-  for (int x = 0; x < kMapColumns; ++x) {
-    for (int y = 0; y < kMapRows; ++y) {
+  for (int x = 1; x <= gMaxX - 1; ++x) {
+    for (int y = 1; y <= gMaxY - 1; ++y) {
+      if (!InMapArray(x, y)) continue;
       HexRec& h = gBlock[x][y];
       if (!(h.flags & kBridges)) continue;
       if (h.flags & kHexWater) {

@@ -1,6 +1,7 @@
-// Whole-map removal of the bridges over water and ice.
+// Taking every bridge off the map.
 #pragma once
 
-// Every water hex with a bridge loses its road pieces and keeps only its
-// water; a thick-ice hex with a bridge keeps only its ice.
+// Over columns 1..gMaxX-1 and rows 1..gMaxY-1: a water hex with a bridge
+// loses its road and paving pieces and keeps only its water flag; a
+// thick-ice hex with a bridge loses them and every flag.
 void RemoveBridges();

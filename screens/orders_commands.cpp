@@ -27,6 +27,8 @@
 #include "saves/recorder.h"
 #include "saves/slot_lists.h"
 #include "screens/battle_screen_links.h"
+#include "screens/fire_range.h"
+#include "screens/opfire.h"
 #include "screens/help_screen.h"
 #include "screens/orders_map.h"
 #include "screens/orders_map_clicks.h"

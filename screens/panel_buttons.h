@@ -29,3 +29,25 @@ template <size_t N>
 void StorePanelHelp(const PanelButton (&buttons)[N]) {
   StorePanelHelp(buttons, N);
 }
+
+constexpr int kPanelTextButtonFrame = 20;  // 72 by 18
+constexpr int kPanelLabelButtonFrame = 40;  // 150 by 16, for long captions
+
+// A captioned text button of the standard button shapes, at right-panel
+// pixels.
+struct PanelTextButton {
+  int16_t id;
+  int16_t x, y;
+  uint16_t key;  // 0 none
+  const char* caption;
+  const char* help;
+  int16_t frame = kPanelTextButtonFrame;
+};
+
+// The text buttons into the menu, with their help texts.
+void AddPanelTextButtons(MenuRec* menu, const PanelTextButton* buttons, size_t count);
+
+template <size_t N>
+void AddPanelTextButtons(MenuRec* menu, const PanelTextButton (&buttons)[N]) {
+  AddPanelTextButtons(menu, buttons, N);
+}

@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "saves/data_files.h"
 #include "screens/battle_screen_links.h"
+#include "screens/opfire.h"
 #include "screens/orders_map.h"
 #include "screens/panel_buttons.h"
 #include "screens/unit_helpers.h"

@@ -2,14 +2,17 @@
 
 #include <cstring>
 
-OpFireFilterRec OpFireFilters[1000];
+#include "saves/tables.h"
+
+OpFireFilterRec (&OpFireFilters)[kOpFireFilterRows] = gExtraBlock.opFireFilters;
+WayPointRec gWay[400][kWayPointsPerFormation];
 PriorityTargetRec gPri[2][kPriorityTargets];
 uint16_t gUnitExp[1000];
 uint16_t gLeadExp[1000][4];
 UndoMoveRec UndoMoveRecord;
 uint8_t FormationWideFlag = 0;
-uint8_t MapPreviewOn = 0;
-uint8_t DeployScreenActive = 0;
+uint8_t MapChangesAllowed = 0;
+uint8_t DeploymentActive = 0;
 uint8_t HitChancePreview = 0;
 namespace {
 constexpr std::array<int16_t, 1000> EmptyTargetList() {
@@ -33,14 +36,15 @@ int16_t AirEntryZone = 2;
 int16_t AirExitZone = 6;
 
 void ResetScreensTables() {
-  std::memset(OpFireFilters, 0, sizeof OpFireFilters);
+  for (OpFireFilterRec& f : OpFireFilters) f = OpFireFilterRec{};
+  std::memset(gWay, 0, sizeof gWay);
   std::memset(gPri, 0, sizeof gPri);
   std::memset(gUnitExp, 0, sizeof gUnitExp);
   std::memset(gLeadExp, 0, sizeof gLeadExp);
   UndoMoveRecord = UndoMoveRec{};
   FormationWideFlag = 0;
-  MapPreviewOn = 0;
-  DeployScreenActive = 0;
+  MapChangesAllowed = 0;
+  DeploymentActive = 0;
   HitChancePreview = 0;
   TargetList = EmptyTargetList();
   OrdersTurnFinished = 0;

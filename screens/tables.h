@@ -1,36 +1,64 @@
 // The battle command screens' tables in play: the op-fire filters, the
-// priority targets, the experience gathered in battle and the orders
-// screen's switches. Each comment gives the value at start;
-// ResetScreensTables puts every table back to it.
+// formations' way-points, the priority targets, the experience gathered in
+// battle and the orders screen's switches. Each comment gives the value at
+// start; ResetScreensTables puts every table back to it.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-// A unit's opportunity-fire filter; the first byte is 1 while it is on. All
-// zero (off) at start.
+// A unit's op-fire filter: what its reaction fire takes on. Saved games
+// carry the rows byte for byte, so the layout is a file format (packed,
+// little-endian). The member values are the reset values.
 #pragma pack(push, 1)
 struct OpFireFilterRec {
-  uint8_t on;
-  uint8_t afvArmourMin;      // the lowest and highest armour of vehicles it engages
-  uint8_t afvArmourMax;
-  uint8_t afvRange;          // the ranges at which it engages each kind of target
-  uint8_t infantryRange;
-  uint8_t softVehicleRange;
-  uint8_t atGunRange;
-  int16_t overwatchColumn;   // -1 unset
-  int16_t overwatchRow;
-  uint8_t radius;
-  uint8_t circleFlags[4];    // AFV, infantry, soft vehicle, anti-tank gun
-  uint8_t aaaHold;
-  uint8_t spare[8];
+  uint8_t Filtered = 0;  // 1: reaction fire goes through bytes 1..17
+  uint8_t AFVArmourMin = 0;  // front steel armour window of armoured targets
+  uint8_t AFVArmourMax = 0;
+  uint8_t AFVEngagementRange = 0;  // hexes, per target kind
+  uint8_t InfEngagementRange = 0;
+  uint8_t SoftVehicleEngagementRange = 0;
+  uint8_t ATGEngagementRange = 0;
+  int16_t OverwatchCol = -1;  // a column or row below 1: no overwatch hex
+  int16_t OverwatchRow = -1;
+  int16_t OverwatchRadius = 0;  // hexes; 0 the overwatch hex only
+  uint8_t CircleEngageAFV = 0;  // 1: engaged inside the overwatch circle whatever the range
+  uint8_t CircleEngageInfantry = 0;
+  uint8_t CircleEngageSoftVehicles = 0;
+  uint8_t CircleEngageATG = 0;
+  uint8_t AAAHold = 0;  // 1: holds its fire against aircraft
+  uint8_t Spare[7] = {};  // never interpreted; whole-row copies carry them
 };
 #pragma pack(pop)
 static_assert(sizeof(OpFireFilterRec) == 25);
-static_assert(offsetof(OpFireFilterRec, overwatchColumn) == 7);
-static_assert(offsetof(OpFireFilterRec, aaaHold) == 16);
-extern OpFireFilterRec OpFireFilters[1000];
+static_assert(offsetof(OpFireFilterRec, ATGEngagementRange) == 6);
+static_assert(offsetof(OpFireFilterRec, OverwatchCol) == 7);
+static_assert(offsetof(OpFireFilterRec, OverwatchRow) == 9);
+static_assert(offsetof(OpFireFilterRec, OverwatchRadius) == 11);
+static_assert(offsetof(OpFireFilterRec, CircleEngageAFV) == 13);
+static_assert(offsetof(OpFireFilterRec, AAAHold) == 17);
+static_assert(offsetof(OpFireFilterRec, Spare) == 18);
+constexpr int kOpFireFilterRows = 1000;
+// The filters of the units, row n that of unit row n. The rows lie in the
+// extra block of saved games (gExtraBlock, saves/tables.h) at its bytes
+// 2..25,001, so they are saved and loaded with it. Every row holds the reset
+// values above at start.
+extern OpFireFilterRec (&OpFireFilters)[kOpFireFilterRows];
+
+// The route of each formation row (save block 18 "gWay"): 125 way-points in
+// order of travel, entry 0 the next goal. A way-point is valid with a column
+// in 1..gMaxX-2 and a row in 1..gMaxY-2; anything else is an empty entry,
+// which does not end the route. All zero at start.
+#pragma pack(push, 1)
+struct WayPointRec {
+  int16_t column;
+  int16_t row;
+};
+#pragma pack(pop)
+constexpr int kWayPointsPerFormation = 125;
+extern WayPointRec gWay[400][kWayPointsPerFormation];
+static_assert(sizeof(WayPointRec) == 4 && sizeof(gWay) == 200000);
 
 // The priority target hexes that each side marks for its support fire; all
 // zero (unused) at start.
@@ -73,12 +101,12 @@ extern UndoMoveRec UndoMoveRecord;
 // 1 while clicks on empty hexes move the whole formation of the current unit
 // and a fire range set for it reaches the whole formation; 0 at start.
 extern uint8_t FormationWideFlag;
-// 1 when side 0 looks at the map before the first turn from the purchase; 0
-// at start.
-extern uint8_t MapPreviewOn;
-// 1 while the deployment map screen runs, when spotting passes do nothing; 0
-// at start.
-extern uint8_t DeployScreenActive;
+// 1 while the purchase's map view may regenerate or replace the map (side 0
+// before the first turn, outside a user campaign and the editor); 0 at start.
+extern uint8_t MapChangesAllowed;
+// 1 from the entry to the exit of the deploy map screen; spotting passes do
+// nothing while it is set. 0 at start.
+extern uint8_t DeploymentActive;
 
 // Set around the HitChance calls whose result a screen displays, so that the
 // chance shown takes none of the draws of a real shot; 0 at start.

@@ -218,7 +218,7 @@ void DrawUnitStatusPanel(int unit, int update) {
       else
         PrintAtCursor("*");
     }
-    if (OpFireFilters[unit].on) {
+    if (OpFireFilters[unit].Filtered) {
       Ink(14);
       PrintAt(300, 4, "RANGE: - Filtered");
       Ink(13);

@@ -99,11 +99,11 @@ TEST_F(SpottingTest, MovePassRevealsTheMoverAndHidesItWhenUnseen) {
 
 TEST_F(SpottingTest, WhatAPassLeavesAlone) {
   Place(5);
-  DeployScreenActive = 1;
+  DeploymentActive = 1;
   SpottingPass(observer, kSpotAfterMove, 0);
   EXPECT_EQ(gLosList[observer][target], 0) << "nothing is spotted during deployment";
   EXPECT_EQ(+gLoc[target].hidden, 1);
-  DeployScreenActive = 0;
+  DeploymentActive = 0;
 
   // A routed enemy is left out unless asked for; units off the map are never
   // looked at (their hex is not read).

@@ -109,25 +109,25 @@ TEST_F(WeaponRulesTest, OpFireFilterWidensTowardsItsAttacker) {
   const int tank = AddUnit(5, 20, {.unitClass = 12, .vehicle = true, .weapon = gun, .frontArmour = 25});
   OpFireFilterRec& f = OpFireFilters[unit];
   WidenOpFireFilter(unit, squad, 4, rifle);
-  EXPECT_EQ(f.infantryRange, 0) << "a filter that is off is left alone";
+  EXPECT_EQ(f.InfEngagementRange, 0) << "a filter that is off is left alone";
   f = OpFireFilterRec{};
-  f.on = 1;
-  f.infantryRange = 2;
-  f.afvArmourMin = 30;
-  f.afvArmourMax = 5;
+  f.Filtered = 1;
+  f.InfEngagementRange = 2;
+  f.AFVArmourMin = 30;
+  f.AFVArmourMax = 5;
   WidenOpFireFilter(unit, squad, 4, rifle);
-  EXPECT_EQ(f.infantryRange, 5) << "one beyond the distance of the attack";
+  EXPECT_EQ(f.InfEngagementRange, 5) << "one beyond the distance of the attack";
   WidenOpFireFilter(unit, squad, 3, rifle);
-  EXPECT_EQ(f.infantryRange, 5) << "never narrowed";
+  EXPECT_EQ(f.InfEngagementRange, 5) << "never narrowed";
   ShotAmmoKind = kAmmoAp;
   WidenOpFireFilter(unit, tank, 15, gun);
-  EXPECT_EQ(f.afvRange, 16);
-  EXPECT_EQ(f.afvArmourMax, 25) << "the attacker's hull front";
-  EXPECT_EQ(f.afvArmourMin, 25);
-  f.aaaHold = 1;
+  EXPECT_EQ(f.AFVEngagementRange, 16);
+  EXPECT_EQ(f.AFVArmourMax, 25) << "the attacker's hull front";
+  EXPECT_EQ(f.AFVArmourMin, 25);
+  f.AAAHold = 1;
   gUnit[squad].airborne = 1;
   WidenOpFireFilter(unit, squad, 4, rifle);
-  EXPECT_EQ(f.aaaHold, 0) << "a flying attacker lifts the anti-aircraft hold";
+  EXPECT_EQ(f.AAAHold, 0) << "a flying attacker lifts the anti-aircraft hold";
 }
 
 }  // namespace

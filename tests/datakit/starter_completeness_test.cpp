@@ -113,6 +113,19 @@ void WantNationPictures(Wanted* w) {
   w->Frame("game data/graphics/icon0095.shp", 26, "neutral victory flag");
 }
 
+// What the deploy and op-fire screens show besides the buttons: the
+// overwatch marker (picture 1800, drawn unturned) and the deployment help.
+void WantDeploymentFiles(Wanted* w) {
+  w->Frame("game data/graphics/icon0018.shp", 0, "overwatch marker");
+  w->files["game data/text/help003.txt"] = "deployment help";
+  // The five frames of every button of the deploy map, the map view, the
+  // way-point menu, the op-fire filter and the new-HQ screens.
+  for (int first : {200, 205, 210, 220, 230, 245, 260, 275, 280, 285, 290, 295, 300, 305, 310, 435, 440, 445, 450,
+                    455, 460, 465, 470, 485, 540, 545, 550, 555, 615, 635, 680, 700, 720, 725, 730, 765, 825, 845,
+                    875, 1026, 1031, 1076, 1081})
+    for (int k = 0; k < 5; ++k) w->Frame("game data/graphics/newbut.shp", first + k, "deploy and map screen buttons");
+}
+
 // The slot lists and the text pages after a battle: their backdrop, their
 // buttons (five frames each) and page arrows, and the five outcome texts.
 void WantSlotAndTextScreens(Wanted* w) {
@@ -138,6 +151,7 @@ TEST(StarterFolderCompleteness, HoldsEveryFileAndFrameTheCodeAsksFor) {
   WantNationFiles(&w);
   ASSERT_NO_FATAL_FAILURE(WantUnitPictures(&w));
   WantNationPictures(&w);
+  WantDeploymentFiles(&w);
   WantSlotAndTextScreens(&w);
   std::vector<std::string> missing;
   for (const auto& [file, why] : w.files) {

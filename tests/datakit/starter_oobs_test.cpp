@@ -88,6 +88,20 @@ TEST_F(StarterOobsTest, SlotsWithAFixedMeaning) {
     EXPECT_EQ(OobUnits[246].moveClass, 0);
     EXPECT_EQ(OobUnits[247].unitClass, 41);
     EXPECT_EQ(OobUnits[247].moveClass, 0);
+    // The landing craft of a beach assault: a small craft (an amphibian with
+    // room and a swim speed) and a large one (lift above 247, so that the
+    // barge of slot 247 is none), in service throughout, radio values not
+    // ending in 3, which the offer passes over.
+    int small = 0, large = 0;
+    for (int s = 1; s < kObatUnitSlots; ++s) {
+      const OobUnitRec& u = OobUnits[s];
+      if (u.name.empty() || u.firstYear != 46 || u.lastYear != 120 || u.radio % 10 == 3) continue;
+      small += u.unitClass == 34 && u.liftCapacity > 12 && u.swimSpeed > 3;
+      large += u.unitClass == 41 && u.liftCapacity > 247;
+    }
+    EXPECT_EQ(small, 1) << nation;
+    EXPECT_EQ(large, 1) << nation;
+    EXPECT_LE(OobUnits[247].liftCapacity, 247);
     const OobWeaponRec& bomb = OobWeapons[198];
     EXPECT_EQ(bomb.name, "1000lb Bomb");
     EXPECT_EQ(bomb.weaponClass, 11);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "../support/run_game.h"
+#include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
-#include "platform/image_file.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ std::string Snapshot(const char* name) { return "move 5 595\nwait 200\nsnapshot 
 // The orders map of the battle layout (not centred: the map view takes the
 // window's extra width and height, the right panel stands at 694). Russia,
 // an eastern army, enters from the right: the screen opens centred on side
-// 0's first unit, the headquarters staged three to a hex in column 98 from
-// row 40 out (the map is 100 by 80), and the next stack stands at 98, 39. A
-// unit of it is chosen by a click, sent three hexes west to 95, 39 and turned
-// by a right click at 91, 36; then y ends the turn. The next turn's orders
+// 0's first unit, the headquarters staged in column 98 at row 1 (the map is
+// 100 by 80) and the other units one a row below it. The tank at 98, 3 is
+// chosen by a click, sent three hexes west to 95, 3 and turned by a right
+// click at the top left of the view; then y ends the turn. The next turn's orders
 // map (no turn menu against the computer) ends the game.
 std::string MapClick(const char* verb, int x, int y) {
   const std::string at = std::to_string(x) + " " + std::to_string(y);
@@ -40,8 +40,8 @@ std::string MapClick(const char* verb, int x, int y) {
 }
 std::string OrdersTurn() {
   std::string s = "move 400 300\nwait 1500\nsnapshot orders.png\n";
-  s += MapClick("click", 624, 220) + "snapshot selected.png\n";
-  s += MapClick("click", 468, 220) + "wait 1000\nsnapshot moved.png\n";
+  s += MapClick("click", 624, 178) + "snapshot selected.png\n";
+  s += MapClick("click", 468, 178) + "wait 1000\nsnapshot moved.png\n";
   s += MapClick("rclick", 234, 88) + "snapshot turned.png\n";
   s += "key q\nwait 400\nkey y\nwait 3000\nsnapshot next-turn.png\n";
   s += MapClick("click", 694 + 53 + 14, 26 + 30 * 9 + 12) + "key y\n";  // end game
@@ -63,24 +63,13 @@ std::string BattleScript() {
   s += Snapshot("bought.png");
   s += Click(406, 173) + "wait 1500\n";        // DONE: the computer buys for player 2
   s += Snapshot("deploy.png");
-  s += Button(250, 150) + Button(250, 192);    // HUMAN DEPLOY, QUIT DEPLOY
+  s += Button(250, 150) + "wait 1500\nkey q\nwait 1000\n";  // HUMAN DEPLOY, Quit the map
+  s += Button(250, 192);                       // QUIT DEPLOY
   s += "wait 1000\n" + Snapshot("turn.png");
   s += Button(250, 144) + OrdersTurn();          // START TURN, side 0's orders map
   s += "wait 3000\n" + Snapshot("after.png");
   s += Button(454, 413) + "wait 1200\n" + Snapshot("closing.png");  // EXIT
   return s;
-}
-
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y * w + x)]; }
-};
-
-Picture Read(const std::filesystem::path& folder, const char* name) {
-  Picture p;
-  EXPECT_TRUE(ReadPngRgba((folder / name).string(), &p.w, &p.h, &p.px)) << name;
-  return p;
 }
 
 // Pixels of a w by h block at two page places that differ.
@@ -122,7 +111,7 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   // The deployment and turn menus share their frame but not their buttons.
   EXPECT_EQ(BlockDifference(deploy, 317, 85, turn, 317, 85, 40, 20), 0) << "the side's flag";
   EXPECT_GT(BlockDifference(deploy, 250, 100, turn, 250, 100, 120, 250), 500);
-  // Side 0's orders map: the unit sent west stands on its new hex (95, 39)
+  // Side 0's orders map: the unit sent west stands on its new hex (95, 3)
   // and is turned towards the right click; the panel stays; the next turn
   // opens the orders map again, where the game is ended.
   std::vector<Picture> map;
@@ -140,7 +129,7 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   EXPECT_EQ(Window(opened, 700, 20, turned, 100, 380), 0) << "the button panel";
   // The next turn opens on the headquarters as the first did, and the unit
   // stands on its new hex.
-  EXPECT_GT(Window(opened, 448, 204, next, 40, 32), 200) << "the unit stays moved into the next turn";
+  EXPECT_GT(Window(opened, 448, 162, next, 40, 32), 200) << "the unit stays moved into the next turn";
   // After the game was ended on the orders map the start menu came back.
   EXPECT_EQ(BlockDifference(start, 454, 100, after, 454, 100, 180, 240), 0);
   EXPECT_GT(BlockDifference(after, 0, 100, closing, 0, 100, 640, 300), 10000);

@@ -96,7 +96,7 @@ TEST_F(BattleMapCheck, UnitsMeetWireMinesRuinsMudFireAndSmoke) {
   ActiveSide = 0;
   ViewSide = 0;
   ShowAllUnits = 1;
-  DeployScreenActive = 0;
+  DeploymentActive = 0;
   gPref[kPrefAnimation] = 0;  // no move animation
   gPref[kPrefMoveRadius] = 1;
   gPref[kPrefBreak] = 1;

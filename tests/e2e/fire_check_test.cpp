@@ -91,7 +91,7 @@ TEST_F(FireCheck, DuelsMissilesAirDefenceAndBlast) {
   ActiveSide = 0;
   ViewSide = 0;
   ShowAllUnits = 1;
-  DeployScreenActive = 0;
+  DeploymentActive = 0;
   gPref[kPrefAnimation] = 0;
   gPref[kPrefAmmo] = 1;
   gPref[kPrefMoveShoot] = 1;

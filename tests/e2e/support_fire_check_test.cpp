@@ -84,7 +84,7 @@ TEST(SupportFireCheck, ABatteryAndAnA10LandAtTheEndOfTheEnemyTurn) {
   ActiveSide = 1;
   ViewSide = 0;
   ShowAllUnits = 1;
-  DeployScreenActive = 0;
+  DeploymentActive = 0;
   gPref[kPrefAnimation] = 1;
   gPref[kPrefAmmo] = 1;
   gPref[kPrefFastArt] = 0;

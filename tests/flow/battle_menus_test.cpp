@@ -147,6 +147,8 @@ TEST_F(BattleMenus, PasswordsAreAskedThreeTimes) {
 TEST_F(BattleMenus, DeployMenuLeavesOnQuitDeploy) {
   PlayerControl = kControlSide1Computer;
   MenuButton(150);  // HUMAN DEPLOY
+  actions.push_back([] { return DeploymentActive == 1; });
+  Key('q');  // the deploy map's Quit, once it is open
   MenuButton(192);  // QUIT DEPLOY
   EXPECT_EQ(DeployMenu(0), 1);
   EXPECT_EQ(pendingInputs, 0);

@@ -26,9 +26,9 @@ struct RunResult {
 enum class RunDevices { Dummy, NoDisplay, NoSoundCard };
 
 // Runs winQXZUV in the folder with the script; a run that has not ended after
-// two minutes is stopped and counts as failed.
+// two minutes (or the seconds given) is stopped and counts as failed.
 inline RunResult RunGame(const std::filesystem::path& folder, const std::string& script,
-                         RunDevices devices = RunDevices::Dummy) {
+                         RunDevices devices = RunDevices::Dummy, int limitSeconds = 120) {
   std::ofstream(folder / "script.txt") << script;
   std::string program = std::string(VARN_BINARY_DIR) + "/winQXZUV";
   std::string errPath = (folder / "stderr.txt").string();
@@ -54,7 +54,7 @@ inline RunResult RunGame(const std::filesystem::path& folder, const std::string&
   }
   RunResult r;
   int status = 0;
-  for (int i = 0; i < 1200; ++i) {
+  for (int i = 0; i < limitSeconds * 10; ++i) {
     if (waitpid(pid, &status, WNOHANG) == pid) {
       r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       break;

@@ -1,0 +1,3 @@
+#include "screens/build_screen.h"
+
+void BuildScreen() {}

@@ -1,0 +1,3 @@
+#include "screens/unit_edit_screen.h"
+
+void UnitEditScreen(int) {}

@@ -1,0 +1,132 @@
+// The deploy map of the real game, headless: the purchase's map view opened,
+// zoomed and left; then, after a tank formation was bought, HUMAN DEPLOY, the view
+// on the deployment line by a minimap click, a formation deployed with key a
+// at a clicked hex inside the zone, the headquarters placed by a click, a
+// click beyond the line refused and Quit. The snapshots are kept in
+// deploy-check/ of the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/headless_game.h"
+#include "../support/run_game.h"
+#include "../support/snapshot_picture.h"
+#include "../support/starter_copy.h"
+#include "../support/temp_folder.h"
+#include "shell/map_view.h"
+#include "shell/zoom_art.h"
+
+namespace {
+
+// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
+std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
+std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 400\n"; }
+std::string Button(int x, int y) { return Click(x + 60, y + 11); }
+std::string Snapshot(const char* name) { return "move 5 595\nwait 200\nsnapshot " + std::string(name) + "\n"; }
+
+// The map screens fill the window: their points are window pixels. The
+// mouse rests inside the map between commands, away from the scrolling
+// edges.
+std::string MapClick(int x, int y) {
+  const std::string at = std::to_string(x) + " " + std::to_string(y);
+  return "move " + at + "\nwait 100\nclick " + at + "\nmove 300 300\nwait 1200\n";
+}
+std::string MapSnapshot(const char* name) { return "move 300 300\nwait 300\nsnapshot " + std::string(name) + "\n"; }
+
+// The 100-column map's minimap fills the window's bottom right corner one
+// pixel a hex: this point is column 72, row 50, two columns inside player
+// 1's zone (Russia from the right edge on Advance: the line at 50 + 20).
+constexpr int kMinimapX = 770, kMinimapY = 568;
+// The centre of the hex dc columns and dr rows from that one once the view
+// is centred there (full-size hexes 52 pixels apart, rows 44 apart, odd rows
+// half a hex to the right; row 50 is even).
+struct Point {
+  int x, y;
+};
+constexpr Point HexCentre(int dc, int dr) { return {365 + 52 * dc + (dr % 2 != 0 ? 26 : 0), 265 + 44 * dr}; }
+// Inside the zone, and beyond the line (column 67).
+constexpr Point kFormation = HexCentre(2, -3), kUnit = HexCentre(4, 3), kBeyond = HexCentre(-5, 1);
+
+std::string DeployScript() {
+  std::string s = "key Esc\nwait 400\n";
+  s += Button(58, 381) + "wait 800\n";    // BATTLE
+  s += Click(253, 323) + Click(295, 49);  // player 1's flag, then Russia
+  s += Click(381, 323) + Click(70, 49);   // player 2's flag, then the USA
+  s += Button(440, 420) + "wait 1500\n";  // CONTINUE
+  s += "key Space\nwait 1500\n" + Snapshot("purchase.png");
+  s += Click(398, 231) + MapSnapshot("mapview.png");                 // View map
+  s += "text +\nwait 3000\n" + MapSnapshot("mapview-zoomed.png");  // zoom in
+  s += "text -\nwait 1500\nkey q\nwait 1000\n" + Snapshot("purchase-again.png");
+  s += Click(302, 193) + Click(70, 59);   // ARMOUR, its first formation
+  s += Click(73, 44) + Click(170, 44);    // BUY, EXIT
+  s += Click(406, 173) + "wait 1500\n";   // DONE: the computer buys for player 2
+  s += Snapshot("deploy-menu.png");
+  s += Button(250, 150) + "move 300 300\nwait 2500\n" + MapSnapshot("deploy.png");  // HUMAN DEPLOY
+  s += MapClick(kMinimapX, kMinimapY) + MapSnapshot("line.png");
+  s += "key g\nwait 800\n" + MapClick(kFormation.x, kFormation.y);  // the tank formation's head there
+  s += "key a\nwait 1500\n" + MapSnapshot("formation.png");        // and the formation around it
+  s += "key g\nwait 800\n" + MapClick(kUnit.x, kUnit.y) + MapSnapshot("unit.png");  // the headquarters
+  s += MapClick(kBeyond.x, kBeyond.y) + MapSnapshot("refused.png");
+  s += "key q\nwait 1500\n" + Snapshot("after.png");
+  s += "quit\n";
+  return s;
+}
+
+// Pixels of a w by h block of window pixels that differ between two shots.
+int Difference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) n += a.At(x, y) != b.At(x, y);
+  return n;
+}
+
+TEST(DeployMapHeadless, MapViewZoomThenAFormationAUnitAndARefusal) {
+  // The game scales the terrain for a zoom level the first time it is
+  // drawn, pausing per picture to show its progress; the closest level is
+  // built here beforehand, without the pauses, into the folder it runs in.
+  HeadlessGame game;
+  ASSERT_NO_FATAL_FAILURE(game.Start("DeployMapHeadless"));
+  SetZoom(5);
+  for (int set = 0; set < kTileSets; ++set) BuildZoomShapes(set);
+  SetZoom(4);
+  const std::filesystem::path& folder = game.folder();
+  RunResult r = RunGame(folder, DeployScript());
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  const char* names[] = {"purchase.png", "mapview.png", "mapview-zoomed.png", "purchase-again.png",
+                         "deploy-menu.png", "deploy.png", "line.png", "formation.png",
+                         "unit.png", "refused.png", "after.png"};
+  std::vector<Picture> shots;
+  for (const char* n : names) shots.push_back(Read(folder, n));
+  ASSERT_EQ(shots[0].w, 800);
+  const Picture &purchase = shots[0], &mapview = shots[1], &zoomed = shots[2], &again = shots[3], &menu = shots[4],
+                &deploy = shots[5], &line = shots[6], &formation = shots[7], &unit = shots[8], &refused = shots[9],
+                &after = shots[10];
+  // The map view replaced the purchase screen, zooming drew the map anew,
+  // and its exit brought the purchase back as it was.
+  EXPECT_GT(Difference(purchase, mapview, 0, 0, 690, 550), 100000);
+  EXPECT_GT(Difference(mapview, zoomed, 0, 20, 690, 530), 50000);
+  EXPECT_EQ(Difference(purchase, again, 390, 280, 230, 120), 0) << "the purchase's buttons";
+  // HUMAN DEPLOY opened the map; the minimap click moved the view.
+  EXPECT_GT(Difference(menu, deploy, 0, 20, 690, 530), 100000);
+  EXPECT_GT(Difference(deploy, line, 0, 20, 690, 530), 50000);
+  // The formation stands around the clicked hex; the headquarters went to
+  // its hex and the next unit became current (the status line changed).
+  EXPECT_GT(Difference(line, formation, kFormation.x - 60, kFormation.y - 80, 120, 160), 800);
+  EXPECT_GT(Difference(formation, unit, kUnit.x - 12, kUnit.y - 10, 24, 20), 30) << "the unit's picture";
+  EXPECT_GT(Difference(formation, unit, 0, 562, 200, 12), 10) << "another current unit";
+  // Beyond the line nothing is placed: only the cursor ring went there, and
+  // the current unit stayed.
+  EXPECT_EQ(Difference(unit, refused, kBeyond.x - 12, kBeyond.y - 10, 24, 20), 0);
+  EXPECT_EQ(Difference(unit, refused, 0, 562, 200, 12), 0);
+  EXPECT_EQ(Difference(unit, refused, kUnit.x - 12, kUnit.y - 10, 24, 20), 0);
+  // Quit went back to the deployment menu.
+  EXPECT_EQ(Difference(menu, after, 330, 200, 160, 200), 0);
+  const std::filesystem::path keep = std::filesystem::path(VARN_BINARY_DIR) / "deploy-check";
+  std::filesystem::create_directories(keep);
+  for (const char* n : names)
+    std::filesystem::copy_file(folder / n, keep / n, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
