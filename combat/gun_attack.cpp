@@ -24,7 +24,7 @@
 #include "saves/recorder.h"
 #include "saves/tables.h"
 #include "screens/experience_gains.h"
-#include "screens/fire_screen_links.h"
+#include "screens/unit_info_screen.h"
 #include "screens/tables.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"

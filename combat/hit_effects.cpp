@@ -23,7 +23,7 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"
-#include "screens/fire_screen_links.h"
+#include "screens/unit_info_screen.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"

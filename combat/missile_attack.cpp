@@ -32,7 +32,7 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/experience_gains.h"
-#include "screens/fire_screen_links.h"
+#include "screens/unit_info_screen.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"

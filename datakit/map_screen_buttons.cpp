@@ -243,14 +243,6 @@ void PaintExit(Canvas& c, const FaceArea& a, const IconInk& ink) {
   SideArrow(c, a.x + a.w - 7, CentreY(a), 1, 0, ink);
 }
 
-// An "i" on a disc: information about the unit.
-void PaintInfo(Canvas& c, const FaceArea& a, const IconInk& ink) {
-  const int cx = CentreX(a), cy = CentreY(a);
-  c.FillDisc(cx, cy, 8, ink.blue);
-  c.FillRect(cx - 1, cy - 5, 3, 2, ink.light);
-  c.FillRect(cx - 1, cy - 2, 3, 7, ink.light);
-}
-
 // A parachute over its load: pick a landing zone.
 void PaintParachute(Canvas& c, const FaceArea& a, const IconInk& ink) {
   const int cx = CentreX(a), top = a.y + 3;
@@ -299,9 +291,10 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {445, PaintDisc},
       {455, PaintFind},
       {485, PaintExit},
-      // The air lists of the mission screen: unit information, cancel the
-      // zone, pick a landing zone, pick an area to observe.
-      {505, PaintInfo},
+      // The fire-mission list: unit data, bombard, smoke, cancel.
+      {505, PaintBook},
+      {525, PaintBombard},
+      {530, PaintSmoke},
       {535, PaintCross},
       {700, PaintQuestion},
       {750, PaintPreviousUnit},

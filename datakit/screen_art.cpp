@@ -138,6 +138,16 @@ ShapeFrame PlayerMark(bool selected) {
   return {std::move(c), 0, 0};
 }
 
+// The flight-level panel of the unit information screen: a sunken black
+// window that the level text is centred in, with the climb and descend
+// arrows beside it.
+ShapeFrame FlightLevelPanel() {
+  Canvas c(149, 27, 0);
+  c.BevelRing(0, 0, 149, 27, 1, 8);
+  c.BevelRing(1, 1, 147, 25, 6, 2);
+  return {std::move(c), 0, 0};
+}
+
 }  // namespace
 
 std::vector<int> NationFlagFirstFrames() {
@@ -202,6 +212,7 @@ std::vector<DataFile> ScreenArtFiles() {
            }));
     f[289] = PlayerMark(true);
     f[290] = PlayerMark(false);
+    f[291] = FlightLevelPanel();
     for (int first : NationFlagFirstFrames())
       PutAll(f, first, ButtonFrames(40, 26, [first](Canvas& c, const FaceArea& a, const IconInk& ink) {
                PaintFlag(c, a, ink, first);
@@ -213,12 +224,25 @@ std::vector<DataFile> ScreenArtFiles() {
   return files;
 }
 
+namespace {
+struct NoteText {
+  int nation, slot;
+  const char* text;
+};
+template <size_t N>
+void AddNoteFiles(std::vector<DataFile>* files, const char* format, const NoteText (&notes)[N]) {
+  for (const NoteText& n : notes) {
+    char path[64];
+    std::snprintf(path, sizeof path, format, n.nation, n.slot);
+    const std::string text(n.text);
+    files->push_back({path, std::vector<uint8_t>(text.begin(), text.end())});
+  }
+}
+}  // namespace
+
+// Formation notes (ft) and unit type notes (et) of the starter nations.
 std::vector<DataFile> UnitNoteFiles() {
-  struct Note {
-    int nation, slot;
-    const char* text;
-  };
-  static const Note notes[] = {
+  static const NoteText formationNotes[] = {
       {12, 2, "RIFLE PLATOON* *Three rifle squads, a machine-gun team and a light mortar: the platoon holds ground "
               "and clears villages and woods. Mount it in carriers before a long advance.*"},
       {12, 4, "TANK PLATOON* *Three main battle tanks. Keep them hull down on a ridge line when defending, and move "
@@ -231,12 +255,22 @@ std::vector<DataFile> UnitNoteFiles() {
               "against anti-tank teams in close country.*"},
       {7, 2, "RIFLE PLATOON* *Three rifle squads, a machine gun and a light mortar team.*"},
   };
+  static const NoteText typeNotes[] = {
+      {12, 4, "RIFLE SQUAD* *Nine riflemen with a squad automatic weapon. Slow in the open but hard to dig out of "
+              "woods and buildings.*"},
+      {12, 37, "M60A1 PATTON* *A tall, well armed tank with a 105 mm gun. Its height makes it easy to spot: fire "
+               "from hull-down places.*"},
+      {12, 44, "M113 APC* *A light tracked carrier for a rifle squad. It swims across calm rivers; its thin "
+               "aluminium hull stops rifle fire and little more.*"},
+      {12, 100, "M1 ABRAMS* *A fast tank with thick composite armour on the front and a thermal sight that sees "
+                "through smoke and darkness.*"},
+      {11, 38, "T-72* *A low tank with an automatic loader and a 125 mm gun. Strong from the front, weak at the "
+               "sides and rear.*"},
+      {11, 46, "BMP-1* *An amphibious fighting vehicle with a low-pressure gun and an anti-tank missile rail. It "
+               "carries eight men in cramped seats.*"},
+  };
   std::vector<DataFile> files;
-  for (const Note& n : notes) {
-    char path[64];
-    std::snprintf(path, sizeof path, "game data/text/ft%-.3d%-.3d.txt", n.nation, n.slot);
-    const std::string text(n.text);
-    files.push_back({path, std::vector<uint8_t>(text.begin(), text.end())});
-  }
+  AddNoteFiles(&files, "game data/text/ft%-.3d%-.3d.txt", formationNotes);
+  AddNoteFiles(&files, "game data/text/et%-.3d%-.3d.txt", typeNotes);
   return files;
 }

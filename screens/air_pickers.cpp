@@ -9,6 +9,7 @@
 #include "forces/tables.h"
 #include "saves/data_files.h"
 #include "screens/tables.h"
+#include "platform/gfx.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
@@ -18,7 +19,11 @@
 
 namespace {
 
-constexpr int kRowHeight = 20;  // the height of a text button row
+// The height of a list row: the mission screen's text button.
+int RowHeight() {
+  const int h = static_cast<int>(ShapeFrameSize(MenuButtonShapes, 40) & 0xffff);
+  return h > 0 ? h : 20;
+}
 constexpr int kIconStep = 32;   // icon buttons side by side
 constexpr int kListX = 14, kListY = 30;
 constexpr int kInfoFrame = 505, kCancelFrame = 535, kShiftFrame = 10;
@@ -41,29 +46,17 @@ const PickerKind kObservationAreas = {SpotterClass, 921, "Goto Observation Area 
                                       "%s%d> %.15s pick an area to Observe",
                                       "%s%d> %.15s Cancel this Observation Pass"};
 
-// The compass codes that have a zone button, the minimap point they stand
-// at (fractions of its width and height) and their arrow frames.
-struct ZoneButton {
-  int code;
-  int fx, fy;  // 0 left/top, 1 middle, 2 right/bottom
-  int entryFrame, exitFrame;
-};
-constexpr ZoneButton kZoneButtons[] = {
-    {1, 2, 0, 35, 45}, {2, 2, 1, 30, 20}, {3, 2, 2, 40, 25},
-    {5, 0, 2, 45, 35}, {6, 0, 1, 20, 30}, {7, 0, 0, 25, 40},
-};
-
 // Whether a unit may be listed at all, and whether it may be given a zone.
 void MarkEligible(const PickerKind& kind, int side) {
-  std::memset(MissionFlagsA, 0, sizeof MissionFlagsA);
-  std::memset(MissionFlagsB, 0, sizeof MissionFlagsB);
-  std::memset(MissionFlagsC, 0, sizeof MissionFlagsC);
+  std::memset(SmokeCapable, 0, sizeof SmokeCapable);
+  std::memset(BombardCapable, 0, sizeof BombardCapable);
+  std::memset(ClusterBombardCapable, 0, sizeof ClusterBombardCapable);
   for (int u = 0; u < gUnitRowCount; ++u) {
     const UnitRec& r = gUnit[u];
     if (r.inPlay && kind.eligibleClass(r) && r.side == side && r.status < 2 && r.reinforcementTurn == 0 &&
         r.damage == 0)
-      MissionFlagsB[u] = 1;
-    if (r.commandLink == 0) MissionFlagsA[u] = MissionFlagsB[u] = MissionFlagsC[u] = 0;
+      BombardCapable[u] = 1;
+    if (r.commandLink == 0) SmokeCapable[u] = BombardCapable[u] = ClusterBombardCapable[u] = 0;
   }
   const bool early = !ScenarioEditorActive && gScenario.CurrentTurn < 2;
   const bool holding = gScenario.Mission[side] > kMissionAdvance || gScenario.Mission[0] == gScenario.Mission[1];
@@ -71,7 +64,7 @@ void MarkEligible(const PickerKind& kind, int side) {
   for (int u = 0; u < gUnitRowCount; ++u) {
     const UnitRec& r = gUnit[u];
     if (r.inPlay && kind.eligibleClass(r) && r.side == side && r.status < 2 && r.reinforcementTurn == 0)
-      MissionFlagsA[u] = MissionFlagsB[u] = MissionFlagsC[u] = 0;
+      SmokeCapable[u] = BombardCapable[u] = ClusterBombardCapable[u] = 0;
   }
 }
 
@@ -83,58 +76,38 @@ void LatchPressed(int id) {
 void ListUnit(const PickerKind& kind, int u, int r, int shiftUnit) {
   const UnitRec& unit = gUnit[u];
   const char* letters = FormationLetterName(unit.formation);
-  const int y = kListY + r * kRowHeight;
+  const int y = kListY + r * RowHeight();
   char line[40];
   std::snprintf(line, sizeof line, "%s%d> %.15s", letters, unit.place, unit.name);
-  AddItemAt(kPickGotoZone + u, kListX, y, &ScreenMenu, "%-19s", line);
-  AddHelpText(kPickGotoZone + u, kind.gotoHelp, unit.name);
-  if (unit.missionColumn == CursorHex.col && unit.missionRow == CursorHex.row) LatchPressed(kPickGotoZone + u);
+  AddItemAt(kMissionGoto + u, kListX, y, &ScreenMenu, "%-19s", line);
+  AddHelpText(kMissionGoto + u, kind.gotoHelp, unit.name);
+  if (unit.missionColumn == CursorHex.col && unit.missionRow == CursorHex.row) LatchPressed(kMissionGoto + u);
   const void* shapes = CurrentShapeSet();
   const int x = kListX + 160;
-  AddPictureButton(&ScreenMenu, kPickInfo + u, x, y, shapes, kInfoFrame, "%s", "");
-  AddHelpText(kPickInfo + u, "Show information about %.15s", unit.name);
-  AddPictureButton(&ScreenMenu, kPickZone + u, x + kIconStep, y, shapes, kind.zoneFrame, "%s", "");
-  AddHelpText(kPickZone + u, kind.pickHelp, letters, unit.place, unit.name);
-  if (!MissionFlagsB[u]) {
-    SetItemState(&ScreenMenu, kPickZone + u, kItemInert);
-    SetItemLatched(&ScreenMenu, kPickZone + u, 1);
+  AddPictureButton(&ScreenMenu, kMissionInfo + u, x, y, shapes, kInfoFrame, "%s", "");
+  AddHelpText(kMissionInfo + u, "Show information about %.15s", unit.name);
+  AddPictureButton(&ScreenMenu, kMissionBombard + u, x + kIconStep, y, shapes, kind.zoneFrame, "%s", "");
+  AddHelpText(kMissionBombard + u, kind.pickHelp, letters, unit.place, unit.name);
+  if (!BombardCapable[u]) {
+    SetItemState(&ScreenMenu, kMissionBombard + u, kItemInert);
+    SetItemLatched(&ScreenMenu, kMissionBombard + u, 1);
   }
-  AddPictureButton(&ScreenMenu, kPickCancel + u, x + 2 * kIconStep, y, shapes, kCancelFrame, "%s", "");
-  AddHelpText(kPickCancel + u, kind.cancelHelp, letters, unit.place, unit.name);
-  AddPictureButton(&ScreenMenu, kPickShift + u, x + 3 * kIconStep, y, MenuButton3Shapes, kShiftFrame, "%s", "");
+  AddPictureButton(&ScreenMenu, kMissionCancel + u, x + 2 * kIconStep, y, shapes, kCancelFrame, "%s", "");
+  AddHelpText(kMissionCancel + u, kind.cancelHelp, letters, unit.place, unit.name);
+  AddPictureButton(&ScreenMenu, kMissionShift + u, x + 3 * kIconStep, y, MenuButton3Shapes, kShiftFrame, "%s", "");
   if (u == shiftUnit)
-    AddHelpText(kPickShift + u, "%s%d> %.15s press to cancel shift fire mission", letters, unit.place, unit.name);
+    AddHelpText(kMissionShift + u, "%s%d> %.15s press to cancel shift fire mission", letters, unit.place, unit.name);
   else
-    AddHelpText(kPickShift + u, "%s%d> %.15s press to shift the fire mission", letters, unit.place, unit.name);
+    AddHelpText(kMissionShift + u, "%s%d> %.15s press to shift the fire mission", letters, unit.place, unit.name);
   PrintAt(x + 4 * kIconStep + 4, y + 4, "%d.%d", unit.missionDelay / 6, unit.missionDelay % 6);
   const int order = unit.orderWord;
-  const int shown = order == 1002 ? kPickSmokeShown : order == 1001 ? kPickZone : order == 1006 ? kPickSecondKind : 0;
+  const int shown = order == 1002 ? kMissionSmoke : order == 1001 ? kMissionBombard : order == 1006 ? kMissionCluster : 0;
   if (shown) {
     LatchPressed(shown + u);
-    MissionFlagsB[u] = 0;
-    MissionFlagsA[u] = 0;
+    BombardCapable[u] = 0;
+    SmokeCapable[u] = 0;
   }
-  if (u == shiftUnit) LatchPressed(kPickShift + u);
-}
-
-void AddZoneButtons() {
-  const PaneSlotRec& map = PaneTable[kPaneMinimap];
-  const PaneSlotRec& own = PaneTable[ScreenMenu.pane];
-  const int xs[3] = {map.x0 - kIconStep, (map.x0 + map.x1) / 2 - kIconStep / 2, map.x1};
-  const int ys[3] = {map.y0 - kIconStep, (map.y0 + map.y1) / 2 - kIconStep / 2, map.y1};
-  for (const ZoneButton& b : kZoneButtons) {
-    const int x = xs[b.fx] - own.x0, y = ys[b.fy] - own.y0;
-    const int entry = kPickEntryZone + b.code, exit = kPickExitZone + b.code;
-    AddPictureButton(&ScreenMenu, entry, x, y, MenuButton3Shapes, b.entryFrame, "%s", "");
-    AddHelpText(entry, "%s", b.code == AirEntryZone ? "Current air entry zone" : "Choose this to be the air entry zone");
-    if (b.code == AirEntryZone) LatchPressed(entry);
-    // The exit button stands beside the entry button, along the edge.
-    const int ex = b.fy == 1 ? x : x + (b.fx == 0 ? kIconStep : -kIconStep);
-    const int ey = b.fy == 1 ? y + kIconStep : y;
-    AddPictureButton(&ScreenMenu, exit, ex, ey, MenuButton3Shapes, b.exitFrame, "%s", "");
-    AddHelpText(exit, "%s", b.code == AirExitZone ? "Current air exit zone" : "Choose this to be the air exit zone");
-    if (b.code == AirExitZone) LatchPressed(exit);
-  }
+  if (u == shiftUnit) LatchPressed(kMissionShift + u);
 }
 
 int AirPicker(const PickerKind& kind, int unit, int zones, int shiftUnit, int first) {
@@ -144,7 +117,7 @@ int AirPicker(const PickerKind& kind, int unit, int zones, int shiftUnit, int fi
   int counted = 0, rows = 0;
   bool more = false;
   for (int u = 0; u < gUnitRowCount; ++u) {
-    if (!MissionFlagsA[u] && !MissionFlagsB[u] && !MissionFlagsC[u]) continue;
+    if (!SmokeCapable[u] && !BombardCapable[u] && !ClusterBombardCapable[u]) continue;
     if (counted++ < first) continue;
     if (rows == kAirPickerRows) {
       more = true;
@@ -153,16 +126,18 @@ int AirPicker(const PickerKind& kind, int unit, int zones, int shiftUnit, int fi
     ListUnit(kind, u, rows, shiftUnit);
     ++rows;
   }
-  const int y = kListY + kAirPickerRows * kRowHeight + 4;
+  const int height = RowHeight();
   if (more) {
-    AddItemAt(kPickNextPage, kListX, y, &ScreenMenu, "Next page");
-    AddHelpText(kPickNextPage, "Show the next page of units");
+    AddPictureButton(&ScreenMenu, kMissionNextPage, kListX, (rows + 1) * height + kListY, MenuButtonShapes, 40,
+                     "Next page");
+    AddHelpText(kMissionNextPage, "Show the next page of units");
   }
   if (first != 0) {
-    AddItemAt(kPickFirstPage, kListX + 100, y, &ScreenMenu, "First page");
-    AddHelpText(kPickFirstPage, "Show the first page of units");
+    AddPictureButton(&ScreenMenu, kMissionFirstPage, kListX, rows * height + kListY, MenuButtonShapes, 40,
+                     "First page");
+    AddHelpText(kMissionFirstPage, "Show the first page of units");
   }
-  if (zones) AddZoneButtons();
+  if (zones) AddAirZoneButtons();
   return rows;
 }
 

@@ -5,22 +5,11 @@
 // help texts; the mission screen's loop acts on the ids.
 #pragma once
 
-// The item ids of the air lists: a base plus the unit row, the page
-// buttons, and a base plus the compass code of a zone.
-enum AirPickerId {
-  kPickGotoZone = 1000,     // + u: the unit's line (go to its zone)
-  kPickZone = 2000,         // + u: pick a landing zone or area to observe
-  kPickSmokeShown = 3000,   // + u: the smoke mission button of the mission list
-  kPickCancel = 4000,       // + u: cancel the zone
-  kPickInfo = 5000,         // + u: information about the unit
-  kPickShift = 6000,        // + u: shift (or stop shifting) the fire mission
-  kPickSecondKind = 7000,   // + u: the second bombardment kind of the mission list
-  kPickFirstPage = 8000,
-  kPickNextPage = 8001,
-  kPickEntryZone = 10000,   // + k
-  kPickExitZone = 10600,    // + k
-};
+#include "screens/fire_mission_list.h"
 
+// The lists share the item ids of the mission screen's lists
+// (FireMissionListId, screens/fire_mission_list.h): kMissionBombard + u picks
+// the unit's zone, kMissionCancel + u cancels it.
 constexpr int kAirPickerRows = 21;
 
 // Lists the side's gliders and transport aircraft (the side and reference

@@ -1,6 +1,6 @@
-// The screens themselves are still to come. Until then the data sheet and
-// the unit notes show their text and wait for a key or a click, and the
-// encyclopaedia, preferences and deployment screens return at once.
+// The screens themselves are still to come. Until then the unit notes show
+// their text and wait for a key or a click, the encyclopaedia, preferences
+// and formation screens return at once and the mission screen picks nothing.
 #include "screens/battle_screen_links.h"
 
 #include <cstdio>
@@ -11,14 +11,6 @@
 #include "shell/text_viewer.h"
 #include "shell/unit_panels.h"
 #include "terrain/hex_map.h"
-
-void ShowUnitDataSheet(int unitSlot, int) {
-  FillPane(PaneTable[kPaneWholeScreen].pane, 0);
-  DrawTypeDataSheet(unitSlot, -1, 0);
-  UpdateScreen();
-  WaitForKey();
-  ResetInput();
-}
 
 void FormationTextScreen(int nation, int formationSlot) {
   char path[64];
@@ -39,13 +31,7 @@ void EncyclopaediaScreen() {}
 
 void PreferencesScreen(int, int) {}
 
-
 int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
-
-bool UnitInfoScreen(int) { return false; }
-
-void TakeCover(int, int) {}
 
 int FormationScreen(int formation) { return formation; }
 
-int UnitRosterScreen(int, int) { return -1; }

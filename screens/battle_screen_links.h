@@ -6,10 +6,6 @@
 
 #include "screens/tables.h"
 
-// The technical data sheet of a unit type of the loaded order of battle,
-// until a key or a click.
-// Stand-in: the sheet alone on a cleared screen, without the screen's buttons.
-void ShowUnitDataSheet(int unitSlot, int nation);
 // The pages of a formation's unit notes until the player leaves.
 // Stand-in: each page until a key or a click, without the screen's buttons.
 void FormationTextScreen(int nation, int formationSlot);
@@ -24,16 +20,7 @@ void PreferencesScreen(int a, int b);
 // smoke, giving its hex distance (2000 when the player leaves).
 // Stand-in: picks nothing; gives 2000 in mode 0 and 0 otherwise.
 int MissionScreen(int unit, int mode);
-// The unit information screen; true when it changed what the map shows.
-// Stand-in: shows nothing and gives false.
-bool UnitInfoScreen(int unit);
-// The unit seeks cover on its hex.
-// Stand-in: does nothing.
-void TakeCover(int unit, int mode);
 // The formation screen of a formation; gives the formation shown last and
 // may set LastSelectedUnit to the unit the player wants to go to.
 // Stand-in: returns the formation at once.
 int FormationScreen(int formation);
-// The unit roster of the side; gives the unit chosen, -1 none.
-// Stand-in: chooses nothing (-1).
-int UnitRosterScreen(int side, int mode);

@@ -29,6 +29,8 @@
 #include "saves/slot_lists.h"
 #include "saves/tables.h"
 #include "screens/battle_screen_links.h"
+#include "screens/unit_info_screen.h"
+#include "screens/unit_roster_screen.h"
 #include "screens/bridges.h"
 #include "screens/build_screen.h"
 #include "screens/deploy_map.h"

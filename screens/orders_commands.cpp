@@ -29,6 +29,8 @@
 #include "screens/battle_screen_links.h"
 #include "screens/fire_range.h"
 #include "screens/opfire.h"
+#include "screens/unit_info_screen.h"
+#include "screens/unit_roster_screen.h"
 #include "screens/help_screen.h"
 #include "screens/orders_map.h"
 #include "screens/orders_map_clicks.h"

@@ -19,6 +19,7 @@
 #include "movement/move_unit.h"
 #include "saves/game_tables.h"
 #include "screens/battle_screen_links.h"
+#include "screens/unit_info_screen.h"
 #include "screens/orders_map.h"
 #include "screens/orders_map_state.h"
 #include "screens/target_screen.h"

@@ -29,13 +29,19 @@ uint8_t AreaFireHexPick = 0;
 int16_t LastSelectedUnit = -1;
 int16_t CurrentFormation = -1;
 uint8_t ClearDarkHexes = 0;
-uint8_t MissionFlagsA[1000];
-uint8_t MissionFlagsB[1000];
-uint8_t MissionFlagsC[1000];
-int16_t AirEntryZone = 2;
-int16_t AirExitZone = 6;
+
+uint8_t BombardCapable[1000];
+uint8_t SmokeCapable[1000];
+uint8_t ClusterBombardCapable[1000];
+int16_t AirEntryDir = 0;
+int16_t AirExitDir = 4;
 
 void ResetScreensTables() {
+  std::memset(BombardCapable, 0, sizeof BombardCapable);
+  std::memset(SmokeCapable, 0, sizeof SmokeCapable);
+  std::memset(ClusterBombardCapable, 0, sizeof ClusterBombardCapable);
+  AirEntryDir = 0;
+  AirExitDir = 4;
   for (OpFireFilterRec& f : OpFireFilters) f = OpFireFilterRec{};
   std::memset(gWay, 0, sizeof gWay);
   std::memset(gPri, 0, sizeof gPri);
@@ -54,9 +60,4 @@ void ResetScreensTables() {
   LastSelectedUnit = -1;
   CurrentFormation = -1;
   ClearDarkHexes = 0;
-  std::memset(MissionFlagsA, 0, sizeof MissionFlagsA);
-  std::memset(MissionFlagsB, 0, sizeof MissionFlagsB);
-  std::memset(MissionFlagsC, 0, sizeof MissionFlagsC);
-  AirEntryZone = 2;
-  AirExitZone = 6;
 }

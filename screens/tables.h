@@ -135,16 +135,17 @@ extern int16_t CurrentFormation;
 // toggled by "Clear Dark and Smoke Hexes" (0).
 extern uint8_t ClearDarkHexes;
 
-// The mission screen's per-unit list flags, shared with the air pickers:
-// MissionFlagsB[u] 1 means that the unit may be given a mission or zone
-// now. All 0 at start.
-extern uint8_t MissionFlagsA[1000];
-extern uint8_t MissionFlagsB[1000];
-extern uint8_t MissionFlagsC[1000];
-// The compass codes 0..7 (0 north, clockwise) of the air entry and exit
-// zones the mission screen offers; 2 and 6 at start.
-extern int16_t AirEntryZone;
-extern int16_t AirExitZone;
+// What the fire-mission list found each unit row may take from it: a
+// bombardment (order 1001), smoke (1002) or cluster munitions (1006), 1 =
+// yes. Rebuilt by every list; all 0 at start.
+extern uint8_t BombardCapable[1000];
+extern uint8_t SmokeCapable[1000];
+extern uint8_t ClusterBombardCapable[1000];
+// The air approach and exit zones (0..7, clockwise from the top middle of
+// the minimap) the mission screen gives the units of its list; entry 0 and
+// exit 4 (opposite sides) at start.
+extern int16_t AirEntryDir;
+extern int16_t AirExitDir;
 
 // Every table above back to its value at start.
 void ResetScreensTables();

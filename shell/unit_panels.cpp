@@ -24,6 +24,7 @@
 #include "platform/window.h"
 #include "saves/data_files.h"
 #include "screens/battle_screen_links.h"
+#include "screens/unit_data_sheet.h"
 #include "screens/target_screen.h"
 #include "screens/unit_helpers.h"
 #include "screens/opfire.h"

@@ -135,6 +135,38 @@ TEST_F(OrdersMapCheck, APlayerSelectsMovesTurnsAndEndsTheTurn) {
     EXPECT_TRUE(fs::exists(out / name)) << name;
 }
 
+// The unit information screen of the selected unit from a right click on
+// its own hex, and back to the map with Esc; then the unit roster (key j).
+TEST_F(OrdersMapCheck, ARightClickOnTheUnitsHexOpensItsInformation) {
+  const int16_t sc = 8, sr = 9;
+  std::string script = "move 300 240\nwait 1500\n" + RightClick(At(sc, sr, sc, sr)) + "wait 500\n";
+  script += Snapshot("unit-info.png") + "key Esc\nwait 700\n" + Snapshot("after-info.png");
+  script += "key j\nwait 700\n" + Snapshot("roster.png") + "key Esc\nwait 700\n";
+  script += "key q\nwait 500\nkey y\nwait 500\n";
+  ASSERT_NO_FATAL_FAILURE(Start(script));
+  const int squad = NewUnit(kRifleSquad, sc, sr, 0);
+  ASSERT_GE(squad, 0);
+  const int patton = NewUnit(kPatton, 10, 9, 0);
+  ASSERT_GE(patton, 0);
+  // The roster lists units by formation.
+  gForm[0].inUse = 1;
+  gForm[0].side = 0;
+  gUnit[squad].formation = gUnit[patton].formation = 0;
+  gUnit[patton].place = 1;
+  OrdersTurnFinished = 0;
+  OrdersMapScreen(0);
+  alarm(0);
+  EXPECT_EQ(OrdersTurnFinished, 1);
+  int w = 0, h = 0;
+  std::vector<uint32_t> info, after;
+  ASSERT_TRUE(ReadPngRgba((out / "unit-info.png").string(), &w, &h, &info));
+  ASSERT_TRUE(ReadPngRgba((out / "after-info.png").string(), &w, &h, &after));
+  int changed = 0;
+  for (size_t i = 0; i < info.size(); ++i) changed += info[i] != after[i];
+  EXPECT_GT(changed, 50000) << "the information screen covers the map";
+  EXPECT_TRUE(fs::exists(out / "roster.png"));
+}
+
 // Each way out of the screen, as its exit table gives it, one call of the
 // screen after the other; then a wider layout.
 TEST_F(OrdersMapCheck, EveryExitLeavesTheTurnAsTheExitTableSays) {

@@ -167,4 +167,33 @@ TEST(PurchaseHeadless, ANationWithoutAUsableOrderOfBattleIsNotOffered) {
   }
 }
 
+// The "Unit Data" button of a formation's unit list opens the type's data
+// sheet over the whole screen; a key closes it and the list comes back.
+TEST(PurchaseHeadless, UnitDataButtonShowsTheSheet) {
+  TempGameFolder folder;
+  std::string error;
+  ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+  std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + kPastTheSummary;
+  s += "wait 1500\n" + Click(302, 193) + Click(70, 59) + "snapshot list.png\n";  // ARMOUR, its first formation
+  s += Click(191, 72) + "wait 300\nsnapshot sheet.png\nkey Space\nwait 300\nsnapshot back.png\nquit\n";
+  RunResult r = RunGame(folder.path(), s);
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  int w = 0, h = 0;
+  std::vector<uint32_t> list, sheet, back;
+  ASSERT_TRUE(ReadPngRgba((folder.path() / "list.png").string(), &w, &h, &list));
+  ASSERT_TRUE(ReadPngRgba((folder.path() / "sheet.png").string(), &w, &h, &sheet));
+  ASSERT_TRUE(ReadPngRgba((folder.path() / "back.png").string(), &w, &h, &back));
+  int sheetChanged = 0, backChanged = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    sheetChanged += list[i] != sheet[i];
+    backChanged += list[i] != back[i];
+  }
+  EXPECT_GT(sheetChanged, 20000) << "the sheet covers the list";
+  EXPECT_LT(backChanged, sheetChanged / 4) << "the list is back after the key";
+  const std::filesystem::path keep = std::filesystem::path(VARN_BINARY_DIR) / "purchase-check" / "data-sheet";
+  std::filesystem::create_directories(keep);
+  for (const char* name : {"list.png", "sheet.png", "back.png"})
+    std::filesystem::copy_file(folder.path() / name, keep / name, std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../combat/fire_fixture.h"
+#include "../support/shape_tables.h"
 #include "movement/air_frame.h"
 #include "movement/air_strikes.h"
 #include "movement/air_transports.h"
@@ -17,6 +18,7 @@
 #include "screens/tables.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
+#include "shell/startup_loading.h"
 
 namespace {
 
@@ -292,14 +294,22 @@ TEST_F(AirRuns, ObservationOrbitsAndBombScatter) {
   EXPECT_EQ(BombScatterRange(bomber), 8);
 }
 
+// The lists draw their page buttons from the button set: a small one of
+// 50 plain frames stands in for it.
 struct AirPickers : AirRuns {
+  std::vector<uint8_t> buttons = MakeShapeTable(std::vector<TestFrame>(50, SolidFrame(20, 10, 7, 0, 0)));
+  void* savedButtons = MenuButtonShapes;
+  void* savedButtons3 = MenuButton3Shapes;
   void SetUp() override {
     AirRuns::SetUp();
+    MenuButtonShapes = MenuButton3Shapes = buttons.data();
     SetCurrentPane(kPaneWholeScreen);
     OpenMenu(&ScreenMenu, 0, 0, -1, "");
   }
   void TearDown() override {
     ClearActiveMenus();
+    MenuButtonShapes = savedButtons;
+    MenuButton3Shapes = savedButtons3;
     AirRuns::TearDown();
   }
 };
@@ -312,13 +322,13 @@ TEST_F(AirPickers, PagesOfTwentyOneUnits) {
     if (first < 0) first = a;
   }
   EXPECT_EQ(ObservationAreaPicker(first, 0, -1, 0), 21);
-  EXPECT_NE(FindItem(&ScreenMenu, kPickNextPage), nullptr);
-  EXPECT_EQ(FindItem(&ScreenMenu, kPickFirstPage), nullptr);
+  EXPECT_NE(FindItem(&ScreenMenu, kMissionNextPage), nullptr);
+  EXPECT_EQ(FindItem(&ScreenMenu, kMissionFirstPage), nullptr);
   ClearActiveMenus();
   OpenMenu(&ScreenMenu, 0, 0, -1, "");
   EXPECT_EQ(ObservationAreaPicker(first, 0, -1, 21), 9);
-  EXPECT_EQ(FindItem(&ScreenMenu, kPickNextPage), nullptr);
-  EXPECT_NE(FindItem(&ScreenMenu, kPickFirstPage), nullptr);
+  EXPECT_EQ(FindItem(&ScreenMenu, kMissionNextPage), nullptr);
+  EXPECT_NE(FindItem(&ScreenMenu, kMissionFirstPage), nullptr);
   EXPECT_EQ(LandingZonePicker(first, 0, -1, 0), 0) << "no glider or transport";
 }
 
@@ -331,7 +341,7 @@ TEST_F(AirPickers, WhoIsListed) {
   const int cut = Aircraft(47);
   gUnit[cut].commandLink = 0;  // out of contact
   EXPECT_EQ(LandingZonePicker(transport, 0, -1, 0), 1);
-  EXPECT_EQ(MissionFlagsB[used], 0);
+  EXPECT_EQ(BombardCapable[used], 0);
   // A defending side cannot plot an airborne landing on turns 0 and 1.
   gScenario.Mission[0] = kMissionDefend;
   gScenario.CurrentTurn = 1;
