@@ -15,7 +15,7 @@
 
 // Aircraft that fly attack runs: fighter-bomber, COIN fighter, COIN bomber,
 // level bomber, gunship, SEAD.
-inline bool IsStrikeAircraftClass(int c) { return Among(c, {44, 223, 253, 62, 215, 214}); }
+inline bool IsAttackRunClass(int c) { return Among(c, {44, 223, 253, 62, 215, 214}); }
 // Fixed-wing aircraft, the aircraft a fire command may find already wrecked.
 inline bool IsFixedWingClass(int c) { return Among(c, {44, 47, 50, 60, 61, 62, 214, 215, 223, 253}); }
 // Everything that can fly: the fixed-wing classes and the helicopters.

@@ -156,7 +156,7 @@ void WeighSlots(FireCommand& c, int shots) {
     int s = shots >= 0 ? shots : RateOfFire(c.unit, slot, 0);
     c.slotShots[slot] = s;
     c.totalShots += s;
-    if (f.offMap || IsStrikeAircraftClass(f.unitClass)) s = 9;
+    if (f.offMap || IsAttackRunClass(f.unitClass)) s = 9;
     if (f.orderWord == 1001 || f.orderWord == 1002) s = 6;
     if (s <= 0) continue;
     // The longest range of the slots that can still fire: orders on the
@@ -437,7 +437,7 @@ SlotOutcome FireSlot(FireCommand& c, int slot) {
     return kSlotEnd;
   }
   const uint8_t* rounds = f.rounds[slot];
-  const bool strike = IsStrikeAircraftClass(f.unitClass);
+  const bool strike = IsAttackRunClass(f.unitClass);
   const UnitRec* t = c.hexTarget ? nullptr : &gUnit[c.target];
   if (strike && rounds[kAmmoHe] == 0) {
     if (slot == 3) {

@@ -331,7 +331,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
     SuppressReadyUnit(target, RandomBelow(2) + 1);
     if (g.distance < 3) SuppressReadyUnit(target, RandomBelow(2) + 1);
   }
-  if (IsStrikeAircraftClass(f.unitClass)) SuppressReadyUnit(target, RandomFrom1(6) + 2);
+  if (IsAttackRunClass(f.unitClass)) SuppressReadyUnit(target, RandomFrom1(6) + 2);
   if (wc == kWeaponMinelet) return;
   if (hits > 0) {
     AddSuppression(target, hits + 2);

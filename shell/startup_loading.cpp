@@ -297,8 +297,9 @@ void ShowUnitPhoto(int picture, int x0, int y0, int x1, int y1) {
   DrawPicture(PaneTable[kPanePictureBox].pane, loaded);
   PoolFree(loaded);
   const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
+  // The frame's four sides; the top runs along y0, never corner to corner.
   DrawLine(screen, x0 - dx, y0 - dy, x0 - dx, y1 - dy, 0, 14);
-  DrawLine(screen, x0 - dx, y1 - dy, x1 - dx, y0 - dy, 0, 14);
+  DrawLine(screen, x0 - dx, y0 - dy, x1 - dx, y0 - dy, 0, 14);
   DrawLine(screen, x1 - dx, y0 - dy, x1 - dx, y1 - dy, 0, 14);
   DrawLine(screen, x0 - dx, y1 - dy, x1 - dx, y1 - dy, 0, 14);
 }

@@ -2,7 +2,9 @@
 // armour, reach and sight, and the name test.
 #include "combat/weapon_rules.h"
 
+#include "combat/fire_classes.h"
 #include "combat/rate_of_fire.h"
+#include "forces/cost_rules.h"
 #include "fire_fixture.h"
 
 namespace {
@@ -128,6 +130,24 @@ TEST_F(WeaponRulesTest, OpFireFilterWidensTowardsItsAttacker) {
   gUnit[squad].airborne = 1;
   WidenOpFireFilter(unit, squad, 4, rifle);
   EXPECT_EQ(f.AAAHold, 0) << "a flying attacker lifts the anti-aircraft hold";
+}
+
+}  // namespace
+
+namespace {
+
+// The fire rules' attack-run aircraft and the purchase rules' strike aircraft
+// are two different sets; each caller must get its own, whatever the linker
+// keeps.
+TEST(ClassSets, AttackRunsAndPurchaseStrikeAircraftStayApart) {
+  for (int c : {44, 223, 253, 62, 215, 214}) {
+    EXPECT_TRUE(IsAttackRunClass(c)) << c;
+    EXPECT_TRUE(IsStrikeAircraftClass(c)) << c;
+  }
+  for (int c : {50, 203, 221, 222}) {
+    EXPECT_FALSE(IsAttackRunClass(c)) << "a helicopter or transport flies no attack run: " << c;
+    EXPECT_TRUE(IsStrikeAircraftClass(c)) << c;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <cstring>
 
+#include <string>
+#include <vector>
+
 #include "../support/temp_folder.h"
+#include "datakit/lbm_writer.h"
+#include "shell/pool.h"
+#include "shell/screen.h"
 #include "flow/scenario.h"
 #include "shell/startup_loading.h"
 
@@ -61,6 +67,35 @@ TEST(FigureSets, SidesTakeTheirNationsSetsWithTheDesertAndSameSetRules) {
     EXPECT_EQ(SideFigureSet[0], c.set0) << c.nation0 << " " << c.nation1;
     EXPECT_EQ(SideFigureSet[1], c.set1) << c.nation0 << " " << c.nation1;
   }
+}
+
+
+// The photo's frame is a rectangle of colour 14: its top edge is drawn, and
+// nothing crosses the picture from corner to corner.
+TEST(UnitPhoto, FramesThePictureWithFourSides) {
+  TempGameFolder folder;
+  ASSERT_TRUE(PoolInit(2u << 20));
+  const ScreenSizeRec savedScreen = gScreen;
+  gScreen.width = 640;
+  gScreen.height = 480;
+  CreateScreenSurfaces();
+  DefinePane(kPaneWholeScreen, 0, 0, 640, 480);
+  std::vector<uint8_t> pixels(161 * 81, 3);
+  uint8_t palette[768] = {};
+  const std::vector<uint8_t> file = EncodePbm(161, 81, pixels.data(), palette);
+  folder.Write("game data/pictures/pm00007.lbm", std::string(file.begin(), file.end()));
+
+  ShowUnitPhoto(7, -1, 0, 0, 0);  // the standard box (300, 160)-(460, 240)
+  const Surface* s = BackBuffer;
+  auto at = [s](int x, int y) { return s->pixels[y * s->width + x]; };
+  EXPECT_EQ(at(380, 160), 14) << "top edge";
+  EXPECT_EQ(at(300, 200), 14) << "left edge";
+  EXPECT_EQ(at(460, 200), 14) << "right edge";
+  EXPECT_EQ(at(380, 240), 14) << "bottom edge";
+  EXPECT_NE(at(380, 200), 14) << "no diagonal through the middle";
+  FreeScreenSurfaces();
+  PoolRelease();
+  gScreen = savedScreen;
 }
 
 }  // namespace
