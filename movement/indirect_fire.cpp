@@ -296,7 +296,7 @@ void IndirectFire(int unit, int slot, int16_t column, int16_t row) {
   r.kind = kind;
   r.aimColumn = column;
   r.aimRow = row;
-  r.strike = IsStrikeAircraftClass(u.unitClass);
+  r.strike = IsAttackRunClass(u.unitClass);
   if (IsUnitRow(u.spotter) && gUnit[u.spotter].inPlay && gUnit[u.spotter].status > kStatusPinned) u.spotter = -1;
   r.spotter = IsUnitRow(u.spotter) && gUnit[u.spotter].inPlay ? u.spotter : -1;
   r.spotterSight = r.spotter >= 0 && SeesHex(r.spotter, column, row) ? 0 : 999;

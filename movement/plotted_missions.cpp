@@ -133,7 +133,7 @@ void LandPlottedMissions(int side) {
   for (int unit = 0; unit < gUnitRowCount; ++unit) {
     UnitRec& u = gUnit[unit];
     if (!u.inPlay || u.side != side || u.unitClass == kLightAircraftClass) continue;
-    if (u.orderWord == kOrderFire && IsStrikeAircraftClass(u.unitClass) && u.missionDelay < 6) FlyStrike(unit);
+    if (u.orderWord == kOrderFire && IsAttackRunClass(u.unitClass) && u.missionDelay < 6) FlyStrike(unit);
     const bool canFire = CanFire(u);
     if (!canFire && !Among(u.unitClass, {60, 47, 50, 61})) {
       u.orderWord = -1;
