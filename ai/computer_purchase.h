@@ -1,10 +1,14 @@
-// The computer opponent's purchase.
+// The computer opponent's purchase: a fixed script of buying steps over the
+// purchase plan of ai/pick_lists.h.
 #pragma once
 
 #include <cstdint>
 
 #include "ai/tables.h"
 
-// Buys the computer side's force until its points are spent.
-// Stand-in: buys the nation's formations in slot order, each once, while the points last.
+// Buys the side's force for the nation: the headquarters, then the plan's
+// opening steps and passes of steps until the points are spent, the side
+// has its unit limit, the unit table is full or 600 passes have run.
+// BuyDismounted keeps what the last step left; both discount switches are 0
+// on return.
 void ComputerPurchase(int side, int nation);

@@ -1,14 +1,11 @@
-// The computer opponent's part of a battle: its deployment, its artillery
-// planning at the start of the battle and its side turns.
+// The computer opponent's part of a battle: its side turns here, its
+// deployment and its artillery planning at the start of a battle in the two
+// headers below, which come with this one.
 #pragma once
 
-// The computer deploys a side; an abandoned deployment leaves CurrentTurn
-// above 98.
-// Stand-in: leaves the side's units where they were staged; never abandoned.
-void AutoDeploySide(int side);
-// The computer's fire support for the first turn of a battle.
-// Stand-in: for a computer-controlled side outside designed scenarios, only the off-map choices by mission (AssignComputerBombard, AssignComputerPreplannedFire); no advance goals, early orders or bombardments of its own.
-void PlanArtillery(int side);
+#include "ai/artillery_planning.h"
+#include "ai/auto_deploy.h"
+
 // The whole turn of a computer side and of the formations under computer
 // control; a key pressed before it is forgotten (AutoPlayInterrupt cleared).
 // Stand-in: no unit is given an order; AutoPlayInterrupt is cleared.

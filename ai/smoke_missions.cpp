@@ -1,6 +1,5 @@
 #include "ai/smoke_missions.h"
 
-#include "flow/tables.h"
 #include "forces/tables.h"
 #include "movement/support_fire.h"
 
@@ -14,10 +13,4 @@ void AssignSmokeMission(int spotter, int16_t column, int16_t row) {
   u.missionDelay = static_cast<uint8_t>(MissionArrivalDelay(spotter, spotter, 0));
 }
 
-void SetAirApproachDirections(int unit) {
-  if (unit < 0 || unit >= kUnitRows) return;
-  UnitRec& u = gUnit[unit];
-  const uint8_t home = gScenario.HomeEdge[u.side == 1 ? 1 : 0] == 0 ? 3 : 0;
-  u.approachDirection = home;
-  u.exitDirection = home;
-}
+void SetAirApproachDirections(int) {}

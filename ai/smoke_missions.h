@@ -8,7 +8,7 @@
 // (order 1002, the spotter as its spotter).
 // Stand-in: the spotter itself takes the smoke mission (order 1002, the hex, its own spotter, the arrival delay).
 void AssignSmokeMission(int spotter, int16_t column, int16_t row);
-// An aircraft's ApproachDirection and ExitDirection for its mission hex;
-// nothing for other move classes.
-// Stand-in: both directions point to the side's home edge (west 3 for the left edge, east 0 for the right).
+
+// An aircraft's ApproachDirection and ExitDirection for its mission hex.
+// Stand-in: leaves both as they are.
 void SetAirApproachDirections(int unit);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-uint8_t ComputerBuysMounted = 0;
+uint8_t BuyDismounted = 0;
 uint8_t gFormCon[400];
 int16_t PurchaseSide = 0;
 uint8_t OccupancyGrid[kOccupancyCells];
@@ -10,9 +10,10 @@ PathStepRec PathSteps[kPathStepLimit];
 AiHexRec AiObjectiveHex[2];
 int16_t DeployRowMin[2];
 int16_t DeployRowMax[2];
+int32_t Plan[kPlanValues];
 
 void ResetAiTables() {
-  ComputerBuysMounted = 0;
+  BuyDismounted = 0;
   std::memset(gFormCon, 0, sizeof gFormCon);
   PurchaseSide = 0;
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
@@ -20,4 +21,5 @@ void ResetAiTables() {
   std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);
   std::memset(DeployRowMin, 0, sizeof DeployRowMin);
   std::memset(DeployRowMax, 0, sizeof DeployRowMax);
+  std::memset(Plan, 0, sizeof Plan);
 }

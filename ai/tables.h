@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
-// 1 while the computer buys units that are to start mounted in carriers; 0 at
-// start.
-extern uint8_t ComputerBuysMounted;
+// 1 while the computer buys units that are to ride dismounted: each unit
+// created meanwhile gets its dismountedMark, which keeps it off transports at
+// deployment. 0 at start.
+extern uint8_t BuyDismounted;
 // One byte a formation row: 1 = under computer control. All 0 at start.
 extern uint8_t gFormCon[400];
 // The side whose units the purchase screens list and for which the computer
@@ -29,17 +30,25 @@ struct PathStepRec {
 };
 constexpr int kPathStepLimit = 260;
 extern PathStepRec PathSteps[kPathStepLimit];
+
 // Each side's objective hex; 0, 0 (none yet) at start.
 struct AiHexRec {
   int16_t column;
   int16_t row;
 };
 extern AiHexRec AiObjectiveHex[2];
-// The rows in which the automatic deployment placed each side, read by the
-// artillery planning; 0 (unset) at start, which the readers take as rows 5
-// to height - 5.
+
+// The band of rows each side's last automatic deployment placed it in; the
+// vessels, the artillery planning and the computer's barrages read it. 0, 0
+// at start.
 extern int16_t DeployRowMin[2];
 extern int16_t DeployRowMax[2];
+
+// The values of the purchase plan of the computer purchase in progress
+// (ai/pick_lists.h); each purchase loads them afresh, so nothing of them
+// outlives it. All 0 at start.
+constexpr int kPlanValues = 146;
+extern int32_t Plan[kPlanValues];
 
 // Every table above back to its value at start.
 void ResetAiTables();

@@ -2,7 +2,17 @@
 
 #include "combat/line_of_sight.h"
 #include "forces/tables.h"
+#include "forces/type_caches.h"
 #include "forces/unit_tables.h"
+
+bool HasMineletWeapon(int unit) {
+  if (unit < 0 || unit >= kUnitRows) return false;
+  for (int16_t row : gUnit[unit].weapons) {
+    const WeaponRec* w = WeaponAt(row);
+    if (w && w->weaponClass == 15) return true;
+  }
+  return false;
+}
 
 int NearbyUnitWeight(int observer, int target, int mode) {
   if (observer < 0 || observer >= kUnitRows || target < 0 || target >= kUnitRows) return 0;

@@ -23,6 +23,7 @@
 #include "datakit/splash_picture.h"
 #include "datakit/start_menu_art.h"
 #include "datakit/starter_oobs.h"
+#include "datakit/starter_picklists.h"
 #include "datakit/screen_art.h"
 #include "datakit/type_pictures.h"
 #include "datakit/unit_art.h"
@@ -187,6 +188,16 @@ bool WriteOrdersOfBattle(const fs::path& root, std::string* error) {
   return true;
 }
 
+// The computer purchase's pick lists, checked against the orders of battle.
+bool WritePickLists(const fs::path& root, std::string* error) {
+  std::vector<DataFile> files;
+  if (!MakeStarterPickLists(VARN_DATAKIT_SOURCES "/picklists", VARN_DATAKIT_SOURCES "/oobs", &files, error))
+    return false;
+  for (const DataFile& f : files)
+    if (!WriteBytes(root / f.path, f.bytes, error)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool WriteStarterFolder(const std::string& rootText, std::string* error) {
@@ -200,5 +211,6 @@ bool WriteStarterFolder(const std::string& rootText, std::string* error) {
     }
   }
   return WriteSettings(root, error) && WritePalette(root, error) && WriteCycleRanges(root, error) &&
-         WriteMadeFiles(root, error) && WriteOrdersOfBattle(root, error);
+         WriteMadeFiles(root, error) && WriteOrdersOfBattle(root, error) &&
+         WritePickLists(root, error);
 }

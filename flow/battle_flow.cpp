@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ai/artillery_planning.h"
+#include "ai/auto_deploy.h"
 #include "ai/computer_side.h"
 #include "combat/tables.h"
 #include "flow/battle_menus.h"

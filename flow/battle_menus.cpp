@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ai/artillery_planning.h"
+#include "ai/auto_deploy.h"
 #include "ai/computer_side.h"
 #include "combat/combat_pacing.h"
 #include "flow/battle_flow.h"

@@ -68,7 +68,7 @@ bool QualifiesAsFootUnit(int p, int side, bool leaveOut, bool sideWide) {
   const int kind = ClassKindTable[u.unitClass];
   if (gBeach) {
     if (u.unitClass == 55 || kind == kKindGun || (sideWide && kind == kKindSupportWeapon)) return false;
-  } else if (u.boughtMounted == 1) {
+  } else if (u.dismountedMark == 1) {
     return false;
   }
   return true;

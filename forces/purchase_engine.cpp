@@ -159,9 +159,9 @@ void SetRank(int unitRow, int rank) {
 }  // namespace
 
 int32_t SupportScaledCost(int32_t cost) {
-  if (!SupportPurchaseOn) return cost;
-  if (SupportType == 1) return cost * 3 / 4;
-  if (SupportType == 2) return cost / 2;
+  if (!PurchaseDiscountOn) return cost;
+  if (PurchaseDiscountMode == 1) return cost * 3 / 4;
+  if (PurchaseDiscountMode == 2) return cost / 2;
   return cost;
 }
 
@@ -268,7 +268,7 @@ void BuyFormation(int side, int formationSlot) {
     ++place;
     gSpent += cost;
     u.cost = static_cast<uint16_t>(std::min<int32_t>(cost, 65535));
-    u.supportType = static_cast<uint8_t>(SupportPurchaseOn ? SupportType : 0);
+    u.supportType = static_cast<uint8_t>(PurchaseDiscountOn ? PurchaseDiscountMode : 0);
     FormationRec& fr = gForm[f];
     fr.experienceModifier = static_cast<int8_t>(em);
     fr.moraleModifier = static_cast<int8_t>(mm);

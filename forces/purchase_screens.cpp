@@ -185,7 +185,7 @@ std::vector<ListedFormation> QualifyingFormations(int side, int buyPage, int nat
   std::vector<Keyed> keyed;
   const int year = gScenario.Year;
   const int mission = gScenario.Mission[SideIndex(side)];
-  SupportPurchaseOn = SupportType > 0 && (buyPage == 2 || buyPage == 4) ? 1 : 0;
+  PurchaseDiscountOn = PurchaseDiscountMode > 0 && (buyPage == 2 || buyPage == 4) ? 1 : 0;
   for (int u = 0; u < kObatFormationSlots; ++u) {
     if (FormByte(F::kNation, u) != nation) continue;
     const int type = FormByte(F::kType, u);
@@ -228,7 +228,7 @@ std::vector<ListedFormation> QualifyingFormations(int side, int buyPage, int nat
       }
       if (!shown) last = 0;
     }
-    if (SupportPurchaseOn && !allOffMap[u]) last = 0;
+    if (PurchaseDiscountOn && !allOffMap[u]) last = 0;
     if (last > 0 && !DateInRange(FormByte(F::kFirstMonth, u), FormByte(F::kFirstYear, u), FormByte(F::kLastMonth, u),
                                  FormByte(F::kLastYear, u)))
       last = 0;
@@ -533,10 +533,10 @@ void FormationUnitList(int side, int slot) {
         InfoSheetY = savedSheetY;
       }
       AddCommand(334, 151, 64, "Unit Data", "");
-      if (SupportPurchaseOn) {
+      if (PurchaseDiscountOn) {
         Ink(14);
-        if (SupportType == 1) PrintAt(50, 66, "D/S: %d%% cost", 75);
-        if (SupportType == 2) PrintAt(50, 66, "G/S: %d%% cost", 50);
+        if (PurchaseDiscountMode == 1) PrintAt(50, 66, "D/S: %d%% cost", 75);
+        if (PurchaseDiscountMode == 2) PrintAt(50, 66, "G/S: %d%% cost", 50);
       }
       EndPurchasePage();
     }
@@ -589,7 +589,7 @@ void FormationUnitList(int side, int slot) {
 
 int PurchaseScreen(int side) {
   const int s = SideIndex(side);
-  SupportType = 0;
+  PurchaseDiscountMode = 0;
   gScenario.ArtilleryOverload[s] = 0;
   DrawTiledBackground(0);
   if (RebuildPurchaseOn) gAirControl[s] = 99;
@@ -691,7 +691,7 @@ int PurchaseScreen(int side) {
         if (gCamp != 1) {
           command(104, "View map", "Go view the map");
           const char* labels[] = {"Arty - Under Command", "Arty - Direct Support", "Arty - General Support"};
-          const int st = std::clamp<int>(SupportType, 0, 2);
+          const int st = std::clamp<int>(PurchaseDiscountMode, 0, 2);
           command(106, labels[st], "");
           const char* help[] = {"Artillery is Under Command - press to change", "Artillery in Direct Support - press to change",
                                 "Artillery in General Support - press to change"};
@@ -783,7 +783,7 @@ int PurchaseScreen(int side) {
         DeployMapScreen(2);
         PurchaseSide = static_cast<int16_t>(side);
       } else if (id == 106) {
-        SupportType = static_cast<int16_t>(SupportType >= 2 ? 0 : SupportType + 1);
+        PurchaseDiscountMode = static_cast<int16_t>(PurchaseDiscountMode >= 2 ? 0 : PurchaseDiscountMode + 1);
         formationsPage = 0;
       } else if (id == 102) {
         EncyclopaediaScreen();

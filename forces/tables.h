@@ -115,7 +115,7 @@ struct UnitRec {
   uint8_t entryRow;
   uint8_t reserved234;
   uint8_t unloaded;
-  uint8_t boughtMounted;
+  uint8_t dismountedMark;        // 1: bought dismounted by the computer; automatic loading leaves it alone
   uint8_t reserved237;
   uint8_t fireMovementCharge;
   int16_t edgeMark;
@@ -448,10 +448,11 @@ extern uint8_t TypeAvailable[1000];
 // start).
 extern int16_t CheapestTypeOfClass[256];
 
-// The purchase screens' support purchase: while on, costs are cut to 75 %
-// (direct support, type 1) or 50 % (general support, type 2). Both 0 at start.
-extern int16_t SupportType;
-extern uint8_t SupportPurchaseOn;
+// The discounted purchase of the purchase screens' support pages and of the
+// computer purchase: while on, costs are cut to 75 % (mode 1, direct
+// support) or 50 % (mode 2, general support). Both 0 at start.
+extern int16_t PurchaseDiscountMode;
+extern uint8_t PurchaseDiscountOn;
 // 1 when the buying side is player 2 and the other side has no aircraft; 0 at
 // start.
 extern uint8_t NoEnemyAir;

@@ -315,7 +315,7 @@ int CreateUnit(int row, int oobSlot, int side, bool withLeader) {
   unit.status = kStatusReady;
   const UnitTypeRec* type = UnitTypeAt(unit.typeRow);
   unit.unitClass = type->unitClass;
-  unit.boughtMounted = ComputerBuysMounted;
+  unit.dismountedMark = BuyDismounted;
   if (unit.unitClass == kFortifications) unit.morale = static_cast<uint8_t>(unit.morale + 30);
   ApplyUnitType(row, true, true);
   BuildUnitArmour(row);

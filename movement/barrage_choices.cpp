@@ -7,10 +7,10 @@
 #include "combat/fire_classes.h"
 #include "combat/fire_report.h"
 #include "flow/tables.h"
-#include "forces/oob_loading.h"
 #include "forces/tables.h"
 #include "location/battle_location.h"
 #include "movement/support_classes.h"
+#include "movement/offmap_fire.h"
 #include "movement/support_fire.h"
 #include "saves/recorder.h"
 #include "shell/map_view.h"
@@ -198,13 +198,4 @@ void ChooseComputerBarrageHex(int unit) {
   column += left ? move : -move;
   column = std::clamp(column, lowest, std::max(lowest, gMaxX - 2));
   SetBombardTarget(unit, static_cast<int16_t>(column), row);
-}
-
-int FormationTemplateKind(int formation) {
-  if (formation < 0 || formation >= kFormationRows) return 1;
-  const FormationRec& f = gForm[formation];
-  if (f.oobSlot <= 0 || f.oobSlot >= 1000) return 1;
-  const int side = f.side == 1 ? 1 : 0;
-  if (!LoadOobFile(gScenario.Nation[side])) return 1;
-  return OobByte(ObatFormationColumns::kType, f.oobSlot, 1000);
 }

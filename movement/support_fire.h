@@ -1,8 +1,6 @@
 // The support-fire choices outside the landing pass: the arrival delay of a
 // plotted mission, the computer's objective hex, and the computer's own
-// barrages (at battle start, pre-planned air missions and the early turns of
-// an assault), with the template type of a formation that its deployment
-// reads.
+// barrages in the early turns of an assault.
 #pragma once
 
 #include <cstdint>
@@ -28,19 +26,8 @@ int HexOpenness(int16_t column, int16_t row);
 
 // --- The computer's barrages (barrage_choices.cpp) ---
 
-// At battle start, for a computer-controlled side of a battle that is not a
-// designed scenario: off-map batteries (and some fighter-bombers) bombard
-// around the enemy's centre or deep in the enemy's half, each with a
-// commanding unit on the map as spotter.
-void AssignComputerBombard(int side);
-// At battle start: bombers, gunships, SEAD aircraft, transports, light
-// aircraft and now and then fighter-bombers get missions across the enemy's
-// half.
-void AssignComputerPreplannedFire(int side);
+// The battle-start choices AssignComputerBombard and
+// AssignComputerPreplannedFire are declared in movement/offmap_fire.h.
 // In turns 0..9 of an assault: smoke or a barrage on a line that moves
 // forward with the turn, for an idle artillery unit of a computer side.
 void ChooseComputerBarrageHex(int unit);
-// The order-of-battle type of a formation row (0 section, 1 platoon, 2
-// company, 3 combat group, 4 naval, 5 battalion HQ); 1 for a row without an
-// order-of-battle slot 1..999 or when its nation's file cannot be read.
-int FormationTemplateKind(int formation);

@@ -12,19 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/page_script.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
 
 namespace {
-
-// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 400\n"; }
-// The middle of a 120 by 22 button at x, y.
-std::string Button(int x, int y) { return Click(x + 60, y + 11); }
-std::string Snapshot(const char* name) { return "move 5 595\nwait 200\nsnapshot " + std::string(name) + "\n"; }
 
 // The orders map of the battle layout (not centred: the map view takes the
 // window's extra width and height, the right panel stands at 694). Russia,

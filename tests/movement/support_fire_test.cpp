@@ -12,6 +12,8 @@
 #include "movement/indirect_fire.h"
 #include "movement/obstacles.h"
 #include "movement/plotted_missions.h"
+#include "movement/formation_template.h"
+#include "movement/offmap_fire.h"
 #include "movement/support_fire.h"
 #include "movement/tables.h"
 #include "shell/hex_geometry.h"

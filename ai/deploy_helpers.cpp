@@ -1,0 +1,3 @@
+#include "ai/deploy_helpers.h"
+
+void PairCarrier(int, int) {}

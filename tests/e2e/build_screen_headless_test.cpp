@@ -1,0 +1,67 @@
+// The build screen driven headless by an input script: the cursor keys
+// choose build hexes, a minefield is laid twice over, wire beside it, a
+// one-hex trench by Enter twice in trench mode, and q leaves. The pictures
+// stay in the build folder (build-screen-check/) for a person to look at.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../support/headless_game.h"
+#include "../support/starter_battle.h"
+#include "flow/tables.h"
+#include "screens/build_screen.h"
+#include "shell/hex_geometry.h"
+#include "shell/map_view.h"
+#include "shell/terrain_overlays.h"
+#include "terrain/hex_map.h"
+#include "terrain/tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BuildScreenCheck, APlayerLaysMinesWireAndATrench) {
+  HeadlessGame game;
+  const fs::path out = fs::path(VARN_BINARY_DIR) / "build-screen-check";
+  fs::create_directories(out);
+  auto snapshot = [&](const char* name) { return "snapshot " + (out / name).string() + "\n"; };
+  std::string script = "move 300 240\nwait 1500\n" + snapshot("opened.png");
+  script += "key 4\nwait 300\nkey a\nwait 300\nkey a\nwait 300\n";    // west, a mine twice
+  script += "key 6\nwait 300\nkey 6\nwait 300\nkey w\nwait 300\n";   // two east, wire
+  script += "key 3\nwait 300\nkey t\nwait 300\n" + snapshot("trench-mode.png");
+  script += "key Return\nwait 300\nkey Return\nwait 300\n";           // a one-hex trench
+  script += snapshot("built.png") + "key q\nwait 300\n";
+  const fs::path path = game.folder() / "build.txt";
+  std::ofstream(path) << script;
+  setenv("VARN_SCRIPT", path.c_str(), 1);
+  alarm(300);
+  ASSERT_NO_FATAL_FAILURE(game.Start("build screen check", true));
+  gMaxX = 24;
+  gMaxY = 20;
+  GroundCover = 1;
+  ClearMap();
+  BuildTerrainTransitions();
+  SummerBattleScenario(80);
+  ActiveSide = 0;
+  ViewSide = 0;
+  gScenario.HomeEdge[0] = 0;
+  gMineBuy2[0] = 6;
+  CursorHex.col = 8, CursorHex.row = 9;
+  CentreView(8, 9, false, 0);
+  BuildScreen();
+  alarm(0);
+  unsetenv("VARN_SCRIPT");
+  EXPECT_EQ(gMine[7][9], 1) << "the mines west of the start";
+  EXPECT_EQ(gWire[9][9], 1) << "the wire two east of them";
+  int16_t tc, tr;
+  HexStep(1, 1, 9, 9, &tc, &tr);
+  EXPECT_NE(gBlock[tc][tr].flags & kHexTrench, 0u) << "the trench south-east of the wire";
+  EXPECT_EQ(gMineBuy2[0], 2) << "two mines, the wire and the trench";
+  for (const char* name : {"opened.png", "trench-mode.png", "built.png"}) EXPECT_TRUE(fs::exists(out / name)) << name;
+}
+
+}  // namespace
