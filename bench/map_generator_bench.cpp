@@ -1,37 +1,33 @@
-// A whole generator run at the largest map size and at a common small one,
-// for farmland, desert and jungle regions.
+// A whole generator run for farmland, desert and jungle regions at four map
+// sizes, each from one fixed seed, so that every iteration makes the same map
+// and the cost per hex can be read across the sizes.
 #include <benchmark/benchmark.h>
 
-#include "flow/scenario.h"
-#include "shell/random.h"
-#include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
-#include "terrain/map_generator.h"
+#include "bench_game.h"
 
 namespace {
 
+constexpr uint64_t kSeed = 1;
+
 void GenerateRegion(benchmark::State& state) {
   const int region = static_cast<int>(state.range(0));
-  gMaxX = static_cast<int32_t>(state.range(1));
-  gMaxY = static_cast<int32_t>(state.range(2));
-  gScenario.MapRegionCode = static_cast<uint16_t>(region);
-  const int climate = RegionTerrainTable[region][kRegionClimate];
-  gScenario.Season = climate == 0 ? 0 : 1;
-  gScenario.Climate = static_cast<uint8_t>(climate == 1 ? 3 : climate == 0 ? 0 : 2);
-  gScenario.Month = 6;
-  gScenario.Year = 85;
-  gScenario.Mission[0] = 3;
-  gScenario.Mission[1] = 0;
-  uint64_t seed = 1;
-  for (auto _ : state) {
-    SeedRandom(++seed);
-    GenerateMapForRegion(0);
+  const int columns = static_cast<int>(state.range(1)), rows = static_cast<int>(state.range(2));
+  // The generator takes its work grid from the game's memory pool.
+  if (!StartBenchGame()) {
+    state.SkipWithError("the game did not start");
+    return;
   }
+  ResetBattleTables();
+  for (auto _ : state) GenerateRegionMap(region, columns, rows, kSeed);
+  state.SetItemsProcessed(state.iterations() * columns * rows);
+  state.counters["hexes"] = columns * rows;
 }
 
 // Regions: north German farmland, Middle East, jungle.
 BENCHMARK(GenerateRegion)
     ->ArgsProduct({{0, 12, 96}, {160}, {200}})
+    ->ArgsProduct({{0, 12, 96}, {120}, {100}})
+    ->ArgsProduct({{0, 12, 96}, {80}, {60}})
     ->ArgsProduct({{0, 12, 96}, {60}, {40}})
     ->Unit(benchmark::kMillisecond);
 

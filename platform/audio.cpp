@@ -109,7 +109,12 @@ bool AudioOpenDevice() {
   }
   // OGG support is loaded when present; WAV needs nothing.
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+  // Closing the device waits for its buffer to play out twice over. SDL's
+  // dummy device (a run without sound hardware) plays nothing, so a short
+  // buffer costs it nothing and ends the program 80 ms sooner.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const int chunk = driver && SDL_strcasecmp(driver, "dummy") == 0 ? 128 : 1024;
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, chunk) != 0) {
     gOpenError = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct Surface {
   int32_t width = 0;
@@ -75,6 +76,40 @@ void* CaptureShape(const PaneRec* pane, int key, int x, int y, void* unused);
 void FreeShape(void* shape);
 size_t ShapeTableSize(const void* shapes);
 void SetColourTranslation(const uint8_t* table);
+// The table set last, nullptr for none.
+const uint8_t* ColourTranslation();
+
+// --- Frames unpacked for drawing again and again ---------------------------
+// A frame's pixels and the mask of the pixels it draws, taken out of its runs
+// once, so that drawing it copies rows instead of walking the runs.
+struct DecodedFrame {
+  // The drawn part of one row: columns begin .. begin + count - 1, solid
+  // when every one of them is drawn.
+  struct Stretch {
+    int32_t row = 0, begin = 0, count = 0;
+    int32_t at = 0;  // its first pixel in pixels and mask
+    bool solid = false;
+  };
+  int32_t width = 0, height = 0;
+  int32_t originX = 0, originY = 0;
+  int32_t firstRow = 0, lastRow = -1;  // the rows that draw anything lie between
+  int32_t begin = 0, end = 0;          // the columns any row draws lie in begin .. end - 1
+  int32_t stride = 0;                  // a row's bytes: the width rounded up to 16
+  int32_t firstBlock = 0, endBlock = 0;  // begin rounded down and end rounded up to 16
+  std::vector<Stretch> stretches;      // one a row that draws, top row first
+  std::vector<uint8_t> pixels;         // stride * height, rows top first
+  std::vector<uint8_t> mask;           // the same, 0xFF where the frame draws
+  // The pixels through the colour table they were last drawn translated
+  // with, kept with a copy of that table: drawing through the same table
+  // again copies them.
+  mutable std::vector<uint8_t> translated;
+  mutable uint8_t translatedBy[256] = {};
+};
+// False, with `out` untouched, when the frame is not one of the table's.
+bool DecodeShapeFrame(const void* shapes, int frame, DecodedFrame* out);
+// Draws exactly what DrawShape draws for the frame it was decoded from (with
+// translate, what DrawShapeTranslated draws).
+void DrawDecodedFrame(const PaneRec* pane, const DecodedFrame& frame, int x, int y, bool translate);
 
 // --- Pictures (LBM: ILBM or PBM, uncompressed or ByteRun1) -------------------
 bool PictureValid(const void* picture, size_t size);

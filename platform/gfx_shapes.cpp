@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/byte_blocks.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
 
@@ -275,8 +276,130 @@ void DrawShapeTranslated(const PaneRec* pane, const void* shapes, int frame, int
   Blit(pane, shapes, frame, x, y, gTranslation ? gTranslation : gfx::kIdentity);
 }
 
+namespace {
+
+// Unpacks runs into a decoded frame's pixels and mask.
+struct DecodeSink {
+  DecodedFrame& f;
+  void Copy(int row, int x, const uint8_t* src, int n) {
+    const size_t at = size_t(row) * size_t(f.stride) + size_t(x);
+    std::memcpy(&f.pixels[at], src, size_t(n));
+    std::memset(&f.mask[at], 0xFF, size_t(n));
+  }
+  void Fill(int row, int x, uint8_t colour, int n) {
+    const size_t at = size_t(row) * size_t(f.stride) + size_t(x);
+    std::memset(&f.pixels[at], colour, size_t(n));
+    std::memset(&f.mask[at], 0xFF, size_t(n));
+  }
+};
+
+// Sixteen pixels blended at once. Outside the drawn columns the mask is 0,
+// so those pixels are written back as they were read: the sixteen need only
+// lie inside the surface.
+using Block = uint8_t __attribute__((vector_size(16)));
+constexpr int kBlock = 16;
+
+inline void BlendBlock(uint8_t* to, const uint8_t* from, const uint8_t* mask) {
+  Block d, s, m;
+  std::memcpy(&d, to, kBlock);
+  std::memcpy(&s, from, kBlock);
+  std::memcpy(&m, mask, kBlock);
+  d = (d & ~m) | (s & m);
+  std::memcpy(to, &d, kBlock);
+}
+
+}  // namespace
+
+bool DecodeShapeFrame(const void* shapes, int frame, DecodedFrame* out) {
+  Frame f;
+  if (!FrameHeader(shapes, frame, &f)) return false;
+  DecodedFrame d;
+  d.width = f.width;
+  d.height = f.height;
+  d.originX = f.originX;
+  d.originY = f.originY;
+  d.stride = (f.width + kBlock - 1) / kBlock * kBlock;
+  const size_t area = size_t(d.stride) * size_t(f.height);
+  d.pixels.assign(area, 0);
+  d.mask.assign(area, 0);
+  DecodeSink sink{d};
+  Walk<false>(f, nullptr, f.lastRow, sink);
+  d.firstRow = f.height;
+  d.lastRow = -1;
+  d.begin = f.width;
+  d.end = 0;
+  for (int r = 0; r < f.height; ++r) {
+    const uint8_t* m = d.mask.data() + size_t(r) * size_t(d.stride);
+    int begin = 0, end = f.width;
+    while (begin < end && !m[begin]) ++begin;
+    while (end > begin && !m[end - 1]) --end;
+    if (begin == end) continue;
+    d.stretches.push_back(
+        {r, begin, end - begin, r * d.stride + begin, std::find(m + begin, m + end, 0) == m + end});
+    d.firstRow = std::min(d.firstRow, r);
+    d.lastRow = r;
+    d.begin = std::min(d.begin, begin);
+    d.end = std::max(d.end, end);
+  }
+  d.firstBlock = d.begin / kBlock * kBlock;
+  d.endBlock = (d.end + kBlock - 1) / kBlock * kBlock;
+  *out = std::move(d);
+  return true;
+}
+
+void DrawDecodedFrame(const PaneRec* pane, const DecodedFrame& f, int x, int y, bool translate) {
+  Clip c;
+  if (!ClipOf(pane, &c) || f.stretches.empty()) return;
+  const uint8_t* pixels = f.pixels.data();
+  if (translate) {
+    // The frame's colours through the table in force, made again only when
+    // the table holds other colours than last time.
+    const uint8_t* table = gTranslation ? gTranslation : gfx::kIdentity;
+    if (f.translated.size() != f.pixels.size() || std::memcmp(f.translatedBy, table, 256) != 0) {
+      std::memcpy(f.translatedBy, table, 256);
+      f.translated.resize(f.pixels.size());
+      for (size_t i = 0; i < f.pixels.size(); ++i) f.translated[i] = table[f.pixels[i]];
+    }
+    pixels = f.translated.data();
+  }
+  const uint8_t* mask = f.mask.data();
+  const int64_t left = int64_t{x} - f.originX, top = int64_t{y} - f.originY;
+  // Usually the whole frame lies in the pane: its stretches are copied as
+  // they stand, solid ones without reading what they cover, the others in
+  // blocks whose undrawn pixels are written back as they were (the blocks
+  // that hold the drawn columns lie in the surface then).
+  if (left + f.begin >= c.left && left + f.end - 1 <= c.right && top + f.firstRow >= c.top &&
+      top + f.lastRow <= c.bottom && c.ox + left + f.firstBlock >= 0 && c.ox + left + f.endBlock <= c.stride) {
+    uint8_t* corner = c.At(left, top);
+    for (const DecodedFrame::Stretch& s : f.stretches) {
+      uint8_t* row = corner + s.row * c.stride;
+      if (s.solid) {
+        CopyBytes(row + s.begin, pixels + s.at, size_t(s.count));
+        continue;
+      }
+      const int first = s.begin / kBlock * kBlock, skip = s.begin - first;
+      for (int k = 0; k < s.count + skip; k += kBlock)
+        BlendBlock(row + first + k, pixels + s.at - skip + k, mask + s.at - skip + k);
+    }
+    return;
+  }
+  for (const DecodedFrame::Stretch& s : f.stretches) {
+    const int64_t y0 = top + s.row;
+    if (y0 < c.top || y0 > c.bottom) continue;
+    const int64_t a = std::max(left + s.begin, c.left), z = std::min(left + s.begin + s.count - 1, c.right);
+    if (a > z) continue;
+    const size_t from = size_t(s.at) + size_t(a - left - s.begin);
+    if (s.solid)
+      CopyBytes(c.At(a, y0), pixels + from, size_t(z - a + 1));
+    else
+      BlendBytes(c.At(a, y0), pixels + from, mask + from, size_t(z - a + 1));
+  }
+}
+
 // The table is used in place, not copied: the caller keeps it alive.
 void SetColourTranslation(const uint8_t* table) { gTranslation = table; }
+
+const uint8_t* ColourTranslation() { return gTranslation; }
 
 // Every destination pixel whose centre maps back inside the frame takes the
 // source pixel there, so no scale or angle leaves holes. With the frame

@@ -198,21 +198,22 @@ void PresentShown() {
   }
   MarkPalettePresented();
   if (!s.renderer || !s.texture || !s.shown.pixels) return;
+  // The texture has the mode's size: a frame of another size flipped under
+  // that mode would be converted past its rows or its end.
+  if (s.shown.width != s.displayWidth || s.shown.height != s.displayHeight) return;
   void* texPixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(s.texture, nullptr, &texPixels, &pitch) != 0) return;
-  if (pitch == s.shown.width * 4) {
-    ConvertToRgba(&s.shown, CurrentPalette(), static_cast<uint32_t*>(texPixels));
-  } else {
-    std::vector<uint32_t> rgba(static_cast<size_t>(s.shown.width) * s.shown.height);
-    ConvertToRgba(&s.shown, CurrentPalette(), rgba.data());
-    for (int y = 0; y < s.shown.height; ++y)
-      std::memcpy(static_cast<uint8_t*>(texPixels) + static_cast<size_t>(y) * pitch,
-                  rgba.data() + static_cast<size_t>(y) * s.shown.width, static_cast<size_t>(s.shown.width) * 4);
-  }
+  ConvertToRgba(&s.shown, CurrentPalette(), static_cast<uint32_t*>(texPixels), pitch);
   SDL_UnlockTexture(s.texture);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
+  // The frame covers a window of its own size; only a window of another
+  // shape has bars around it to clear.
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(s.renderer, &outW, &outH) != 0 || outW != s.displayWidth ||
+      outH != s.displayHeight) {
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+  }
   SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
   SDL_RenderPresent(s.renderer);
 }
@@ -484,7 +485,9 @@ int SetDisplayMode(int width, int height, int /*bits*/, int windowed, int /*unus
   }
   if (!s.renderer) return 1;
   if (s.texture) SDL_DestroyTexture(s.texture);
-  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  // The frame's alpha is always opaque: a texture without alpha is copied to
+  // the window as it is, where one with alpha would be blended pixel by pixel.
+  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
   SDL_RenderSetLogicalSize(s.renderer, width, height);
   return s.texture ? 1 : 0;
 }
@@ -501,16 +504,6 @@ void EndSurfaceAccess(Surface* surface, int) {
   s.shown.height = surface->height;
   s.shown.pixels = s.shownPixels.data();
   PresentShown();
-}
-
-void ConvertToRgba(const Surface* surface, const uint8_t* palette, uint32_t* out) {
-  uint32_t lut[256];
-  for (int i = 0; i < 256; ++i)
-    lut[i] = 0xFF000000u | (uint32_t(palette[i * 3]) << 16) | (uint32_t(palette[i * 3 + 1]) << 8) |
-             uint32_t(palette[i * 3 + 2]);
-  size_t n = static_cast<size_t>(surface->width) * surface->height;
-  const uint8_t* src = surface->pixels;
-  for (size_t i = 0; i < n; ++i) out[i] = lut[src[i]];
 }
 
 bool ShowFullScreenPicture(const uint32_t* pixels, int width, int height) {
@@ -573,11 +566,7 @@ bool SaveDisplayedFrame(const std::string& path) {
       for (int x = 0; x < w; ++x) row[x] = from[x] | 0xFF000000u;
     }
   } else if (frame) {
-    std::vector<uint32_t> rgba(static_cast<size_t>(w) * h);
-    ConvertToRgba(&s.shown, CurrentPalette(), rgba.data());
-    for (int y = 0; y < h; ++y)
-      std::memcpy(static_cast<uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch,
-                  rgba.data() + static_cast<size_t>(y) * w, static_cast<size_t>(w) * 4);
+    ConvertToRgba(&s.shown, CurrentPalette(), static_cast<uint32_t*>(rgb->pixels), rgb->pitch);
   } else {
     SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 0, 0, 0));
   }

@@ -98,8 +98,9 @@ bool SaveDisplayedFrame(const std::string& path);
 bool ShowFullScreenPicture(const uint32_t* pixels, int width, int height);
 void EndFullScreenPicture();
 // Converts an 8-bit surface through a 768-byte palette into 32-bit pixels
-// (0xAARRGGBB); exposed for the presentation benchmark.
-void ConvertToRgba(const Surface* surface, const uint8_t* palette, uint32_t* out);
+// (0xAARRGGBB, alpha 255), rows outPitch bytes apart (0: one row right after
+// the other); exposed for the presentation benchmark.
+void ConvertToRgba(const Surface* surface, const uint8_t* palette, uint32_t* out, int outPitch = 0);
 
 // --- System services --------------------------------------------------------
 enum SystemMetric { kMetricFullScreenWidth, kMetricFullScreenHeight, kMetricFrameWidth };

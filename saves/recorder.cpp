@@ -206,6 +206,7 @@ bool PlayEvent(int type, EventReader& in) {
         LocRec place;
         if (!in.Get(&place, sizeof place)) return false;
         gLoc[row] = place;
+        FileUnitPlace(row);
       }
       return in.ok();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/byte_blocks.h"
 #include "shell/pool.h"
 
 uint8_t* PackBuffer = nullptr;
@@ -16,33 +17,77 @@ namespace {
 constexpr int32_t kLongestPiece = 127;
 constexpr int32_t kShortestRun = 3;
 
-// One piece scanned from data[p]: the bytes taken, the length of the run
-// being followed when the scan stopped and where that run began.
+// The pieces are found eight bytes at a time. Words are read with memcpy,
+// so the blocks need no alignment; a word's byte k is input byte k on the
+// little-endian machines we run on, so the lowest set byte of a word of
+// differences is the first place where the input differs.
+constexpr uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr uint64_t kTopBits = 0x8080808080808080ull;
+
+uint64_t Word(const uint8_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+int FirstSetByte(uint64_t w) { return __builtin_ctzll(w) / 8; }
+
+// How many bytes from data[p] on equal data[p], at most `limit`.
+int32_t RunLength(const uint8_t* data, int32_t p, int32_t limit) {
+  const uint64_t same = kEveryByte * data[p];
+  int32_t k = 1;
+  for (; k + 8 <= limit; k += 8)
+    if (const uint64_t differ = Word(data + p + k) ^ same) return k + FirstSetByte(differ);
+  while (k < limit && data[p + k] == data[p]) ++k;
+  return k;
+}
+
+// The first q in from..last at which three equal bytes begin, -1 when there
+// is none; data[last + 2] must lie inside the input.
+int32_t FirstTriple(const uint8_t* data, int32_t from, int32_t last) {
+  int32_t q = from;
+  for (; q + 7 <= last; q += 8) {
+    const uint64_t a = Word(data + q), b = Word(data + q + 1), c = Word(data + q + 2);
+    // A zero byte k: the triple begins at q + k. The lowest marked byte of
+    // the zero test is exact (only the bytes above a zero can be marked
+    // falsely).
+    const uint64_t differ = (a ^ b) | (b ^ c);
+    if (const uint64_t zero = (differ - kEveryByte) & ~differ & kTopBits) return q + FirstSetByte(zero);
+  }
+  for (; q <= last; ++q)
+    if (data[q] == data[q + 1] && data[q + 1] == data[q + 2]) return q;
+  return -1;
+}
+
+// One piece scanned from data[p], as a byte-by-byte scan finds it: bytes
+// are taken until a run of three or more ends (the byte that ends it is
+// taken too), until a run of three begins behind literal bytes, or until
+// 127 bytes or the input are used up. `count` is the bytes taken; `run` the
+// length of the run followed when the scan stopped (a piece of literals
+// ends with a run shorter than three) and `runStart` where that run began.
 struct Piece {
   int32_t count = 0, run = 0, runStart = 0;
 };
 
 Piece ScanPiece(const uint8_t* data, int32_t n, int32_t p) {
   Piece s;
-  s.runStart = p;
-  int previous = -1;
-  while (true) {
-    const int32_t at = p + s.count;
-    const uint8_t b = data[at];
-    ++s.count;
-    if (previous < 0 || b == previous) {
-      if (s.run == 0) s.runStart = at;
-      ++s.run;
-      previous = b;
-      // A run of three behind literal bytes: the literal ends before it.
-      if (s.run >= kShortestRun && s.count != s.run) break;
-    } else {
-      if (s.run >= kShortestRun) break;  // the run has ended; b stays for the next piece
-      previous = b;
-      s.run = 1;
-      s.runStart = at;
-    }
-    if (s.count >= kLongestPiece || p + s.count >= n) break;
+  const int32_t limit = std::min(kLongestPiece, n - p);
+  const int32_t run = RunLength(data, p, limit);
+  if (run >= kShortestRun) {
+    s.run = run;
+    s.runStart = p;
+    s.count = run < limit ? run + 1 : run;
+    return s;
+  }
+  // Literals up to the first run of three that still fits the piece (its
+  // third byte at most the 127th) and the input.
+  const int32_t triple = FirstTriple(data, p + 1, std::min(p + kLongestPiece - kShortestRun, n - kShortestRun));
+  if (triple >= 0) {
+    s.run = kShortestRun;
+    s.runStart = triple;
+    s.count = triple - p + kShortestRun;
+  } else {
+    s.count = limit;  // its last bytes may be a run of one or two, which is no run
   }
   return s;
 }
@@ -63,7 +108,7 @@ const uint8_t* PackRuns(int32_t* length, uint8_t* packed, const uint8_t* data) {
     if (o + s.count + 1 >= kPackBufferSize) return data;
     if (s.run < kShortestRun) {
       PackBuffer[o++] = static_cast<uint8_t>(s.count);
-      std::memcpy(PackBuffer + o, data + p, static_cast<size_t>(s.count));
+      CopyBytes(PackBuffer + o, data + p, static_cast<size_t>(s.count));
       o += s.count;
       p += s.count;
     } else if (s.runStart == p) {
@@ -73,7 +118,7 @@ const uint8_t* PackRuns(int32_t* length, uint8_t* packed, const uint8_t* data) {
     } else {
       const int32_t literal = s.runStart - p;
       PackBuffer[o++] = static_cast<uint8_t>(literal);
-      std::memcpy(PackBuffer + o, data + p, static_cast<size_t>(literal));
+      CopyBytes(PackBuffer + o, data + p, static_cast<size_t>(literal));
       o += literal;
       p = s.runStart;
     }
@@ -95,7 +140,7 @@ size_t UnpackRuns(const uint8_t* packed, size_t m, uint8_t* target, size_t cap, 
         break;
       }
       const size_t k = std::min<size_t>(c - 128u, cap - q);
-      std::memset(target + q, packed[i + 1], k);
+      FillBytes(target + q, packed[i + 1], k);
       q += k;
       i += 2;
     } else {
@@ -104,7 +149,7 @@ size_t UnpackRuns(const uint8_t* packed, size_t m, uint8_t* target, size_t cap, 
         break;
       }
       const size_t k = std::min<size_t>(c, cap - q);
-      std::memcpy(target + q, packed + i + 1, k);
+      CopyBytes(target + q, packed + i + 1, k);
       q += k;
       i += 1u + c;
     }

@@ -585,7 +585,7 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   ReleaseRecorderStreams();
   if (pbemKind) std::memset(&PbemBlock, 0, sizeof PbemBlock);
   ResetAllOpFireFilters();
-  bool units = false, mapSize = false;
+  bool units = false, places = false, mapSize = false;
   for (const StagedBlock& b : staged) {
     const SaveBlockRow& row = SaveBlockTable[b.row];
     if (b.stream) continue;
@@ -594,8 +594,10 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
     if (row.olderSize > 0) std::memset(static_cast<uint8_t*>(row.data) + taken, 0, static_cast<size_t>(row.size) - taken);
     if (row.id == 13 || row.id == 14) ConvertOldPoints(row.id);
     units |= row.id == 1;
+    places |= row.id == 17;
     mapSize |= row.id == 38 || row.id == 39;
   }
+  if (places) FileAllUnitPlaces();
   // The streams take their buffers once their records (block 48) are in.
   for (StagedBlock& b : staged)
     if (b.stream) {

@@ -13,28 +13,6 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-void StepOnce(int direction, int16_t& c, int16_t& r) {
-  switch (direction) {
-    case 0: c = I16(c + 1); break;
-    case 3: c = I16(c - 1); break;
-    case 1:
-      c = I16(c + (r & 1));
-      r = I16(r + 1);
-      break;
-    case 5:
-      c = I16(c + (r & 1));
-      r = I16(r - 1);
-      break;
-    case 2:
-      r = I16(r + 1);
-      c = I16(c - (r & 1));
-      break;
-    case 4:
-      r = I16(r - 1);
-      c = I16(c - (r & 1));
-      break;
-  }
-}
 
 bool ValidUnit(int u) { return u >= 0 && u < kUnitRows; }
 
@@ -50,15 +28,6 @@ int FacingFor(const UnitRec& u, int location) {
 
 }  // namespace
 
-int16_t HexStep(int16_t direction, int16_t count, int16_t column, int16_t row,
-                int16_t* outColumn, int16_t* outRow) {
-  int16_t c = column, r = row;
-  if (direction >= 0 && direction <= 5)
-    for (int i = 0; i < count; ++i) StepOnce(direction, c, r);
-  if (outColumn) *outColumn = c;
-  if (outRow) *outRow = r;
-  return c;
-}
 
 void ToDoubledCoords(int16_t column, int16_t row, int16_t* outX, int16_t* outY) {
   if (outX) *outX = I16(2 * column + (row & 1));
@@ -85,14 +54,6 @@ void DoubledDelta(int16_t column1, int16_t row1, int16_t column2, int16_t row2,
   out->ay = I16(std::abs(y2 - y1));
 }
 
-int16_t HexDistance(int16_t column1, int16_t row1, int16_t column2, int16_t row2) {
-  const int x1 = 2 * column1 + (row1 & 1), x2 = 2 * column2 + (row2 & 1);
-  const int dx = std::abs(x2 - x1);
-  const int r = std::abs(row2 - row1);
-  // Each row crossed absorbs one half-hex of sideways travel for free.
-  if (dx < r) return I16(r);
-  return I16(r + (dx - r) / 2);
-}
 
 int16_t HexDirections(int16_t* flags, int16_t column1, int16_t row1, int16_t column2,
                       int16_t row2) {
@@ -205,10 +166,6 @@ int16_t IntDistance(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   return I16(static_cast<int>(lo * lo + lo < s ? hi : lo));
 }
 
-bool HexOffMap(int16_t column, int16_t row) {
-  const int c = static_cast<uint16_t>(column), r = static_cast<uint16_t>(row);
-  return c >= gMaxX - 1 || r >= gMaxY - 1 || c == 0 || r == 0;
-}
 
 bool DateInRange(int16_t firstMonth, int16_t firstYear, int16_t lastMonth, int16_t lastYear) {
   const int m = gScenario.Month, y = gScenario.Year;

@@ -17,13 +17,42 @@
 #include <cstdint>
 
 #include "shell/random.h"  // RandomBelow and RandomFrom1 belong with these helpers
+#include "terrain/hex_map.h"
 
 // Steps count hexes from (column, row) in a direction; nothing happens for
 // count <= 0 or a direction outside 0..5. Map edges are ignored (callers test
 // HexOffMap). The final hex goes to both outs (either may be null); its column
 // is also returned.
-int16_t HexStep(int16_t direction, int16_t count, int16_t column, int16_t row,
-                int16_t* outColumn, int16_t* outRow);
+// Inline, with the distance and the playable-area test below: the map
+// generator and the transition pass ask them millions of times a map.
+inline int16_t HexStep(int16_t direction, int16_t count, int16_t column, int16_t row, int16_t* outColumn,
+                       int16_t* outRow) {
+  int16_t c = column, r = row;
+  if (direction >= 0 && direction <= 5)
+    for (int i = 0; i < count; ++i) switch (direction) {
+        case 0: c = static_cast<int16_t>(c + 1); break;
+        case 3: c = static_cast<int16_t>(c - 1); break;
+        case 1:
+          c = static_cast<int16_t>(c + (r & 1));
+          r = static_cast<int16_t>(r + 1);
+          break;
+        case 5:
+          c = static_cast<int16_t>(c + (r & 1));
+          r = static_cast<int16_t>(r - 1);
+          break;
+        case 2:
+          r = static_cast<int16_t>(r + 1);
+          c = static_cast<int16_t>(c - (r & 1));
+          break;
+        case 4:
+          r = static_cast<int16_t>(r - 1);
+          c = static_cast<int16_t>(c - (r & 1));
+          break;
+      }
+  if (outColumn) *outColumn = c;
+  if (outRow) *outRow = r;
+  return c;
+}
 
 // Doubled coordinates of a hex.
 void ToDoubledCoords(int16_t column, int16_t row, int16_t* outX, int16_t* outY);
@@ -41,7 +70,14 @@ void DoubledDelta(int16_t column1, int16_t row1, int16_t column2, int16_t row2,
                   DoubledDeltaRec* out);
 
 // Distance in hexes.
-int16_t HexDistance(int16_t column1, int16_t row1, int16_t column2, int16_t row2);
+inline int16_t HexDistance(int16_t column1, int16_t row1, int16_t column2, int16_t row2) {
+  const int x1 = 2 * column1 + (row1 & 1), x2 = 2 * column2 + (row2 & 1);
+  const int dx = x2 > x1 ? x2 - x1 : x1 - x2;
+  const int r = row2 > row1 ? row2 - row1 : row1 - row2;
+  // Each row crossed absorbs one half-hex of sideways travel for free.
+  if (dx < r) return static_cast<int16_t>(r);
+  return static_cast<int16_t>(r + (dx - r) / 2);
+}
 
 // The directions from the first hex in which the second lies: fills flags[6]
 // with 1 or 0 when flags is given and returns the lowest direction set. A
@@ -84,7 +120,10 @@ int16_t IntDistance(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
 // True when a hex lies outside the playable area (columns 1..gMaxX-2, rows
 // 1..gMaxY-2); negative values are off the map.
-bool HexOffMap(int16_t column, int16_t row);
+inline bool HexOffMap(int16_t column, int16_t row) {
+  const int c = static_cast<uint16_t>(column), r = static_cast<uint16_t>(row);
+  return c >= gMaxX - 1 || r >= gMaxY - 1 || c == 0 || r == 0;
+}
 
 // True when the battle date (month and year of gScenario) lies between the
 // two month-and-year points, both included. Years are years minus 1900.

@@ -1,5 +1,6 @@
 #include "shell/map_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -7,12 +8,14 @@
 
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
+#include "platform/byte_blocks.h"
 #include "platform/gfx.h"
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
 #include "saves/recorder.h"
 #include "screens/tables.h"
 #include "forces/formation_table.h"
+#include "shell/decoded_art.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
@@ -111,65 +114,191 @@ void DrawUnitArt(int cc, int cr, int code, int facing, int k, int n, int dx, int
   DrawShapeScaled(MapPane(), shapes, frame, x + dx, y + dy, table, a * 10, mirrored ? -scale : scale, scale, 0);
 }
 
+// Set when a pass found a tile set it draws not in memory (or nowhere, or
+// outside the pool, where nothing tells when it changes): loading or building
+// art changes what is in memory, so such a redraw is not kept.
+bool gArtMissed = false;
+
 // The tile sets one pass over the view has fetched, so that each is looked
-// up (and stamped as used) once a pass. Fetching a set that is not in memory
-// may load or build it, and the memory that takes can push other sets out
-// of the cache: the memo is forgotten then.
+// up (and stamped as used) once a pass, with its frame count and the keeper
+// of its unpacked frames. Fetching a set that is not in memory may load or
+// build it, and the memory that takes can push other sets out of the cache:
+// the memo is forgotten then.
 class TileSetMemo {
  public:
-  const void* Get(int set, bool build) {
-    if (tried_[set]) return sets_[set];
+  struct Set {
+    const void* shapes = nullptr;
+    int frames = 0;
+    KeptArt* art = nullptr;
+  };
+  const Set& Get(int set, bool build) {
+    if (tried_[set] && generation_ == ArtGeneration()) return sets_[set];
+    ++fetches_;
     const int zoom = Zoom();
     const bool atHand = TerrainShapes[zoom][set] != nullptr;
     const void* found = build ? ZoomTileSet(set) : LoadedTileSet(zoom, set);
-    if (!atHand) {
-      sets_.fill(nullptr);
+    if (!atHand || !found) gArtMissed = true;
+    if (!atHand || generation_ != ArtGeneration()) {
+      sets_.fill({});
       tried_.fill(0);
     }
-    sets_[set] = found;
+    generation_ = ArtGeneration();
+    sets_[set] = {found, found ? ShapeFrameCount(found) : 0, KeptArtOf(found)};
+    // Only art in the pool is known to stay as it is while its table lives.
+    if (!sets_[set].art) gArtMissed = true;
     tried_[set] = 1;
-    return found;
+    return sets_[set];
   }
+  // Sets fetched rather than found in the memo: fetching may load or build
+  // art, and building may move the view.
+  int fetches() const { return fetches_; }
 
  private:
-  std::array<const void*, kTileSets> sets_{};
+  int fetches_ = 0;
+  std::array<Set, kTileSets> sets_{};
   std::array<uint8_t, kTileSets> tried_{};
+  uint32_t generation_ = 0;
 };
 
-// A tile code's art at the current zoom, building it when asked; false when
-// the tile cannot be drawn.
-bool TileArt(TileCode code, bool build, TileSetMemo& memo, const void** shapes, int* frame) {
-  if (code < 0) return false;
+// A tile code's art at the current zoom, building it when asked; nullptr
+// when the tile cannot be drawn.
+const TileSetMemo::Set* TileArt(TileCode code, bool build, TileSetMemo& memo, int* frame) {
+  if (code < 0) return nullptr;
   const int set = code / kTileFramesPerSet;
   *frame = code % kTileFramesPerSet;
-  if (set >= kTileSets) return false;
-  *shapes = memo.Get(set, build);
-  return *shapes && *frame < ShapeFrameCount(*shapes);
+  if (set >= kTileSets) return nullptr;
+  const TileSetMemo::Set& art = memo.Get(set, build);
+  return art.shapes && *frame < art.frames ? &art : nullptr;
 }
 
 bool HexMeets(const HexRec& hex, uint32_t mask) { return mask == kAllHexes || (hex.flags & mask) != 0; }
 
+// The view's cells that show a hex, columns outer and rows inner as every
+// layer is drawn, gathered once a redraw with their hexes and corners, and
+// for each tile layer the cells where it has a tile.
+struct ViewCell {
+  int16_t cc, cr;
+  int16_t col, row;
+  int32_t x, y;
+};
+
+class GatheredView {
+ public:
+  // Forgets what was gathered: the view or the map may have changed.
+  void Forget() {
+    valid_ = false;
+  }
+  // The cells of the view as it stands now: a view that moved or zoomed since
+  // they were gathered (building art with no room for it falls back to full
+  // size) has them gathered again.
+  const std::vector<ViewCell>& Cells() {
+    const Key now = KeyNow();
+    if (!valid_ || !(now == key_)) Gather(now);
+    return cells_;
+  }
+  // Whether the view still stands where Cells found it.
+  bool Unmoved() const { return valid_ && KeyNow() == key_; }
+  // The cells (positions in Cells) where the layer has a tile.
+  const std::vector<uint32_t>& WithTiles(const TileCode (&layer)[kMapColumns][kMapRows]) {
+    Cells();
+    for (int i = 0; i < layerCount_; ++i)
+      if (layers_[i].layer == &layer) return layers_[i].cells;
+    LayerCells& l = layers_[layerCount_ < kLayers ? layerCount_++ : kLayers - 1];
+    l.layer = &layer;
+    l.cells.clear();
+    for (uint32_t i = 0; i < cells_.size(); ++i)
+      if (layer[cells_[i].col][cells_[i].row] >= 0) l.cells.push_back(i);
+    return l.cells;
+  }
+
+ private:
+  struct Key {
+    int32_t zoom, originCol, originRow, width, height, maxX, maxY;
+    bool operator==(const Key&) const = default;
+  };
+  struct LayerCells {
+    const void* layer = nullptr;
+    std::vector<uint32_t> cells;
+  };
+  static constexpr int kLayers = 8;
+
+  static Key KeyNow() {
+    return {MapViewState.zoomLevel, MapViewState.originCol, MapViewState.originRow, MapViewState.width,
+            MapViewState.height,    gMaxX,                  gMaxY};
+  }
+  void Gather(const Key& now) {
+    key_ = now;
+    valid_ = true;
+    layerCount_ = 0;
+    cells_.clear();
+    for (int cc = -1; cc <= MapViewState.width + 1; ++cc)
+      for (int cr = -1; cr <= MapViewState.height + 1; ++cr) {
+        ViewCell cell;
+        cell.cc = static_cast<int16_t>(cc);
+        cell.cr = static_cast<int16_t>(cr);
+        if (CellToHexAndPixel(cc, cr, &cell.col, &cell.row, &cell.x, &cell.y)) cells_.push_back(cell);
+      }
+  }
+
+  bool valid_ = false;
+  Key key_{};
+  std::vector<ViewCell> cells_;
+  std::array<LayerCells, kLayers> layers_;
+  int layerCount_ = 0;
+};
+
+// Gathered at the start of every redraw; a layer drawn on its own gathers
+// afresh.
+GatheredView gView;
+bool gRedrawing = false;
+
+GatheredView& CurrentView() {
+  if (!gRedrawing) gView.Forget();
+  return gView;
+}
+
+// One tile of a layer at a cell, as the layer draws it.
+void DrawTileAt(const PaneRec* pane, const TileCode (&layer)[kMapColumns][kMapRows], uint32_t mask, bool shadow,
+                TileSetMemo& memo, int col, int row, int x, int y) {
+  const HexRec& hex = gBlock[col][row];
+  if (!HexMeets(hex, mask)) return;
+  int frame;
+  const TileSetMemo::Set* art = TileArt(layer[col][row], !shadow, memo, &frame);
+  if (!art) return;
+  const int z = Zoom();
+  const int dx = shadow ? TileShadowX[z] : 0, dy = shadow ? TileShadowY[z] : 0;
+  DrawArtFrame(pane, art->art, art->shapes, frame, x + dx, y + dy, shadow || hex.mark);
+}
+
+// The rest of a layer cell by cell from the cell after (cc, cr), as the view
+// stands now: for a view that moved while the layer was drawn.
+void DrawTilesAfter(const PaneRec* pane, const TileCode (&layer)[kMapColumns][kMapRows], uint32_t mask,
+                    bool shadow, TileSetMemo& memo, int cc, int cr) {
+  for (++cr; cc <= MapViewState.width + 1; ++cc, cr = -1)
+    for (; cr <= MapViewState.height + 1; ++cr) {
+      int16_t col, row;
+      int x, y;
+      if (CellToHexAndPixel(cc, cr, &col, &row, &x, &y)) DrawTileAt(pane, layer, mask, shadow, memo, col, row, x, y);
+    }
+}
+
 void DrawTiles(const TileCode (&layer)[kMapColumns][kMapRows], uint32_t mask, bool shadow) {
   const PaneRec* pane = MapPane();
   if (!pane) return;
-  const int z = Zoom();
-  const int dx = shadow ? TileShadowX[z] : 0, dy = shadow ? TileShadowY[z] : 0;
+  GatheredView& view = CurrentView();
+  const std::vector<ViewCell>& cells = view.Cells();
   TileSetMemo memo;
-  for (int cc = -1; cc <= MapViewState.width + 1; ++cc)
-    for (int cr = -1; cr <= MapViewState.height + 1; ++cr) {
-      int16_t col, row;
-      int x, y;
-      if (!CellToHexAndPixel(cc, cr, &col, &row, &x, &y)) continue;
-      const HexRec& hex = gBlock[col][row];
-      if (!HexMeets(hex, mask)) continue;
-      const void* shapes;
-      int frame;
-      if (!TileArt(layer[col][row], !shadow, memo, &shapes, &frame)) continue;
-      if (shadow || hex.mark)
-        DrawShapeTranslated(pane, shapes, frame, x + dx, y + dy);
-      else
-        DrawShape(pane, shapes, frame, x, y);
+  int fetches = 0;
+  for (uint32_t i : view.WithTiles(layer)) {
+    const ViewCell& c = cells[i];
+    DrawTileAt(pane, layer, mask, shadow, memo, c.col, c.row, c.x, c.y);
+    if (memo.fetches() == fetches) continue;
+    fetches = memo.fetches();
+    if (!view.Unmoved()) {
+      DrawTilesAfter(pane, layer, mask, shadow, memo, c.cc, c.cr);
+      return;
     }
+  }
 }
 
 // The text state a map label changes, put back afterwards.
@@ -271,24 +400,33 @@ void DrawTransitionOverlays() {
   // over it; within a level, in the order of the view's cells. The cells
   // that have overlays are gathered once and then drawn level by level.
   struct Cell {
+    uint32_t index;  // in the gathered cells
     int16_t cc, cr;
   };
   thread_local std::vector<Cell> byLevel[kMaxHeightLevel + 1];
   for (auto& cells : byLevel) cells.clear();
-  for (int cc = -1; cc <= MapViewState.width + 1; ++cc)
-    for (int cr = -1; cr <= MapViewState.height + 1; ++cr) {
-      int16_t col, row;
-      if (!CellToHex(cc, cr, &col, &row) || EdgeCount(gEdge[col][row]) == 0) continue;
-      const int level = TerrainValue(gTerId[col][row], kTtLevel);
-      if (level >= 0 && level <= kMaxHeightLevel)
-        byLevel[level].push_back({static_cast<int16_t>(cc), static_cast<int16_t>(cr)});
-    }
+  GatheredView& view = CurrentView();
+  const std::vector<ViewCell>& cells = view.Cells();
+  for (uint32_t i = 0; i < cells.size(); ++i) {
+    const ViewCell& c = cells[i];
+    if (EdgeCount(gEdge[c.col][c.row]) == 0) continue;
+    const int level = TerrainValue(gTerId[c.col][c.row], kTtLevel);
+    if (level >= 0 && level <= kMaxHeightLevel) byLevel[level].push_back({i, c.cc, c.cr});
+  }
   TileSetMemo memo;
-  for (const auto& cells : byLevel)
-    for (const Cell& cell : cells) {
+  for (const auto& level : byLevel)
+    for (const Cell& cell : level) {
+      // Art built on the way may move the view (it falls back to full size
+      // when there is no room for it); the cells then lie where their numbers
+      // put them now.
       int16_t col, row;
       int x, y;
-      CellToHexAndPixel(cell.cc, cell.cr, &col, &row, &x, &y);
+      if (memo.fetches() == 0 || view.Unmoved()) {
+        const ViewCell& c = cells[cell.index];
+        col = c.col, row = c.row, x = c.x, y = c.y;
+      } else if (!CellToHexAndPixel(cell.cc, cell.cr, &col, &row, &x, &y)) {
+        continue;
+      }
       const EdgeRec& edge = gEdge[col][row];
       const bool marked = gBlock[col][row].mark != 0;
       const int n = EdgeCount(edge);
@@ -297,13 +435,10 @@ void DrawTransitionOverlays() {
         std::memcpy(&code, reinterpret_cast<const uint8_t*>(&edge) + offsetof(EdgeRec, tiles) + i * sizeof code,
                     sizeof code);
         if (code < 0) continue;
-        const void* shapes;
         int frame;
-        if (!TileArt(code, true, memo, &shapes, &frame)) break;  // the rest of this hex waits for its art
-        if (marked)
-          DrawShapeTranslated(pane, shapes, frame, x, y);
-        else
-          DrawShape(pane, shapes, frame, x, y);
+        const TileSetMemo::Set* art = TileArt(code, true, memo, &frame);
+        if (!art) break;  // the rest of this hex waits for its art
+        DrawArtFrame(pane, art->art, art->shapes, frame, x, y, marked);
       }
     }
 }
@@ -448,31 +583,48 @@ void DrawMapTexts() {
   if (!ShowMapText) return;
   const SavedText saved;
   UseLabelText(gScenario.Season == kWinter ? 14 : 10);
-  for (int cc = 0; cc < gMaxX; ++cc)
-    for (int cr = 0; cr < gMaxY; ++cr) {
-      int16_t col, row;
-      if (!CellToHex(cc, cr, &col, &row)) continue;
-      const int slot = MapTextSlotAt(col, row);
-      if (slot == 0) continue;
-      const std::string_view text = MapText(slot);
-      char line[kMapTextChars + 1];
-      std::memcpy(line, text.data(), text.size());
-      line[text.size()] = '\0';
-      int x, y;
-      CellCentrePixel(cc, cr, &x, &y);
+  // Every hex at or after the view's origin that has a text, in the order
+  // of the cells (columns outer). A text is printed when any of it can fall
+  // in the pane; the last one is printed in any case, for the text cursor it
+  // leaves, and all of them while a hook takes every printed text.
+  const PaneRec* pane = CurrentPaneHandle();
+  const int paneW = pane ? pane->x1 - pane->x0 + 1 : 0, paneH = pane ? pane->y1 - pane->y0 + 1 : 0;
+  const int height = FontHeightOf(TextState.font);
+  struct Found {
+    int cc, cr, slot;
+  };
+  thread_local std::vector<Found> found;
+  found.clear();
+  const int firstCc = std::max(0, -MapViewState.originCol), firstCr = std::max(0, -MapViewState.originRow);
+  const int lastCc = std::min(gMaxX, std::min(kMapColumns, gMaxX) - MapViewState.originCol);
+  const int lastCr = std::min(gMaxY, std::min(kMapRows, gMaxY) - MapViewState.originRow);
+  for (int cc = firstCc; cc < lastCc; ++cc) {
+    const HexRec* column = gBlock[cc + MapViewState.originCol];
+    for (int cr = firstCr; cr < lastCr; ++cr)
+      if (const int slot = column[cr + MapViewState.originRow].mapTextSlot; slot != 0 && slot < kMapTextSlots)
+        found.push_back({cc, cr, slot});
+  }
+  for (size_t i = 0; i < found.size(); ++i) {
+    const std::string_view text = MapText(found[i].slot);
+    char line[kMapTextChars + 1];
+    std::memcpy(line, text.data(), text.size());
+    line[text.size()] = '\0';
+    int x, y;
+    CellCentrePixel(found[i].cc, found[i].cr, &x, &y);
+    const int width = TextWidth(line);
+    const int left = (x + x - width) / 2, top = (y + y - height) / 2;
+    const bool reaches = left < paneW && left + width > 0 && top < paneH && top + height > 0;
+    // A line break starts the next line at the left margin, wherever that is.
+    const bool breaks = text.find('\n') != std::string_view::npos;
+    if (reaches || breaks || i + 1 == found.size() || TextState.hook)
       PrintCentredText(x, y, x, y, line);
-    }
+  }
   saved.Restore();
 }
 
 void DrawHexGrid() {
   if (!gPref[kPrefHexSides] || Zoom() == 0) return;
-  for (int cc = -1; cc <= MapViewState.width + 1; ++cc)
-    for (int cr = -1; cr <= MapViewState.height + 1; ++cr) {
-      int16_t col, row;
-      int x, y;
-      if (CellToHexAndPixel(cc, cr, &col, &row, &x, &y)) DrawCellOutline(x, y);
-    }
+  for (const ViewCell& c : CurrentView().Cells()) DrawCellOutline(c.x, c.y);
 }
 
 void DrawCellOutline(int x, int y) {
@@ -499,23 +651,20 @@ void DrawMapCursor() {
   const int cc = CellColOf(CursorHex.col), cr = CellRowOf(CursorHex.row);
   int16_t col, row;
   if (!CellToHex(cc, cr, &col, &row)) return;
-  const void* shapes;
   int frame;
   TileSetMemo memo;
-  if (!TileArt(CursorHex.picture, true, memo, &shapes, &frame)) return;
+  const TileSetMemo::Set* art = TileArt(CursorHex.picture, true, memo, &frame);
+  if (!art) return;
   int x, y;
   CellCentrePixel(cc, cr, &x, &y);
-  DrawShape(MapPane(), shapes, frame, x, y);
+  DrawArtFrame(MapPane(), art->art, art->shapes, frame, x, y, false);
 }
 
-void DrawMapView(bool update, int side) {
-  if (!ScreenUpdatesOn) return;
-  if (PlayPendingAnimations) PlayPendingAnimations();
-  if (MenuToolkit.updateHook) RecordEvent(kRecordViewRedrawn);
-  const PaneRec* pane = MapPane();
-  if (!pane) return;
-  FillPane(pane, 0);
+namespace {
 
+// The map's own layers below the unit shadows: the ground, its edges, water,
+// bridge shadows, roads, railways and the shadows of trees and buildings.
+void DrawLayersUnderShadows() {
   DrawTileLayer(gTerrain, kAllHexes);
   DrawTransitionOverlays();
   DrawTileLayer(gRiver, kAllHexes);
@@ -534,15 +683,221 @@ void DrawMapView(bool update, int side) {
   SetColourTranslation(ShadowTable);
   DrawShadowLayer(gField, kHexTrees);
   DrawShadowLayer(gPaved, kHexStoneBuilding | kHexWoodenBuilding);
-
   SetColourTranslation(ColourShiftTable);
-  DrawUnitShadows(side);
+}
 
+// The map's layers over the unit shadows: fields, roads among trees,
+// buildings and the hex grid. None of their pixels depends on what lies
+// under it.
+void DrawLayersOverShadows() {
   DrawTileLayer(gField, kAllHexes);
   DrawTileLayer(gRoad, kHexTrees);
   DrawTileLayer(gPaved, kAllHexes);
-
   DrawHexGrid();
+}
+
+// What the map's own layers left in the pane, kept for the next redraw of
+// the same view of the same map: the pane under the unit shadows, and the
+// pixels the layers over them put down with a mask of where. A redraw that
+// finds everything those layers are drawn from as it was copies them instead
+// of drawing every tile again: under, then the unit shadows, then over where
+// the mask says, which leaves every pixel as drawing the layers does.
+//
+// What they are drawn from is compared whole each redraw: the view, the pane
+// and its surface, the colour tables (the one in force when the redraw began
+// marks hexes of the first layers), the zoom's tile sets and the generation of
+// their unpacked frames, the hex grid switch, and the tile layers, terrain
+// types, hex records and edges of the hexes the view shows. Only a redraw that
+// finds the same as the one before it, when that one had all its art in
+// memory, keeps what it draws, so a view that keeps moving pays nothing for
+// the keeping.
+class KeptLayers {
+ public:
+  // Compares what the layers are drawn from with the last redraw's, takes
+  // this redraw's for the next one, and tells whether they are the same.
+  bool Unchanged(const PaneRec* pane) {
+    const bool same = Compare(pane);
+    if (!same) {
+      Take(pane);
+      under_.clear();
+    }
+    return same;
+  }
+  bool HasImages() const { return !under_.empty(); }
+  void Forget() {
+    valid_ = false;
+    under_.clear();
+  }
+
+  // Copies the kept pane under the unit shadows into the pane.
+  void PutUnder(const PaneRec* pane) const {
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(Row(pane, y), under_.data() + size_t(y) * size_t(width_), size_t(width_));
+  }
+  // Puts the layers over the unit shadows down where they draw.
+  void PutOver(const PaneRec* pane) const {
+    for (int y = 0; y < height_; ++y) {
+      const size_t at = size_t(y) * size_t(width_);
+      BlendBytes(Row(pane, y), over_.data() + at, mask_.data() + at, size_t(width_));
+    }
+  }
+  // With the layers under the shadows just drawn into the pane: keeps them,
+  // and draws the layers over the shadows twice, over two colours, to keep
+  // what they draw and where (a pixel that comes out the same over both is
+  // theirs). The pane is left under the shadows again.
+  void Keep(const PaneRec* pane) {
+    under_.resize(size_t(width_) * size_t(height_));
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(under_.data() + size_t(y) * size_t(width_), Row(pane, y), size_t(width_));
+    std::vector<uint8_t> other(under_.size());
+    over_.resize(under_.size());
+    mask_.resize(under_.size());
+    for (int pass = 0; pass < 2; ++pass) {
+      FillPane(pane, pass);
+      DrawLayersOverShadows();
+      std::vector<uint8_t>& into = pass == 0 ? over_ : other;
+      for (int y = 0; y < height_; ++y)
+        std::memcpy(into.data() + size_t(y) * size_t(width_), Row(pane, y), size_t(width_));
+    }
+    for (size_t i = 0; i < over_.size(); ++i) mask_[i] = over_[i] == other[i] ? 0xFF : 0;
+    PutUnder(pane);
+  }
+
+ private:
+  struct View {
+    int32_t zoom, originCol, originRow, width, height, maxX, maxY, hexSides;
+    const Surface* surface;
+    int32_t surfaceWidth, surfaceHeight, x0, y0, x1, y1;
+    const uint8_t* translation;
+    uint32_t artGeneration;
+    bool operator==(const View&) const = default;
+  };
+  // The hexes the view's cells show: columns c0..c1, rows r0..r1.
+  struct Region {
+    int c0 = 0, c1 = -1, r0 = 0, r1 = -1;
+  };
+
+  static View ViewNow(const PaneRec* pane) {
+    const Surface* s = pane->surface;
+    return {MapViewState.zoomLevel, MapViewState.originCol, MapViewState.originRow, MapViewState.width,
+            MapViewState.height,    gMaxX,                  gMaxY,                  gPref[kPrefHexSides],
+            s,                      s ? s->width : 0,       s ? s->height : 0,      pane->x0,
+            pane->y0,               pane->x1,               pane->y1,               ColourTranslation(),
+            ArtGeneration()};
+  }
+  static Region RegionNow() {
+    Region r;
+    r.c0 = std::max(0, MapViewState.originCol - 1);
+    r.c1 = std::min(std::min<int>(gMaxX, kMapColumns) - 1, MapViewState.originCol + MapViewState.width + 1);
+    r.r0 = std::max(0, MapViewState.originRow - 1);
+    r.r1 = std::min(std::min<int>(gMaxY, kMapRows) - 1, MapViewState.originRow + MapViewState.height + 1);
+    return r;
+  }
+  // Every byte the layers read of the region's hexes, column by column.
+  template <typename Visit>
+  static void ForEachStretch(const Region& r, Visit visit) {
+    if (r.c1 < r.c0 || r.r1 < r.r0) return;
+    const size_t n = size_t(r.r1 - r.r0 + 1);
+    for (int c = r.c0; c <= r.c1; ++c) {
+      for (const auto* layer : {&gTerrain, &gRiver, &gRoad, &gPaved, &gField})
+        visit(&(*layer)[c][r.r0], n * sizeof(TileCode));
+      visit(&gTerId[c][r.r0], n * sizeof gTerId[0][0]);
+      visit(&gBlock[c][r.r0], n * sizeof(HexRec));
+      visit(&gEdge[c][r.r0], n * sizeof(EdgeRec));
+    }
+  }
+
+  bool Compare(const PaneRec* pane) const {
+    if (!valid_ || !(ViewNow(pane) == view_)) return false;
+    const uint8_t* entry = ColourTranslation();
+    if ((entry && std::memcmp(entry, entryTable_, 256) != 0) || std::memcmp(ShadowTable, shadow_, 256) != 0 ||
+        std::memcmp(ColourShiftTable, shift_, 256) != 0 ||
+        std::memcmp(TerrainShapes[Zoom()], sets_, sizeof sets_) != 0)
+      return false;
+    const Region r = RegionNow();
+    if (r.c0 != region_.c0 || r.c1 != region_.c1 || r.r0 != region_.r0 || r.r1 != region_.r1) return false;
+    size_t at = 0;
+    bool same = true;
+    ForEachStretch(r, [&](const void* p, size_t n) {
+      if (same && std::memcmp(p, hexes_.data() + at, n) != 0) same = false;
+      at += n;
+    });
+    return same;
+  }
+  void Take(const PaneRec* pane) {
+    valid_ = true;
+    view_ = ViewNow(pane);
+    if (const uint8_t* entry = ColourTranslation()) std::memcpy(entryTable_, entry, 256);
+    std::memcpy(shadow_, ShadowTable, 256);
+    std::memcpy(shift_, ColourShiftTable, 256);
+    std::memcpy(sets_, TerrainShapes[Zoom()], sizeof sets_);
+    region_ = RegionNow();
+    hexes_.clear();
+    ForEachStretch(region_, [&](const void* p, size_t n) {
+      const auto* b = static_cast<const uint8_t*>(p);
+      hexes_.insert(hexes_.end(), b, b + n);
+    });
+    // The part of the pane that lies on its surface.
+    const Surface* s = pane->surface;
+    left_ = std::max(pane->x0, 0);
+    top_ = std::max(pane->y0, 0);
+    width_ = s ? std::max(0, std::min(pane->x1, s->width - 1) - left_ + 1) : 0;
+    height_ = s ? std::max(0, std::min(pane->y1, s->height - 1) - top_ + 1) : 0;
+  }
+  uint8_t* Row(const PaneRec* pane, int y) const {
+    return pane->surface->pixels + size_t(top_ + y) * size_t(pane->surface->width) + size_t(left_);
+  }
+
+  bool valid_ = false;
+  View view_{};
+  uint8_t entryTable_[256] = {}, shadow_[256] = {}, shift_[256] = {};
+  void* sets_[kTileSets] = {};
+  Region region_;
+  std::vector<uint8_t> hexes_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  std::vector<uint8_t> under_, over_, mask_;
+};
+
+KeptLayers gKeptLayers;
+// The last redraw found all its art in memory.
+bool gLastArtAtHand = false;
+
+}  // namespace
+
+void ForgetKeptMapLayers() { gKeptLayers.Forget(); }
+
+void DrawMapView(bool update, int side) {
+  if (!ScreenUpdatesOn) return;
+  if (PlayPendingAnimations) PlayPendingAnimations();
+  if (MenuToolkit.updateHook) RecordEvent(kRecordViewRedrawn);
+  const PaneRec* pane = MapPane();
+  if (!pane) return;
+  FillPane(pane, 0);
+  // Every layer below draws over the cells gathered here.
+  gView.Forget();
+  gRedrawing = true;
+
+  const bool unchanged = pane->surface && pane->surface->pixels && gKeptLayers.Unchanged(pane);
+  if (unchanged && gKeptLayers.HasImages()) {
+    gKeptLayers.PutUnder(pane);
+    SetColourTranslation(ColourShiftTable);
+    DrawUnitShadows(side);
+    gKeptLayers.PutOver(pane);
+  } else {
+    // Art the last redraw had in memory, under the same inputs, is in memory
+    // still: keeping draws nothing that would load or build any.
+    const bool keep = unchanged && gLastArtAtHand;
+    gArtMissed = false;
+    DrawLayersUnderShadows();
+    if (keep) gKeptLayers.Keep(pane);
+    DrawUnitShadows(side);
+    if (keep)
+      gKeptLayers.PutOver(pane);
+    else
+      DrawLayersOverShadows();
+    gLastArtAtHand = !gArtMissed;
+  }
+
   DrawMapObjects(side);
   DrawUnits(side);
   DrawAircraftShadows(side);
@@ -551,6 +906,7 @@ void DrawMapView(bool update, int side) {
   if (SmokeShown == 1) DrawTileLayer(gSmoke, kAllHexes);
 
   DrawMapCursor();
+  gRedrawing = false;
   if (update) UpdatePane(static_cast<int>(MapViewState.mapPane));
   StartPaletteCycling();
 }

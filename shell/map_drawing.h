@@ -30,6 +30,9 @@ constexpr uint32_t kAllHexes = 0xFFFFFFFFu;
 // The whole view for the side's sight; UpdatePane(0) with the switch.
 // Nothing while ScreenUpdatesOn is 0.
 void DrawMapView(bool update, int side);
+// Forgets what the last redraws kept of the map's own layers, so that the
+// next one draws every tile (tests hold the kept layers to drawn ones).
+void ForgetKeptMapLayers();
 
 // The tiles of a tile layer on the view cells whose hex flags meet the mask
 // (kAllHexes: every hex). Marked hexes are drawn through the current colour

@@ -1,5 +1,7 @@
 #include "shell/map_objects.h"
 
+#include <cstring>
+
 #include "flow/scenario.h"
 #include "forces/nation_tables.h"
 #include "forces/unit_rules.h"
@@ -102,21 +104,102 @@ int IdTagRow(int unit) { return IsUnitRow(unit) ? kLocIdTagFirst + unit : -1; }
 
 // --- Places ---------------------------------------------------------------------
 
+namespace {
+
+// The unit rows standing on each hex of the table, in row order, so that a
+// stack is renumbered by walking its own units instead of every unit row.
+// A row is filed under the hex its place held when it was last filed. Places
+// move through SetObjectHex, which files the row again; a place written
+// directly (a unit removed, a load, a replayed event) is filed again by
+// FileUnitPlace or FileAllUnitPlaces. A row filed under a hex it has since
+// left counts for nothing there, because a recount still checks every filed
+// row's place, so only a place put onto a hex directly needs filing.
+// Links hold row + 1 and filed hexes hex + 1, so the zeroed tables at start
+// file nothing, as the zeroed places ask.
+uint16_t gFirstOnHex[kMapCells];
+uint16_t gNextOnHex[kUnitRows];
+uint16_t gFiledHex[kUnitRows];
+
+// The cell of a hex in the table, -1 for a place never filed: outside the
+// table, or in column 0 or row 0, which lie off the playable area at every
+// map size (so that the zeroed or reset places of a whole table file
+// nothing).
+int FilingCell(int column, int hexRow) {
+  if (column <= 0 || column >= kMapColumns || hexRow <= 0 || hexRow >= kMapRows) return -1;
+  return column * kMapRows + hexRow;
+}
+
+void Unfile(int unit) {
+  const int cell = gFiledHex[unit] - 1;
+  if (cell < 0) return;
+  uint16_t* link = &gFirstOnHex[cell];
+  while (*link && *link != unit + 1) link = &gNextOnHex[*link - 1];
+  if (*link) *link = gNextOnHex[unit];
+  gNextOnHex[unit] = 0;
+  gFiledHex[unit] = 0;
+}
+
+// Files a unit row under the hex its place holds now, keeping row order.
+void File(int unit) {
+  Unfile(unit);
+  const int cell = FilingCell(gLoc[unit].column, gLoc[unit].row);
+  if (cell < 0) return;
+  uint16_t* link = &gFirstOnHex[cell];
+  while (*link && *link < unit + 1) link = &gNextOnHex[*link - 1];
+  gNextOnHex[unit] = *link;
+  *link = static_cast<uint16_t>(unit + 1);
+  gFiledHex[unit] = static_cast<uint16_t>(cell + 1);
+}
+
+bool StandsOn(int unit, int column, int hexRow) {
+  return gUnit[unit].inPlay && gLoc[unit].column == column && gLoc[unit].row == hexRow;
+}
+
+// The units in play standing on a hex, in row order.
+template <typename Visit>
+void ForEachUnitOn(int column, int hexRow, Visit visit) {
+  const int bound = UnitRowBound();
+  const int cell = FilingCell(column, hexRow);
+  if (cell < 0) {
+    // Playable only under a map size larger than the table: no row is filed
+    // there, so every row is asked.
+    for (int u = 0; u < bound; ++u)
+      if (StandsOn(u, column, hexRow)) visit(u);
+    return;
+  }
+  for (int link = gFirstOnHex[cell]; link; link = gNextOnHex[link - 1])
+    if (link - 1 < bound && StandsOn(link - 1, column, hexRow)) visit(link - 1);
+}
+
+}  // namespace
+
+void FileUnitPlace(int unit) {
+  if (IsUnitRow(unit)) File(unit);
+}
+
+void FileAllUnitPlaces() {
+  std::memset(gFirstOnHex, 0, sizeof gFirstOnHex);
+  std::memset(gNextOnHex, 0, sizeof gNextOnHex);
+  std::memset(gFiledHex, 0, sizeof gFiledHex);
+  // Filing from the last row down puts each row at the head of its list.
+  for (int u = kUnitRows - 1; u >= 0; --u) {
+    const int cell = FilingCell(gLoc[u].column, gLoc[u].row);
+    if (cell < 0) continue;
+    gNextOnHex[u] = gFirstOnHex[cell];
+    gFirstOnHex[cell] = static_cast<uint16_t>(u + 1);
+    gFiledHex[u] = static_cast<uint16_t>(cell + 1);
+  }
+}
+
 int RecountHexStack(int column, int hexRow) {
   if (HexOffMap(column, hexRow)) return 0;
-  const int bound = UnitRowBound();
-  auto standsHere = [&](int u) {
-    return gUnit[u].inPlay && gLoc[u].column == column && gLoc[u].row == hexRow;
-  };
   int count = 0;
-  for (int u = 0; u < bound; ++u)
-    if (standsHere(u)) ++count;
+  ForEachUnitOn(column, hexRow, [&](int) { ++count; });
   int index = 0;
-  for (int u = 0; u < bound; ++u)
-    if (standsHere(u)) {
-      gLoc[u].stackIndex = static_cast<uint8_t>(index++);
-      gLoc[u].stackCount = static_cast<uint8_t>(count);
-    }
+  ForEachUnitOn(column, hexRow, [&](int u) {
+    gLoc[u].stackIndex = static_cast<uint8_t>(index++);
+    gLoc[u].stackCount = static_cast<uint8_t>(count);
+  });
   return count;
 }
 
@@ -127,6 +210,7 @@ void SetObjectHex(int row, int column, int hexRow) {
   const int oldColumn = place.column, oldRow = place.row;
   place.column = static_cast<int16_t>(column);
   place.row = static_cast<int16_t>(hexRow);
+  if (row < kUnitRows) File(row);
   RecountHexStack(place.column, place.row);
   RecountHexStack(oldColumn, oldRow);
   RecordEvent(kRecordPlaceChanged, row);

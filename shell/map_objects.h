@@ -54,6 +54,11 @@ int IdTagRow(int unit);
 void SetObjectHex(int row, int column, int hexRow);
 // SetObjectHex(row, -1, -1).
 void ClearObjectHex(int row);
+// Unit places written other than through SetObjectHex (a load, a replayed
+// event) are filed again here, so that the stacks of their hexes count them;
+// one row, or every unit row. Taking places off the map needs no filing.
+void FileUnitPlace(int unit);
+void FileAllUnitPlaces();
 // Numbers the units in play on a hex 0, 1, ... in row order and gives each the
 // count; returns the count, 0 (changing nothing) for a hex off the playable
 // area.

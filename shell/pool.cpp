@@ -26,6 +26,7 @@ uint8_t* gBase = nullptr;  // 16-aligned start of the pool proper
 uint32_t gFreeHead = kNone;
 uint32_t gUsedHead = kNone;
 bool (*gHook)(int16_t*) = nullptr;
+void (*gFreeHook)(const void*, uint32_t) = nullptr;
 int32_t gFreeTotal = 0;
 int32_t gUsedTotal = 0;
 
@@ -147,6 +148,7 @@ bool PoolInit(uint32_t size) {
 
 void PoolRelease() {
   if (!gPresent) return;
+  if (gFreeHook) gFreeHook(nullptr, 0);
   std::free(gMemory);
   gMemory = nullptr;
   gBase = nullptr;
@@ -205,6 +207,7 @@ void* PoolFree(void* p) {
     return onUsedList;
   });
   if (!onUsedList || EndMark(block) != kUsedMark) return nullptr;
+  if (gFreeHook) gFreeHook(p, SizeOf(block) - kOverhead);
 
   EndMark(block) = kFreeMark;
   Unlink(gUsedHead, block);
@@ -214,6 +217,8 @@ void* PoolFree(void* p) {
   PoolUsedTotal();
   return nullptr;
 }
+
+void SetPoolFreeHook(void (*hook)(const void*, uint32_t)) { gFreeHook = hook; }
 
 uint32_t PoolBlockSize(const void* p) {
   uint32_t block = BlockOf(p);

@@ -49,6 +49,11 @@ int32_t PoolUsedTotal();
 // Returning true (something was given back) makes the allocation look again.
 void SetPoolOutOfMemoryHook(bool (*hook)(int16_t* retry));
 
+// Told of every block before it is given back: its user bytes (start, and
+// their count), or nullptr and 0 when the whole pool goes. For keepers of
+// what they have made out of pool memory. One hook; nullptr removes it.
+void SetPoolFreeHook(void (*hook)(const void* start, uint32_t bytes));
+
 // Reads the whole file into `buffer` (which the caller guarantees is large
 // enough) or, when buffer is nullptr, into a new pool block. nullptr for a
 // missing, empty or unreadable file, leaving no pool block behind. The file

@@ -1,5 +1,9 @@
 #include "shell/terrain_overlays.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "flow/scenario.h"
 #include "shell/hex_geometry.h"
 #include "shell/palette.h"
@@ -41,24 +45,106 @@ int TransitionKey(int type) {
   return rank < 0 ? -1 : rank + kLevelKey * Level(type);
 }
 
+namespace {
+
+// What the pass asks of a terrain type, looked up once for every type: every
+// hex asks it of six neighbours.
+struct TransitionType {
+  bool takesPart = false;  // a rank of 0 or more
+  int32_t key = -1;
+  int16_t level = 0;
+  int16_t headOrSelf = 0;  // the kind's level-0 type where it has one
+  int16_t tileSet = 0;
+  int16_t headTileSet = 0;  // the tile set of headOrSelf: the edge it makes within its level
+};
+
+const std::array<TransitionType, kTerrainTypes>& TransitionTypes() {
+  static const std::array<TransitionType, kTerrainTypes> table = [] {
+    std::array<TransitionType, kTerrainTypes> t{};
+    for (int type = 0; type < kTerrainTypes; ++type) {
+      TransitionType& r = t[type];
+      r.takesPart = Rank(type) >= 0;
+      r.key = TransitionKey(type);
+      r.level = static_cast<int16_t>(Level(type));
+      const int head = TerrainValue(type, kTtHead);
+      r.headOrSelf = static_cast<int16_t>(head >= 0 ? head : type);
+      r.tileSet = static_cast<int16_t>(TileSetOf(type));
+      r.headTileSet = static_cast<int16_t>(TileSetOf(r.headOrSelf));
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The overlay frames that cover a set of sides, in the order the widest
+// patterns take them (from the last frame of the table down, each frame
+// whose sides all remain taking them away). One pass always covers all.
+struct SideFrames {
+  int count = 0;
+  uint8_t frames[kDirections] = {};
+};
+
+const std::array<SideFrames, 64>& FramesForSides() {
+  static const std::array<SideFrames, 64> table = [] {
+    std::array<SideFrames, 64> t{};
+    for (unsigned mask = 0; mask < 64; ++mask) {
+      unsigned sides = mask;
+      for (int k = kOverlayPatterns - 1; k >= 0 && sides; --k) {
+        const unsigned pattern = OverlayPatternTable[k];
+        if ((pattern & sides) != pattern) continue;
+        t[mask].frames[t[mask].count++] = static_cast<uint8_t>(k);
+        sides &= ~pattern;
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The six neighbours of a hex, by direction, as HexStep finds them: odd rows
+// lie half a hex to the right.
+struct Neighbours {
+  int16_t column[kDirections], row[kDirections];
+  Neighbours(int col, int row) {
+    const int16_t c = static_cast<int16_t>(col), r = static_cast<int16_t>(row);
+    const int16_t odd = static_cast<int16_t>(r & 1), even = static_cast<int16_t>(odd ^ 1);
+    const int16_t down = static_cast<int16_t>(r + 1), up = static_cast<int16_t>(r - 1);
+    const int16_t columns[kDirections] = {static_cast<int16_t>(c + 1),    static_cast<int16_t>(c + odd),
+                                          static_cast<int16_t>(c - even), static_cast<int16_t>(c - 1),
+                                          static_cast<int16_t>(c - even), static_cast<int16_t>(c + odd)};
+    const int16_t rows[kDirections] = {r, down, down, r, up, up};
+    for (int d = 0; d < kDirections; ++d) {
+      column[d] = columns[d];
+      this->row[d] = rows[d];
+    }
+  }
+};
+
+}  // namespace
+
 void BuildHexTransitions(int col, int row) {
   HexRec* hex = HexAt(col, row);
   if (!hex) return;
   EdgeRec& edge = gEdge[col][row];
   edge.count = 0;
+  const std::array<TransitionType, kTerrainTypes>& types = TransitionTypes();
   const int type = TerrainTypeAt(col, row);
-  if (Rank(type) < 0) return;
-  const int key = TransitionKey(type);
+  const TransitionType& own = types[type];
+  if (!own.takesPart) return;
 
-  // The higher neighbours, by direction; -1 where none overlays.
+  // The higher neighbours, by direction; -1 where none overlays. Inside a
+  // stretch of one kind there are none.
+  const Neighbours next(col, row);
+  bool alike = true;
+  for (int d = 0; d < kDirections && alike; ++d)
+    alike = InMapArray(next.column[d], next.row[d]) && gTerId[next.column[d]][next.row[d]] == gTerId[col][row];
+  if (alike) return;
   int candidate[kDirections];
   for (int d = 0; d < kDirections; ++d) {
     candidate[d] = -1;
-    int16_t nc, nr;
-    HexStep(d, 1, static_cast<int16_t>(col), static_cast<int16_t>(row), &nc, &nr);
-    if (HexOffMap(nc, nr)) continue;
-    const int other = TerrainTypeAt(nc, nr);
-    if (Rank(other) < 0 || TransitionKey(other) <= key) continue;
+    if (HexOffMap(next.column[d], next.row[d])) continue;
+    const int other = TerrainTypeAt(next.column[d], next.row[d]);
+    if (!types[other].takesPart || types[other].key <= own.key) continue;
     candidate[d] = other;
   }
 
@@ -67,7 +153,7 @@ void BuildHexTransitions(int col, int row) {
     // The lowest of the higher kinds goes on first, so higher ones cover it.
     int best = -1;
     for (int d = 0; d < kDirections; ++d)
-      if (candidate[d] >= 0 && (best < 0 || TransitionKey(candidate[d]) < TransitionKey(best))) best = candidate[d];
+      if (candidate[d] >= 0 && (best < 0 || types[candidate[d]].key < types[best].key)) best = candidate[d];
     if (best < 0) break;
     unsigned sides = 0;
     for (int d = 0; d < kDirections; ++d)
@@ -75,33 +161,116 @@ void BuildHexTransitions(int col, int row) {
 
     // Within one level the kind's level-0 art makes the edge; a kind coming
     // down from a higher level shows its own and makes this hex a slope.
-    int overlay = best;
-    if (Level(best) == Level(type)) {
-      const int head = TerrainValue(best, kTtHead);
-      if (head >= 0) overlay = head;
+    const TransitionType& higher = types[best];
+    const int overlaySet = higher.level == own.level ? higher.headTileSet : higher.tileSet;
+    if (own.level < higher.level) {
+      hex->flags |= kHexSlope;
+      if (hex->height >= 0) hex->height = static_cast<int16_t>(higher.level * 10 - 5);
     }
     // Widest patterns first: two adjacent sides make one pair overlay.
-    for (int k = kOverlayPatterns - 1; k >= 0 && sides; --k) {
-      const unsigned pattern = OverlayPatternTable[k];
-      if ((pattern & sides) != pattern) continue;
-      if (Level(type) < Level(best)) {
-        hex->flags |= kHexSlope;
-        if (hex->height >= 0) hex->height = static_cast<int16_t>(Level(best) * 10 - 5);
-      }
-      if (n < kMaxOverlays) edge.tiles[n++] = Code(TileSetOf(overlay), k);
-      sides &= ~pattern;
-    }
+    const SideFrames& frames = FramesForSides()[sides];
+    for (int i = 0; i < frames.count; ++i)
+      if (n < kMaxOverlays) edge.tiles[n++] = Code(overlaySet, frames.frames[i]);
     for (int d = 0; d < kDirections; ++d)
       if (candidate[d] == best) candidate[d] = -1;
   }
   edge.count = static_cast<uint8_t>(n);
 }
 
+namespace {
+
+// What the last pass over the whole map left, so that the next pass rebuilds
+// only the hexes a pass would change: a hex's overlays, slope flag and height
+// come from its own type, its neighbours' types and its own height and flag
+// alone, and a pass run again over its own result changes nothing. So a hex
+// whose type, neighbours' types, overlays, height and slope flag are all as
+// the last pass left them is left alone, and the map ends exactly as a pass
+// over every hex leaves it.
+struct LastPass {
+  bool valid = false;
+  int32_t columns = 0, rows = 0;
+  int16_t type[kMapColumns][kMapRows];
+  EdgeRec edge[kMapColumns][kMapRows];
+  HexRec hex[kMapColumns][kMapRows];
+};
+LastPass gLast;
+
+void RememberColumn(int x, int rows) {
+  const size_t n = size_t(rows);
+  std::memcpy(gLast.type[x], gTerId[x], sizeof(int16_t) * n);
+  std::memcpy(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n);
+  std::memcpy(gLast.hex[x], gBlock[x], sizeof(HexRec) * n);
+}
+
+// Whether what a pass reads and writes of the hex is as the last pass left it.
+bool AsLeft(int x, int y) {
+  const HexRec& now = gBlock[x][y];
+  const HexRec& then = gLast.hex[x][y];
+  return gLast.type[x][y] == gTerId[x][y] && now.height == then.height &&
+         (now.flags & kHexSlope) == (then.flags & kHexSlope) &&
+         std::memcmp(&gLast.edge[x][y], &gEdge[x][y], sizeof(EdgeRec)) == 0;
+}
+
+}  // namespace
+
 void BuildTerrainTransitions() {
-  const int columns = gMaxX < kMapColumns ? gMaxX : kMapColumns;
-  const int rows = gMaxY < kMapRows ? gMaxY : kMapRows;
-  for (int x = 0; x < columns; ++x)
-    for (int y = 0; y < rows; ++y) BuildHexTransitions(x, y);
+  // A damaged size below 0 covers no hex.
+  const int columns = std::clamp<int>(gMaxX, 0, kMapColumns);
+  const int rows = std::clamp<int>(gMaxY, 0, kMapRows);
+  // A map made anew (every column's types changed) is quicker passed over
+  // whole than sorted out hex by hex.
+  bool fresh = !gLast.valid || gLast.columns != columns || gLast.rows != rows;
+  if (!fresh) {
+    int retyped = 0;
+    for (int x = 0; x < columns; ++x)
+      retyped += std::memcmp(gLast.type[x], gTerId[x], sizeof(int16_t) * size_t(rows)) != 0;
+    fresh = retyped == columns;
+  }
+  if (fresh) {
+    for (int x = 0; x < columns; ++x) {
+      for (int y = 0; y < rows; ++y) BuildHexTransitions(x, y);
+      RememberColumn(x, rows);
+    }
+    gLast.valid = true;
+    gLast.columns = columns;
+    gLast.rows = rows;
+    return;
+  }
+  // Most columns are untouched since the last pass, which is quick to see:
+  // only the hexes of touched ones are looked at one by one.
+  static bool stale[kMapColumns][kMapRows];
+  bool touched[kMapColumns] = {}, retyped[kMapColumns] = {};
+  const size_t n = size_t(rows);
+  for (int x = 0; x < columns; ++x) {
+    retyped[x] = std::memcmp(gLast.type[x], gTerId[x], sizeof(int16_t) * n) != 0;
+    touched[x] = retyped[x] || std::memcmp(gLast.hex[x], gBlock[x], sizeof(HexRec) * n) != 0 ||
+                 std::memcmp(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n) != 0;
+    if (touched[x])
+      for (int y = 0; y < rows; ++y) stale[x][y] = !AsLeft(x, y);
+  }
+  // A hex whose type changed changes what its neighbours show as well.
+  for (int x = 0; x < columns; ++x) {
+    if (!retyped[x]) continue;
+    for (int y = 0; y < rows; ++y) {
+      if (gLast.type[x][y] == gTerId[x][y]) continue;
+      const Neighbours next(x, y);
+      for (int d = 0; d < kDirections; ++d) {
+        const int nc = next.column[d], nr = next.row[d];
+        if (nc < 0 || nc >= columns || nr < 0 || nr >= rows) continue;
+        if (!touched[nc]) {
+          touched[nc] = true;
+          std::memset(stale[nc], 0, n);
+        }
+        stale[nc][nr] = true;
+      }
+    }
+  }
+  for (int x = 0; x < columns; ++x) {
+    if (!touched[x]) continue;
+    for (int y = 0; y < rows; ++y)
+      if (stale[x][y]) BuildHexTransitions(x, y);
+    RememberColumn(x, rows);
+  }
 }
 
 int LinePieceFrame(int piece) {

@@ -25,8 +25,6 @@ TileCode TreeTile(int16_t kind) {
   return static_cast<TileCode>(frame + kFramesPerTileSet * TerrainValue(kind, kTtTileSet));
 }
 
-bool Playable(int x, int y) { return x >= 1 && x <= gMaxX - 2 && y >= 1 && y <= gMaxY - 2; }
-
 void BankKinds(int16_t* p, int16_t* q, int16_t* r) {
   if (IsWinter() && Month() < 3) {
     *p = 30, *q = 153, *r = 22;

@@ -62,7 +62,7 @@ void PutKind(int x, int y, int16_t kind);
 // A tree picture of a kind (its frames from 0, as gField holds them).
 TileCode TreeTile(int16_t kind);
 // True for hexes of columns 1..W-2 and rows 1..H-2.
-bool Playable(int x, int y);
+inline bool Playable(int x, int y) { return x >= 1 && x <= gMaxX - 2 && y >= 1 && y <= gMaxY - 2; }
 // Bank kinds by season and month: marsh p, bank q, rough r.
 void BankKinds(int16_t* p, int16_t* q, int16_t* r);
 // Sets a hex to plain ground at level k of the ground cover.

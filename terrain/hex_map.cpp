@@ -145,23 +145,12 @@ const std::array<TerrainRow, kTerrainTypes> TerrainTypeTable = kBuilt.rows;
 // ---------------------------------------------------------------------------
 // Checked access.
 
-int32_t ClampMapColumns(int32_t columns) { return std::clamp<int32_t>(columns, 3, kMapColumns); }
-int32_t ClampMapRows(int32_t rows) { return std::clamp<int32_t>(rows, 3, kMapRows); }
 
 void ClampMapSize() {
   gMaxX = ClampMapColumns(gMaxX);
   gMaxY = ClampMapRows(gMaxY);
 }
 
-bool OnMap(int x, int y) {
-  return x >= 0 && y >= 0 && x < ClampMapColumns(gMaxX) && y < ClampMapRows(gMaxY);
-}
-
-bool InPlayArea(int x, int y) {
-  return x >= 1 && y >= 1 && x < ClampMapColumns(gMaxX) - 1 && y < ClampMapRows(gMaxY) - 1;
-}
-
-HexRec* HexAt(int x, int y) { return InMapArray(x, y) ? &gBlock[x][y] : nullptr; }
 
 int HeightLevel(int height) { return std::clamp(height / 10, 0, kMaxHeightLevel); }
 

@@ -67,16 +67,22 @@ constexpr int kMaxHeightLevel = 15;
 constexpr bool InMapArray(int x, int y) {
   return x >= 0 && x < kMapColumns && y >= 0 && y < kMapRows;
 }
-// True when (x, y) lies inside the current map (border included).
-bool OnMap(int x, int y);
-// True when (x, y) lies in the playable area (inside the border).
-bool InPlayArea(int x, int y);
-// The hex record of (x, y), or nullptr outside the arrays.
-HexRec* HexAt(int x, int y);
 // A map size brought into 3..160 x 3..200: a larger size becomes the largest,
 // a smaller one the smallest that still has a playable hex inside its border.
-int32_t ClampMapColumns(int32_t columns);
-int32_t ClampMapRows(int32_t rows);
+// Inline, with the two tests below: the generator asks them for nearly every
+// hex it touches.
+inline int32_t ClampMapColumns(int32_t columns) { return columns < 3 ? 3 : columns > kMapColumns ? kMapColumns : columns; }
+inline int32_t ClampMapRows(int32_t rows) { return rows < 3 ? 3 : rows > kMapRows ? kMapRows : rows; }
+// True when (x, y) lies inside the current map (border included).
+inline bool OnMap(int x, int y) {
+  return x >= 0 && y >= 0 && x < ClampMapColumns(gMaxX) && y < ClampMapRows(gMaxY);
+}
+// True when (x, y) lies in the playable area (inside the border).
+inline bool InPlayArea(int x, int y) {
+  return x >= 1 && y >= 1 && x < ClampMapColumns(gMaxX) - 1 && y < ClampMapRows(gMaxY) - 1;
+}
+// The hex record of (x, y), or nullptr outside the arrays.
+inline HexRec* HexAt(int x, int y) { return InMapArray(x, y) ? &gBlock[x][y] : nullptr; }
 // Brings gMaxX and gMaxY into range after a load.
 void ClampMapSize();
 // The height level of a height: height / 10, 0 below 0, 15 above 15.

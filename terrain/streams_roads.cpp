@@ -2,6 +2,7 @@
 // the relink pass and the generator passes that lay them.
 #include "terrain/streams_roads.h"
 
+#include <array>
 #include <algorithm>
 
 #include "flow/scenario.h"
@@ -217,6 +218,18 @@ TileCode RoadFormJoinTile(int16_t x, int16_t y, int16_t& outSide, bool paved, in
     return static_cast<TileCode>(RoadTileCode(code + codeOffset) + tileOffset);
   };
   const int lastRow = paved ? 40 : 39;
+  // Every neighbour is held against the same pieces: their tiles are worked
+  // out once, and the pieces with each side are known from the table.
+  TileCode rowTile[kRoadPatternRows];
+  for (int row = 0; row <= lastRow; ++row) rowTile[row] = tileOf(RoadPatternTable[row].code);
+  static const std::array<uint64_t, 6> rowsWithSide = [] {
+    std::array<uint64_t, 6> rows{};
+    for (int side = 0; side < 6; ++side)
+      for (int row = 0; row < kRoadPatternRows; ++row)
+        if (RowHasSide(RoadPatternTable[row], side)) rows[side] |= uint64_t{1} << row;
+    return rows;
+  }();
+  const uint64_t usedRows = (uint64_t{2} << lastRow) - 1;
   int16_t s[4] = {kNoSide, kNoSide, kNoSide, kNoSide};
   for (int16_t d = 0; d < 6; ++d) {
     int16_t nx = 0, ny = 0;
@@ -224,10 +237,8 @@ TileCode RoadFormJoinTile(int16_t x, int16_t y, int16_t& outSide, bool paved, in
     if (!OnMap(nx, ny)) continue;
     const int16_t facing = Opposite(d);
     bool joins = false;
-    for (int row = 0; row <= lastRow && !joins; ++row) {
-      const LinePatternRec& p = RoadPatternTable[row];
-      if (!RowHasSide(p, facing)) continue;
-      const TileCode t = tileOf(p.code);
+    for (uint64_t rows = rowsWithSide[facing] & usedRows; rows && !joins; rows &= rows - 1) {
+      const TileCode t = rowTile[__builtin_ctzll(rows)];
       joins = gRoad[nx][ny] == t || gPaved[nx][ny] == t || gField[nx][ny] == t;
     }
     if (!joins) continue;
@@ -487,6 +498,8 @@ void RelinkRoads() {
   };
   for (int16_t x = 1; x <= gMaxX - 2; ++x) {
     for (int16_t y = 1; y <= gMaxY - 2; ++y) {
+      // Most hexes carry none of the three.
+      if (!OnMap(x, y) || !HasFlag(x, y, kHexPavedRoad | kHexSecondaryRoad | kHexRailway)) continue;
       struct Kind {
         uint32_t flag, unless;
         TileCode (*chooser)(int16_t, int16_t, int16_t&);

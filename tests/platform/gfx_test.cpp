@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -280,6 +282,72 @@ TEST(GfxShapes, TranslatedDrawingUsesTheTableInForce) {
     PaneRec pane = canvas.Whole();
     DrawShapeTranslated(&pane, table.data(), 0, 0, 0);
     EXPECT_EQ(canvas.Show(), c.expected);
+  }
+  SetColourTranslation(nullptr);
+}
+
+// Unpacked frames are drawn over and over instead of their runs, so they
+// must put down exactly what the runs do: frames of every width around the
+// block sizes, with transparent holes, header quirks and runs cut at the
+// right edge, drawn at places inside, across every edge of and outside a pane
+// that lies off the surface's corner, over pixels that are not the same
+// everywhere, plain and through a translation table that changes its
+// colours in place between drawings.
+TEST(GfxShapes, DecodedFramesDrawWhatTheirRunsDraw) {
+  std::mt19937 rng(7);
+  std::vector<Bytes> tables;
+  for (int w : {1, 3, 7, 8, 12, 15, 16, 17, 31, 33, 53, 81, 130}) {
+    for (int h : {1, 5, 13, 40}) {
+      // Captured from pixels with runs of both kinds and holes.
+      Canvas src(w, h);
+      for (uint8_t& p : src.px) {
+        const int pick = int(rng() % 10);
+        p = pick < 3 ? 255 : pick < 7 ? uint8_t(40 + pick) : uint8_t(rng());
+      }
+      if (h > 2)
+        for (int x = 0; x < w; ++x) src.px[size_t(w) + x] = 255;  // a row with nothing drawn
+      PaneRec from = src.Whole();
+      void* shape = CaptureShape(&from, 255, int(rng() % 9) - 4, int(rng() % 9) - 4, nullptr);
+      ASSERT_NE(shape, nullptr);
+      const auto* bytes = static_cast<const uint8_t*>(shape);
+      tables.emplace_back(bytes, bytes + ShapeTableSize(shape));
+      FreeShape(shape);
+    }
+  }
+  for (const auto& [left, first, last] : std::vector<std::tuple<int, int, int>>{{1, 0, 2}, {0, 1, 2}, {0, -1, 1}, {9, 0, 99}}) {
+    FrameDef f = TestFrame();
+    f.left = left, f.first = first, f.last = last;
+    tables.push_back(ShapeTable({f}));
+  }
+  uint8_t translation[256];
+  for (int i = 0; i < 256; ++i) translation[i] = uint8_t(i * 7 + 3);
+  SetColourTranslation(translation);
+  for (size_t t = 0; t < tables.size(); ++t) {
+    SCOPED_TRACE("table " + std::to_string(t));
+    const Bytes& table = tables[t];
+    ASSERT_TRUE(ShapeTableValid(table.data(), table.size()));
+    DecodedFrame decoded;
+    ASSERT_TRUE(DecodeShapeFrame(table.data(), 0, &decoded));
+    EXPECT_FALSE(DecodeShapeFrame(table.data(), 1, &decoded));
+    const uint32_t size = ShapeFrameSize(table.data(), 0);
+    const int w = int(size >> 16), h = int(size & 0xFFFF);
+    for (int at = 0; at < 40; ++at) {
+      // The pane (10, 5)-(149, 89) of a 150 x 90 surface: it ends at the
+      // surface's right and bottom edges, so blocks past them would leave
+      // the surface.
+      const int x = 10 + int(rng() % uint32_t(140 + 2 * w)) - w, y = 5 + int(rng() % uint32_t(85 + 2 * h)) - h;
+      const bool translate = at % 3 == 0;
+      if (at % 6 == 3) translation[rng() % 256] = uint8_t(rng());  // in place, same table
+      Canvas runs(150, 90), unpacked(150, 90);
+      for (size_t i = 0; i < runs.px.size(); ++i) runs.px[i] = unpacked.px[i] = uint8_t(rng());
+      PaneRec a = runs.Pane(10, 5, 149, 89), b = unpacked.Pane(10, 5, 149, 89);
+      if (translate)
+        DrawShapeTranslated(&a, table.data(), 0, x, y);
+      else
+        DrawShape(&a, table.data(), 0, x, y);
+      DrawDecodedFrame(&b, decoded, x, y, translate);
+      ASSERT_EQ(unpacked.px, runs.px) << "at " << x << "," << y << (translate ? ", translated" : "");
+    }
   }
   SetColourTranslation(nullptr);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/byte_run_packer.h"
 #include "saves/run_packing.h"
 #include "shell/pool.h"
 
@@ -97,6 +98,78 @@ TEST_F(RunPacking, PackedDataComesBackWhole) {
   const Bytes packed = Pack(data, &flag);
   ASSERT_EQ(flag, 1);
   EXPECT_EQ(Unpack(packed, data.size()), data);
+}
+
+// Noise that never repeats a byte twice in a row.
+Bytes Noise(size_t n, uint32_t seed) {
+  Bytes b(n);
+  uint32_t x = seed;
+  for (size_t i = 0; i < n; ++i) {
+    x = x * 1103515245u + 12345u;
+    b[i] = static_cast<uint8_t>(x >> 24);
+    if (i > 0 && b[i] == b[i - 1]) b[i] ^= 1;
+  }
+  return b;
+}
+
+// The packing scans words and compares them whole: every input must still
+// give the bytes the byte-by-byte scan gave, which every saved file holds.
+TEST_F(RunPacking, PacksAsTheByteByByteScanDid) {
+  struct Case {
+    std::string what;
+    Bytes data;
+  };
+  std::vector<Case> cases = {
+      {"empty", {}},
+      {"one byte", {7}},
+      {"all zero", Repeat(0, 64000)},
+      {"all 255, a table of places off the map", Repeat(255, 608000)},
+      {"alternating", Alternating(1000)},
+      {"alternating 127, 128, 129", Cat({Alternating(127), Alternating(128), Alternating(129)})},
+      {"long literals", Noise(20000, 3)},
+      {"runs of two only", Cat({Repeat(1, 2), Repeat(2, 2), Repeat(3, 2), Repeat(4, 2), Repeat(5, 2)})},
+      {"run of three at the end", Cat({Noise(50, 4), Repeat(9, 3)})},
+      {"run of two at the end", Cat({Noise(50, 5), Repeat(9, 2)})},
+      {"run at the end of 127 literals", Cat({Noise(124, 6), Repeat(9, 3)})},
+      {"run one byte past 127 literals", Cat({Noise(125, 7), Repeat(9, 3)})},
+      {"run straddling the 127th byte", Cat({Noise(123, 8), Repeat(9, 10)})},
+      {"runs longer than a piece", Cat({Repeat(4, 300), Noise(3, 9), Repeat(5, 254), Repeat(6, 255)})},
+      {"runs end on a word boundary", Cat({Repeat(1, 8), Repeat(2, 16), Repeat(3, 9), Noise(7, 10), Repeat(4, 3)})},
+  };
+  // Runs of every length from 1 to 130 between literals of every length
+  // from 0 to 20.
+  for (int run = 1; run <= 130; ++run)
+    for (int lead = 0; lead <= 20; lead += 4)
+      cases.push_back({"run " + std::to_string(run) + " after " + std::to_string(lead) + " literals",
+                       Cat({Noise(static_cast<size_t>(lead), run * 31u + lead), Repeat(200, run), Noise(5, run)})});
+  // Short pieces of few values, where runs of one, two and three mix.
+  for (uint32_t seed = 0; seed < 300; ++seed) {
+    Bytes b(1 + seed % 173);
+    uint32_t x = seed + 1;
+    for (uint8_t& v : b) {
+      x = x * 1103515245u + 12345u;
+      v = static_cast<uint8_t>((x >> 28) % 3);
+    }
+    cases.push_back({"few values, seed " + std::to_string(seed), b});
+  }
+  // Packed longer than the scratch block: both give up and store raw.
+  cases.push_back({"past the scratch block", Cat({Repeat(0, 1000), Noise(kPackBufferSize, 11)})});
+  for (const Case& c : cases) {
+    // Each input alone, and behind one run piece of another byte, which
+    // saves enough for a short input's pieces to be stored packed.
+    const uint8_t other = c.data.empty() ? 0 : static_cast<uint8_t>(c.data[0] ^ 0x55);
+    for (const Bytes& data : {c.data, Cat({Repeat(other, 127), c.data})}) {
+      SCOPED_TRACE(c.what + (data.size() > c.data.size() ? ", behind a run" : ""));
+      uint8_t flag = 9, expectedFlag = 9;
+      const Bytes expected = PackRunsByteByByte(data, &expectedFlag);
+      const Bytes packed = Pack(data, &flag);
+      ASSERT_EQ(flag, expectedFlag);
+      ASSERT_EQ(packed, expected);
+      if (flag) {
+        ASSERT_EQ(Unpack(packed, data.size()), data);
+      }
+    }
+  }
 }
 
 TEST_F(RunPacking, UnpackingStaysInsideTargetAndInput) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "../support/temp_folder.h"
@@ -13,13 +14,17 @@
 
 namespace {
 
-TEST(DisplayMode, AFrameOfTheOldSizeIsNotShownAfterTheModeChanges) {
-  TempGameFolder folder;
+void OpenHeadlessWindow() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   ASSERT_EQ(StartWindowLayer(nullptr, "display mode test", 0, nullptr), 1);
   WindowClassRec record;
   record.className = "display mode test";
   ASSERT_NE(CreateMainWindow(&record), nullptr);
+}
+
+TEST(DisplayMode, AFrameOfTheOldSizeIsNotShownAfterTheModeChanges) {
+  TempGameFolder folder;
+  ASSERT_NO_FATAL_FAILURE(OpenHeadlessWindow());
   SetDisplayMode(1280, 1024, 8, 1, 1);
   Surface* big = CreateSurface(1280, 1024);
   EndSurfaceAccess(big, 1);
@@ -37,6 +42,24 @@ TEST(DisplayMode, AFrameOfTheOldSizeIsNotShownAfterTheModeChanges) {
   EXPECT_EQ(h, 480);
   StopWindowLayer();
   FreeSurface(big);
+}
+
+// A frame flipped under a mode of another size (a screen drawn into the
+// buffer of another layout) does not fit the mode's texture: it is not
+// converted into it, however its rows and height compare with the texture's.
+TEST(DisplayMode, AFrameOfAnotherSizeThanTheModeIsNotConvertedIntoItsTexture) {
+  ASSERT_NO_FATAL_FAILURE(OpenHeadlessWindow());
+  SetDisplayMode(640, 480, 8, 1, 1);
+  for (const auto& [w, h] : {std::pair{1280, 1024}, std::pair{641, 480}, std::pair{320, 960}}) {
+    Surface* frame = CreateSurface(w, h);
+    EndSurfaceAccess(frame, 1);
+    FreeSurface(frame);
+  }
+  // A frame of the mode's size is shown again.
+  Surface* fits = CreateSurface(640, 480);
+  EndSurfaceAccess(fits, 1);
+  FreeSurface(fits);
+  StopWindowLayer();
 }
 
 }  // namespace

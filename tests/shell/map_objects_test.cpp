@@ -4,15 +4,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "flow/scenario.h"
 #include "forces/nation_tables.h"
+#include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
+#include "saves/run_packing.h"
+#include "saves/save_container.h"
 #include "screens/tables.h"
 #include "shell/icon_pictures.h"
 #include "shell/map_view.h"
+#include "shell/pool.h"
 #include "shell/tables.h"
 #include "terrain/hex_map.h"
 
@@ -173,6 +180,72 @@ TEST_F(MapObjectStacks, ClearObjectHexTakesTheRowOff) {
   EXPECT_EQ(+gLoc[1].stackIndex, 0);
   EXPECT_EQ(+gLoc[1].stackCount, 1);
   EXPECT_EQ(+gLoc[IdTagRow(0)].column, -1);
+}
+
+// The stacks a full scan of every unit row gives: what RecountHexStack did
+// before it walked only the units filed under the hex.
+struct FullCount {
+  int count = 0;
+  std::vector<int> rows;  // in row order
+};
+FullCount CountByScanning(int c, int r) {
+  FullCount full;
+  for (int u = 0; u < std::min<int>(gUnitRowCount, kUnitRows); ++u)
+    if (gUnit[u].inPlay && gLoc[u].column == c && gLoc[u].row == r) full.rows.push_back(u);
+  full.count = static_cast<int>(full.rows.size());
+  return full;
+}
+
+// Moves, removals, units leaving and rejoining the fight, a shrinking and
+// growing row count, places replaced by a load and rows of other ranges on
+// the same hexes: after each step every hex of the area counts what a full
+// scan finds.
+TEST_F(MapObjectStacks, CountsKeptMatchAFullRecountThroughMovesLoadsAndRemovals) {
+  TempGameFolder folder;
+  std::filesystem::create_directories(folder.path() / "saved games");
+  ASSERT_TRUE(PoolInit(40000000));
+  constexpr int kUnits = 60, kArea = 8;  // a small area, so that stacks form
+  std::mt19937 rng(17);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+  for (int u = 0; u < kUnits; ++u) PlaceUnit(u, 1 + pick(kArea), 1 + pick(kArea), u % 2);
+  bool saved = false;
+  for (int step = 0; step < 2000; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const int what = pick(100), u = pick(kUnits);
+    if (what < 60) {
+      // Mostly onto the area, sometimes off the map or onto its border.
+      const int c = what < 55 ? 1 + pick(kArea) : what < 58 ? -1 : 0;
+      SetObjectHex(u, c, c < 0 ? -1 : 1 + pick(kArea));
+    } else if (what < 70) {
+      SetObjectHex(pick(2) ? WreckRow(u) : kLocOtherFirst + u, 1 + pick(kArea), 1 + pick(kArea));
+    } else if (what < 75) {
+      RemoveUnit(u);
+    } else if (what < 82) {
+      gUnit[u].inPlay = 1;  // back in the fight where it stood, until its hex is counted
+    } else if (what < 85) {
+      gUnitRowCount = static_cast<int16_t>(kUnits / 2 + pick(kUnits / 2 + 1));
+    } else if (what < 87) {
+      saved = WriteSaveFile(kSaveKindGame, 1, 0, &SavedGameBlockList);
+      ASSERT_TRUE(saved);
+    } else if (what < 90 && saved) {
+      ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 1, 0, &SavedGameBlockList));
+    } else {
+      RefreshIdTags();
+    }
+    for (int c = 0; c <= kArea + 1; ++c)
+      for (int r = 0; r <= kArea + 1; ++r) {
+        const bool border = c == 0 || r == 0;
+        const FullCount full = CountByScanning(c, r);
+        ASSERT_EQ(RecountHexStack(c, r), border ? 0 : full.count) << c << "," << r;
+        if (border) continue;
+        for (int k = 0; k < full.count; ++k) {
+          ASSERT_EQ(+gLoc[full.rows[k]].stackIndex, k) << c << "," << r;
+          ASSERT_EQ(+gLoc[full.rows[k]].stackCount, full.count) << c << "," << r;
+        }
+      }
+  }
+  FreePackBuffer();
+  PoolRelease();
 }
 
 // --- Mends: rows and icons outside their tables --------------------------------

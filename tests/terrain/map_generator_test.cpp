@@ -291,4 +291,37 @@ TEST_F(MapGeneratorTest, ASeededRunIsPinned) {
   EXPECT_EQ(first, 3391263224u) << "the pinned map of region 0 changed: a pass or its draws moved";
 }
 
+// The benchmark's regions at its four sizes, one after the other as a player
+// makes them (what one map leaves can shorten the passes of the next), with
+// their hex edges: faster passes must leave every saved byte as it was.
+TEST_F(MapGeneratorTest, BenchmarkRegionsArePinned) {
+  struct Case {
+    int region, w, h;
+    uint32_t checksum;
+  };
+  const Case cases[] = {
+      {0, 160, 200, 1670284705u},
+      {12, 160, 200, 3607327000u},
+      {96, 160, 200, 1669600310u},
+      {0, 120, 100, 3101489478u},
+      {12, 120, 100, 3316748613u},
+      {96, 120, 100, 1333717495u},
+      {0, 80, 60, 3289456286u},
+      {12, 80, 60, 243631268u},
+      {96, 80, 60, 1817170671u},
+      {0, 60, 40, 494892291u},
+      {12, 60, 40, 354367048u},
+      {96, 60, 40, 533886439u},
+      {96, 160, 200, 4004824573u},  // again, after a small map
+  };
+  for (const Case& c : cases) {
+    const int climate = RegionTerrainTable[c.region][kRegionClimate];
+    Generate(c.region, climate == 0 ? gen::kDesert : gen::kSummer, c.w, c.h, 1);
+    uint32_t hash = MapChecksum();
+    const auto* b = reinterpret_cast<const uint8_t*>(gEdge);
+    for (size_t i = 0; i < sizeof gEdge; ++i) hash = (hash ^ b[i]) * 16777619u;
+    EXPECT_EQ(hash, c.checksum) << "region " << c.region << " at " << c.w << "x" << c.h;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,171 @@
+// The map view draws its terrain art from frames unpacked once and kept, and
+// prints only the map texts that can reach the pane. Both are shortcuts
+// that must leave every pixel as the long way does: a generated map with the
+// starter art, marked hexes and texts all over it, drawn at every zoom with
+// the art the game loaded (kept unpacked, as it lies in the memory pool)
+// and with copies of that art outside the pool (drawn from its runs), and
+// with a hook that takes every printed text (which prints them all).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../support/headless_game.h"
+#include "../support/region_map.h"
+#include "flow/scenario.h"
+#include "platform/gfx.h"
+#include "shell/map_drawing.h"
+#include "shell/map_view.h"
+#include "shell/palette.h"
+#include "shell/random.h"
+#include "shell/rescache.h"
+#include "shell/screen.h"
+#include "shell/text.h"
+#include "terrain/generator_state.h"
+#include "saves/tables.h"
+#include "terrain/hex_map.h"
+#include "terrain/map_generator.h"
+
+namespace {
+
+std::vector<uint8_t> ViewPixels() {
+  const PaneRec& view = PaneTable[kPaneMapView].rec;
+  std::vector<uint8_t> pixels;
+  for (int y = view.y0; y <= view.y1; ++y)
+    pixels.insert(pixels.end(), BackBuffer->pixels + y * BackBuffer->width + view.x0,
+                  BackBuffer->pixels + y * BackBuffer->width + view.x1 + 1);
+  return pixels;
+}
+
+void TakeEveryText(const PaneRec*, int, int, const uint8_t*, const char*) {}
+
+TEST(MapDrawingPaths, KeptArtAndSkippedTextsDrawWhatTheLongWayDraws) {
+  HeadlessGame game;
+  ASSERT_NO_FATAL_FAILURE(game.Start("map drawing paths"));
+  GenerateRegionMap(0, kMapColumns, kMapRows, 11);  // north German farmland
+  // Marked hexes are drawn through the colour table; texts of every length
+  // everywhere, one with a line break.
+  for (int x = 1; x < gMaxX - 1; x += 7)
+    for (int y = 1; y < gMaxY - 1; y += 5) gBlock[x][y].mark = 1;
+  for (int slot = 1; slot < kMapTextSlots; ++slot)
+    std::snprintf(gMapText[slot], kMapTextChars, "%.*s", slot % 40 + 1, "Hill 112 by the old mill, and the wood beyond");
+  std::strcpy(gMapText[7], "Two\nlines");
+  int slot = 0;
+  for (int x = 0; x < gMaxX; x += 3)
+    for (int y = 0; y < gMaxY; y += 4) gBlock[x][y].mapTextSlot = static_cast<uint8_t>(slot++ % (kMapTextSlots - 1) + 1);
+  ShowMapText = 1;
+
+  for (int zoom = 0; zoom < kZoomLevels; ++zoom) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    SetZoom(zoom);
+    ViewCellsFromPane(kPaneMapView);
+    CentreView(static_cast<int16_t>(gMaxX / 2), static_cast<int16_t>(gMaxY / 2), false, 0);
+    DrawMapView(false, 0);  // builds the zoom's art
+    ClearScreen(0);
+    DrawMapView(false, 0);
+    const std::vector<uint8_t> kept = ViewPixels();
+    const int cursorX = TextState.cursorX, cursorY = TextState.cursorY;
+
+    // Every text printed: the pixels and where the text cursor ends are the same.
+    TextState.hook = TakeEveryText;
+    ClearScreen(0);
+    DrawMapView(false, 0);
+    TextState.hook = nullptr;
+    EXPECT_EQ(ViewPixels(), kept) << "texts";
+    EXPECT_EQ(TextState.cursorX, cursorX);
+    EXPECT_EQ(TextState.cursorY, cursorY);
+
+    // The same art from copies outside the pool, drawn from its runs.
+    std::vector<std::vector<uint8_t>> copies;
+    void* loaded[kTileSets];
+    for (int set = 0; set < kTileSets; ++set) {
+      loaded[set] = TerrainShapes[zoom][set];
+      if (!loaded[set]) continue;
+      const auto* bytes = static_cast<const uint8_t*>(loaded[set]);
+      copies.emplace_back(bytes, bytes + ShapeTableSize(loaded[set]));
+      TerrainShapes[zoom][set] = copies.back().data();
+    }
+    ClearScreen(0);
+    DrawMapView(false, 0);
+    for (int set = 0; set < kTileSets; ++set) TerrainShapes[zoom][set] = loaded[set];
+    EXPECT_EQ(ViewPixels(), kept) << "art";
+  }
+}
+
+// A redraw copies the map's own layers when everything they are drawn from
+// is as the last redraw left it. After each change below, the redraw that
+// follows (with the layers of the redraw before kept) is the redraw of a
+// view that kept nothing; the redraws that keep and copy are too.
+TEST(MapDrawingPaths, KeptLayersGiveWayToEveryChange) {
+  HeadlessGame game;
+  ASSERT_NO_FATAL_FAILURE(game.Start("map drawing paths"));
+  GenerateRegionMap(0, 80, 60, 3);
+  // The art of both zooms built first: the redraw that builds art draws it
+  // into the back buffer on the way, kept layers or not.
+  for (int zoom : {3, 2}) {
+    SetZoom(zoom);
+    ViewCellsFromPane(kPaneMapView);
+    CentreView(40, 30, false, 0);
+    DrawMapView(false, 0);
+  }
+  const int c = 40, r = 30;  // a hex in the middle of the view
+  // The colour table in force as each redraw begins (it colours the marked
+  // hexes of the first layers).
+  static uint8_t otherTable[256];
+  for (int i = 0; i < 256; ++i) otherTable[i] = static_cast<uint8_t>(255 - i);
+  static const uint8_t* entry = ColourShiftTable;
+  auto draw = [] {
+    SetColourTranslation(entry);
+    DrawMapView(false, 0);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a ground tile", [&] { gTerrain[c][r] = gTerrain[c + 3][r + 2]; }},
+      {"a field tile", [&] { gField[c][r] = gField[c][r] >= 0 ? kNoTile : gTerrain[c][r]; }},
+      {"a road tile", [&] { gRoad[c + 1][r] = static_cast<TileCode>(24 * kFramesPerTileSet + 3); }},
+      {"marked hexes", [&] {
+         for (int x = c + 4; x < c + 8; ++x) gBlock[x][r - 3].mark = 1;
+       }},
+      {"trees on a hex", [&] { gBlock[c - 1][r].flags ^= kHexTrees; }},
+      {"an edge", [&] { gEdge[c][r + 1].count = 0; }},
+      {"a terrain type", [&] { gTerId[c + 2][r] = gTerId[c + 5][r + 5]; }},
+      {"the shadow colours", [] { ShadowTable[10] = static_cast<uint8_t>(ShadowTable[10] + 1); }},
+      {"the colour table in force", [] { entry = otherTable; }},
+      {"its colours", [] {
+         for (uint8_t& v : otherTable) v = static_cast<uint8_t>(v ^ 0x55);
+       }},
+      {"the hex grid", [] { gPref[kPrefHexSides] = gPref[kPrefHexSides] ? 0 : 1; }},
+      {"a hex outside the view", [] { gTerrain[1][1] = gTerrain[2][2]; }},
+      {"the view", [] { MapViewState.originCol = static_cast<int16_t>(MapViewState.originCol + 1); }},
+      {"the zoom", [] {
+         SetZoom(3);
+         ViewCellsFromPane(kPaneMapView);
+       }},
+  };
+  auto drawnAfresh = [&draw] {
+    ForgetKeptMapLayers();
+    draw();
+    return ViewPixels();
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const std::vector<uint8_t> before = drawnAfresh();
+    draw();
+    EXPECT_EQ(ViewPixels(), before) << "keeping";
+    draw();
+    EXPECT_EQ(ViewPixels(), before) << "copying";
+    change.apply();
+    draw();
+    const std::vector<uint8_t> after = ViewPixels();
+    EXPECT_EQ(after, drawnAfresh()) << "after the change";
+  }
+  SetColourTranslation(ColourShiftTable);
+}
+
+}  // namespace
