@@ -6,6 +6,7 @@ uint8_t BuyDismounted = 0;
 uint8_t gFormCon[400];
 int16_t PurchaseSide = 0;
 uint8_t OccupancyGrid[kOccupancyCells];
+int16_t FocusUnit = -1;
 PathStepRec PathSteps[kPathStepLimit];
 AiHexRec AiObjectiveHex[2];
 int16_t DeployRowMin[2];
@@ -17,6 +18,7 @@ void ResetAiTables() {
   std::memset(gFormCon, 0, sizeof gFormCon);
   PurchaseSide = 0;
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
+  FocusUnit = -1;
   std::memset(PathSteps, 0, sizeof PathSteps);
   std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);
   std::memset(DeployRowMin, 0, sizeof DeployRowMin);

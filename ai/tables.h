@@ -20,6 +20,10 @@ extern int16_t PurchaseSide;
 constexpr int kOccupancyCells = 160 * 200;
 extern uint8_t OccupancyGrid[kOccupancyCells];
 
+// The enemy the last enemy search settled on; the nearest-enemy searches set
+// it to -1. -1 (none) at start.
+extern int16_t FocusUnit;
+
 // The route of the last successful FindPath (ai/path_search.h): step 0 is
 // the last hex of the route, step n-1 (n the result) the hex next to the
 // start; the start itself is not stored. Callers walk it from step n-1 down

@@ -20,6 +20,7 @@ struct ClassDefaults {
   uint8_t size, move, radio, vision, rateOfFire, survivability, lift, loadCost;
 };
 constexpr ClassDefaults kClassDefaults[] = {
+    {0, 3, 0, 50, 10, 3, 3, 15, 0},     {134, 1, 0, 100, 0, 1, 0, 0, 0},
     {1, 1, 0, 50, 10, 3, 0, 0, 0},      {2, 1, 0, 30, 10, 2, 0, 0, 0},     {4, 1, 0, 30, 10, 4, 0, 0, 0},
     {5, 1, 0, 40, 8, 3, 0, 0, 4},       {6, 2, 0, 30, 8, 3, 0, 0, 8},      {8, 2, 0, 40, 10, 5, 0, 0, 6},
     {11, 3, 2, 90, 9, 4, 2, 0, 10},     {12, 4, 3, 90, 8, 4, 2, 0, 15},    {18, 4, 3, 90, 8, 3, 2, 0, 20},    {19, 4, 3, 90, 9, 2, 2, 0, 14},
@@ -105,7 +106,7 @@ bool LoadUnits(const SourceTable& t, int nation, std::string* error) {
     if (!u.name.empty()) row.Fail("OB Slot No", "slot given twice");
     u.name = Name(row);
     u.nation = static_cast<uint8_t>(nation);
-    u.unitClass = static_cast<uint8_t>(row.Number("Class ID", 1, 255));
+    u.unitClass = static_cast<uint8_t>(row.Number("Class ID", 0, 255));
     const ClassDefaults* d = DefaultsOf(u.unitClass);
     if (!d) row.Fail("Class ID", "no defaults for class " + std::to_string(u.unitClass));
     const ClassDefaults none{};

@@ -29,6 +29,7 @@ constexpr FamilyName kFamilyNames[] = {
     {"Helicopter", Family::Helicopter}, {"AttackHelicopter", Family::AttackHelicopter},
     {"TandemHelicopter", Family::TandemHelicopter}, {"Jet", Family::Jet}, {"PropPlane", Family::PropPlane},
     {"Boat", Family::Boat},         {"Barge", Family::Barge},           {"Team", Family::Team},
+    {"Bunker", Family::Bunker},     {"Charge", Family::Charge},
 };
 
 struct MarkName {
@@ -503,6 +504,38 @@ void BoatFromAbove(Canvas& c, const TypePicture& p) {
   }
 }
 
+// A pillbox: a concrete octagon with a darker rim, the firing slit facing
+// east (the front of every icon), and sandbags along the rear.
+void BunkerFromAbove(Canvas& c, const TypePicture& p) {
+  const Paint& paint = PaintOf(p.paint);
+  const int cx = c.width() / 2, cy = c.height() / 2;
+  const int rx = std::clamp(Round(p.length * kTopScale) / 2, 4, cx - 2);
+  const int ry = std::clamp(Round(p.width * kTopScale) / 2, 3, cy - 2);
+  const int cut = std::max(2, std::min(rx, ry) / 2);
+  for (int y = -ry; y <= ry; ++y) {
+    const int inset = std::max(0, cut - (ry - std::abs(y)));
+    c.FillRect(cx - rx + inset, cy + y, 2 * (rx - inset) + 1, 1, std::abs(y) >= ry - 1 ? paint.dark : paint.body);
+  }
+  c.FillRect(cx - rx / 2, cy - ry / 2, rx, ry, paint.light);  // the roof slab
+  c.FillRect(cx + rx - 2, cy - ry / 3, 3, std::max(2, 2 * ry / 3), kBlack);  // firing slit
+  for (int y = cy - ry + 1; y < cy + ry; y += 3) c.FillRect(cx - rx - 2, y, 2, 2, PaintOf(3).body);  // sandbags
+}
+
+// A demolition charge: three bound sticks of explosive, the detonator on
+// them and its firing wire trailing away.
+void ChargeFromAbove(Canvas& c, const TypePicture& p) {
+  const Paint& paint = PaintOf(p.paint);
+  const int cx = c.width() / 2, cy = c.height() / 2;
+  for (int k = -1; k <= 1; ++k) {
+    c.FillRect(cx - 6, cy + 3 * k - 1, 12, 2, paint.body);
+    c.Plot(cx - 6, cy + 3 * k - 1, paint.dark);
+  }
+  c.FillRect(cx - 2, cy - 5, 2, 10, kBlack);  // the binding
+  c.FillRect(cx + 1, cy - 2, 3, 4, kSteel);   // the detonator
+  c.Line(cx + 4, cy, cx + 10, cy + 4, kBlack);
+  c.Line(cx + 10, cy + 4, cx + 16, cy + 2, kBlack);
+}
+
 ShapeFrame IconFrame(const TypePicture& p, bool turret) {
   if (turret) {
     Canvas c(kTurretW, kTurretH);
@@ -522,6 +555,10 @@ ShapeFrame IconFrame(const TypePicture& p, bool turret) {
     TeamFromAbove(c, p);
   } else if (p.family == Family::Boat || p.family == Family::Barge) {
     BoatFromAbove(c, p);
+  } else if (p.family == Family::Bunker) {
+    BunkerFromAbove(c, p);
+  } else if (p.family == Family::Charge) {
+    ChargeFromAbove(c, p);
   } else if (p.family == Family::FieldGun || p.family == Family::Howitzer || p.family == Family::AaGun ||
              p.family == Family::Mortar) {
     GunFromAbove(c, p);
@@ -871,6 +908,35 @@ void SideTeam(Canvas& c, const TypePicture& p) {
   }
 }
 
+// The pillbox half sunk into the ground, earth heaped on its roof, the
+// firing slit a black band.
+void SideBunker(Canvas& c, const TypePicture& p) {
+  const Paint& paint = PaintOf(p.paint);
+  const int half = std::clamp(p.length / 2, 20, 60);
+  const int top = kGround - std::clamp(p.height, 6, 30);
+  const int x0 = kPhotoW / 2 - half, x1 = kPhotoW / 2 + half;
+  FillQuad(c, x0, kGround + 2, x0 + 8, top, x1 - 8, top, x1, kGround + 2, paint.body);
+  c.Line(x0 + 8, top, x1 - 8, top, paint.dark);
+  c.FillRect(x0 + 10, top - 3, x1 - x0 - 20, 3, 153);               // earth on the roof
+  c.FillRect(kPhotoW / 2 - half / 2, top + 4, half, 3, kBlack);     // firing slit
+  c.Line(x0, kGround + 2, x0 + 8, top, paint.dark);
+}
+
+// The charge on the ground with its wire running to the firing box.
+void SideCharge(Canvas& c, const TypePicture& p) {
+  const Paint& paint = PaintOf(p.paint);
+  const int x0 = 40, y0 = kGround - 10;
+  c.FillRect(x0, y0, 30, 12, paint.body);
+  c.FrameRect(x0, y0, 30, 12, paint.dark);
+  for (int x = x0 + 6; x < x0 + 30; x += 8) c.Line(x, y0, x, y0 + 11, paint.dark);  // the bound sticks
+  c.FillRect(x0 + 12, y0 - 4, 6, 4, kSteel);                                       // the detonator
+  c.Line(x0 + 18, y0 - 2, 100, kGround + 2, kBlack);
+  c.Line(100, kGround + 2, 120, kGround, kBlack);
+  c.FillRect(118, kGround - 8, 12, 8, kBlack);  // the firing box
+  c.Line(124, kGround - 8, 124, kGround - 14, kSteel);
+  c.Line(120, kGround - 14, 128, kGround - 14, kSteel);
+}
+
 }  // namespace
 
 std::set<int> TypeIconFiles(const std::vector<TypePicture>& pictures) {
@@ -910,6 +976,10 @@ Canvas TypePhoto(const TypePicture& p) {
     SideAircraft(c, p);
   } else if (p.family >= Family::FieldGun && p.family <= Family::Mortar) {
     SideGun(c, p);
+  } else if (p.family == Family::Bunker) {
+    SideBunker(c, p);
+  } else if (p.family == Family::Charge) {
+    SideCharge(c, p);
   } else {
     SideVehicle(c, p);
   }

@@ -31,6 +31,8 @@ enum class Family {
   Tank, Casemate, Ifv, Apc, Car, Spaa, Sph, OpenGun, Atgm, Rocket, Engineer, HalfTrack, Truck, Jeep,
   FieldGun, Howitzer, AaGun, Mortar, Helicopter, AttackHelicopter, TandemHelicopter, Jet, PropPlane, Boat,
   Barge, Team,
+  Bunker,  // a fortification: a concrete pillbox with its firing slit to the front
+  Charge,  // a demolition charge: bound explosive, its detonator and wire
 };
 
 // Extra features a picture may show.

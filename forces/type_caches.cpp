@@ -6,17 +6,20 @@
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
+#include "flow/tables.h"
 #include "shell/map_objects.h"
 
 namespace {
 
+// The row in use holding the key, else the first free row other than the
+// reserved one, else -1.
 template <typename Rec, int kRows>
-int FindRow(Rec (&table)[kRows], int32_t key) {
+int FindRow(Rec (&table)[kRows], int32_t key, int reserved = -1) {
   int firstFree = -1;
   for (int row = 0; row < kRows; ++row) {
     if (table[row].inUse) {
       if (table[row].key == key) return row;
-    } else if (firstFree < 0) {
+    } else if (firstFree < 0 && row != reserved) {
       firstFree = row;
     }
   }
@@ -120,7 +123,7 @@ const UnitTypeRec* UnitTypeAt(int row) {
 int32_t TypeKey(int nation, int slot) { return static_cast<int32_t>(nation) * 1000 + slot; }
 
 int FindUnitType(int32_t key) { return FindRow(UnitTypeTable, key); }
-int FindWeapon(int32_t key) { return FindRow(WeaponTable, key); }
+int FindWeapon(int32_t key) { return FindRow(WeaponTable, key, kExplosionWeaponRow); }
 
 int CacheUnitType(int unitRow, int nation, int slot) {
   if (unitRow >= kUnitRows) return -1;
@@ -162,7 +165,23 @@ int CacheWeapon(int nation, int slot) {
 }
 
 void ReleaseWeapon(int row) {
-  if (row >= 0 && row < kWeaponRows) WeaponTable[row].inUse = 0;
+  if (row >= 0 && row < kWeaponRows && row != kExplosionWeaponRow) WeaponTable[row].inUse = 0;
+}
+
+int ExplosionWeaponRow() {
+  WeaponRec& w = WeaponTable[kExplosionWeaponRow];
+  if (w.inUse && w.key % 1000 == kExplosionWeaponSlot) return kExplosionWeaponRow;
+  int nation = LoadedOobNation;
+  if (nation < 0 || !LoadOobFile(nation)) {
+    nation = -1;
+    for (int side = 0; side < 2 && nation < 0; ++side)
+      if (LoadOobFile(gScenario.Nation[side])) nation = gScenario.Nation[side];
+  }
+  if (nation < 0) return kExplosionWeaponRow;
+  w.key = TypeKey(nation, kExplosionWeaponSlot);
+  CopyWeapon(w, kExplosionWeaponSlot);
+  w.inUse = 1;
+  return kExplosionWeaponRow;
 }
 
 void CacheUnitWeapons(int unitRow) {

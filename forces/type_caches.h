@@ -29,6 +29,16 @@ void ReleaseUnitType(int row);
 // Caches a weapon of a nation's file; -1 as for CacheUnitType.
 int CacheWeapon(int nation, int slot);
 void ReleaseWeapon(int row);
+// Row 198 of the weapon cache is the weapon of big explosions (ammunition
+// carriers blowing up): order-of-battle weapon slot 198, the standard bomb,
+// which every nation's file holds alike. No unit's weapon is put there, so
+// the row is free until the first explosion fills it.
+constexpr int kExplosionWeaponRow = 198;
+constexpr int kExplosionWeaponSlot = 198;
+// Row 198, filled from the loaded order-of-battle file (or the first file of
+// the battle's nations that can be read) when it does not hold the bomb yet;
+// its values stay zero when no file can be read.
+int ExplosionWeaponRow();
 // Fills the four weapon rows of a unit in play: a weapon set for the unit
 // (its weapon nation above 0) from that nation's file, else the type's own.
 void CacheUnitWeapons(int unitRow);

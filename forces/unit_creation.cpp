@@ -165,8 +165,8 @@ void ApplyFull(UnitRec& unit, int row, const UnitTypeRec& type, int kind) {
 void ApplyIcons(UnitRec& unit, const UnitTypeRec& type, bool editedScenarioUnit) {
   if (editedScenarioUnit) {
     if (unit.icon == 0) unit.icon = type.icon;
-    if (unit.desertIcon == 0) unit.desertIcon = static_cast<uint16_t>(type.desertIcon ? type.desertIcon : unit.icon);
-    if (unit.winterIcon == 0) unit.winterIcon = static_cast<uint16_t>(type.winterIcon ? type.winterIcon : unit.icon);
+    if (unit.desertIcon == 0) unit.desertIcon = static_cast<uint16_t>(type.desertIcon ? int{type.desertIcon} : int{unit.icon});
+    if (unit.winterIcon == 0) unit.winterIcon = static_cast<uint16_t>(type.winterIcon ? int{type.winterIcon} : int{unit.icon});
   } else {
     unit.icon = type.icon;
     unit.desertIcon = static_cast<uint16_t>(type.desertIcon);

@@ -9,6 +9,9 @@ ProbeFromHexRec ProbeFromHex;
 int16_t ReachBudget[160][200];
 int32_t ReachableCount = 0;
 int16_t BogDivisor = 60;
+int16_t TimedMultiplier = 1;
+int32_t LastTimedGain = 0;
+uint8_t RetreatInProgress = 0;
 ImpactHexRec LastImpactHex = {-1, -1};
 
 void ResetMovementTables() {
@@ -19,5 +22,8 @@ void ResetMovementTables() {
   std::memset(ReachBudget, 0, sizeof ReachBudget);
   ReachableCount = 0;
   BogDivisor = 60;
+  TimedMultiplier = 1;
+  LastTimedGain = 0;
+  RetreatInProgress = 0;
   LastImpactHex = {-1, -1};
 }

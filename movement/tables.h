@@ -40,5 +40,15 @@ struct ImpactHexRec {
 };
 extern ImpactHexRec LastImpactHex;
 
+// The factor of the timed-objective points of the side now scoring (1 or 2)
+// and the points of its last award; both set by the turn's scoring. 1 and 0
+// at start.
+extern int16_t TimedMultiplier;
+extern int32_t LastTimedGain;
+
+// 1 while the end of a side's turn walks its broken units back; reaction
+// fire reads it. 0 at start.
+extern uint8_t RetreatInProgress;
+
 // Every table above back to its value at start.
 void ResetMovementTables();

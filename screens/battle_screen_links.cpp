@@ -35,3 +35,4 @@ int MissionScreen(int, int mode) { return mode == 0 ? 2000 : 0; }
 
 int FormationScreen(int formation) { return formation; }
 
+void ReviewScreen() {}

@@ -24,3 +24,6 @@ int MissionScreen(int unit, int mode);
 // may set LastSelectedUnit to the unit the player wants to go to.
 // Stand-in: returns the formation at once.
 int FormationScreen(int formation);
+// The map viewing of the end of a battle.
+// Stand-in: returns at once.
+void ReviewScreen();

@@ -51,6 +51,13 @@ while read -r file; do
       fi
     done < <(quoted_includes "$file")
   fi
+  # The scenario utility's core sits on the game: nothing of the game or the
+  # other tools includes it.
+  if [[ $folder != scenutil && $folder != tests && $folder != programs ]]; then
+    while IFS=$'\t' read -r line path; do
+      [[ $path == scenutil/* ]] && complain "$file" "$line" "$path" "only the scenario utility includes scenutil/"
+    done < <(quoted_includes "$file")
+  fi
   if [[ $file == */tables.h && $folder != tests ]]; then
     while IFS=$'\t' read -r line path; do
       [[ $path == platform/* || $path == */tables.h ]] ||

@@ -647,7 +647,7 @@ void DrawHexLineColour(int col1, int row1, int col2, int row2, int colour) {
 }
 
 void DrawMapCursor() {
-  if (CursorHex.hidden) return;
+  if (CursorHex.hidden || CursorMarkOff) return;
   const int cc = CellColOf(CursorHex.col), cr = CellRowOf(CursorHex.row);
   int16_t col, row;
   if (!CellToHex(cc, cr, &col, &row)) return;

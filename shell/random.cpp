@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "shell/tables.h"
 
@@ -20,8 +21,18 @@ void SeedRandom(uint64_t seed) { RandomState.state = StateForSeed(seed); }
 
 uint8_t ClockSeedingOn = 1;
 
+// VARN_RANDOM_SEED, when set to a number, stands in for the clock, so that a
+// scripted headless run meets the same maps and draws every time.
 void SeedRandomFromClock() {
   if (!ClockSeedingOn) return;
+  if (const char* fixed = std::getenv("VARN_RANDOM_SEED"); fixed && *fixed) {
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(fixed, &end, 10);
+    if (*end == '\0') {
+      SeedRandom(seed);
+      return;
+    }
+  }
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   SeedRandom(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }

@@ -14,6 +14,7 @@
 #include "platform/screensize.h"
 #include "saves/game_tables.h"
 #include "saves/pbem_store.h"
+#include "saves/preferences.h"
 #include "screens/opfire.h"
 #include "shell/cutscene.h"
 #include "shell/info_line.h"
@@ -150,6 +151,35 @@ void RunGame() {
   TearDownGame();
 }
 
+void StartGameData(bool pbemStore) {
+  LoadOobFile(12);
+  gScenario.Nation[0] = 12;
+  gScenario.Nation[1] = 44;
+  // The settings file decides these; they start off until it is read.
+  gSettings.QXVRangeCode = 0;
+  gSettings.QXVShowIDNos = 0;
+  if (pbemStore) {
+    // The record store is made once; an existing one is never rewritten here.
+    if (FILE* f = OpenGameFile(kPbemStoreName, "r"))
+      std::fclose(f);
+    else
+      CreatePbemStore();
+    ResetStoreTimestamp();
+  }
+  ReadGameSettings();
+}
+
+void InitGameTables() {
+  gSettingsReader = SettingsReader::ScenarioUtility;
+  ResetGameTables();
+  StartMemoryPool();
+  ReadPreferences();
+  WritePreferences();
+  ReadLeaderNames();
+  ReadRankNames();
+  StartGameData(true);
+}
+
 void InitGame() {
   const bool game = gProgram == ProgramKind::Game;
   // Every table in play takes its start value (the extra block, the view
@@ -169,27 +199,12 @@ void InitGame() {
   if (gMaxX < 20 || gMaxX > 160) gMaxX = 160;
   if (gMaxY < 20 || gMaxY > 200) gMaxY = 200;
   ResetMapView();
-  LoadOobFile(12);
-
-  gScenario.Nation[0] = 12;
-  gScenario.Nation[1] = 44;
   gScenario.Season = 1;
-  gSettings.QXVRangeCode = 0;
-  gSettings.QXVShowIDNos = 0;
-
   ClearMap();
   ClearSideUnits(0);
   ClearSideUnits(1);
   ResetAllOpFireFilters();
-
-  if (game) {
-    // The record store is made once; an existing one is never rewritten here.
-    if (FILE* f = OpenGameFile(kPbemStoreName, "r"))
-      std::fclose(f);
-    else
-      CreatePbemStore();
-  }
-  ReadGameSettings();
+  StartGameData(game);
   ReadCycleRanges();
 }
 

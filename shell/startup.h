@@ -40,6 +40,15 @@ constexpr int kNoWindowExitCode = 6;
 int WinMain(void* instance, void* previous, const char* commandLine, int show);
 void RunGame();
 void InitGame();
+// The table and file steps of the start-up, for a program with no window:
+// the tables, the memory pool, the preferences read and written back, the
+// leader and rank names, nation 12's order of battle, the PBEM record store
+// and the shared settings as the scenario utility reads them. No fonts,
+// palette, sound or timers. The game folder must be set first.
+void InitGameTables();
+// The closing data steps both start-ups share: nation 12's order of battle,
+// the two start nations, the record store when asked, the shared settings.
+void StartGameData(bool pbemStore);
 intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam);
 void RecordClick(bool left, bool right, bool middle);
 void ShowErrorBox(const char* caption, const char* text);

@@ -194,7 +194,7 @@ void ReadRankNames() {
   }
 }
 
-void GameStartup() {
+void StartMemoryPool() {
   uint32_t size = kPoolAsk;
   bool pooled;
   do {
@@ -209,6 +209,10 @@ void GameStartup() {
     RecorderEnabled = 0;
     std::printf("INSUFFICIENT memory to use recorder (<%d)\n", static_cast<int>(kRecorderLeast));
   }
+}
+
+void GameStartup() {
+  StartMemoryPool();
   if (CreateResourceCache(4550, PoolAllocCallback, PoolFree, GraphicsFilePath, DataFileSize, LoadDataFile) < 1) {
     TellFailure("ADH unable to init\n");
     std::exit(1);

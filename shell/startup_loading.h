@@ -42,6 +42,9 @@ constexpr int kRankNations = 99, kRanksPerNation = 11;
 extern char LeaderNameTable[kLeaderNations][kLeaderNamesPerNation][16];
 extern char RankNameTable[kRankNations][kRanksPerNation][9];
 
+// The memory pool, as large as the system gives (the recorder only with
+// enough of it); the program ends when not even the least pool is there.
+void StartMemoryPool();
 void GameStartup();
 void FreeStartupResources();
 void ShowUnitPhoto(int picture, int x0, int y0, int x1, int y1);

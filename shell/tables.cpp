@@ -25,6 +25,7 @@ uint8_t ViewSide = 0;
 uint8_t ShowAllUnits = 0;
 MapViewStateRec MapViewState;
 CursorHexRec CursorHex;
+uint8_t CursorMarkOff = 0;
 int16_t PickedUnit = -1;
 LastMapClickRec LastMapClick;
 MinimapOriginRec MinimapOrigin;
@@ -62,6 +63,7 @@ void ResetShellTables() {
   ShowAllUnits = 0;
   ResetRecord(MapViewState);
   ResetRecord(CursorHex);
+  CursorMarkOff = 0;
   PickedUnit = -1;
   ResetRecord(LastMapClick);
   ResetRecord(MinimapOrigin);

@@ -83,6 +83,9 @@ struct CursorHexRec {
   int16_t picture = 1;
 };
 extern CursorHexRec CursorHex;
+// While 1 (the end of a side's turn, air runs) the map view draws no cursor
+// highlight, whatever CursorHex.hidden says. 0 at start.
+extern uint8_t CursorMarkOff;
 // The unit row picked by the last map click, -1 (none) at start.
 extern int16_t PickedUnit;
 // The last map click's hex and height in the hex (per cent), shared by both

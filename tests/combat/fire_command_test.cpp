@@ -163,20 +163,27 @@ TEST_F(FireCommandTest, TheRangeIsAnnouncedInTheChosenUnits) {
   gSettings.QXVRangeCode = 0;
 }
 
+// Each case on a fresh field: the assault itself leaves the squad shaken,
+// which would hold back the next command.
 TEST_F(FireCommandTest, InfantryNextToArmourAssaultsWhenItCanMove) {
-  const int tank = AddUnit(5, 6, {.side = 1, .unitClass = 12, .men = 4, .vehicle = true, .frontArmour = 20});
-  gUnit[squad].orderWord = static_cast<int16_t>(tank);
-  EXPECT_EQ(Fire(squad), kFireAssault);
-  EXPECT_EQ(+gUnit[squad].rounds[0][kAmmoHe], 50) << "an assault instead of fire";
-  gUnit[squad].movementUsed = 5;
-  printed.clear();
-  const int code = Fire(squad);
-  EXPECT_TRUE(Printed("has insufficient MP to assault!"));
-  EXPECT_NE(code, kFireAssault) << "it fires instead";
-  PlayerControl = 0;
-  printed.clear();
-  Fire(squad);
-  EXPECT_FALSE(Printed("insufficient MP")) << "the computer's side is told nothing";
+  const int control = PlayerControl;
+  struct Case {
+    int movementUsed, playerControl;
+    bool assaults, told;
+  } cases[] = {{0, control, true, false}, {5, control, false, true}, {5, 0, false, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    PlayerControl = static_cast<int16_t>(c.playerControl);
+    const int tank = AddUnit(5, 6, {.side = 1, .unitClass = 12, .men = 4, .vehicle = true, .frontArmour = 20});
+    gUnit[squad].orderWord = static_cast<int16_t>(tank);
+    gUnit[squad].movementUsed = static_cast<uint8_t>(c.movementUsed);
+    printed.clear();
+    const int code = Fire(squad);
+    EXPECT_EQ(code == kFireAssault, c.assaults) << c.movementUsed << " " << c.playerControl;
+    if (c.assaults) EXPECT_EQ(+gUnit[squad].rounds[0][kAmmoHe], 50) << "an assault instead of fire";
+    EXPECT_EQ(Printed("has insufficient MP to assault!"), c.told) << "the computer's side is told nothing";
+  }
+  PlayerControl = static_cast<int16_t>(control);
 }
 
 TEST_F(FireCommandTest, AHandThrownSmokeScreenAtOneHex) {

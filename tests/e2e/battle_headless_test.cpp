@@ -2,8 +2,9 @@
 // the nations picked on the set-up screen, CONTINUE, the battle summary with
 // the place the battle location chose, player 1's purchase by hand (player 2
 // buys by computer), the deployment and turn menus, side 0's orders map with
-// a unit chosen, moved and turned and the turn ended, the next turn's orders
-// map ending the game, the start menu again and EXIT.
+// a unit chosen, moved and turned and the turn ended (the first turn's
+// scoring message), the next turn's orders map ending the game, the start
+// menu again and EXIT.
 // The snapshots of every screen are kept in battle-check/ of the build folder
 // for a person to look at.
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ std::string OrdersTurn() {
   s += MapClick("click", 624, 178) + "snapshot selected.png\n";
   s += MapClick("click", 468, 178) + "wait 1000\nsnapshot moved.png\n";
   s += MapClick("rclick", 234, 88) + "snapshot turned.png\n";
-  s += "key q\nwait 400\nkey y\nwait 3000\nsnapshot next-turn.png\n";
+  s += "key q\nwait 400\nkey y\nwait 2000\nsnapshot scoring.png\n";  // the first turn's scoring message
+  s += "wait 6000\nsnapshot next-turn.png\n";
   s += MapClick("click", 694 + 53 + 14, 26 + 30 * 9 + 12) + "key y\n";  // end game
   return s;
 }
@@ -82,7 +84,7 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const char* names[] = {"start.png", "setup.png",  "summary.png", "purchase.png", "bought.png",
                          "deploy.png", "turn.png", "after.png",   "closing.png"};
-  const char* orders[] = {"orders.png", "selected.png", "moved.png", "turned.png", "next-turn.png"};
+  const char* orders[] = {"orders.png", "selected.png", "moved.png", "turned.png", "next-turn.png", "scoring.png"};
   std::vector<Picture> shots;
   for (const char* n : names) shots.push_back(Read(folder.path(), n));
   ASSERT_EQ(shots[0].w, 800);
@@ -110,7 +112,8 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   // opens the orders map again, where the game is ended.
   std::vector<Picture> map;
   for (const char* n : orders) map.push_back(Read(folder.path(), n));
-  const Picture &opened = map[0], &selected = map[1], &moved = map[2], &turned = map[3], &next = map[4];
+  const Picture &opened = map[0], &selected = map[1], &moved = map[2], &turned = map[3], &next = map[4],
+                &scoring = map[5];
   auto Window = [](const Picture& a, int x, int y, const Picture& b, int w, int h) {
     int n = 0;
     for (int dy = 0; dy < h; ++dy)
@@ -121,6 +124,9 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   EXPECT_GT(Window(selected, 196, 566, moved, 80, 12), 10) << "the unit's moves left fell";
   EXPECT_GT(Window(moved, 0, 18, turned, 694, 540), 2000) << "the view of the turned unit";
   EXPECT_EQ(Window(opened, 700, 20, turned, 100, 380), 0) << "the button panel";
+  // The end of the turn shows the first turn's scoring message in the
+  // message pane below the map.
+  EXPECT_GT(Window(turned, 0, 556, scoring, 530, 44), 200) << "the scoring message";
   // The next turn opens on the headquarters as the first did, and the unit
   // stands on its new hex.
   EXPECT_GT(Window(opened, 448, 162, next, 40, 32), 200) << "the unit stays moved into the next turn";

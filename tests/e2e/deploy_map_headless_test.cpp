@@ -6,6 +6,7 @@
 // deploy-check/ of the build folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ std::string DeployScript() {
   return s;
 }
 
+const char* const kBattleSeed = "12345";
+
 // Pixels of a w by h block of window pixels that differ between two shots.
 int Difference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
   int n = 0;
@@ -92,7 +95,11 @@ TEST(DeployMapHeadless, MapViewZoomThenAFormationAUnitAndARefusal) {
   for (int set = 0; set < kTileSets; ++set) BuildZoomShapes(set);
   SetZoom(4);
   const std::filesystem::path& folder = game.folder();
+  // The clicks and the pictures compared are those of one battle map: the
+  // game's draws are seeded from a fixed number, not the clock.
+  setenv("VARN_RANDOM_SEED", kBattleSeed, 1);
   RunResult r = RunGame(folder, DeployScript());
+  unsetenv("VARN_RANDOM_SEED");
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const char* names[] = {"purchase.png", "mapview.png", "mapview-zoomed.png", "purchase-again.png",
                          "deploy-menu.png", "deploy.png", "line.png", "formation.png",

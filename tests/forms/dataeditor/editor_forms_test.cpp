@@ -36,6 +36,8 @@
 #include "dataeditor/picture_browser.h"
 #include "oobfiles/obat_image.h"
 
+#include "../form_driving.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,35 +56,10 @@ T* Find(QObject* root, const char* name) {
   return w;
 }
 
-// Runs `act` on the modal dialog as soon as one is open.
-void WhenModal(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w) return;
-    timer->stop();
-    timer->deleteLater();
-    act(w);
-  });
-  timer->start();
-}
 
-void Shot(QWidget* w, const char* name) {
-  fs::create_directories(kShots);
-  // Layouts follow changed texts only once events are processed.
-  QApplication::processEvents();
-  QVERIFY(w->grab().save(QString::fromStdString((kShots / name).string())));
-}
+void Shot(QWidget* w, const char* name) { ShotInto(kShots, w, name); }
 
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-void ClickLine(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  QVERIFY(item);
-  list->scrollToItem(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
 
 void DoubleClickLine(QListWidget* list, int row) {
   ClickLine(list, row);

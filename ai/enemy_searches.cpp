@@ -1,0 +1,53 @@
+#include "ai/enemy_searches.h"
+
+#include "ai/tables.h"
+#include "combat/destruction.h"
+#include "combat/line_of_sight.h"
+#include "combat/spotting.h"
+#include "combat/suppression.h"
+#include "combat/weapon_rules.h"
+#include "forces/unit_slots.h"
+#include "forces/unit_tables.h"
+#include "shell/tables.h"
+
+namespace {
+
+constexpr int kDemolitionClass = 134;
+
+// A fit enemy of the searcher's owner side that stands on the map: units
+// held off it (waiting, flying between runs) and the batteries and aircraft
+// based off it are out of reach of anything these searches decide.
+bool FitEnemy(int searcher, int i) {
+  const UnitRec& o = gUnit[i];
+  return o.inPlay && o.offMap == 0 && o.offMapType == 0 && o.status < kStatusRetreating &&
+         gLoc[i].ownerSide != gLoc[searcher].ownerSide;
+}
+
+// The nearest fit enemy passing the filter, first in row order on ties.
+template <typename Filter>
+int16_t Nearest(int unit, int16_t* outEnemy, Filter accept) {
+  FocusUnit = -1;
+  if (outEnemy) *outEnemy = -1;
+  if (unit < 0 || unit >= kUnitRows) return kNoEnemyNear;
+  int16_t best = kNoEnemyNear;
+  const int count = UnitRowLimit();
+  for (int i = 0; i < count; ++i) {
+    if (!FitEnemy(unit, i) || !accept(i)) continue;
+    const int d = UnitDistance(unit, i);
+    if (d < best) {
+      best = static_cast<int16_t>(d);
+      if (outEnemy) *outEnemy = static_cast<int16_t>(i);
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+int16_t NearestEnemy(int unit) {
+  return Nearest(unit, nullptr, [](int i) { return gUnit[i].unitClass != kDemolitionClass; });
+}
+
+int16_t NearestVisibleEnemy(int unit, int16_t* outEnemy) {
+  return Nearest(unit, outEnemy, [](int i) { return gLoc[i].hidden == 0; });
+}
