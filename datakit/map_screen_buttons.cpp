@@ -264,6 +264,27 @@ void PaintEye(Canvas& c, const FaceArea& a, const IconInk& ink) {
   c.FillDisc(cx, cy, 2, ink.dark);
 }
 
+// Dots along a bent path: a formation's way points.
+void PaintWayPoints(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int xs[] = {a.x + 3, CentreX(a), a.x + a.w - 4};
+  const int ys[] = {a.y + a.h - 4, a.y + 3, CentreY(a)};
+  for (int k = 0; k < 2; ++k) c.Line(xs[k], ys[k], xs[k + 1], ys[k + 1], ink.dark);
+  for (int k = 0; k < 3; ++k) c.FillDisc(xs[k], ys[k], 1, ink.yellow);
+}
+
+// A head and shoulders: the formation is commanded by its player.
+void PaintHuman(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  c.FillDisc(CentreX(a), a.y + 4, 2, ink.dark);
+  c.FillRect(CentreX(a) - 4, a.y + 8, 9, a.h - 10, ink.green);
+}
+
+// A small screen on a stand: the formation is commanded by the computer.
+void PaintComputer(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  c.FrameRect(a.x + 3, a.y + 2, a.w - 6, a.h - 7, ink.dark);
+  c.FillRect(a.x + 4, a.y + 3, a.w - 8, a.h - 9, ink.blue);
+  c.FillRect(CentreX(a) - 2, a.y + a.h - 4, 5, 2, ink.dark);
+}
+
 }  // namespace
 
 std::vector<ShapeFrame> MapScreenButtonFrames() {
@@ -326,5 +347,10 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
+  // The formation screen's small buttons beside each roster row (rows 20
+  // apart): way points, then human or computer command.
+  f.PutAll(510, ButtonFrames(20, 18, PaintWayPoints));
+  f.PutAll(515, ButtonFrames(20, 18, PaintHuman));
+  f.PutAll(520, ButtonFrames(20, 18, PaintComputer));
   return f.Take();
 }

@@ -188,6 +188,11 @@ std::vector<DataFile> ScreenArtFiles() {
   // Most screens, the purchase page and the allied screen's flag grid among
   // them: one window across the page.
   files.push_back({"game data/graphics/BIGLCD2.SHP", EncodeShapeTable({Lcd({{{24, 30, 606, 428}}})})});
+  // The encyclopaedia: the sheet on the left, the nation and the photo in
+  // the middle, the list of names on the right and the file's comment below.
+  files.push_back({"game data/graphics/BIGLCD3.shp",
+                   EncodeShapeTable({Lcd({{{40, 66, 230, 328}}, {{290, 62, 130, 24}}, {{270, 116, 170, 90}},
+                                          {{440, 36, 192, 412}}, {{38, 436, 400, 18}}})})});
   // The change-unit screen: the type list, the photo and sheet, the units.
   files.push_back({"game data/graphics/BIGLCD4.SHP",
                    EncodeShapeTable({Lcd({{{24, 30, 200, 360}}, {{230, 30, 232, 360}}, {{470, 30, 160, 428}}})})});
@@ -203,6 +208,8 @@ std::vector<DataFile> ScreenArtFiles() {
     PutAll(f, 8, ButtonFrames(130, 22));
     // The small text buttons (map type, map size, the deployment menu's
     // Mission) and the up and down arrows of the date and value steps.
+    // BEGINNING, PREVIOUS and MORE of the text screens, placed 130 apart.
+    PutAll(f, 253, ButtonFrames(120, 22));
     PutAll(f, 258, ButtonFrames(76, 16));
     PutAll(f, 275, ButtonFrames(12, 12, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
              PaintArrow(c, a, ink, 0, -1);

@@ -1,6 +1,7 @@
 // The shape files of the purchase, change-unit and nation screens, drawn by
 // our own code: batbut.shp (panel textures and the captioned command
-// button), the LCD backdrops BIGLCD.SHP, BIGLCD2.SHP and BIGLCD4.SHP, and
+// button), the LCD backdrops BIGLCD.SHP, BIGLCD2.SHP, BIGLCD3.shp and
+// BIGLCD4.SHP, and
 // battle.shp (the set-up backdrop, the battle-type pictures, the human and
 // computer toggles, the captioned and small text buttons, the arrows, the
 // player marks, the nation flag buttons at the frames of the nation-picture

@@ -25,6 +25,7 @@
 #include "datakit/starter_oobs.h"
 #include "datakit/starter_picklists.h"
 #include "datakit/screen_art.h"
+#include "datakit/preference_art.h"
 #include "datakit/type_pictures.h"
 #include "datakit/unit_art.h"
 #include "platform/gamepath.h"
@@ -151,6 +152,7 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   for (DataFile& f : SoundFiles()) files.push_back(std::move(f));
   for (DataFile& f : UnitIconFiles()) files.push_back(std::move(f));
   for (DataFile& f : ScreenArtFiles()) files.push_back(std::move(f));
+  for (DataFile& f : PreferenceArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : UnitNoteFiles()) files.push_back(std::move(f));
   files.push_back(EditorSettingsFile());
   for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));

@@ -22,6 +22,7 @@
 #include "saves/slot_lists.h"
 #include "screens/battle_screen_links.h"
 #include "screens/deploy_map.h"
+#include "screens/preferences_screen.h"
 #include "screens/colour_schemes.h"
 #include "screens/orders_map.h"
 #include "screens/victory_flags.h"

@@ -16,7 +16,7 @@
 #include "saves/data_files.h"
 #include "saves/outcome_texts.h"
 #include "saves/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/review_screen.h"
 #include "screens/unit_roster_screen.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"

@@ -31,6 +31,8 @@
 #include "saves/recorder.h"
 #include "saves/slot_lists.h"
 #include "screens/battle_screen_links.h"
+#include "screens/encyclopaedia.h"
+#include "screens/preferences_screen.h"
 #include "screens/colour_schemes.h"
 #include "screens/help_screen.h"
 #include "shell/info_line.h"

@@ -25,6 +25,8 @@
 #include "saves/data_files.h"
 #include "screens/battle_screen_links.h"
 #include "screens/deploy_map.h"
+#include "screens/encyclopaedia.h"
+#include "screens/help_screen.h"
 #include "screens/unit_data_sheet.h"
 #include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"

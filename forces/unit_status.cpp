@@ -30,10 +30,32 @@ void Append(char* text, const char* format, ...) {
   va_end(args);
 }
 
+// The one buffer of the status texts: each call overwrites it.
+char StatusText[kStatusTextBytes];
+
 }  // namespace
 
+const char* ShortStatusText(int row, bool withTurn) {
+  char (&text)[kStatusTextBytes] = StatusText;
+  text[0] = '\0';
+  if (row < 0 || row >= kUnitRows) return text;
+  UnitRec& unit = gUnit[row];
+  const char* base = unit.status < 7 ? UnitStatusNames[unit.status] : "";
+  if (unit.carrier >= 0) {
+    base = UnitStatusNames[9];
+  } else if (unit.status == kStatusPinned && unit.vehicle) {
+    base = UnitStatusNames[7];
+  } else if (unit.status == kStatusReady && unit.vehicle && unit.speed == 0 && unit.swimSpeed == 0) {
+    base = UnitStatusNames[8];
+    unit.hexesMoved = 0;
+  }
+  Append(text, "%s", base);
+  if (withTurn && unit.reinforcementTurn > 0) Append(text, ",R[%.2d]", unit.reinforcementTurn);
+  return text;
+}
+
 const char* UnitStatusText(int row, bool withSpeed) {
-  static char text[kStatusTextBytes];
+  char (&text)[kStatusTextBytes] = StatusText;
   text[0] = '\0';
   if (row < 0 || row >= kUnitRows) return text;
   UnitRec& unit = gUnit[row];

@@ -20,7 +20,6 @@ TypeButtonLinksRec TypeButtonLinks;
 
 namespace {
 
-constexpr int kFirstTypeButton = 2, kLastTypeButton = 1000;
 
 const PaneRec* InfoPane() { return PaneTable[kPaneInfoLine].pane; }
 
@@ -81,7 +80,10 @@ bool ShowHelpText(int colour) {
     if (id >= kFirstTypeButton && id <= kLastTypeButton) {
       const int index = id - kFirstTypeButton;
       if (TypeButtonLinks.photos[index]) ShowTypePhoto(TypeButtonLinks.photos[index]);
-      if (TypeButtonLinks.dataSheet) PrepareSheetBox(colour, TypeButtonLinks.unitTypes[index]);
+      // Slot 0 is never a type: the screen's other buttons (EXIT, NEXT...)
+      // leave the sheet of the last type shown.
+      if (TypeButtonLinks.dataSheet && TypeButtonLinks.unitTypes[index] > 0)
+        PrepareSheetBox(colour, TypeButtonLinks.unitTypes[index]);
     }
     UpdatePane(kPaneWholeScreen);
   }

@@ -27,6 +27,7 @@ struct InfoLineStateRec {
 extern InfoLineStateRec InfoLineState;
 
 // Set by the screens whose buttons stand for unit types (button ids 2..1000).
+constexpr int kFirstTypeButton = 2, kLastTypeButton = 1000;
 struct TypeButtonLinksRec {
   uint8_t attach = 0;       // buttons stand for unit types: show the type's photo
   uint8_t dataSheet = 0;    // and its data sheet

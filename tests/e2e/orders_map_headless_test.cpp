@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../support/headless_game.h"
+#include "../support/map_screen_points.h"
 #include "../support/starter_battle.h"
 #include "platform/image_file.h"
 #include "combat/strength_icons.h"
@@ -61,22 +62,9 @@ int NewUnit(int slot, int16_t column, int16_t row, int side) {
   return unit;
 }
 
-// The screen point of a hex while the view of the 640 by 480 layout (the map
-// pane 534 by 420 at 0, 18) is centred on another hex, at the full-size zoom
-// the screen opens with; worked out before the window layer starts, since
-// the script is read when it starts.
+// The screen point of a hex while the view is centred on another.
 std::string At(int16_t centreColumn, int16_t centreRow, int16_t column, int16_t row) {
-  gMaxX = kBattlefieldColumns;
-  gMaxY = kBattlefieldRows;
-  MapViewState = MapViewStateRec{};
-  MapViewState.zoomLevel = kZoomFullSize;
-  ViewCells(534, 420);
-  MapViewState.originCol = static_cast<int16_t>(centreColumn - MapViewState.width / 2);
-  MapViewState.originRow = static_cast<int16_t>(centreRow - MapViewState.height / 2);
-  ClampView();
-  int x = 0, y = 0;
-  CellCentrePixel(column - MapViewState.originCol, row - MapViewState.originRow, &x, &y);
-  return std::to_string(x) + " " + std::to_string(y + 18);
+  return MapScreenPoint(kBattlefieldColumns, kBattlefieldRows, centreColumn, centreRow, column, row);
 }
 
 std::string Click(const std::string& at) { return "move " + at + "\nwait 100\nclick " + at + "\nwait 700\n"; }

@@ -47,7 +47,7 @@ constexpr Stop kStops[] = {
     {"Mission", "BIGLCD2.SHP", false},
     {"formation unit list", "BIGLCD.SHP", true},
     {"Unit Data", nullptr, false},
-    {"Information", nullptr, false},
+    {"Information", "BIGLCD2.SHP", false},
     {"allied or captured nation", "BIGLCD2.SHP", false},
 };
 constexpr int kStopsPerWidth = sizeof kStops / sizeof kStops[0];
@@ -81,7 +81,7 @@ std::string WalkScript(int width) {
   s << "key Space\nwait 400\n";
   click(75, 72);    // Information
   stop();
-  s << "key Esc\nwait 400\n";
+  click(515, 51);   // its EXIT
   click(170, 44);   // EXIT of the unit list
   click(280, 233);  // ALLIES
   stop();

@@ -1,0 +1,105 @@
+// The company structure and cross-attach screens driven headless over two
+// companies of starter units.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../support/headless_game.h"
+#include "../support/starter_battle.h"
+#include "flow/tables.h"
+#include "forces/oob_loading.h"
+#include "forces/tables.h"
+#include "forces/unit_slots.h"
+#include "screens/formation_screens.h"
+#include "shell/menus.h"
+#include "shell/startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRifleSquad = 5;
+
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n"; }
+
+class CompanyScreens : public ::testing::Test {
+ protected:
+  void Start(const std::string& script) {
+    fs::create_directories(out);
+    const fs::path path = game_.folder() / "script.txt";
+    std::ofstream(path) << "wait 300\n" << script;
+    setenv("VARN_SCRIPT", path.c_str(), 1);
+    alarm(240);
+    ASSERT_NO_FATAL_FAILURE(game_.Start("company screens", true));
+    InputState = InputStateRec{};
+    ResetInput();
+    SummerBattleScenario(80);
+    gScenario.CurrentTurn = 0;
+    ForgetLoadedOob();
+    ASSERT_NE(LoadOobFile(12), nullptr);
+  }
+  // A formation of two squads of side 0; its HQ unit's row.
+  int Formation(int f, const char* name, uint8_t kind, int commandedBy, bool core) {
+    FormationRec& form = gForm[f];
+    form.inUse = 1;
+    form.side = 0;
+    form.kind = kind;
+    form.letterNumber = static_cast<int16_t>(f);
+    std::strcpy(form.name, name);
+    int hq = -1;
+    for (int k = 0; k < 2; ++k) {
+      const int u = NewStarterUnit(kRifleSquad, 0, static_cast<int16_t>(5 + k), static_cast<int16_t>(5 + f));
+      EXPECT_GE(u, 0);
+      gUnit[u].formation = static_cast<uint16_t>(f);
+      gUnit[u].place = static_cast<uint8_t>(k);
+      gUnit[u].core = core ? 1 : 0;
+      if (k == 0) hq = u;
+    }
+    form.head = form.commander = static_cast<int16_t>(hq);
+    form.referenceUnit = static_cast<int16_t>(commandedBy < 0 ? hq : commandedBy);
+    RecountUnits(-1);
+    return hq;
+  }
+  void TearDown() override {
+    alarm(0);
+    unsetenv("VARN_SCRIPT");
+  }
+  std::string Snap(const char* name) { return "wait 150\nsnapshot " + (out / name).string() + "\n"; }
+  const fs::path out = fs::path(VARN_BINARY_DIR) / "company-check";
+  HeadlessGame game_;
+};
+
+// A core platoon is offered only the other core company, never its own or
+// a support one; assigned there it leaves its old company's list.
+TEST_F(CompanyScreens, ACorePlatoonGoesOnlyToAnotherCoreCompany) {
+  ASSERT_NO_FATAL_FAILURE(Start(Snap("company.png") + Click(410, 445) + Snap("attach.png") + Click(410, 445) +
+                                "wait 1200\n" + Snap("after.png") + "key Esc\nwait 200\n"));
+  const int a = Formation(0, "A Company", 1, -1, true);
+  Formation(1, "B Company", 1, -1, false);
+  const int c = Formation(2, "C Company", 1, -1, true);
+  Formation(3, "1st Platoon", 0, a, true);
+  Formation(4, "2nd Platoon", 0, a, true);
+  CompanyStructureScreen(0, 0);
+  alarm(0);
+  EXPECT_EQ(+gForm[3].referenceUnit, c) << "the first platoon answers to C Company now";
+  EXPECT_EQ(+gForm[4].referenceUnit, a);
+}
+
+// Once the battle has started, no cross-attachment is offered.
+TEST_F(CompanyScreens, NoCrossAttachmentAfterTheFirstTurn) {
+  ASSERT_NO_FATAL_FAILURE(Start(Click(410, 445) + "wait 300\nkey Esc\nwait 200\n"));
+  gScenario.CurrentTurn = 3;
+  const int a = Formation(0, "A Company", 1, -1, true);
+  Formation(2, "C Company", 1, -1, true);
+  Formation(3, "1st Platoon", 0, a, true);
+  CompanyStructureScreen(0, 0);
+  alarm(0);
+  EXPECT_EQ(+gForm[3].referenceUnit, a);
+}
+
+}  // namespace
