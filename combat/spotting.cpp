@@ -15,7 +15,7 @@
 #include "saves/tables.h"
 #include "saves/recorder.h"
 #include "screens/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"

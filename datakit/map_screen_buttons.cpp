@@ -290,8 +290,10 @@ void PaintComputer(Canvas& c, const FaceArea& a, const IconInk& ink) {
 std::vector<ShapeFrame> MapScreenButtonFrames() {
   FrameList f(1086);
   f.PutAll(20, ButtonFrames(72, 18));  // captioned text button
-  // Backgrounds drawn on their own: the message pane (3), the 640 by 480
-  // screen behind the map area (5) and the right panel (12).
+  // Backgrounds drawn on their own: the mission screen's wide planning
+  // panel (1), the message pane (3), the 640 by 480 screen behind the map
+  // area (5) and the right panel (12).
+  f.Put(1, ShapeFrame{Canvas(640, 480, 0), 0, 0});
   f.Put(3, ShapeFrame{Canvas(534, 42, 0), 0, 0});
   f.Put(5, ShapeFrame{Canvas(640, 480, 0), 0, 0});
   f.Put(12, ShapeFrame{Canvas(106, 480, 0), 0, 0});
@@ -344,6 +346,9 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {910, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 2); }},
       {916, PaintParachute},
       {921, PaintEye},
+      // The mission screen's arrival turn: later, earlier.
+      {926, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, 0, -1); }},
+      {931, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, 0, 1); }},
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));

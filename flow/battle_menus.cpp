@@ -20,7 +20,7 @@
 #include "saves/pbem_passwords.h"
 #include "saves/preferences.h"
 #include "saves/slot_lists.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/deploy_map.h"
 #include "screens/preferences_screen.h"
 #include "screens/colour_schemes.h"

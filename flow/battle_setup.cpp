@@ -15,7 +15,7 @@
 #include "saves/data_files.h"
 #include "saves/game_tables.h"
 #include "saves/preferences.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/preferences_screen.h"
 #include "screens/colour_schemes.h"
 #include "shell/info_line.h"

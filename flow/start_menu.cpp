@@ -30,7 +30,7 @@
 #include "saves/preferences.h"
 #include "saves/recorder.h"
 #include "saves/slot_lists.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/encyclopaedia.h"
 #include "screens/preferences_screen.h"
 #include "screens/colour_schemes.h"

@@ -22,7 +22,7 @@
 #include "platform/window.h"
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/preferences_screen.h"
 #include "shell/hex_geometry.h"
 #include "shell/info_line.h"

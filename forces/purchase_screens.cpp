@@ -23,7 +23,7 @@
 #include "platform/window.h"
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/deploy_map.h"
 #include "screens/encyclopaedia.h"
 #include "screens/help_screen.h"

@@ -13,7 +13,7 @@
 #include "forces/unit_tables.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/unit_helpers.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"

@@ -26,7 +26,7 @@
 #include "shell/text.h"
 #include "shell/waits.h"
 #include "screens/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/unit_helpers.h"
 #include "terrain/hex_map.h"
 

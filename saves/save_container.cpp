@@ -26,7 +26,7 @@
 #include "saves/scrambler.h"
 #include "screens/opfire.h"
 #include "screens/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "shell/map_objects.h"
 #include "shell/menus.h"
 #include "shell/pool.h"

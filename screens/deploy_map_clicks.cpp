@@ -6,7 +6,7 @@
 #include "forces/passengers.h"
 #include "forces/unit_tables.h"
 #include "saves/data_files.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/unit_info_screen.h"
 #include "screens/deploy_map.h"
 #include "screens/orders_map_clicks.h"

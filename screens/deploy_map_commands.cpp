@@ -28,7 +28,8 @@
 #include "saves/save_container.h"
 #include "saves/slot_lists.h"
 #include "saves/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
+#include "screens/mission_screen.h"
 #include "screens/encyclopaedia.h"
 #include "screens/unit_info_screen.h"
 #include "screens/unit_roster_screen.h"
@@ -403,7 +404,7 @@ void RunDeployCommand(DeployScreenState& s, int id) {
       ClearHexMarks();
       break;
     case kDeployMapMission:
-      if (unit) MissionScreen(s.unit, 1);
+      if (unit) MissionScreen(s.unit, true);
       break;
     case kDeployMapLoadUnit: LoadCurrentUnit(s); break;
     case kDeployMapNewHq: NewHeadquarters(s); break;

@@ -78,18 +78,7 @@ constexpr PanelTextButton kOpFireTextButtons[] = {
      "Engage AT-Guns or ATGM targets at this range or less [U]", kPanelLabelButtonFrame},
     {kOpAaaHold, 9, 270, ';', "AAA Weapons Hold", "Engage Aircraft targets (or not) [;]", kPanelLabelButtonFrame},
 };
-constexpr int kWiderPanel = 200;  // pixels the right panel takes from the map view
-
 void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
-
-void WideLayout() {
-  LayoutScreen();
-  const PaneSlotRec map = PaneTable[kPaneMapView], panel = PaneTable[kPaneRightPanel];
-  DefinePane(kPaneMapView, map.x0, map.y0, map.x1 - kWiderPanel, map.y1);
-  DefinePane(kPaneRightPanel, panel.x0 - kWiderPanel, panel.y0, panel.x1, panel.y1);
-  SetInfoLinePane(1, 2, 534, 16);
-  SetZoom(MapViewState.zoomLevel);
-}
 
 void AddButtons() {
   OpenMenu(&OrdersMenu, 14, 395, -1, "");
@@ -337,7 +326,7 @@ bool OpFireFilterScreen(int unit) {
   SelectCursor(MouseShapes, 1);
   ClearHelpTexts();
   OpFireScreenState s{unit, gLoc[unit].ownerSide, gUnit[unit].formation, OpFireFilters[unit]};
-  WideLayout();
+  WideMapLayout();
   PlaceOverwatchMarker(unit, -1, -1);
   CursorHex.col = gLoc[unit].column;
   CursorHex.row = gLoc[unit].row;

@@ -26,7 +26,8 @@
 #include "saves/pbem_fair_play.h"
 #include "saves/recorder.h"
 #include "saves/slot_lists.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
+#include "screens/mission_screen.h"
 #include "screens/encyclopaedia.h"
 #include "screens/fire_range.h"
 #include "screens/opfire.h"
@@ -157,7 +158,7 @@ void AreaFire(const OrdersScreenState& s) {
   MarkFacingHexes(s.unit);
   CentreOnUnit(s.unit);
   AreaFireHexPick = 1;
-  const int d = MissionScreen(s.unit, 0);
+  const int d = MissionScreen(s.unit, false);
   AreaFireHexPick = 0;
   if (d >= 1 && d <= 98) {
     u.orderWord = 1004;
@@ -175,7 +176,7 @@ void SmokeByDirectFire(const OrdersScreenState& s) {
   if (!OnMapOrRefuse(s.unit)) return;
   UnitRec& u = gUnit[s.unit];
   if (RateOfFire(s.unit, 0, 0) == 0 || u.status >= kStatusRetreating) return;
-  if (MissionScreen(s.unit, 0) >= 99) return;
+  if (MissionScreen(s.unit, false) >= 99) return;
   u.orderWord = 1003;
   u.missionDelay = 0;
   FireAtTarget(s.unit, -1);
@@ -364,7 +365,7 @@ void Missions(OrdersScreenState& s) {
     return;
   }
   ShowSupportTargetMarkers();
-  MissionScreen(s.unit, 1);
+  MissionScreen(s.unit, true);
   ClearSupportTargetMarkers();
   CentreView(gLoc[s.unit].column, gLoc[s.unit].row, true, s.side);
 }

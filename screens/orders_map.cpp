@@ -20,7 +20,7 @@
 #include "saves/game_tables.h"
 #include "saves/pbem_fair_play.h"
 #include "saves/recorder.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/orders_map_state.h"
 #include "screens/unit_helpers.h"
 #include "screens/victory_flags.h"

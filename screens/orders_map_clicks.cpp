@@ -18,7 +18,7 @@
 #include "movement/entry_cost.h"
 #include "movement/move_unit.h"
 #include "saves/game_tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/unit_info_screen.h"
 #include "screens/orders_map.h"
 #include "screens/orders_map_state.h"

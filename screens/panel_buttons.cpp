@@ -2,6 +2,8 @@
 
 #include "saves/data_files.h"
 #include "shell/info_line.h"
+#include "shell/map_view.h"
+#include "shell/screen.h"
 #include "shell/startup_loading.h"
 
 void StorePanelHelp(const PanelButton* buttons, size_t count) {
@@ -22,4 +24,14 @@ void AddPanelTextButtons(MenuRec* menu, const PanelTextButton* buttons, size_t c
     AddPictureButtonKey(menu, t.id, t.x, t.y, MenuButtonShapes, t.frame, t.key, "%s", t.caption);
     if (t.help) AddHelpText(t.id, "%s", t.help);
   }
+}
+
+void WideMapLayout() {
+  constexpr int kWiderPanel = 200;
+  LayoutScreen();
+  const PaneSlotRec map = PaneTable[kPaneMapView], panel = PaneTable[kPaneRightPanel];
+  DefinePane(kPaneMapView, map.x0, map.y0, map.x1 - kWiderPanel, map.y1);
+  DefinePane(kPaneRightPanel, panel.x0 - kWiderPanel, panel.y0, panel.x1, panel.y1);
+  SetInfoLinePane(1, 2, 534, 16);
+  SetZoom(MapViewState.zoomLevel);
 }

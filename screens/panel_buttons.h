@@ -51,3 +51,8 @@ template <size_t N>
 void AddPanelTextButtons(MenuRec* menu, const PanelTextButton (&buttons)[N]) {
   AddPanelTextButtons(menu, buttons, N);
 }
+
+// The battle layout with the right panel 200 pixels wider, taken from the
+// map view, for the screens whose panels hold lists; the zoom is applied
+// again to the narrower view.
+void WideMapLayout();

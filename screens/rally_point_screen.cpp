@@ -8,7 +8,7 @@
 #include "movement/retreat_and_rally.h"
 #include "platform/window.h"
 #include "saves/data_files.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/opfire.h"
 #include "screens/orders_map.h"
 #include "screens/panel_buttons.h"

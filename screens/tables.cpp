@@ -35,6 +35,9 @@ uint8_t SmokeCapable[1000];
 uint8_t ClusterBombardCapable[1000];
 int16_t AirEntryDir = 0;
 int16_t AirExitDir = 4;
+int16_t EntryTurn = 1;
+int16_t BombardmentTurn = 0;
+uint8_t NoTargetHex = 0;
 
 void ResetScreensTables() {
   std::memset(BombardCapable, 0, sizeof BombardCapable);
@@ -42,6 +45,9 @@ void ResetScreensTables() {
   std::memset(ClusterBombardCapable, 0, sizeof ClusterBombardCapable);
   AirEntryDir = 0;
   AirExitDir = 4;
+  EntryTurn = 1;
+  BombardmentTurn = 0;
+  NoTargetHex = 0;
   for (OpFireFilterRec& f : OpFireFilters) f = OpFireFilterRec{};
   std::memset(gWay, 0, sizeof gWay);
   std::memset(gPri, 0, sizeof gPri);

@@ -146,6 +146,12 @@ extern uint8_t ClusterBombardCapable[1000];
 // exit 4 (opposite sides) at start.
 extern int16_t AirEntryDir;
 extern int16_t AirExitDir;
+// The arrival turn (1..42) of airborne and spotter missions plotted before
+// the battle (1), and the turn (0..42) of bombardments plotted then (0).
+extern int16_t EntryTurn;
+extern int16_t BombardmentTurn;
+// 1 while the mission screen has no target hex to show (0).
+extern uint8_t NoTargetHex;
 
 // Every table above back to its value at start.
 void ResetScreensTables();

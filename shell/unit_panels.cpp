@@ -23,7 +23,7 @@
 #include "forces/unit_tables.h"
 #include "platform/window.h"
 #include "saves/data_files.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/unit_data_sheet.h"
 #include "screens/target_screen.h"
 #include "screens/unit_helpers.h"

@@ -26,7 +26,7 @@
 #include "movement/obstacles.h"
 #include "platform/window.h"
 #include "saves/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "screens/unit_helpers.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"

@@ -70,6 +70,9 @@ std::string DeployScript() {
   s += "key a\nwait 1500\n" + MapSnapshot("formation.png");        // and the formation around it
   s += "key g\nwait 800\n" + MapClick(kUnit.x, kUnit.y) + MapSnapshot("unit.png");  // the headquarters
   s += MapClick(kBeyond.x, kBeyond.y) + MapSnapshot("refused.png");
+  s += "key b\nwait 1500\n" + MapSnapshot("mission.png");  // the mission screen
+  s += MapClick(kUnit.x - 200, kUnit.y) + MapClick(755, 349) + MapSnapshot("mission-spotters.png");  // a target, Switch
+  s += "key x\nwait 1500\n" + MapSnapshot("mission-left.png");
   s += "key q\nwait 1500\n" + Snapshot("after.png");
   s += "quit\n";
   return s;
@@ -103,7 +106,7 @@ TEST(DeployMapHeadless, MapViewZoomThenAFormationAUnitAndARefusal) {
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const char* names[] = {"purchase.png", "mapview.png", "mapview-zoomed.png", "purchase-again.png",
                          "deploy-menu.png", "deploy.png", "line.png", "formation.png",
-                         "unit.png", "refused.png", "after.png"};
+                         "unit.png", "refused.png", "after.png", "mission.png", "mission-spotters.png", "mission-left.png"};
   std::vector<Picture> shots;
   for (const char* n : names) shots.push_back(Read(folder, n));
   ASSERT_EQ(shots[0].w, 800);
@@ -128,6 +131,12 @@ TEST(DeployMapHeadless, MapViewZoomThenAFormationAUnitAndARefusal) {
   EXPECT_EQ(Difference(unit, refused, kBeyond.x - 12, kBeyond.y - 10, 24, 20), 0);
   EXPECT_EQ(Difference(unit, refused, 0, 562, 200, 12), 0);
   EXPECT_EQ(Difference(unit, refused, kUnit.x - 12, kUnit.y - 10, 24, 20), 0);
+  // The mission screen's wide panel took 200 pixels of the map; Switch
+  // changed its list; Exit gave the deploy map its panel back.
+  const Picture &mission = shots[11], &spotters = shots[12], &left = shots[13];
+  EXPECT_GT(Difference(refused, mission, 500, 20, 190, 400), 20000);
+  EXPECT_GT(Difference(mission, spotters, 500, 0, 300, 100), 100) << "SPOTTERS and its entry turn";
+  EXPECT_EQ(Difference(refused, left, 700, 0, 100, 300), 0) << "the deploy map's buttons";
   // Quit went back to the deployment menu.
   EXPECT_EQ(Difference(menu, after, 330, 200, 160, 200), 0);
   const std::filesystem::path keep = std::filesystem::path(VARN_BINARY_DIR) / "deploy-check";

@@ -165,8 +165,11 @@ TEST_F(OrdersMapCheck, EveryExitLeavesTheTurnAsTheExitTableSays) {
   script += "wait 2000\n" + endGame + "key y\nwait 2500\nkey Space\n";           // 3 keep for later
   script += "wait 2000\nkey q\nwait 300\nkey y\n";                               // 4 PBEM end turn
   script += "wait 2000\nkey 3\n";                                                  // 5 debug end
-  script += "wait 2000\nkey 3\nwait 300\nkey p\nwait 300\nkey x\nwait 300\nkey z\nwait 300\n"
-            "key q\nwait 300\nkey y\n";                                             // 6 neither
+  // 6 neither; x and z open the hex picks of direct smoke and area fire,
+  // which x leaves.
+  script += "wait 2000\nkey 3\nwait 300\nkey p\nwait 300\nkey x\nwait 1500\nkey x\nwait 1000\n"
+            "key z\nwait 1500\n" +
+            Snapshot("area-fire.png") + "key x\nwait 1000\nkey q\nwait 300\nkey y\n";
   script += "wait 1500\n" + Snapshot("wide.png") + "key q\nwait 300\nkey y\n";  // 7 wide layout
   ASSERT_NO_FATAL_FAILURE(Start(script));
   const int squad = NewUnit(kRifleSquad, 8, 9, 0);

@@ -25,7 +25,7 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "screens/battle_screen_links.h"
+#include "screens/tables.h"
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
