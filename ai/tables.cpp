@@ -10,12 +10,12 @@ int16_t PurchaseSide = 0;
 uint8_t OccupancyGrid[kOccupancyCells];
 int16_t FocusUnit = -1;
 PathStepRec PathSteps[kPathStepLimit];
+AiHexRec AiObjectiveHex[2];
 int16_t DeployRowMin[2];
 int16_t DeployRowMax[2];
 int32_t Plan[kPlanValues];
 uint8_t AutoPlayActive = 0;
 uint8_t EvadingFlag = 0;
-AiHexRec AiObjectiveHex[2];
 uint8_t CircleDrawOn = 0;
 namespace {
 constexpr std::array<int16_t, 1000> NoScores() {
@@ -33,12 +33,12 @@ void ResetAiTables() {
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
   FocusUnit = -1;
   std::memset(PathSteps, 0, sizeof PathSteps);
+  std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);
   std::memset(DeployRowMin, 0, sizeof DeployRowMin);
   std::memset(DeployRowMax, 0, sizeof DeployRowMax);
   std::memset(Plan, 0, sizeof Plan);
   AutoPlayActive = 0;
   EvadingFlag = 0;
-  std::memset(AiObjectiveHex, 0, sizeof AiObjectiveHex);
   CircleDrawOn = 0;
   LastFireScore = NoScores();
 }

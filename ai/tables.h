@@ -36,6 +36,13 @@ struct PathStepRec {
 constexpr int kPathStepLimit = 260;
 extern PathStepRec PathSteps[kPathStepLimit];
 
+// Each side's objective hex; 0, 0 (none yet) at start.
+struct AiHexRec {
+  int16_t column;
+  int16_t row;
+};
+extern AiHexRec AiObjectiveHex[2];
+
 // The band of rows each side's last automatic deployment placed it in; the
 // vessels, the artillery planning and the computer's barrages read it. 0, 0
 // at start.
@@ -54,12 +61,6 @@ extern uint8_t AutoPlayActive;
 // 1 while a unit withdraws or takes evasive action (the missile attack reads
 // it); 0 at start.
 extern uint8_t EvadingFlag;
-// Each side's objective hex; 0, 0 (none yet) at start.
-struct AiHexRec {
-  int16_t column;
-  int16_t row;
-};
-extern AiHexRec AiObjectiveHex[2];
 // Each unit's score from its latest ChooseFireTarget in the current computer
 // turn; -1 (none) at start and from the start of every computer turn.
 extern std::array<int16_t, 1000> LastFireScore;

@@ -243,6 +243,27 @@ void PaintExit(Canvas& c, const FaceArea& a, const IconInk& ink) {
   SideArrow(c, a.x + a.w - 7, CentreY(a), 1, 0, ink);
 }
 
+// A parachute over its load: pick a landing zone.
+void PaintParachute(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int cx = CentreX(a), top = a.y + 3;
+  for (int r = 0; r < 5; ++r) c.FillRect(cx - 8 + r, top + r, 17 - 2 * r, 1, ink.green);
+  c.FillRect(cx - 9, top + 5, 19, 1, ink.dark);
+  c.Line(cx - 9, top + 5, cx - 1, top + 14, ink.dark);
+  c.Line(cx + 9, top + 5, cx + 1, top + 14, ink.dark);
+  c.FillRect(cx - 2, top + 14, 5, 4, ink.dark);
+}
+
+// An eye: pick an area to observe.
+void PaintEye(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  const int cx = CentreX(a), cy = CentreY(a);
+  c.Line(cx - 10, cy, cx, cy - 6, ink.dark);
+  c.Line(cx, cy - 6, cx + 10, cy, ink.dark);
+  c.Line(cx - 10, cy, cx, cy + 6, ink.dark);
+  c.Line(cx, cy + 6, cx + 10, cy, ink.dark);
+  c.FillDisc(cx, cy, 4, ink.blue);
+  c.FillDisc(cx, cy, 2, ink.dark);
+}
+
 // Dots along a bent path: a formation's way points.
 void PaintWayPoints(Canvas& c, const FaceArea& a, const IconInk& ink) {
   const int xs[] = {a.x + 3, CentreX(a), a.x + a.w - 4};
@@ -323,6 +344,8 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {900, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 0); }},
       {905, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 1); }},
       {910, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 2); }},
+      {916, PaintParachute},
+      {921, PaintEye},
       // The mission screen's arrival turn: later, earlier.
       {926, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, 0, -1); }},
       {931, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, 0, 1); }},

@@ -2,10 +2,11 @@
 // battle.
 #pragma once
 
-// Bombardment (order 1001) of known enemy positions by the side's artillery.
-// Stand-in: plots nothing.
+// For a computer-controlled side of a battle that is not a designed
+// scenario: off-map batteries (and some fighter-bombers) bombard around the
+// enemy's centre or deep in the enemy's half, each with a commanding unit on
+// the map as spotter.
 void AssignComputerBombard(int side);
-// Random pre-planned fire missions (order 1001) into the enemy's part of the
-// map.
-// Stand-in: plots nothing.
+// Bombers, gunships, SEAD aircraft, transports, light aircraft and now and
+// then fighter-bombers get missions across the enemy's half.
 void AssignComputerPreplannedFire(int side);

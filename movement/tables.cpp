@@ -12,6 +12,7 @@ int16_t BogDivisor = 60;
 int16_t TimedMultiplier = 1;
 int32_t LastTimedGain = 0;
 uint8_t RetreatInProgress = 0;
+ImpactHexRec LastImpactHex = {-1, -1};
 
 void ResetMovementTables() {
   AirOperationsActive = 0;
@@ -24,4 +25,5 @@ void ResetMovementTables() {
   TimedMultiplier = 1;
   LastTimedGain = 0;
   RetreatInProgress = 0;
+  LastImpactHex = {-1, -1};
 }

@@ -32,6 +32,13 @@ extern int16_t BogDivisor;
 extern uint8_t AreaFireMode;
 // 1 while an indirect-fire mission resolves its rounds; 0 at start.
 extern uint8_t IndirectFireFlag;
+// Where the last indirect round landed: a bombardment that is not registered
+// shifts a round that would land there again. -1, -1 (none) at start.
+struct ImpactHexRec {
+  int16_t column;
+  int16_t row;
+};
+extern ImpactHexRec LastImpactHex;
 
 // The factor of the timed-objective points of the side now scoring (1 or 2)
 // and the points of its last award; both set by the turn's scoring. 1 and 0

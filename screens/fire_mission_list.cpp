@@ -177,7 +177,9 @@ void ListLine(int r, int line, int caller, int shiftingUnit) {
   if (r == shiftingUnit) Mark(kMissionShift + r);
 }
 
-void ZoneButtons() {
+}  // namespace
+
+void AddAirZoneButtons() {
   constexpr int kEntryFrames[8] = {0, 35, 30, 40, 0, 45, 20, 25};
   constexpr int kExitFrames[8] = {0, 45, 20, 25, 0, 35, 30, 40};
   constexpr int kPanelLeft = 534;
@@ -195,8 +197,6 @@ void ZoneButtons() {
     if (zone == AirExitDir) SetItemState(&ScreenMenu, kMissionExitZone + zone, kItemPressed);
   }
 }
-
-}  // namespace
 
 int FireMissionList(int caller, int showZones, int shiftingUnit, int skip) {
   std::memset(BombardCapable, 0, sizeof BombardCapable);
@@ -231,7 +231,7 @@ int FireMissionList(int caller, int showZones, int shiftingUnit, int skip) {
     AddPictureButton(&ScreenMenu, kMissionFirstPage, 14, lines * height + 30, MenuButtonShapes, 40, "First page");
     AddHelpText(kMissionFirstPage, "Show the first page of units");
   }
-  if (showZones) ZoneButtons();
+  if (showZones) AddAirZoneButtons();
   ButtonStyle.on = 0;
   return lines;
 }

@@ -29,3 +29,6 @@ constexpr int kFireMissionLines = 21;
 // count has reached its rate of fire. The lines drawn; 0 for a caller
 // outside 0..999.
 int FireMissionList(int caller, int showZones, int shiftingUnit, int skip);
+// The air entry and exit zone buttons beside the minimap (compass codes 1, 2,
+// 3, 5, 6 and 7), the current zones pressed; shared with the air lists.
+void AddAirZoneButtons();

@@ -492,8 +492,45 @@ int AnimateProjectile(int fromCol, int fromRow, int toCol, int toRow, int exact,
   return 2;
 }
 
+namespace {
+
+// How many effects an explosion of the weapon shows and their spread: four
+// over a cell for a round whose kill dwarfs its warhead, else one.
+void ExplosionSpread(int weaponRow, uint8_t* count, uint8_t* spread) {
+  const ShotWeaponRec w = WeaponOf(weaponRow);
+  const bool large = w.heKill >= 3 * w.warhead && w.warhead > 1 && !GuidedMissileClass(w.weaponClass);
+  *count = large ? 4 : 1;
+  *spread = large ? 1 : 0;
+}
+
+// While the screen is not updated the explosion waits in the replay list:
+// at the target hex, or the target unit's hex for a shot between units.
+void KeepForReplay(int fromCol, int fromRow, int toCol, int toRow, int effect, int weaponRow) {
+  if (ExplosionReplayCount < 0 || ExplosionReplayCount >= kExplosionReplayEntries) return;
+  int16_t column = static_cast<int16_t>(toCol), row = static_cast<int16_t>(toRow);
+  if (fromCol < 0 || fromRow < 0) {
+    const int target = std::abs(fromRow);
+    if (target >= kLocRows) return;
+    column = gLoc[target].column;
+    row = gLoc[target].row;
+  }
+  if (!OnMap(column, row)) return;
+  ExplosionReplayRec& e = ExplosionReplay[ExplosionReplayCount++];
+  e.column = column;
+  e.row = row;
+  e.effect = static_cast<int16_t>(effect);
+  ExplosionSpread(weaponRow, &e.count, &e.spread);
+}
+
+}  // namespace
+
 void ShowShot(int fromCol, int fromRow, int toCol, int toRow, int exact, int effect, int weaponRow) {
   if (!AnimationsOn()) return;
+  if (!ScreenUpdatesOn) {
+    RecordEvent(kRecordShot, fromCol, fromRow, toCol, toRow, exact, effect, weaponRow);
+    KeepForReplay(fromCol, fromRow, toCol, toRow, effect, weaponRow);
+    return;
+  }
   int tx = 0, ty = 0;
   const int result = AnimateProjectile(fromCol, fromRow, toCol, toRow, exact, effect, weaponRow, &tx, &ty);
   RecordEvent(kRecordShot, fromCol, fromRow, toCol, toRow, exact, effect, weaponRow);
@@ -503,12 +540,25 @@ void ShowShot(int fromCol, int fromRow, int toCol, int toRow, int exact, int eff
     PlayAnimations();
   }
   if (result == 0) return;
-  const ShotWeaponRec w = WeaponOf(weaponRow);
-  const bool large = w.heKill >= 3 * w.warhead && w.warhead > 1 && !GuidedMissileClass(w.weaponClass);
-  if (large)
-    ShowExplosion(tx, ty, effect, 4, 1, true);
-  else
-    ShowExplosion(tx, ty, effect, 1, 0, true);
+  uint8_t count = 1, spread = 0;
+  ExplosionSpread(weaponRow, &count, &spread);
+  ShowExplosion(tx, ty, effect, count, spread, true);
+}
+
+void ClearExplosionReplay() { ExplosionReplayCount = 0; }
+
+int StartReplayedExplosions() {
+  const int n = std::clamp<int>(ExplosionReplayCount, 0, kExplosionReplayEntries);
+  if (!AnimationsOn() || !ScreenUpdatesOn) return n;
+  const uint8_t* zoom = CurrentZoomGeometry();
+  const int cw = zoom[0], ch = zoom[2];
+  for (int i = 0; i < n; ++i) {
+    const ExplosionReplayRec& e = ExplosionReplay[i];
+    int x = 0, y = 0;
+    HexCorner(e.column, e.row, &x, &y);
+    ShowExplosion(x + (cw + 1) / 2, y + (ch + 1) / 2, e.effect, e.count, e.spread, false);
+  }
+  return n;
 }
 
 // --- Explosions ----------------------------------------------------------------------
@@ -541,6 +591,8 @@ int QueuedSound(int effect) {
 }
 
 }  // namespace
+
+int ExplosionEffectSound(int effect) { return QueuedSound(effect); }
 
 void ShowExplosion(int x, int y, int effect, int count, int spread, bool playNow) {
   if (!AnimationsOn() || effect < 0) return;

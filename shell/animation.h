@@ -152,7 +152,8 @@ void ResumeAnimations();
 
 // One shot from a hex to a hex, or (a negative from column or row) from unit
 // row -fromCol to unit row -fromRow, the to values then being 0: the flight,
-// then the explosion at the target. exact 1 aims at the middle of the target,
+// then the explosion at the target; while ScreenUpdatesOn is 0 the explosion
+// goes to the replay list instead (below). exact 1 aims at the middle of the target,
 // 0 scatters within its cell. weaponRow is a WeaponTable row or -1.
 void ShowShot(int fromCol, int fromRow, int toCol, int toRow, int exact, int effect, int weaponRow);
 // The flight of ShowShot: 0 nothing to show and no explosion; 1 no flight but
@@ -165,6 +166,22 @@ int AnimateProjectile(int fromCol, int fromRow, int toCol, int toRow, int exact,
 // to their end before returning; without it they wait for the caller's next
 // PlayAnimations and ShotSound is chosen when none is.
 void ShowExplosion(int x, int y, int effect, int count, int spread, bool playNow);
+
+// The sound an explosion code chooses for itself when ShotSound is 0: 9 for
+// 1561, 4 for 1526, else 2.
+int ExplosionEffectSound(int effect);
+
+// --- The explosion replay list (ExplosionReplay, shell/tables.h) -----------------
+
+// While ScreenUpdatesOn is 0, ShowShot shows nothing and keeps each shot's
+// explosion in the replay list instead (up to its 50 entries); the shot is
+// still recorded. These empty the list, and start its explosions at their
+// hexes of the current map view without playing them (the caller plays the
+// sound it wants and then PlayAnimations); the latter returns the number of
+// entries, and starts nothing while the screen is not updated or the
+// animations are off.
+void ClearExplosionReplay();
+int StartReplayedExplosions();
 
 // The step list's pixels per step and ticks per step of a flight kind, as
 // AnimateProjectile uses them: a weapon class (0 none) and an effect code.

@@ -34,6 +34,8 @@ int16_t InfoPhotoY = 40;
 int16_t InfoSheetX = 210;
 int16_t InfoSheetY = 120;
 uint8_t ShotSound = 0;
+ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
+int16_t ExplosionReplayCount = 0;
 
 namespace {
 
@@ -70,6 +72,8 @@ void ResetShellTables() {
   InfoSheetX = 210;
   InfoSheetY = 120;
   ShotSound = 0;
+  std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
+  ExplosionReplayCount = 0;
   RandomState = kRandomStartState;
 }
 

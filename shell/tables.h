@@ -116,6 +116,21 @@ extern int16_t InfoSheetY;
 // the turn recorder with every shot, played or filled in by ShowExplosion.
 extern uint8_t ShotSound;
 
+// The explosions of shots shown while ScreenUpdatesOn is 0 (a fast barrage
+// resolving unseen), kept to be played together once it is over: the hex
+// struck, the explosion code and the two effect bytes of ShowExplosion (how
+// many effects, and their spread in cells). ShowShot adds an entry while
+// there is room; the barrage clears the list before its first round. Empty
+// (count 0) at start.
+struct ExplosionReplayRec {
+  int16_t column, row;
+  int16_t effect;
+  uint8_t count, spread;
+};
+constexpr int kExplosionReplayEntries = 50;
+extern ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
+extern int16_t ExplosionReplayCount;
+
 // --- The random generator (shell/random.h) ---
 
 constexpr int kRandomQueueSize = 64;

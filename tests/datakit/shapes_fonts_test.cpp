@@ -87,13 +87,15 @@ const std::vector<ShapeNeeds>& InterfaceNeeds() {
        840,
        {{0}, {5}, {6, 4}, {10}, {20}, {25}, {30}, {40}, {455}, {460}, {465}, {470}, {770}, {810}, {815}, {835}},
        {45, 46}},
-      // The map screens: the orders map, target and rally point screens and
-      // the map generator, their text button and the backgrounds drawn alone.
+      // The map screens: the orders map, target and rally point screens, the
+      // map generator and the air lists of the mission screen, their text
+      // button and the backgrounds drawn alone.
       {"newbut.shp",
-       915,
+       925,
        {{20},  {200}, {210}, {235}, {240}, {275}, {280}, {290}, {300}, {305}, {440}, {445}, {455},
         {485}, {700}, {750}, {755}, {765}, {770}, {775}, {780}, {785}, {790}, {795}, {800}, {805},
-        {810}, {815}, {825}, {830}, {835}, {840}, {845}, {850}, {860}, {875}, {900}, {905}, {910}},
+        {810}, {815}, {825}, {830}, {835}, {840}, {845}, {850}, {860}, {875}, {900}, {905}, {910},
+        {505}, {535}, {916}, {921}},
        {3, 5, 12}},
       {"menubut3.shp", 50, {{0}, {5}, {10}, {15}, {20}, {25}, {30}, {35}, {40}, {45}}, {}},
       {"actmenu.shp", 11, {}, {4, 5, 6, 7, 8, 9, 10}},

@@ -66,7 +66,9 @@ TEST_F(SideTurnEnd, OneSmallBattle) {
   gUnit[battery].rateOfFire = 20;
   gUnit[battery].shotsThisTurn[0] = 4;
   gUnit[battery].orderWord = kPlottedBombardment;
-  gUnit[battery].missionDelay = 4;
+  gUnit[battery].missionColumn = 15;
+  gUnit[battery].missionRow = 10;
+  gUnit[battery].missionDelay = 6;  // still on its way: this landing pass leaves it
   const int engineer = AddUnit(1, kEngineer, 3, 10);
   gUnit[engineer].hexesMoved = 0;
   const int near = Mine(5221, 0, 6, 10);  // 3 hexes away: found for certain

@@ -2,7 +2,10 @@
 // paging and the range marks.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../support/small_battlefield.h"
+#include "movement/support_fire.h"
 #include "screens/fire_mission_list.h"
 #include "shell/menus.h"
 
@@ -115,13 +118,20 @@ TEST_F(FireMissionListTest, WhoMayTakeWhichMission) {
 }
 
 TEST_F(FireMissionListTest, PagesOfTwentyOneLines) {
-  for (int i = 0; i < 22; ++i) Battery(static_cast<int16_t>(1 + i % 10), static_cast<int16_t>(3 + i / 10));
+  int first = -1;
+  for (int i = 0; i < 22; ++i) {
+    const int b = Battery(static_cast<int16_t>(1 + i % 10), static_cast<int16_t>(3 + i / 10));
+    if (first < 0) first = b;
+  }
+  // Every battery is alike, so each line shows the same arrival delay.
+  const int delay = MissionArrivalDelay(first, caller, 0);
+  const std::string shown = std::to_string(delay / 6) + "." + std::to_string(delay % 6);
   printed.clear();
   EXPECT_EQ(FireMissionList(caller, 0, -1, 0), 21);
-  EXPECT_EQ(PrintedCount("1.0"), 21);  // one delay a line
+  EXPECT_EQ(PrintedCount(shown), 21);  // one delay a line
   printed.clear();
   EXPECT_EQ(FireMissionList(caller, 0, -1, 21), 1);
-  EXPECT_EQ(PrintedCount("1.0"), 1);
+  EXPECT_EQ(PrintedCount(shown), 1);
 }
 
 TEST_F(FireMissionListTest, RangeMarksAndMissionsTakeNoNewOrder) {

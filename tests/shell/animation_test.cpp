@@ -650,3 +650,42 @@ TEST_F(Animation, QueuedExplosionsKeepTheirIconFileLocked) {
 }
 
 }  // namespace
+
+// A fast barrage resolves with the screen off: its shots show nothing and
+// their explosions wait in the replay list, which holds 50, to be started
+// together once the screen is back.
+TEST_F(Animation, ShotsWithoutScreenUpdatesWaitInTheReplayList) {
+  WriteProjectiles();
+  WriteExplosions(15);
+  PutShotWeapon({5, 2, 6});  // a heavy kill: four effects a cell wide
+  gUnitRowCount = 3;
+  gLoc[2].column = 6, gLoc[2].row = 3;
+  ScreenUpdatesOn = 0;
+  ClearExplosionReplay();
+  ShowShot(1, 1, 4, 2, 1, 1513, kShotWeaponRow);
+  ShowShot(-1, -2, 0, 0, 1, 1548, -1);  // unit to unit: the target's hex
+  ShowShot(1, 1, 40, 2, 1, 1513, -1);   // off the map: nothing kept
+  EXPECT_FALSE(AnimationsPending());
+  ASSERT_EQ(ExplosionReplayCount, 2);
+  EXPECT_EQ(ExplosionReplay[0].column, 4);
+  EXPECT_EQ(ExplosionReplay[0].row, 2);
+  EXPECT_EQ(ExplosionReplay[0].effect, 1513);
+  EXPECT_EQ(ExplosionReplay[0].count, 4);
+  EXPECT_EQ(ExplosionReplay[0].spread, 1);
+  EXPECT_EQ(ExplosionReplay[1].column, 6);
+  EXPECT_EQ(ExplosionReplay[1].row, 3);
+  EXPECT_EQ(ExplosionReplay[1].count, 1);
+  for (int i = 0; i < 60; ++i) ShowShot(1, 1, 2, 2, 1, 1513, -1);
+  EXPECT_EQ(ExplosionReplayCount, kExplosionReplayEntries);
+  // Nothing starts while the screen is still off.
+  EXPECT_EQ(StartReplayedExplosions(), kExplosionReplayEntries);
+  EXPECT_FALSE(AnimationsPending());
+  ScreenUpdatesOn = 1;
+  ClearExplosionReplay();
+  ShowShot(1, 1, 4, 2, 1, 1513, -1);  // the screen is on: animated, not kept
+  EXPECT_EQ(ExplosionReplayCount, 0);
+  ClearAnimations();
+  ExplosionReplayCount = 1;
+  EXPECT_EQ(StartReplayedExplosions(), 1);
+  EXPECT_TRUE(AnimationsPending());
+}

@@ -1,4 +1,0 @@
-#include "movement/offmap_fire.h"
-
-void AssignComputerBombard(int) {}
-void AssignComputerPreplannedFire(int) {}
