@@ -298,6 +298,11 @@ TEST_F(SupportFire, EarlyAssaultBarrages) {
   gScenario.Mission[0] = kMissionAssault;
   gScenario.CurrentTurn = 3;
   const int gun = Battery();
+  // The smoke goes to a battery of the side that may take it: smoke rounds,
+  // a formation under the computer and the reach of the far-off map edge.
+  gUnit[gun].smokeRounds = 10;
+  gFormCon[gUnit[gun].formation] = 1;
+  WeaponTable[gUnit[gun].weapons[0]].range = 120;
   std::set<int> smoked;
   for (int seed = 1; seed <= 60; ++seed) {
     SeedRandom(seed);
