@@ -8,5 +8,5 @@
 void RunGeneratedCampaign();
 // Stand-in: returns at once; no campaign is played yet.
 void RunUserCampaign(int number);
-// Stand-in: returns at once; no campaign is played yet.
+// The e-mail campaign between two players (saves/pbem_campaign.h).
 void RunPbemCampaign();
