@@ -274,13 +274,17 @@ void AdvanceCampaignCalendar() {
   }
 }
 
-void FinishCampaignBattle() {
+void SettleCampaignForce() {
   gScenario.Phase = kCampaignSetUp;
   SettleUnitsAfterBattle();
   CampaignBattleCleanup();
   UpdateUnitsAfterBattle();
   RefitCoreUnits();
   ++gScenario.BattlesFought;
+}
+
+void FinishCampaignBattle() {
+  SettleCampaignForce();
   if (PickSpecialBattle()) return;
   AdvanceCampaignCalendar();
   if (gScenario.BattlesFought >= gScenario.CampaignBattles) gScenario.Year = kCampaignOverYear;

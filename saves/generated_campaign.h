@@ -21,6 +21,9 @@ void MakeCampaignBattleMap();
 // MonthCarry += MonthStep, turned into months; a month past the end date or
 // past 2020 makes Year 121 (the campaign is over).
 void AdvanceCampaignCalendar();
+// Phase 0 again, the force settled, cleaned up, updated and refitted, and
+// one more battle counted.
+void SettleCampaignForce();
 // The steps after a battle's tally: the force settled, cleaned up, updated
 // and refitted, one more battle counted, and (unless a special battle
 // follows at once) the calendar moved on and the battle count tested.

@@ -6,6 +6,7 @@
 #include "flow_fixture.h"
 #include "flow/campaign_battle_choice.h"
 #include "flow/campaign_setup.h"
+#include "flow/long_campaign.h"
 #include "flow/special_battles.h"
 #include "location/tables.h"
 #include "saves/generated_campaign.h"
@@ -409,6 +410,13 @@ TEST_F(CampaignFlowTest, PbemPointsTalliesAndCarriedEndRequests) {
   EXPECT_TRUE(TakeCarriedEndRequest());
   EXPECT_EQ(DebugEndRequest, 3);
   gSettings.FLAGCheatOn = 0;
+}
+
+TEST(LongCampaign, HeadingsOfTheDemonstrationList) {
+  EXPECT_STREQ(LongCampaignHeading(7),
+               "LONG CAMPAIGN SETUP - Second Persian Gulf War Mini-Campaign (Kuwait 1991)");
+  EXPECT_STREQ(LongCampaignHeading(3), "LONG CAMPAIGN SETUP - NATO-WARPACT Central Front Campaign");
+  for (int selection : {0, 8, -1}) EXPECT_STREQ(LongCampaignHeading(selection), "LONG CAMPAIGN SETUP - None chosen");
 }
 
 }  // namespace
