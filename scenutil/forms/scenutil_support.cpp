@@ -26,3 +26,65 @@ ScenutilHooks& ScenHooks() {
 int ScenMessage(QWidget* parent, const QString& text, const QString& title, ScenButtons buttons) {
   return ScenHooks().message(parent, text, title, buttons);
 }
+
+QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  if (!hint.isEmpty()) b->setToolTip(hint);
+  return b;
+}
+
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+QLineEdit* NamedEdit(QWidget* parent, const char* name, int chars) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  if (chars > 0) e->setMaxLength(chars);
+  return e;
+}
+
+QSpinBox* NamedCounter(QWidget* parent, const char* name, int low, int high) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(name);
+  box->setRange(low, high);
+  return box;
+}
+
+QCheckBox* NamedCheck(QWidget* parent, const char* name, const QString& caption, bool checked, const QString& hint) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  box->setChecked(checked);
+  if (!hint.isEmpty()) box->setToolTip(hint);
+  return box;
+}
+
+void ShowOrRaise(QWidget* window) {
+  if (!window->isVisible()) {
+    window->show();
+    return;
+  }
+  window->raise();
+  window->activateWindow();
+}
+
+void FillCheckList(QListWidget* list, const std::vector<std::string>& lines) {
+  list->setUpdatesEnabled(false);
+  list->clear();
+  for (const std::string& line : lines) {
+    auto* item = new QListWidgetItem(Latin(line), list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  list->setUpdatesEnabled(true);
+}
+
+std::vector<int> CheckedLines(const QListWidget* list) {
+  std::vector<int> rows;
+  for (int r = 0; r < list->count(); ++r)
+    if (list->item(r)->checkState() == Qt::Checked) rows.push_back(r);
+  return rows;
+}
