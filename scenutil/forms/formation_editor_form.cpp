@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kLeaderColumnWidths[kLeaderColumns] = {64, 52, 118, 48, 90, 46, 46, 58, 62, 58, 48, 52, 118, 72, 64};
+constexpr int kLeaderColumnWidths[kLeaderColumns] = {60, 50, 118, 48, 90, 46, 46, 50, 50, 50, 48, 50, 118, 60, 60};
 
 QLineEdit* ShownOnly(QWidget* parent, const char* name) {
   QLineEdit* edit = NamedEdit(parent, name);
@@ -32,7 +32,7 @@ TFormFormeditor::TFormFormeditor(QWidget* parent, TFormRenationalise* renational
       refreshRatingColumns_(std::move(refreshRatingColumns)) {
   setObjectName("TFormFormeditor");
   setWindowTitle("Formations Editor");
-  resize(1080, 640);
+  resize(1160, 640);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
   TabSheetFormations = BuildFormationsTab();
@@ -120,8 +120,9 @@ QWidget* TFormFormeditor::BuildLeadersTab() {
   tab->setObjectName("TabSheetLeaders");
   StringGridLeaders = new QTableWidget(kLeaderRows, kLeaderColumns, tab);
   StringGridLeaders->setObjectName("StringGridLeaders");
-  StringGridLeaders->verticalHeader()->hide();
-  for (int c = 0; c < kLeaderColumns; ++c) StringGridLeaders->setColumnWidth(c, kLeaderColumnWidths[c]);
+  PlainRows(StringGridLeaders);
+  StringGridLeaders->horizontalHeader()->setStretchLastSection(true);
+  ColumnWidths(StringGridLeaders, kLeaderTitles, kLeaderColumnWidths, kLeaderColumns);
   SpeedButtonSaveLeader = NamedButton(tab, "SpeedButtonSaveLeader", "Save Leaders", "Save leader data");
   SpeedButtoncancelleader =
       NamedButton(tab, "SpeedButtoncancelleader", "Reset", "Reset leader changes to last saved values");

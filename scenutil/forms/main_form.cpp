@@ -198,8 +198,8 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
   StringGridReport = new QTableWidget(kReportRows - 1, kReportColumns, tab);
   StringGridReport->setObjectName("StringGridReport");
   StringGridReport->setItemDelegate(new ReportDelegate(StringGridReport));
-  StringGridReport->verticalHeader()->hide();
-  for (int c = 0; c < kReportColumns; ++c) StringGridReport->setColumnWidth(c, kReportColumnWidths[c]);
+  PlainRows(StringGridReport);
+  ColumnWidths(StringGridReport, kReportTitles, kReportColumnWidths, kReportColumns);
   LabelLoaded = NamedLabel(tab, "LabelLoaded", "None Loaded");
   LabelNat1Name = NamedLabel(tab, "LabelNat1Name", "");
   LabelNat2Name = NamedLabel(tab, "LabelNat2Name", "");

@@ -1,7 +1,9 @@
 #include "scenutil/forms/scenutil_support.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <algorithm>
 
 ScenutilHooks& ScenHooks() {
   static ScenutilHooks hooks{
@@ -87,4 +89,15 @@ std::vector<int> CheckedLines(const QListWidget* list) {
   for (int r = 0; r < list->count(); ++r)
     if (list->item(r)->checkState() == Qt::Checked) rows.push_back(r);
   return rows;
+}
+
+void PlainRows(QTableWidget* table) {
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+}
+
+void ColumnWidths(QTableWidget* table, const char* const titles[], const int widths[], int columns) {
+  const QFontMetrics metrics = table->horizontalHeader()->fontMetrics();
+  for (int c = 0; c < columns; ++c)
+    table->setColumnWidth(c, std::max(widths[c], metrics.horizontalAdvance(QString::fromLatin1(titles[c])) + 14));
 }

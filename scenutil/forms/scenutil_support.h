@@ -49,6 +49,12 @@ void ShowOrRaise(QWidget* window);
 void FillCheckList(QListWidget* list, const std::vector<std::string>& lines);
 std::vector<int> CheckedLines(const QListWidget* list);
 
+// A table of a thousand records shown as a list: no row numbers of its own
+// (the first column holds them) and rows as tall as a line of text.
+void PlainRows(QTableWidget* table);
+// Each column at least `widths[c]` wide and wide enough for its title.
+void ColumnWidths(QTableWidget* table, const char* const titles[], const int widths[], int columns);
+
 // A grid of texts whose row 0 holds the titles: the titles as the table's
 // header, rows 1.. as its rows; and the table's texts read back the same way.
 template <size_t N>
