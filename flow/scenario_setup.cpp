@@ -65,7 +65,7 @@ MenuRec gScenarioMenu;
 constexpr int kBackdropFrame = 0, kCaptionedFrame = 8, kTextButtonFrame = 258;
 constexpr int kUpArrowFrame = 275, kDownArrowFrame = 280;
 constexpr int kVisibilityFrame = 274, kDateFrame = 292;
-constexpr int kMapButtonFrame = 40, kTimedObjectivesFrame = 0;
+constexpr int kMapButtonFrame = 40;
 
 constexpr int kEntrenchmentFirst = 2221, kEntrenchmentLast = 3220;
 constexpr int kLocationNameBytes = 30;
@@ -170,16 +170,7 @@ void DrawTerrainAndMap(const void* shapes) {
                "Let the Computer Generate a Random Map");
   AddCaptioned(mapShapes, kScenarioEditMap, 50, 310, kMapButtonFrame, SetColourScheme1, "EDIT",
                "Go to the Map Editor and Build a Map");
-  const int points = gScenario.TimedObjectiveValue;
-  if (points > 0) {
-    AddPictureButton(&gScenarioMenu, kScenarioTimedObjectives, 440, 270, MenuButtonShapes, kTimedObjectivesFrame,
-                     "Timed Objectives - %d", points);
-    AddHelpText(kScenarioTimedObjectives, "Timed Objectives are worth %d points.  Press to change settings.", points);
-  } else {
-    AddPictureButton(&gScenarioMenu, kScenarioTimedObjectives, 440, 270, MenuButtonShapes, kTimedObjectivesFrame,
-                     "Timed Objectives OFF");
-    AddHelpText(kScenarioTimedObjectives, "Timed Objectives are OFF.  Press to change settings.");
-  }
+  AddTimedObjectivesButton(&gScenarioMenu, kScenarioTimedObjectives, 440, 270);
   AddPictureButton(&gScenarioMenu, kScenarioMapSize, 132, 340, shapes, kTextButtonFrame, "%dx%d", gMaxY, gMaxX);
   AddHelpText(kScenarioMapSize, "MAP SIZE = %d High by %d Wide.  Press to change these numbers in Preferences.",
               gMaxY, gMaxX);

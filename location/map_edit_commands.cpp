@@ -32,7 +32,7 @@ namespace {
 constexpr int16_t kEscaped = -9999;  // what the number prompt gives for Esc
 constexpr int16_t kHighestRegion = 250;
 constexpr int16_t kGeneratorAnswer = 500;
-constexpr int kFirstFlagRow = 2000;
+constexpr int kFirstFlagRow = kLocVictoryFlagFirst;
 constexpr int kVictoryHexCount = 21;
 
 void CentreOnCursor() { CentreView(CursorHex.col, CursorHex.row, false, ActiveSide); }
