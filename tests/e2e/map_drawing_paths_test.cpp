@@ -168,4 +168,114 @@ TEST(MapDrawingPaths, KeptLayersGiveWayToEveryChange) {
   SetColourTranslation(ColourShiftTable);
 }
 
+// A scroll by whole hexes moves the kept layers with the view and draws
+// only what it brings in: the picture after every scroll, in every
+// direction and by short and long steps, at every zoom, with and without the
+// hex grid, on a map wider and narrower than the view and up to and past its
+// edges, is the picture a redraw that kept nothing draws of the same view.
+// A hex the scroll brings in that changed while it lay outside the view is
+// drawn as it is now; one the view showed that changed is drawn afresh.
+TEST(MapDrawingPaths, ScrollingDrawsWhatAFullRedrawDraws) {
+  HeadlessGame game;
+  ASSERT_NO_FATAL_FAILURE(game.Start("map drawing paths"));
+  struct Map {
+    int columns, rows;
+  };
+  for (const Map map : {Map{kMapColumns, kMapRows}, Map{70, 50}}) {
+    GenerateRegionMap(96, map.columns, map.rows, 5);
+    for (int x = 1; x < gMaxX - 1; x += 5)
+      for (int y = 2; y < gMaxY - 1; y += 7) gBlock[x][y].mark = 1;
+    for (int zoom = 0; zoom < kZoomLevels; ++zoom) {
+      SetZoom(zoom);
+      ViewCellsFromPane(kPaneMapView);
+      CentreView(static_cast<int16_t>(gMaxX / 2), static_cast<int16_t>(gMaxY / 2), false, 0);
+      DrawMapView(false, 0);  // builds the zoom's art
+      for (const int grid : {0, 1}) {
+        gPref[kPrefHexSides] = static_cast<int16_t>(grid);
+        SCOPED_TRACE("map " + std::to_string(map.columns) + " zoom " + std::to_string(zoom) + " grid " +
+                     std::to_string(grid));
+        const int w = MapViewState.width, h = MapViewState.height;
+        // A walk from the centre: every direction by one hex, by two, by a
+        // third of the view, then on past the map's corners.
+        struct Step {
+          int dc, dr;
+        };
+        std::vector<Step> walk;
+        for (const int n : {1, 2, std::max(3, w / 3)})
+          for (const Step d : {Step{1, 0}, Step{1, 1}, Step{0, 1}, Step{-1, 1}, Step{-1, 0}, Step{-1, -1},
+                               Step{0, -1}, Step{1, -1}})
+            walk.push_back({d.dc * n, d.dr * std::min(n, std::max(1, h / 3))});
+        for (int k = 0; k < 2; ++k) walk.push_back({-(gMaxX / 3 + 1), -(gMaxY / 3 + 1)});
+        for (int k = 0; k < 4; ++k) walk.push_back({gMaxX / 3 + 1, gMaxY / 3 + 1});
+        const int16_t startCol = MapViewState.originCol, startRow = MapViewState.originRow;
+
+        // What a redraw that kept nothing draws at each place of the walk,
+        // once the walk has built the art it shows (building draws on the
+        // way; the grid needs no art of its own).
+        std::vector<std::vector<uint8_t>> expected;
+        for (int pass = grid == 0 ? 0 : 1; pass < 2; ++pass) {
+          const bool build = pass == 0;
+          MapViewState.originCol = startCol;
+          MapViewState.originRow = startRow;
+          for (const Step s : walk) {
+            MapViewState.originCol = static_cast<int16_t>(MapViewState.originCol + s.dc);
+            MapViewState.originRow = static_cast<int16_t>(MapViewState.originRow + s.dr);
+            ForgetKeptMapLayers();
+            DrawMapView(false, 0);
+            if (!build) expected.push_back(ViewPixels());
+          }
+        }
+        MapViewState.originCol = startCol;
+        MapViewState.originRow = startRow;
+        ForgetKeptMapLayers();
+        DrawMapView(false, 0);
+        int shifted = 0;
+        for (size_t i = 0; i < walk.size(); ++i) {
+          MapViewState.originCol = static_cast<int16_t>(MapViewState.originCol + walk[i].dc);
+          MapViewState.originRow = static_cast<int16_t>(MapViewState.originRow + walk[i].dr);
+          ClearScreen(0);
+          DrawMapView(false, 0);
+          shifted += LastMapLayersWay() == MapLayersWay::kShifted;
+          ASSERT_EQ(ViewPixels(), expected[i]) << "step " << i << " by " << walk[i].dc << ", " << walk[i].dr;
+          // The same view again copies what the scroll left.
+          DrawMapView(false, 0);
+          ASSERT_EQ(ViewPixels(), expected[i]) << "step " << i << " drawn again";
+        }
+        // Every short step follows the scroll.
+        EXPECT_GE(shifted, 24);
+
+        // Hexes changed while the view looks elsewhere.
+        MapViewState.originCol = startCol;
+        MapViewState.originRow = startRow;
+        ForgetKeptMapLayers();
+        DrawMapView(false, 0);
+        // The centre hex is in both views; the hex just past the view's
+        // right edge (or the map's last column) is not in the first.
+        const int shownCol = gMaxX / 2, shownRow = gMaxY / 2;
+        const int inCol = std::min(gMaxX - 1, startCol + w + 2), inRow = shownRow;
+        const TileCode inTile = gTerrain[inCol][inRow], shownTile = gTerrain[shownCol][shownRow];
+        gTerrain[inCol][inRow] = gTerrain[shownCol + 1][shownRow + 1];  // comes in with the scroll
+        MapViewState.originCol = static_cast<int16_t>(startCol + 1);
+        DrawMapView(false, 0);
+        std::vector<uint8_t> scrolled = ViewPixels();
+        ForgetKeptMapLayers();
+        DrawMapView(false, 0);
+        EXPECT_EQ(scrolled, ViewPixels()) << "a hex brought in";
+        gTerrain[shownCol][shownRow] = gTerrain[inCol][inRow];  // in both views
+        MapViewState.originCol = startCol;
+        DrawMapView(false, 0);
+        EXPECT_NE(LastMapLayersWay(), MapLayersWay::kShifted);
+        scrolled = ViewPixels();
+        ForgetKeptMapLayers();
+        DrawMapView(false, 0);
+        EXPECT_EQ(scrolled, ViewPixels()) << "a hex shown";
+        gTerrain[inCol][inRow] = inTile;
+        gTerrain[shownCol][shownRow] = shownTile;
+      }
+    }
+  }
+  gPref[kPrefHexSides] = 0;
+  ForgetKeptMapLayers();
+}
+
 }  // namespace
