@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -102,10 +103,33 @@ bool UnitArt(int code, const void** shapes, int* frame) {
   return *shapes && *frame < ShapeFrameCount(*shapes);
 }
 
+// A rectangle of pane pixels, x1 and y1 exclusive.
+struct PixelBox {
+  int x0, y0, x1, y1;
+};
+// While set, every unit picture drawn adds a box that holds every pixel it
+// can draw.
+std::vector<PixelBox>* gPictureBoxes = nullptr;
+
+// The box around x, y that holds a frame drawn with its origin there at the
+// scale, turned any way.
+PixelBox BoxOfScaledFrame(const void* shapes, int frame, int x, int y, int32_t scale) {
+  const uint32_t size = ShapeFrameSize(shapes, frame), origin = ShapeFrameOrigin(shapes, frame);
+  const double w = size >> 16, h = size & 0xFFFF;
+  const double ox = static_cast<int16_t>(origin >> 16), oy = static_cast<int16_t>(origin & 0xFFFF);
+  double far = 0;
+  for (const double cx : {-ox, w - ox})
+    for (const double cy : {-oy, h - oy}) far = std::max(far, std::hypot(cx, cy));
+  // Pixels are drawn where their centres fall, rounded outwards.
+  const int r = static_cast<int>(std::ceil(far * std::abs(static_cast<double>(scale)) / 65536.0)) + 2;
+  return {x - r, y - r, x + r + 1, y + r + 1};
+}
+
 void DrawUnitArt(int cc, int cr, int code, int facing, int k, int n, int dx, int dy, const uint8_t* table) {
   int x, y, frame;
   const void* shapes;
   if (!StackPoint(cc, cr, k, n, &x, &y) || !UnitArt(code, &shapes, &frame)) return;
+  if (gPictureBoxes) gPictureBoxes->push_back(BoxOfScaledFrame(shapes, frame, x + dx, y + dy, MapViewState.zoomScale));
   // Unit art faces east; a unit facing west is mirrored and turned by the
   // rest, so that it never shows upside down.
   int a = facing % 360;
@@ -835,11 +859,12 @@ struct Strips {
 };
 
 // What the map's own layers left in the pane, kept for the next redraw: the
-// pane under the unit shadows, and the pixels the layers over them put down
+// pane they make, and the pixels the layers over the unit shadows put down
 // with a mask of where. A redraw that finds everything those layers are
-// drawn from as it was copies them instead of drawing every tile again:
-// under, then the unit shadows, then over where the mask says, which leaves
-// every pixel as drawing the layers does.
+// drawn from as it was copies them instead of drawing every tile again: the
+// pane they make, then the unit shadows, then the layers over the shadows
+// where the mask says, around each shadow, which leaves every pixel as
+// drawing the layers does.
 //
 // What they are drawn from is compared whole each redraw: the view, the pane
 // and its surface, the colour tables (the one in force when the redraw began
@@ -865,38 +890,48 @@ class KeptLayers {
     if (Compare(pane)) return Found::kSame;
     if (Scrolled(pane)) return Found::kScrolled;
     Take(pane);
-    under_.clear();
+    picture_.clear();
     return Found::kOther;
   }
-  bool HasImages() const { return !under_.empty(); }
+  bool HasImages() const { return !picture_.empty(); }
   void Forget() {
     valid_ = false;
-    under_.clear();
+    picture_.clear();
   }
 
-  // Copies the kept pane under the unit shadows into the pane.
-  void PutUnder(const PaneRec* pane) const {
+  // Copies the kept layers into the pane, both under and over the unit
+  // shadows.
+  void PutPicture(const PaneRec* pane) const {
     for (int y = 0; y < height_; ++y)
-      Pieces(y, 0, width_, [&](int x, size_t at, size_t n) { std::memcpy(Row(pane, y) + x, &under_[at], n); });
+      Pieces(y, 0, width_, [&](int x, size_t at, size_t n) { std::memcpy(Row(pane, y) + x, &picture_[at], n); });
   }
-  // Puts the layers over the unit shadows down where they draw.
-  void PutOver(const PaneRec* pane) const {
-    for (int y = 0; y < height_; ++y)
-      Pieces(y, 0, width_, [&](int x, size_t at, size_t n) { BlendBytes(Row(pane, y) + x, &over_[at], &mask_[at], n); });
+  // With the unit shadows drawn over the kept layers, inside the boxes (pane
+  // pixels): puts the layers over the shadows back where they draw, inside
+  // the boxes.
+  void PutOver(const PaneRec* pane, const std::vector<PixelBox>& boxes) const {
+    const int bx = left_ - pane->x0, by = top_ - pane->y0;
+    for (const PixelBox& b : boxes) {
+      const int x0 = std::max(b.x0 - bx, 0), x1 = std::min(b.x1 - bx, width_);
+      const int y0 = std::max(b.y0 - by, 0), y1 = std::min(b.y1 - by, height_);
+      for (int y = y0; y < y1; ++y)
+        Pieces(y, x0, x1, [&](int x, size_t at, size_t n) {
+          BlendBytes(Row(pane, y) + x, &over_[at], &mask_[at], n);
+        });
+    }
   }
   // With the layers under the shadows just drawn into the pane: keeps them,
   // and draws the layers over the shadows twice, over two colours, to keep
   // what they draw and where (a pixel that comes out the same over both is
-  // theirs). The pane is left under the shadows again.
+  // theirs). The pane is left with the kept layers.
   void Keep(const PaneRec* pane) {
-    under_.resize(size_t(width_) * size_t(height_));
-    over_.resize(under_.size());
-    mask_.resize(under_.size());
+    picture_.resize(size_t(width_) * size_t(height_));
+    over_.resize(picture_.size());
+    mask_.resize(picture_.size());
     imageX_ = imageY_ = 0;
     Strips whole;
     whole.ys.push_back({0, height_});
     KeepSpans(pane, whole, false);
-    PutUnder(pane);
+    PutPicture(pane);
   }
 
  private:
@@ -934,18 +969,19 @@ class KeptLayers {
     return r;
   }
   // Every byte the layers read of the part's hexes, column by column, with
-  // where it lies among those of the whole region kept: visit(bytes, n, at).
+  // where it is kept (every column of the map has its place there, so that
+  // a scroll keeps what it kept of the hexes it still shows):
+  // visit(bytes, n, at).
   template <typename Visit>
-  static void ForEachStretch(const Region& whole, const Region& part, Visit visit) {
+  static void ForEachStretch(const Region& part, Visit visit) {
     if (part.Empty()) return;
-    const size_t rows = size_t(whole.r1 - whole.r0 + 1), partRows = size_t(part.r1 - part.r0 + 1);
-    const size_t skipped = size_t(part.r0 - whole.r0);
+    const size_t partRows = size_t(part.r1 - part.r0 + 1);
     for (int c = part.c0; c <= part.c1; ++c) {
-      size_t at = size_t(c - whole.c0) * rows * kHexBytes;
+      size_t at = size_t(c) * kMapRows * kHexBytes;
       auto stretch = [&](const auto& table) {
         constexpr size_t size = sizeof table[0][0];
-        visit(&table[c][part.r0], partRows * size, at + skipped * size);
-        at += rows * size;
+        visit(&table[c][part.r0], partRows * size, at + size_t(part.r0) * size);
+        at += kMapRows * size;
       };
       stretch(gTerrain);
       stretch(gRiver);
@@ -960,7 +996,7 @@ class KeptLayers {
   // Whether the part's hexes hold what they held when kept.
   bool HexesSame(const Region& part) const {
     bool same = true;
-    ForEachStretch(region_, part, [&](const void* p, size_t n, size_t at) {
+    ForEachStretch(part, [&](const void* p, size_t n, size_t at) {
       if (same && std::memcmp(p, hexes_.data() + at, n) != 0) same = false;
     });
     return same;
@@ -978,7 +1014,10 @@ class KeptLayers {
     if (r.c0 != region_.c0 || r.c1 != region_.c1 || r.r0 != region_.r0 || r.r1 != region_.r1) return false;
     return HexesSame(r);
   }
-  void Take(const PaneRec* pane) {
+  // Takes this redraw's inputs for the next; of the hexes, those not in
+  // `same` (hexes found as they were kept).
+  void Take(const PaneRec* pane) { Take(pane, Region{0, -1, 0, -1}); }
+  void Take(const PaneRec* pane, const Region& same) {
     const View now = ViewNow(pane);
     // The reach of the zoom's art changes only with its tile sets.
     if (!valid_ || now.zoom != view_.zoom || now.artGeneration != view_.artGeneration ||
@@ -991,9 +1030,21 @@ class KeptLayers {
     std::memcpy(shift_, ColourShiftTable, 256);
     std::memcpy(sets_, TerrainShapes[Zoom()], sizeof sets_);
     region_ = RegionNow();
-    hexes_.resize(region_.Empty() ? 0 : size_t(region_.c1 - region_.c0 + 1) * size_t(region_.r1 - region_.r0 + 1) *
-                                            kHexBytes);
-    ForEachStretch(region_, region_, [&](const void* p, size_t n, size_t at) { std::memcpy(&hexes_[at], p, n); });
+    hexes_.resize(size_t(kMapColumns) * kMapRows * kHexBytes);
+    auto take = [&](const Region& part) {
+      ForEachStretch(part, [&](const void* p, size_t n, size_t at) { std::memcpy(&hexes_[at], p, n); });
+    };
+    const Region& r = region_;
+    if (same.Empty()) {
+      take(r);
+    } else {
+      // `same` lies in the region: the columns either side of it, then the
+      // rows above and below it.
+      take({r.c0, same.c0 - 1, r.r0, r.r1});
+      take({same.c1 + 1, r.c1, r.r0, r.r1});
+      take({same.c0, same.c1, r.r0, same.r0 - 1});
+      take({same.c0, same.c1, same.r1 + 1, r.r1});
+    }
     // The part of the pane that lies on its surface.
     const Surface* s = pane->surface;
     left_ = std::max(pane->x0, 0);
@@ -1054,7 +1105,7 @@ class KeptLayers {
     if (atHand) {
       Shift(dx, dy);
       KeepSpans(pane, strips, true);
-      Take(pane);
+      Take(pane, both);
     }
     gView.Forget();
     return atHand;
@@ -1103,7 +1154,7 @@ class KeptLayers {
   // the layers under the shadows (first, when asked), then the layers over
   // them twice, over two colours, for what they draw and where.
   void KeepSpans(const PaneRec* pane, const Strips& strips, bool under) {
-    other_.resize(under_.size());
+    other_.resize(picture_.size());
     auto spans = [&](auto visit) {
       strips.ForEachSpan(width_, height_, [&](int y, int x0, int x1) {
         Pieces(y, x0, x1, [&](int x, size_t at, size_t n) { visit(Row(pane, y) + x, at, n); });
@@ -1113,7 +1164,7 @@ class KeptLayers {
       spans([](uint8_t* p, size_t, size_t n) { std::memset(p, 0, n); });
       DrawLayersUnderShadows();
     }
-    spans([&](uint8_t* p, size_t at, size_t n) { std::memcpy(&under_[at], p, n); });
+    spans([&](uint8_t* p, size_t at, size_t n) { std::memcpy(&picture_[at], p, n); });
     for (int pass = 0; pass < 2; ++pass) {
       spans([pass](uint8_t* p, size_t, size_t n) { std::memset(p, pass, n); });
       DrawLayersOverShadows();
@@ -1122,6 +1173,7 @@ class KeptLayers {
     }
     spans([&](uint8_t*, size_t at, size_t n) {
       for (size_t i = at; i < at + n; ++i) mask_[i] = over_[i] == other_[i] ? 0xFF : 0;
+      BlendBytes(&picture_[at], &over_[at], &mask_[at], n);
     });
   }
 
@@ -1134,7 +1186,10 @@ class KeptLayers {
   Reach reach_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   int imageX_ = 0, imageY_ = 0;
-  std::vector<uint8_t> under_, over_, mask_, other_;
+  // The layers under the shadows with those over them put down (what the
+  // pane shows where no shadow falls), what the layers over the shadows put
+  // down and its mask, and room for drawing them.
+  std::vector<uint8_t> picture_, over_, mask_, other_;
 };
 
 KeptLayers gKeptLayers;
@@ -1147,6 +1202,21 @@ MapLayersWay gLastWay = MapLayersWay::kDrawn;
 void ForgetKeptMapLayers() { gKeptLayers.Forget(); }
 
 MapLayersWay LastMapLayersWay() { return gLastWay; }
+
+namespace {
+
+// The unit shadows into a pane that shows the kept layers, under the layers
+// that lie over them: those are put back wherever a shadow may have fallen.
+void DrawShadowsUnderKeptLayers(const PaneRec* pane, int side) {
+  thread_local std::vector<PixelBox> boxes;
+  boxes.clear();
+  gPictureBoxes = &boxes;
+  DrawUnitShadows(side);
+  gPictureBoxes = nullptr;
+  gKeptLayers.PutOver(pane, boxes);
+}
+
+}  // namespace
 
 void DrawMapView(bool update, int side) {
   if (!ScreenUpdatesOn) return;
@@ -1163,10 +1233,9 @@ void DrawMapView(bool update, int side) {
   if (found == KeptLayers::Found::kScrolled || (found == KeptLayers::Found::kSame && gKeptLayers.HasImages())) {
     // The kept images cover all of the pane that lies on its surface.
     gLastWay = found == KeptLayers::Found::kScrolled ? MapLayersWay::kShifted : MapLayersWay::kCopied;
-    gKeptLayers.PutUnder(pane);
+    gKeptLayers.PutPicture(pane);
     SetColourTranslation(ColourShiftTable);
-    DrawUnitShadows(side);
-    gKeptLayers.PutOver(pane);
+    DrawShadowsUnderKeptLayers(pane, side);
   } else {
     gLastWay = MapLayersWay::kDrawn;
     FillPane(pane, 0);
@@ -1178,12 +1247,13 @@ void DrawMapView(bool update, int side) {
         drawable && ((found == KeptLayers::Found::kSame && gLastArtAtHand) || ArtAtHand(gView.Cells()));
     gArtMissed = false;
     DrawLayersUnderShadows();
-    if (keep) gKeptLayers.Keep(pane);
-    DrawUnitShadows(side);
-    if (keep)
-      gKeptLayers.PutOver(pane);
-    else
+    if (keep) {
+      gKeptLayers.Keep(pane);
+      DrawShadowsUnderKeptLayers(pane, side);
+    } else {
+      DrawUnitShadows(side);
       DrawLayersOverShadows();
+    }
     gLastArtAtHand = !gArtMissed;
   }
 
