@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "flow/scenario.h"
@@ -52,6 +53,7 @@ namespace {
 struct TransitionType {
   bool takesPart = false;  // a rank of 0 or more
   int32_t key = -1;
+  int32_t overKey = INT32_MIN;  // the key of a type that takes part, else below every key
   int16_t level = 0;
   int16_t headOrSelf = 0;  // the kind's level-0 type where it has one
   int16_t tileSet = 0;
@@ -65,6 +67,7 @@ const std::array<TransitionType, kTerrainTypes>& TransitionTypes() {
       TransitionType& r = t[type];
       r.takesPart = Rank(type) >= 0;
       r.key = TransitionKey(type);
+      if (r.takesPart) r.overKey = r.key;
       r.level = static_cast<int16_t>(Level(type));
       const int head = TerrainValue(type, kTtHead);
       r.headOrSelf = static_cast<int16_t>(head >= 0 ? head : type);
@@ -168,7 +171,7 @@ void BuildHexTransitions(int col, int row) {
     if (!onMap[d]) continue;
     const int other = ValidTerrainType(raw[d]) ? raw[d] : 0;
     const TransitionType& t = types[other];
-    if (!t.takesPart || t.key <= own.key) continue;
+    if (t.overKey <= own.key) continue;
     candidate[d] = other;
     key[d] = t.key;
     any = true;
@@ -222,7 +225,10 @@ struct LastPass {
   int32_t columns = 0, rows = 0;
   int16_t type[kMapColumns][kMapRows];
   EdgeRec edge[kMapColumns][kMapRows];
-  HexRec hex[kMapColumns][kMapRows];
+  // Of the hex records only what a pass reads and writes: a far smaller
+  // table to keep and compare than the records whole.
+  int16_t height[kMapColumns][kMapRows];
+  bool slope[kMapColumns][kMapRows];
 };
 LastPass gLast;
 
@@ -230,7 +236,19 @@ void RememberColumn(int x, int rows) {
   const size_t n = size_t(rows);
   std::memcpy(gLast.type[x], gTerId[x], sizeof(int16_t) * n);
   std::memcpy(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n);
-  std::memcpy(gLast.hex[x], gBlock[x], sizeof(HexRec) * n);
+  for (size_t y = 0; y < n; ++y) {
+    gLast.height[x][y] = gBlock[x][y].height;
+    gLast.slope[x][y] = (gBlock[x][y].flags & kHexSlope) != 0;
+  }
+}
+
+// Whether the heights and slope flags of a column's first rows are as the
+// last pass left them.
+bool ReliefAsLeft(int x, int rows) {
+  bool same = true;
+  for (int y = 0; y < rows; ++y)
+    same &= gLast.height[x][y] == gBlock[x][y].height && gLast.slope[x][y] == ((gBlock[x][y].flags & kHexSlope) != 0);
+  return same;
 }
 
 // Whether the six neighbours of row y of a column all have its type, from
@@ -266,9 +284,8 @@ void BuildColumn(int x, int rows, const bool* only) {
 // Whether what a pass reads and writes of the hex is as the last pass left it.
 bool AsLeft(int x, int y) {
   const HexRec& now = gBlock[x][y];
-  const HexRec& then = gLast.hex[x][y];
-  return gLast.type[x][y] == gTerId[x][y] && now.height == then.height &&
-         (now.flags & kHexSlope) == (then.flags & kHexSlope) &&
+  return gLast.type[x][y] == gTerId[x][y] && now.height == gLast.height[x][y] &&
+         ((now.flags & kHexSlope) != 0) == gLast.slope[x][y] &&
          std::memcmp(&gLast.edge[x][y], &gEdge[x][y], sizeof(EdgeRec)) == 0;
 }
 
@@ -304,8 +321,8 @@ void BuildTerrainTransitions() {
   const size_t n = size_t(rows);
   for (int x = 0; x < columns; ++x) {
     retyped[x] = std::memcmp(gLast.type[x], gTerId[x], sizeof(int16_t) * n) != 0;
-    touched[x] = retyped[x] || std::memcmp(gLast.hex[x], gBlock[x], sizeof(HexRec) * n) != 0 ||
-                 std::memcmp(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n) != 0;
+    touched[x] = retyped[x] || std::memcmp(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n) != 0 ||
+                 !ReliefAsLeft(x, rows);
     if (touched[x])
       for (int y = 0; y < rows; ++y) stale[x][y] = !AsLeft(x, y);
   }
