@@ -14,6 +14,7 @@
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
+#include "forces/unit_links.h"
 #include "forces/unit_slots.h"
 #include "saves/campaign_state.h"
 #include "forces/unit_tables.h"
@@ -199,6 +200,23 @@ struct StagedBlock {
   const uint8_t* bytes() const { return raw ? raw : unpacked.data(); }
   size_t size() const { return raw ? rawSize : unpacked.size(); }
 };
+
+// Every unit in play of a unit block that is taken links only rows of the
+// tables (or none): a file that says otherwise is damaged, and is refused
+// before anything indexes by it.
+bool UnitLinksHold(const std::string& name, const std::vector<StagedBlock>& staged) {
+  for (const StagedBlock& b : staged) {
+    if (SaveBlockTable[b.row].id != 1 || !b.taken || b.stream) continue;
+    const size_t rows = std::min(b.size() / sizeof(UnitRec), static_cast<size_t>(kUnitRows));
+    for (size_t u = 0; u < rows; ++u) {
+      UnitRec unit;
+      std::memcpy(&unit, b.bytes() + u * sizeof(UnitRec), sizeof unit);
+      if (const char* bad = BadUnitLink(unit))
+        return Fail(name + Format(" is damaged: unit %d has a link out of range", static_cast<int>(u)) + " (" + bad + ")");
+    }
+  }
+  return true;
+}
 
 void FreeStaged(std::vector<StagedBlock>& staged) {
   for (StagedBlock& b : staged)
@@ -563,6 +581,7 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
       ok = Fail(name + Format(" is cut short: block %d", missing) + " (" + SaveBlockTable[r].name + ") is missing");
     }
   }
+  if (ok) ok = UnitLinksHold(name, staged);
   if (!ok) {
     FreeStaged(staged);
     return false;
