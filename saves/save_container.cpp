@@ -261,6 +261,29 @@ int32_t FirstMissingBlock(int kind, const SaveBlockList& taken, const std::vecto
   return 0;
 }
 
+// The type caches of a game in progress are filled again from its units,
+// and the game stays the one saved: applying the types anew would put
+// units that had left the map (held back, retreated off, flown out) back
+// on it, roll some classes' smoke rounds again and refresh every
+// identification tag, hiding those of enemies already seen until the next
+// spotting. Only the cache rows the units hold are taken from the rebuild.
+void RebuildCachesOfAGameInProgress() {
+  static UnitRec units[kUnitRows];
+  static LocRec tags[kUnitRows];
+  std::memcpy(units, gUnit, sizeof units);
+  std::memcpy(tags, &gLoc[kLocIdTagFirst], sizeof tags);
+  RebuildTypeCaches(0);
+  for (int u = 0; u < kUnitRows; ++u) {
+    const int16_t typeRow = gUnit[u].typeRow;
+    int16_t weapons[4];
+    std::memcpy(weapons, gUnit[u].weapons, sizeof weapons);
+    gUnit[u] = units[u];
+    gUnit[u].typeRow = typeRow;
+    std::memcpy(gUnit[u].weapons, weapons, sizeof weapons);
+  }
+  std::memcpy(&gLoc[kLocIdTagFirst], tags, sizeof tags);
+}
+
 void RepairAfterLoad(int kind, const int16_t (&savedPref)[100]) {
   switch (kind) {
     case kSaveKindGame:
@@ -270,7 +293,7 @@ void RepairAfterLoad(int kind, const int16_t (&savedPref)[100]) {
       std::memcpy(gPref, savedPref, sizeof gPref);
       if (!gEmail[2] && !gEmail[3])
         for (int e : kRuleEntries) gPref[e] = filePref[e];
-      RebuildTypeCaches(0);
+      RebuildCachesOfAGameInProgress();
       break;
     }
     case kSaveKindScenario:

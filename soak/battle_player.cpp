@@ -47,6 +47,12 @@ constexpr uintptr_t kReportTimer = 73;
 
 std::unique_ptr<TempGameFolder> gFolder;
 
+struct BlockAt {
+  size_t header;  // offset of the block's header
+  SaveBlockHeader h;
+};
+std::vector<BlockAt> BlocksOf(const std::vector<uint8_t>& file);
+
 // The battle being played: its options, what it has found, and the turn at
 // which the damaged copies are loaded.
 struct PlayStateRec {
@@ -182,10 +188,26 @@ void RoundTrip() {
     NoteFault(when, "the first save failed: " + SaveFileError());
     return;
   }
+  std::vector<uint8_t> places(sizeof gLoc), units(sizeof gUnit);
+  std::memcpy(places.data(), gLoc, sizeof gLoc);
+  std::memcpy(units.data(), gUnit, sizeof gUnit);
   if (!ReadSaveFile(kSaveKindGame, kFirstSlot, 0, &SavedGameBlockList)) {
     NoteFault(when, "the save does not load: " + SaveFileError());
     return;
   }
+  // Where the load changed a place or a unit, to name in the fault.
+  std::string changed;
+  for (size_t i = 0; i < places.size(); ++i)
+    if (places[i] != reinterpret_cast<const uint8_t*>(gLoc)[i]) {
+      changed += Format("; the load moved place row %zu byte %zu", i / sizeof(LocRec), i % sizeof(LocRec));
+      break;
+    }
+  for (size_t i = 0; i < units.size(); ++i)
+    if (units[i] != reinterpret_cast<const uint8_t*>(gUnit)[i]) {
+      changed += Format("; the load changed unit %zu byte %zu from %d to %d", i / sizeof(UnitRec), i % sizeof(UnitRec),
+                        units[i], reinterpret_cast<const uint8_t*>(gUnit)[i]);
+      break;
+    }
   if (!WriteSaveFile(kSaveKindGame, kSecondSlot, 0, &SavedGameBlockList) || !ReadGameFileBytes(second, &b)) {
     NoteFault(when, "the second save failed: " + SaveFileError());
     return;
@@ -194,7 +216,11 @@ void RoundTrip() {
   if (a == b) return;
   size_t at = 0;
   while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-  NoteFault(when, Format("the saves differ from byte %zu (%zu and %zu bytes)", at, a.size(), b.size()));
+  int block = 0;
+  for (const BlockAt& x : BlocksOf(a))
+    if (x.header <= at) block = x.h.id;
+  NoteFault(when, Format("the saves differ from byte %zu in block %d (%zu and %zu bytes)", at, block, a.size(), b.size()) +
+                      changed);
 }
 
 // Three damaged copies of the current game: each is refused with the game's
@@ -257,6 +283,12 @@ void SeededSetupScreen() {
 void SeededLocation() {
   kDefaultBattleCalls.ChooseBattleLocation();
   if (gPlay.spec.region >= 0) gScenario.MapRegionCode = static_cast<uint8_t>(gPlay.spec.region);
+}
+
+// A length the caller asked for replaces the region's extra turns.
+int16_t FixedBattleTurns(int16_t region) {
+  if (gPlay.options.turns <= 0) return kDefaultBattleCalls.ComputeBattleTurns(region);
+  return static_cast<int16_t>(gPlay.options.turns - gScenario.TurnCount);
 }
 
 void CheckedComputerTurn(int side) {
@@ -387,6 +419,9 @@ BattleRunRec PlayComputerBattle(const BattleSpecRec& spec, const BattleOptionsRe
   BattleCalls.ComputerSideTurn = CheckedComputerTurn;
   BattleCalls.EndSideTurn = CheckedTurnEnd;
   BattleCalls.TallyBattleEnd = TallyAndLeaveReport;
+  BattleCalls.ComputeBattleTurns = FixedBattleTurns;
+  for (int side = 0; side < 2; ++side)
+    if (options.points[side] > 0) gPref[kPrefPoint0 + side] = static_cast<int16_t>(options.points[side]);
   // The summary box of the location only holds the screen for a while.
   void (*summary)(int) = BattleSummaryBox;
   BattleSummaryBox = [](int) {};
@@ -434,11 +469,6 @@ std::string BattleLine(const BattleRunRec& run) {
 }
 
 namespace {
-
-struct BlockAt {
-  size_t header;  // offset of the block's header
-  SaveBlockHeader h;
-};
 
 std::vector<BlockAt> BlocksOf(const std::vector<uint8_t>& file) {
   std::vector<BlockAt> blocks;

@@ -45,6 +45,8 @@ struct BattleOptionsRec {
   bool damagedLoads = true;  // at one turn of the seed, three damaged copies
   int maxFaults = 30;        // later faults are counted, not kept
   bool screen = false;       // shown as it is played, with every pause
+  int turns = 0;             // the battle's length in turns; 0: as the rules roll it
+  uint16_t points[2] = {0, 0};  // each side's purchase points; 0: as the rules give them
 };
 
 // Copies the starter folder into a fresh temporary folder and starts the
