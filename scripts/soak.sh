@@ -7,7 +7,8 @@
 # order, and a summary. A battle that has not ended after VARN_SOAK_LIMIT
 # seconds (900 unless set) counts as failed: an endless loop. The lines are
 # kept in build/test/soak.log, a failed battle's messages in
-# build/test/soak/SEED.err.
+# build/test/soak/SEED.err. VARN_SOAK_PROGRAM names another build of the
+# program to play them.
 #
 #   bash scripts/soak.sh N [FIRST]
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -15,6 +16,7 @@ count=${1:?usage: soak.sh N [FIRST]}
 first=${2:-1}
 limit=${VARN_SOAK_LIMIT:-900}
 jobs=${VARN_SOAK_JOBS:-1}
+program=${VARN_SOAK_PROGRAM:-build/test/computer_battles}
 if [[ ${VARN_SOAK_NO_BUILD:-0} != 1 ]]; then
   install_packages
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON >/dev/null
@@ -31,7 +33,7 @@ mkdir -p "$out"
 # One battle: its line and faults in SEED.out, its exit code in SEED.rc.
 battle() {
   local seed=$1 rc=0
-  timeout "$limit" build/test/computer_battles "$seed" >"$out/$seed.out" 2>"$out/$seed.err" || rc=$?
+  timeout "$limit" "$program" "$seed" >"$out/$seed.out" 2>"$out/$seed.err" || rc=$?
   echo "$rc" >"$out/$seed.rc"
 }
 

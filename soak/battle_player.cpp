@@ -379,6 +379,11 @@ BattleSpecRec BattleSpecOfSeed(uint64_t seed) {
   const size_t size = r() % 20 == 0 ? 6 : r() % 6;
   s.columns = kSizes[size][0];
   s.rows = kSizes[size][1];
+  // One battle in four with the points the rules roll (an assault may bring
+  // 500 units and more); the others with forces of a few hundred to some
+  // thousand points a side, so that a hundred battles fit in an hour.
+  if (r() % 4 != 0)
+    for (uint16_t& p : s.points) p = static_cast<uint16_t>(1500 + r() % 4500);
   return s;
 }
 
@@ -420,8 +425,10 @@ BattleRunRec PlayComputerBattle(const BattleSpecRec& spec, const BattleOptionsRe
   BattleCalls.EndSideTurn = CheckedTurnEnd;
   BattleCalls.TallyBattleEnd = TallyAndLeaveReport;
   BattleCalls.ComputeBattleTurns = FixedBattleTurns;
-  for (int side = 0; side < 2; ++side)
-    if (options.points[side] > 0) gPref[kPrefPoint0 + side] = static_cast<int16_t>(options.points[side]);
+  for (int side = 0; side < 2; ++side) {
+    const uint16_t points = options.points[side] ? options.points[side] : spec.points[side];
+    if (points > 0) gPref[kPrefPoint0 + side] = static_cast<int16_t>(points);
+  }
   // The summary box of the location only holds the screen for a while.
   void (*summary)(int) = BattleSummaryBox;
   BattleSummaryBox = [](int) {};

@@ -19,6 +19,7 @@ struct BattleSpecRec {
   uint8_t battleType = 2;        // 0..4 as on the set-up screen
   int16_t region = -1;           // -1: the battle location's own region
   int16_t columns = 60, rows = 40;
+  uint16_t points[2] = {0, 0};  // purchase points; 0: as the rules give them
 };
 BattleSpecRec BattleSpecOfSeed(uint64_t seed);
 

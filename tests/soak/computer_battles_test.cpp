@@ -25,11 +25,19 @@ struct ComputerBattles : ::testing::Test {
   }
 };
 
-// The seed's battle on a small map, to keep the test command short.
+// The seed's battle on a small map with small forces, to keep the test
+// command short; the soak plays them at their full size.
 BattleSpecRec SmallBattle(uint64_t seed) {
   BattleSpecRec s = BattleSpecOfSeed(seed);
-  s.columns = s.rows = 30;
+  s.columns = 40;
+  s.rows = 30;
   return s;
+}
+
+BattleOptionsRec SmallForces() {
+  BattleOptionsRec o;
+  o.points[0] = o.points[1] = 2500;
+  return o;
 }
 
 void ExpectWhole(const BattleRunRec& run) {
@@ -42,7 +50,7 @@ void ExpectWhole(const BattleRunRec& run) {
 
 TEST_F(ComputerBattles, SeededBattlesPlayToTheirReport) {
   for (uint64_t seed : {11u, 23u}) {
-    const BattleRunRec run = PlayComputerBattle(SmallBattle(seed));
+    const BattleRunRec run = PlayComputerBattle(SmallBattle(seed), SmallForces());
     std::printf("%s\n", BattleLine(run).c_str());
     ExpectWhole(run);
     EXPECT_GT(run.units[0], 1);
@@ -53,8 +61,8 @@ TEST_F(ComputerBattles, SeededBattlesPlayToTheirReport) {
 }
 
 TEST_F(ComputerBattles, TheSameSeedPlaysTheSameBattle) {
-  const BattleRunRec a = PlayComputerBattle(SmallBattle(5));
-  const BattleRunRec b = PlayComputerBattle(SmallBattle(5));
+  const BattleRunRec a = PlayComputerBattle(SmallBattle(5), SmallForces());
+  const BattleRunRec b = PlayComputerBattle(SmallBattle(5), SmallForces());
   std::printf("%s\n%s\n", BattleLine(a).c_str(), BattleLine(b).c_str());
   ExpectWhole(a);
   ExpectWhole(b);
