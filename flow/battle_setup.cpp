@@ -140,18 +140,7 @@ void DrawMapChoice(const void* shapes) {
               gMaxX);
 }
 
-void DrawTimedObjectives() {
-  const int points = gScenario.TimedObjectiveValue;
-  if (points > 0) {
-    AddPictureButton(&gSetupMenu, kSetupTimedObjectives, 440, 330, MenuButtonShapes, kTimedObjectivesFrame,
-                     "Timed Objectives - %d", points);
-    AddHelpText(kSetupTimedObjectives, "Timed Objectives are worth %d points.  Press to change settings.", points);
-  } else {
-    AddPictureButton(&gSetupMenu, kSetupTimedObjectives, 440, 330, MenuButtonShapes, kTimedObjectivesFrame,
-                     "Timed Objectives OFF");
-    AddHelpText(kSetupTimedObjectives, "Timed Objectives are OFF.  Press to change settings.");
-  }
-}
+void DrawTimedObjectives() { AddTimedObjectivesButton(&gSetupMenu, kSetupTimedObjectives, 440, 330); }
 
 void DrawWaterAndVisibility(const void* shapes, const BattleSetupStateRec& st) {
   if (EitherAssaults()) {
@@ -221,6 +210,17 @@ void DrawBattleSetup(const BattleSetupStateRec& st) {
 }
 
 }  // namespace
+
+void AddTimedObjectivesButton(MenuRec* menu, int id, int x, int y) {
+  const int points = gScenario.TimedObjectiveValue;
+  if (points > 0) {
+    AddPictureButton(menu, id, x, y, MenuButtonShapes, kTimedObjectivesFrame, "Timed Objectives - %d", points);
+    AddHelpText(id, "Timed Objectives are worth %d points.  Press to change settings.", points);
+  } else {
+    AddPictureButton(menu, id, x, y, MenuButtonShapes, kTimedObjectivesFrame, "Timed Objectives OFF");
+    AddHelpText(id, "Timed Objectives are OFF.  Press to change settings.");
+  }
+}
 
 int BattleTypeOfMissions() {
   for (int t = 0; t < kBattleTypes; ++t)

@@ -49,6 +49,10 @@ struct BattleSetupStateRec {
 // The battle types 0..4 and their Mission pairs (player 1, player 2).
 constexpr int kBattleTypes = 5;
 extern const uint8_t BattleTypeMissions[kBattleTypes][2];
+// The timed-objectives button of the set-up screens (menubut1.shp frame 0)
+// with its caption and help text for TimedObjectiveValue.
+struct MenuRec;
+void AddTimedObjectivesButton(MenuRec* menu, int id, int x, int y);
 // The type of the scenario record's Mission pair; 2 (meeting engagement) for
 // a pair not in the table.
 int BattleTypeOfMissions();
