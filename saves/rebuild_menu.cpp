@@ -110,7 +110,7 @@ void AddUnitLines(RebuildStateRec* st) {
   }
 }
 
-void AddTimedObjectivesButton(const RebuildStateRec& st) {
+void AddRebuildTimedObjectives(const RebuildStateRec& st) {
   // Player 2 of an e-mail campaign sees player 1's setting and cannot change it.
   const bool inert = gCampNum == kGamePbemCampaign && st.side == 1;
   const int id = inert ? kRebuildTimedObjectivesInert : kRebuildTimedObjectives;
@@ -164,7 +164,7 @@ void DrawRebuildMenu(RebuildStateRec* st) {
               "Access game preferences. Set your map sizes before proceding further!");
   AddButton(kRebuildFixAll, 474, 180, "Fix All", "Repair All Damaged Units");
   AddButton(kRebuildEncyclopaedia, 474, 200, "Encyclopaedia", "View Weapons Encyclopaedia");
-  AddTimedObjectivesButton(*st);
+  AddRebuildTimedObjectives(*st);
   AddButton(kRebuildContinue, 474, 400, "Continue", "Exit the Rebuild Menu");
   SetItemState(&ScreenMenu, st->mode, kItemPressed);
   SetItemLatched(&ScreenMenu, st->mode, 1);
