@@ -132,16 +132,7 @@ bool SetUpLongBattle() {
 void LongTurns() {
   while (BattleEndTest() == 1) {
     if (gScenario.Phase == kLongSide0) {
-      if (gScenario.CurrentTurn == 0) {
-        StageAirTransports();
-        PlanArtillery(0);
-        PlanArtillery(1);
-        SetCurrentPane(kPaneWholeScreen);
-        UpdateScreen();
-        EndSideTurn(0);
-        EndSideTurn(1);
-        gScenario.CurrentTurn = 1;
-      }
+      if (gScenario.CurrentTurn == 0) CampaignFirstTurnPasses();
       if (PlayerControl != kControlBothComputer || AutoPlayInterrupt) TurnMenu(0);
       if (BattleLeft()) continue;
       ComputerSideTurn(0);

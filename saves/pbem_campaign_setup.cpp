@@ -257,32 +257,11 @@ SetupAfter ApplyPbemSetupAction(CampaignSetupStateRec* st, int id) {
     case kCampaignBattlesDown:
       if (st->battles > kFewestBattles) --st->battles;
       break;
-    case kCampaignDifficultyUp:
-      if (st->difficulty < 3) ++st->difficulty;
-      break;
-    case kCampaignDifficultyDown:
-      if (st->difficulty > -3) --st->difficulty;
-      break;
-    case kCampaignTimedObjectives: {
-      const int next = gScenario.TimedObjectiveValue + 3;
-      gScenario.TimedObjectiveValue = static_cast<uint8_t>(next > 30 ? 0 : next);
-      break;
-    }
-    case kCampaignRegion:
-      gScenario.CampaignRegion = NextCampaignRegion(gScenario.CampaignRegion);
-      break;
-    case kCampaignPreferences:
-      PreferencesScreen(1, 1);
-      DrawTiledBackground(0);
-      break;
-    case kCampaignExit:
-      InterruptFlag = 1;
-      return SetupAfter::Leave;
     case kCampaignContinue:
       WritePbemCampaignFields(*st);
       return SetupAfter::Leave;
     default:
-      return SetupAfter::Nothing;
+      return ApplySharedSetupAction(st, id);
   }
   return SetupAfter::Rebuild;
 }
