@@ -1,0 +1,3 @@
+#include "mapeditor/edit_loop.h"
+
+void EditorMapEditLoop() {}
