@@ -199,7 +199,7 @@ void StartCampaign(int kind) {
   gCampNum = static_cast<uint8_t>(kind);
   gScenario.Phase = kPhaseNewBattle;
   gScenario.CampaignStarted = 0;
-  std::memset(UserCampaignRec.bytes, 0, sizeof UserCampaignRec.bytes);
+  std::memset(&UserCampaignRec, 0, sizeof UserCampaignRec);
   gUsrCampNum = 0;
   ReadPreferences();
   if (kind == 1)
@@ -410,7 +410,7 @@ void ResetForStartMenu() {
   ClearMap();
   ClearSideUnits(0);
   ClearSideUnits(1);
-  std::memset(UserCampaignRec.bytes, 0, sizeof UserCampaignRec.bytes);
+  std::memset(&UserCampaignRec, 0, sizeof UserCampaignRec);
   gUsrCampNum = 0;
   FreeRecorderStream(0);
   FreeRecorderStream(1);

@@ -1,5 +1,6 @@
 #include "saves/outcome_texts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -34,10 +35,19 @@ struct TextPageSpec {
   int captionX, captionY;
   bool exitAllowed;
   void (*drawBackground)();
+  // The arrows and buttons come from the current shape set the background
+  // chose rather than menubut1.shp.
+  bool buttonsFromCurrentSet = false;
 };
 
 void DrawOutcomeBackground() {
   UseShapeFile("battle.shp");
+  DrawTiledBackground(0);
+  DrawBackdropShape("biglcd.shp");
+}
+
+void DrawUserCampaignTextBackground() {
+  UseShapeFile("zuvopen.shp");
   DrawTiledBackground(0);
   DrawBackdropShape("biglcd.shp");
 }
@@ -65,18 +75,18 @@ int32_t DrawTextPage(MenuRec* menu, const TextPageSpec& spec, int32_t at, bool e
   SetCurrentPane(kPaneWholeScreen);
   OpenMenu(menu, 0, 0, -1, "");
   const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
+  const void* buttons = spec.buttonsFromCurrentSet ? CurrentShapeSet() : MenuButtonShapes;
   if (earlierPage) {
-    DrawShapeFrame(screen, MenuButtonShapes, kPreviousArrowFrame, 594, 451);
-    AddPictureButton(menu, kPreviousPageId, 590, 430, MenuButtonShapes, kPreviousPageFrame, "%s", "");
+    DrawShapeFrame(screen, buttons, kPreviousArrowFrame, 594, 451);
+    AddPictureButton(menu, kPreviousPageId, 590, 430, buttons, kPreviousPageFrame, "%s", "");
   }
   if (next >= 0 && next != kTextFileEnd) {
-    DrawShapeFrame(screen, MenuButtonShapes, kNextArrowFrame, 594, 442);
-    AddPictureButton(menu, kNextPageId, 590, 450, MenuButtonShapes, kNextPageFrame, "%s", "");
+    DrawShapeFrame(screen, buttons, kNextArrowFrame, 594, 442);
+    AddPictureButton(menu, kNextPageId, 590, 450, buttons, kNextPageFrame, "%s", "");
   }
-  AddPictureButton(menu, kCaptionId, spec.captionX, spec.captionY, MenuButtonShapes, kCaptionFrame, "%s",
-                   spec.caption);
+  AddPictureButton(menu, kCaptionId, spec.captionX, spec.captionY, buttons, kCaptionFrame, "%s", spec.caption);
   if (spec.exitAllowed)
-    AddPictureButton(menu, kExitPageId, spec.captionX, spec.captionY + 14, MenuButtonShapes, kCaptionFrame, "Exit");
+    AddPictureButton(menu, kExitPageId, spec.captionX, spec.captionY + 14, buttons, kCaptionFrame, "Exit");
   AddActiveMenu(menu);
   FlipScreen();
   return next;
@@ -141,4 +151,26 @@ bool CampaignBattleTextScreen(int a, int b, int index, const char* caption, bool
   const std::string path = CampaignBattleTextFile(a, b, index);
   if (path.empty() || DataFileSize(path.c_str()) <= 0) return !exitAllowed;
   return RunTextPages({path, 480, 40, 600, 450, caption, 294, 422, exitAllowed, DrawCampaignTextBackground});
+}
+
+std::string CampaignTextFileName(int number, int node, int kind) {
+  static const char* const kLetters[] = {"a", "b", "c", "d", "e", "i"};
+  kind = std::clamp(kind, static_cast<int>(kCampaignTextFirstResult), static_cast<int>(kCampaignTextIntroduction));
+  char name[48];
+  std::snprintf(name, sizeof name, "campaigns/U%.3d%s%.3d.txt", number, kLetters[kind], node);
+  return name;
+}
+
+bool ShowCampaignText(int number, int node, int kind, const char* buttonCaption, bool withExit) {
+  StopPaletteCycling();
+  ClearActiveMenus();
+  std::string path = CampaignTextFileName(number, node, kind);
+  if (DataFileSize(path.c_str()) <= 0) {
+    if (kind < kCampaignTextFirstResult || kind >= kCampaignTextIntroduction) return true;
+    path = OutcomeTextFile(kOutcomeDecisiveDefeat + kind);
+    if (DataFileSize(path.c_str()) <= 0) return true;
+  }
+  TextPageSpec spec{path, 40, 40, 580, 400, buttonCaption, 294, 422, withExit, DrawUserCampaignTextBackground};
+  spec.buttonsFromCurrentSet = true;
+  return RunTextPages(spec) || !withExit;
 }

@@ -1,9 +1,9 @@
-// The text pages the battle report shows after a battle: one of the five
-// outcome texts of the scenarios folder, and in the campaigns one text per
-// campaign kind, battle location and result. Both are read-only game data,
-// shown a page at a time with arrow buttons; the screen remembers where each
-// of up to 30 pages began, so the previous-page arrow goes back and at most
-// 29 pages are turned.
+// The text pages shown after a battle: one of the five outcome texts of the
+// scenarios folder, in the campaigns one text per campaign kind, battle
+// location and result, and the texts of a user campaign's nodes. All are
+// read-only game data, shown a page at a time with arrow buttons; the screen
+// remembers where each of up to 30 pages began, so the previous-page arrow
+// goes back and at most 29 pages are turned.
 #pragma once
 
 #include <string>
@@ -31,3 +31,15 @@ bool ScenarioTextScreen(int number);
 // exit is allowed; true when the caption button was chosen. Without the text
 // it returns at once: true when exit is not allowed, else false.
 bool CampaignBattleTextScreen(int a, int b, int index, const char* caption, bool exitAllowed);
+
+// A user campaign node's text kinds: 0..4 the results decisive defeat ..
+// decisive victory (letters a..e), 5 the introduction of the node's battle
+// (letter i).
+enum CampaignTextKind : int { kCampaignTextFirstResult = 0, kCampaignTextIntroduction = 5 };
+// "campaigns/U%.3d%s%.3d.txt" for the campaign number, the kind's letter
+// (the kind clamped to 0..5) and the node.
+std::string CampaignTextFileName(int number, int node, int kind);
+// Shows a node's text with the caller's button and, when withExit, "Exit".
+// A missing or empty result text falls back to the matching outcome text; a
+// missing introduction shows nothing. False only when "Exit" was chosen.
+bool ShowCampaignText(int number, int node, int kind, const char* buttonCaption, bool withExit);

@@ -13,6 +13,7 @@
 #include "saves/pbem_passwords.h"
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"
+#include "saves/user_campaign.h"
 #include "shell/decor_pictures.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
@@ -340,17 +341,10 @@ void DrawScenarioList(MenuRec* menu, ScenarioListState* st, int pictureRow) {
 
 MenuRec LoadListMenu;
 
-// A user campaign's name: the file read into the campaign record, never more
-// than the record holds, its name cut to 31 characters.
+// A user campaign's name, read into the campaign record.
 const char* UserCampaignName(int slot) {
-  std::memset(&UserCampaignRec, 0, sizeof UserCampaignRec);
-  char path[40];
-  std::snprintf(path, sizeof path, "campaigns/ucamp%3.3d.dat", slot);
-  std::vector<uint8_t> bytes;
-  if (ReadGameFileBytes(path, &bytes, sizeof UserCampaignRec.bytes) && !bytes.empty())
-    std::memcpy(UserCampaignRec.bytes, bytes.data(), bytes.size());
-  UserCampaignRec.bytes[32] = 0;
-  return reinterpret_cast<const char*>(&UserCampaignRec.bytes[1]);
+  ReadUserCampaign(slot);
+  return UserCampaignRec.CampaignName;
 }
 
 // The text of a load list row; empty for PBEM rows past the last slot.

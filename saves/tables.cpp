@@ -3,11 +3,14 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "saves/game_tables.h"
+
 ExtraBlockRec gExtraBlock;
 int16_t gPref[100];
 int32_t gPBEMMode = 0;
 uint8_t gEmail[27];
-UserCampaignBytes UserCampaignRec;
+UserCampaignFileRec UserCampaignRec;
+uint16_t UserCampaignTrailer = 0;
 int16_t gUsrCampNum = 0;
 int16_t OldgAllowed = 0;
 int16_t OldgSpent = 0;
@@ -19,6 +22,7 @@ uint8_t gHQ[780];
 PbemBlockRec PbemBlock;
 int16_t gCamp = 0;
 uint8_t gCampNum = 0;
+uint8_t LeaveRequested = 0;
 uint8_t RebuildMenuOpen = 0;
 uint8_t RebuildPurchaseOn = 0;
 int16_t FixedCoreCampaign = 0;
@@ -42,6 +46,7 @@ void ResetSavesTables() {
   gPBEMMode = 0;
   std::memset(gEmail, 0, sizeof gEmail);
   std::memset(&UserCampaignRec, 0, sizeof UserCampaignRec);
+  UserCampaignTrailer = 0;
   gUsrCampNum = 0;
   OldgAllowed = 0;
   OldgSpent = 0;
@@ -53,6 +58,7 @@ void ResetSavesTables() {
   std::memset(&PbemBlock, 0, sizeof PbemBlock);
   gCamp = 0;
   gCampNum = 0;
+  LeaveRequested = 0;
   RebuildMenuOpen = 0;
   RebuildPurchaseOn = 0;
   FixedCoreCampaign = 0;

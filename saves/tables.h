@@ -69,7 +69,7 @@ enum PrefWord : int {
   kPrefHiddenFire = 35,       // PREF_HIDDEN_FIRE
   kPrefAir0 = 38,             // PREF_AIR0
   kPrefAir1 = 39,             // PREF_AIR1
-  kPrefHeavyAirAttack = 40,   // PREF_AITKHVY
+  kPrefAiTankHeavy = 40,   // PREF_AITKHVY
   kPrefMapHeight = 41,        // PREF_MAP_HEIGHT
   kPrefPoint0 = 80,           // PREF_POINT0
   kPrefPoint1 = 81,           // PREF_POINT1
@@ -80,12 +80,12 @@ extern int32_t gPBEMMode;
 constexpr int32_t kBasicPbemSecurity = 333;
 // The e-mail game record with the two players' passwords; all zero at start.
 extern uint8_t gEmail[27];
-// The definition of the user campaign being played; all zero at start.
-struct UserCampaignBytes {
-  uint8_t bytes[140905];
-  uint16_t trailer;  // the word kept right after the campaign
-};
-extern UserCampaignBytes UserCampaignRec;
+// The definition of the user campaign being played or edited (its fields
+// are in saves/game_tables.h); all zero at start.
+struct UserCampaignFileRec;
+extern UserCampaignFileRec UserCampaignRec;
+// The word kept right after the campaign; 0 at start, read by nothing.
+extern uint16_t UserCampaignTrailer;
 // The number of that user campaign, 0 at start.
 extern int16_t gUsrCampNum;
 
@@ -131,6 +131,16 @@ extern int16_t gCamp;
 // Game kind: 0 battle or scenario, 1 generated, 3 user, 4 long, 5 e-mail
 // campaign.
 extern uint8_t gCampNum;
+enum GameKindValue : uint8_t {
+  kGameBattle = 0,
+  kGameGeneratedCampaign = 1,
+  kGameUserCampaign = 3,
+  kGameLongCampaign = 4,
+  kGamePbemCampaign = 5,
+};
+// 1 when the player left a campaign battle from its menus: the campaign
+// driver then goes back to the start menu. 0 at start.
+extern uint8_t LeaveRequested;
 // 1 while the campaign rebuild menu is open: the artillery limit is off.
 extern uint8_t RebuildMenuOpen;
 // 1 while the rebuild menu buys new core troops through the purchase screen.
