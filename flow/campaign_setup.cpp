@@ -13,6 +13,7 @@
 #include "platform/window.h"
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"
+#include "saves/game_tables.h"
 #include "saves/tables.h"
 #include "screens/colour_schemes.h"
 #include "screens/preferences_screen.h"
@@ -34,7 +35,6 @@ MenuRec gCampaignMenu;
 // battle.shp frames of the screen.
 constexpr int kCaptionedFrame = 8, kUpArrowFrame = 275, kDownArrowFrame = 280;
 constexpr int kBattlesPanelFrame = 285, kDatePanelFrame = 292;
-constexpr int kTimedObjectivesFrame = 0;  // of menubut1.shp
 constexpr int kFirstRegionCode = 126;
 constexpr int kSovietUnion = 11;
 constexpr int16_t kFewestBattles = 5, kMostBattles = 200;
@@ -192,7 +192,7 @@ bool ApplyDateCommand(CampaignSetupStateRec* st, int id) {
 }
 
 void LeaveCampaignSetup() {
-  std::memset(UserCampaignRec.bytes, 0, sizeof UserCampaignRec.bytes);
+  std::memset(&UserCampaignRec, 0, sizeof UserCampaignRec);
   gUsrCampNum = 0;
   ResetInput();
   CloseMenu(&gCampaignMenu);
@@ -233,17 +233,6 @@ void FormatCampaignDate(char* out, int size, int month, int year) {
     std::snprintf(out, static_cast<size_t>(size), "%s 20%.2d", FullMonthName(month), year - 100);
   else
     std::snprintf(out, static_cast<size_t>(size), "%s 19%d", FullMonthName(month), year);
-}
-
-void AddTimedObjectivesButton(MenuRec* menu, int id, int x, int y) {
-  const int points = gScenario.TimedObjectiveValue;
-  if (points > 0) {
-    AddPictureButton(menu, id, x, y, MenuButtonShapes, kTimedObjectivesFrame, "Timed Objectives - %d", points);
-    AddHelpText(id, "Timed Objectives are worth %d points.  Press to change settings.", points);
-  } else {
-    AddPictureButton(menu, id, x, y, MenuButtonShapes, kTimedObjectivesFrame, "Timed Objectives OFF");
-    AddHelpText(id, "Timed Objectives are OFF.  Press to change settings.");
-  }
 }
 
 void AddCampaignArrows(MenuRec* menu, const void* shapes, int upId, int downId, int x, int y, const char* upHelp,

@@ -60,8 +60,6 @@ int16_t NextCampaignRegion(int16_t region);
 int16_t CampaignMonthStep(int startMonth, int startYear, int endMonth, int endYear, int battles);
 // The date's text: "%s 19%d" with the month's name, "%s 20%.2d" from 2000.
 void FormatCampaignDate(char* out, int size, int month, int year);
-// The timed objectives button and its help line at x, y.
-void AddTimedObjectivesButton(MenuRec* menu, int id, int x, int y);
 // The up and down arrow of a value at x, y and x, y + 11.
 void AddCampaignArrows(MenuRec* menu, const void* shapes, int upId, int downId, int x, int y, const char* upHelp,
                        const char* downHelp);
