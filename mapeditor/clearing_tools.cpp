@@ -139,14 +139,14 @@ void RemoveAllDamage() {
   // drawing one for each of 32,000 hexes would only slow the search down.
   for (int x = 0; x < w; ++x) {
     std::snprintf(line, sizeof line, "Checking hex %3.3d,%3.3d", x, 0);
-    EditorNoticeLine(2, 2, line);
+    EditorNotice(line, 0, 2, 2);
     RemoveRectDamage(x, 0, x, h - 1);
   }
   for (int r = kLocWreckFirst; r < kLocRows; ++r) {
     if (r % 1000 == 0) {
       std::snprintf(line, sizeof line, "Checking for surplus trenches %5.5d of %5.5d", r - kLocWreckFirst,
                     kLocRows - kLocWreckFirst);
-      EditorNoticeLine(2, 2, line);
+      EditorNotice(line, 0, 2, 2);
     }
     gLoc[r].column = -1;
     gLoc[r].stackIndex = 0;

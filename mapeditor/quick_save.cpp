@@ -7,7 +7,6 @@
 #include "saves/slot_comments.h"
 #include "saves/tables.h"
 #include "shell/startup_loading.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ bool EditorQuickSave() {
     WriteMapComment(kQuickSaveSlot);
     EditorNotice("AUTO Saved Map to save slot 999...", kSavedNoticeMs, 2, 2);
   } else {
-    EditorNoticeLine(2, 2, " *** AUTO Save to map save slot 999 - FAILED !! *** ", kFailureColour);
-    WaitMs(kFailedNoticeMs);
+    EditorNotice(" *** AUTO Save to map save slot 999 - FAILED !! *** ", kFailedNoticeMs, 2, 2, kFailureColour);
   }
   SelectCursor(nullptr, kArrowCursor);
   return written;
