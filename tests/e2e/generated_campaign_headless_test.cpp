@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/campaign_script.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -33,30 +34,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace campaign_script;
 
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y, int after = 400) {
-  return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait " + std::to_string(after) + "\n";
-}
-// The middle of a 120 by 22 menu button at x, y.
-std::string MenuButton(int x, int y, int after = 400) { return Click(x + 60, y + 11, after); }
-std::string Snapshot(const std::string& name) { return "move 5 595\nwait 200\nsnapshot " + name + "\n"; }
-std::string Typed(const std::string& text) {
-  std::string s;
-  for (char c : text) s += (c == ' ' ? std::string("key Space") : "text " + std::string(1, c)) + "\nwait 30\n";
-  return s;
-}
-std::string SaveIntoRow(int row, const std::string& name) {
-  std::string s = Click(340, 70 + 14 * row + 6, 500);
-  for (int i = 0; i < 35; ++i) s += "key Backspace\nwait 30\n";
-  return s + Typed(name) + "key Enter\nwait 1500\n";
-}
 // From the start menu: the saved-game list, a row (10 pixels each) and
 // START.
 std::string Resume(int row) {
   return "wait 800\n" + Click(118, 359, 600) + Click(140, 70 + 10 * row + 3, 300) + Click(118, 424, 3000);
 }
-std::string AutoDeploy() { return MenuButton(250, 108, 3000) + "key q\nwait 1500\n" + MenuButton(250, 192, 3000); }
 
 // Start menu CAMPAIGNS and GENERATE; player 1 the U.S.Army, players 2 to 4
 // Russia; five battles; CONTINUE; one armour formation bought; the first
@@ -155,12 +139,11 @@ TEST(GeneratedCampaignHeadless, ThreeBattlesCarryTheCoreForceOverSavesAndRestart
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
   QuickSettings(folder.path());
-  setenv("VARN_RANDOM_SEED", "11", 1);
+  const FixedSeed seed("11");
   for (const std::string& part : {FirstRun(), SecondRun(), ThirdRun()}) {
     RunResult r = RunGame(folder.path(), part, RunDevices::Dummy, 600);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   }
-  unsetenv("VARN_RANDOM_SEED");
   const fs::path keep = fs::path(VARN_BINARY_DIR) / "generated-campaign-check";
   fs::create_directories(keep);
   for (const auto& entry : fs::directory_iterator(folder.path()))

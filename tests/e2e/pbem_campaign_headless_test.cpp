@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/campaign_script.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -27,18 +28,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace campaign_script;
 
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y, int after = 400) {
-  return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait " + std::to_string(after) + "\n";
-}
-std::string MenuButton(int x, int y, int after = 400) { return Click(x + 60, y + 11, after); }
-std::string Snapshot(const std::string& name) { return "move 5 595\nwait 200\nsnapshot " + name + "\n"; }
-std::string Typed(const std::string& text) {
-  std::string s;
-  for (char c : text) s += "text " + std::string(1, c) + "\nwait 30\n";
-  return s;
-}
 // A password typed where the game asks for it, and Enter.
 std::string Password(const std::string& word, int after) {
   return Typed(word) + "key Enter\nwait " + std::to_string(after) + "\n";
@@ -47,15 +38,14 @@ std::string Password(const std::string& word, int after) {
 std::string BuyAFormation() {
   return Click(302, 193) + Click(70, 59) + Click(73, 44) + Click(170, 44) + Click(406, 173, 3000);
 }
-// AUTO DEPLOY, the deploy map left with q, QUIT DEPLOY.
-std::string AutoDeploy() { return MenuButton(250, 108, 3000) + "key q\nwait 1500\n" + MenuButton(250, 192, 3000); }
 // The security menu's Password, the word, Continue.
 std::string SetPassword(const std::string& word) {
   return MenuButton(270, 178, 800) + Password(word, 800) + MenuButton(270, 288, 2500);
 }
 // The notice's CONTINUE.
 std::string Notice(const std::string& name) { return Snapshot(name) + Click(322, 421, 1500); }
-// Past the title picture to the start menu: the left button twice (the PBEM list), row 2, START.
+// Past the title picture to the start menu: the left button twice (the
+// PBEM list), row 2, START.
 std::string LoadPbemSlot2() {
   return "key Esc\nwait 800\n" + Click(118, 359, 600) + Click(118, 359, 600) + Click(140, 93, 300) +
          Click(118, 424, 3000);
@@ -64,9 +54,7 @@ std::string LoadPbemSlot2() {
 std::string Player1SetsUp() {
   std::string s = "key Esc\nwait 800\n" + Click(387, 359, 800) + Click(255, 359, 1500) + Snapshot("setup.png");
   s += Click(542, 426, 6000) + BuyAFormation() + SetPassword("alpha") + Notice("choose-slot.png");
-  s += Click(340, 70 + 14 * 2 + 6, 500);
-  for (int i = 0; i < 35; ++i) s += "key Backspace\nwait 30\n";
-  return s + Typed("Mail") + "key Enter\nwait 1500\n" + Notice("saved-1.png") + "quit\n";
+  return s + SaveIntoRow(2, "Mail") + Notice("saved-1.png") + "quit\n";
 }
 std::string Player2StartingForce() {
   return LoadPbemSlot2() + SetPassword("bravo") + BuyAFormation() + Notice("saved-2.png") + "quit\n";
@@ -92,7 +80,7 @@ TEST(PbemCampaignHeadless, TheFirstRoundPassesBetweenTwoFolders) {
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(player1.path(), &error)) << error;
   ASSERT_TRUE(CopyStarterFolder(player2.path(), &error)) << error;
-  setenv("VARN_RANDOM_SEED", "3", 1);
+  const FixedSeed seed("3");
   struct Step {
     const fs::path* folder;
     std::string script;
@@ -105,7 +93,6 @@ TEST(PbemCampaignHeadless, TheFirstRoundPassesBetweenTwoFolders) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     last = step.folder;
   }
-  unsetenv("VARN_RANDOM_SEED");
   const fs::path keep = fs::path(VARN_BINARY_DIR) / "pbem-campaign-check";
   fs::create_directories(keep);
   for (const fs::path* folder : {&player1.path(), &player2.path()})
