@@ -320,7 +320,7 @@ void EnterBattleSetup(BattleSetupStateRec* st) {
   RandomVisibility();
   ReadGameSettings();
   gScenario.Mission[0] = gScenario.Mission[1] = kMissionAdvance;
-  UseStoredMap = 0;
+  ResetSetupBattleOptions();
   PlayerControl = kControlBothComputer;
   SideIsComputer[0] = 0;
   SideIsComputer[1] = 1;
@@ -328,13 +328,17 @@ void EnterBattleSetup(BattleSetupStateRec* st) {
   gCompBuy[1] = 1;
   gCompDeploy[0] = 0;
   gCompDeploy[1] = 1;
+  FitDateToNations(false);
+}
+
+void ResetSetupBattleOptions() {
+  UseStoredMap = 0;
   LinkRole = 1;
   WaterCondition = 0;
   LightCondition = 5;
   LocRiverCrossing = 0;
   LocBeachLanding = 0;
   LocUrbanisationKept = -1;
-  FitDateToNations(false);
 }
 
 void LeaveBattleSetup(BattleSetupStateRec* st) {

@@ -70,4 +70,9 @@ void EnterBattleSetup(BattleSetupStateRec* state);
 // the nations taken for the leader names.
 void LeaveBattleSetup(BattleSetupStateRec* state);
 
+// The battle options every set-up screen starts from: a generated map, the
+// link role of a set-up, no major water, noon light, no river or beach asked
+// of the location, no kept urbanisation.
+void ResetSetupBattleOptions();
+
 void BattleSetupScreen();
