@@ -72,7 +72,8 @@ std::string EditorScript(const fs::path& out) {
 std::string PlayScript(const fs::path& out) {
   std::string s = Key("Esc", 2000) + Click(330, 419, 2000) + Snapshot(out, "scenario-list.png");  // SCENARIOS
   s += Click(240, 170, 2000) + Click(198, 484, 8000) + Snapshot(out, "started.png");  // row 4, START
-  s += Click(591, 466, 8000) + Snapshot(out, "turn-menu.png") + "quit\n";            // Continue
+  s += Click(591, 466, 8000) + Snapshot(out, "turn-menu.png");                       // Continue
+  s += Click(395, 214, 8000) + Snapshot(out, "orders-map.png") + "quit\n";           // START TURN
   return s;
 }
 
@@ -101,6 +102,7 @@ TEST(ScenarioEditorHeadless, ADesignerBuildsSavesAndStartsAScenario) {
   EXPECT_EQ(play.exitCode, 0) << play.stderrText;
   EXPECT_TRUE(fs::exists(out / "started.png"));
   EXPECT_TRUE(fs::exists(out / "turn-menu.png"));
+  EXPECT_TRUE(fs::exists(out / "orders-map.png"));
 }
 
 }  // namespace
