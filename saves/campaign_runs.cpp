@@ -2,6 +2,4 @@
 
 void RunGeneratedCampaign() {}
 
-void RunUserCampaign(int) {}
-
 void RunPbemCampaign() {}

@@ -4,7 +4,8 @@
 
 // Stand-in: returns at once; no campaign is played yet.
 void RunGeneratedCampaign();
-// Stand-in: returns at once; no campaign is played yet.
+// The user campaign of that number, clamped to 0..1000
+// (saves/user_campaign_runner.h).
 void RunUserCampaign(int number);
 // Stand-in: returns at once; no campaign is played yet.
 void RunPbemCampaign();

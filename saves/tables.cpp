@@ -22,6 +22,7 @@ uint8_t gHQ[780];
 PbemBlockRec PbemBlock;
 int16_t gCamp = 0;
 uint8_t gCampNum = 0;
+uint8_t LeaveRequested = 0;
 uint8_t RebuildMenuOpen = 0;
 uint8_t RebuildPurchaseOn = 0;
 int16_t FixedCoreCampaign = 0;
@@ -57,6 +58,7 @@ void ResetSavesTables() {
   std::memset(&PbemBlock, 0, sizeof PbemBlock);
   gCamp = 0;
   gCampNum = 0;
+  LeaveRequested = 0;
   RebuildMenuOpen = 0;
   RebuildPurchaseOn = 0;
   FixedCoreCampaign = 0;

@@ -131,6 +131,16 @@ extern int16_t gCamp;
 // Game kind: 0 battle or scenario, 1 generated, 3 user, 4 long, 5 e-mail
 // campaign.
 extern uint8_t gCampNum;
+enum GameKindValue : uint8_t {
+  kGameBattle = 0,
+  kGameGeneratedCampaign = 1,
+  kGameUserCampaign = 3,
+  kGameLongCampaign = 4,
+  kGamePbemCampaign = 5,
+};
+// 1 when the player left a campaign battle from its menus: the campaign
+// driver then goes back to the start menu. 0 at start.
+extern uint8_t LeaveRequested;
 // 1 while the campaign rebuild menu is open: the artillery limit is off.
 extern uint8_t RebuildMenuOpen;
 // 1 while the rebuild menu buys new core troops through the purchase screen.

@@ -1,0 +1,3 @@
+#include "flow/special_battles.h"
+
+int16_t SpecialBattleScreen(int) { return 1; }

@@ -1,0 +1,3 @@
+#include "saves/campaign_summary.h"
+
+void CampaignFinishedScreen(bool) {}
