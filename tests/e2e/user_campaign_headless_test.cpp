@@ -1,0 +1,140 @@
+// User campaigns through the real game, headless: EDIT CAMPAIGN on an empty
+// slot of the campaign list builds and saves a campaign of two test-written
+// scenario slots. The snapshots are kept in user-campaign-check/ of the
+// build folder.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../support/run_game.h"
+#include "../support/snapshot_picture.h"
+#include "../support/starter_copy.h"
+#include "../support/temp_folder.h"
+#include "flow/tables.h"
+#include "platform/gamepath.h"
+#include "saves/game_tables.h"
+#include "saves/save_container.h"
+#include "saves/slot_comments.h"
+#include "saves/user_campaign.h"
+#include "shell/tables.h"
+#include "terrain/tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
+std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
+std::string Click(int x, int y, int after = 400) {
+  return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait " + std::to_string(after) + "\n";
+}
+// A text item of the editor by its top-left corner.
+std::string Item(int x, int y, int after = 400) { return Click(x + 4, y + 4, after); }
+std::string Snapshot(const std::string& name) { return "move 5 595\nwait 300\nsnapshot " + name + "\n"; }
+std::string Typed(const std::string& text) {
+  std::string s;
+  for (char c : text) s += (c == ' ' ? std::string("key Space") : "text " + std::string(1, c)) + "\nwait 30\n";
+  return s;
+}
+// The start menu's buttons by their top-left corner, and its list rows.
+std::string StartButton(int x, int y, int after = 600) { return Click(x + 60, y + 11, after); }
+std::string ListRow(int r) { return Click(140, 70 + 10 * r, 300); }
+
+void Keep(const fs::path& folder, std::initializer_list<const char*> names) {
+  const fs::path keep = fs::path(VARN_BINARY_DIR) / "user-campaign-check";
+  fs::create_directories(keep);
+  for (const char* n : names)
+    if (fs::exists(folder / n)) fs::copy_file(folder / n, keep / n, fs::copy_options::overwrite_existing);
+}
+
+// A scenario slot with its description, written by the game's own code.
+void WriteScenarioSlot(const fs::path& folder, int slot, const char* description, int opponent, int turns) {
+  SetGameFolderRoot(folder.string());
+  ResetGameTables();
+  gScenario.Nation[0] = 12;
+  gScenario.Nation[1] = static_cast<uint8_t>(opponent);
+  gScenario.Month = 5;
+  gScenario.Year = 85;
+  gScenario.TurnCount = static_cast<uint8_t>(turns);
+  gScenario.Mission[0] = 1;
+  gScenario.Mission[1] = 1;
+  gScenario.Visibility = 25;
+  gMaxX = 40;
+  gMaxY = 30;
+  ASSERT_TRUE(WriteSaveFile(kSaveKindScenario, slot, 0, nullptr)) << SaveFileError();
+  std::memset(ScenarioComment, 0, sizeof ScenarioComment);
+  std::strcpy(ScenarioComment, description);
+  WriteScenarioComment(slot);
+  SetGameFolderRoot("");
+}
+
+int Difference(const Picture& a, const Picture& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.px.size() && i < b.px.size(); ++i) n += a.px[i] != b.px[i];
+  return n;
+}
+
+TEST(UserCampaignHeadless, EditCampaignBuildsAndSavesACampaign) {
+  TempGameFolder folder;
+  std::string error;
+  ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+  ASSERT_NO_FATAL_FAILURE(WriteScenarioSlot(folder.path(), 5, "Bridge at Rinteln", 11, 12));
+  ASSERT_NO_FATAL_FAILURE(WriteScenarioSlot(folder.path(), 6, "Ridge line", 44, 14));
+
+  std::string s = "key Esc\nwait 600\n" + StartButton(322, 348) + ListRow(2) + Snapshot("list.png");
+  s += StartButton(58, 348, 1200) + Snapshot("new.png");         // EDIT CAMPAIGN
+  s += Item(55, 55) + Typed("Weser Test") + "key Enter\nwait 300\n";
+  s += Item(80, 90, 800) + Snapshot("chooser.png") + Item(125, 66 + 50, 2000);  // node 0: slot 5
+  s += Item(80, 100, 800) + Item(125, 66 + 60, 2000);                            // node 1: slot 6
+  s += Item(55, 100) + Item(405, 90) + Item(435, 90);  // node 1 selected: node 0's wins go there
+  s += Item(45, 370);                                  // Clear Selection
+  s += Item(315, 90) + Typed("999") + "key Enter\nwait 300\n";  // node 0's decisive loss by prompt
+  s += Item(45, 360);                                            // 1000 -> End Campaign
+  for (int x : {315, 345, 375, 405, 435}) s += Item(x, 100);     // node 1 ends the campaign
+  s += Item(45, 370);
+  s += Item(345, 90) + Typed("1") + "key Enter\nwait 300\n";
+  s += Item(375, 90) + Typed("1") + "key Enter\nwait 300\n";
+  s += Item(475, 90) + Typed("2500") + "key Enter\nwait 300\n";  // node 0's buy points
+  s += Item(510, 380, 2000) + Snapshot("saved.png");             // SAVE
+  s += Item(510, 410, 1200);                                     // EXIT
+  s += StartButton(58, 348, 1200) + Snapshot("reopened.png") + "key Esc\nwait 800\n" + Snapshot("menu.png");
+  s += "quit\n";
+  const RunResult r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  Keep(folder.path(), {"list.png", "new.png", "chooser.png", "saved.png", "reopened.png", "menu.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+
+  const fs::path file = folder.path() / "campaigns/ucamp002.dat";
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(fs::file_size(file), kUserCampaignSize);
+  EXPECT_TRUE(fs::exists(folder.path() / "campaigns/C002s000.dat"));
+  EXPECT_TRUE(fs::exists(folder.path() / "campaigns/C002s001.dat"));
+  SetGameFolderRoot(folder.path().string());
+  ResetGameTables();
+  ASSERT_TRUE(ReadUserCampaign(2));
+  const UserCampaignFileRec& c = UserCampaignRec;
+  EXPECT_STREQ(c.CampaignName, "Weser Test");
+  EXPECT_EQ(+c.LinkedNodeCount, 2);
+  EXPECT_STREQ(c.NodeScenarioName[0], "Bridge at Rinteln");
+  EXPECT_STREQ(c.NodeScenarioName[1], "Ridge line");
+  EXPECT_EQ(+c.NodeEnemyNation[1], 44);
+  EXPECT_EQ(+c.NodeTurnCount[0], 12);
+  const int nodeZero[5] = {1000, 1, 1, 1, 1}, nodeOne[5] = {1000, 1000, 1000, 1000, 1000};
+  for (int k = 0; k < kCampaignResults; ++k) {
+    EXPECT_EQ(+c.NodeNext[0][k], nodeZero[k]) << "node 0, result " << k;
+    EXPECT_EQ(+c.NodeNext[1][k], nodeOne[k]) << "node 1, result " << k;
+  }
+  EXPECT_EQ(+c.NodeBuyPoints[0], 2500);
+  EXPECT_EQ(+c.NodeSupportPoints[0], 100) << "a new campaign's support points";
+  SetGameFolderRoot("");
+
+  // The campaign reopens as it was saved.
+  const Picture saved = Read(folder.path(), "saved.png"), reopened = Read(folder.path(), "reopened.png");
+  EXPECT_EQ(Difference(saved, reopened), 0);
+  EXPECT_GT(Difference(Read(folder.path(), "new.png"), saved), 500);
+}
+
+}  // namespace
