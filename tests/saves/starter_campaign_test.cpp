@@ -37,7 +37,7 @@ struct StarterCampaign : ::testing::Test {
 TEST_F(StarterCampaign, TheRecordFollowsItsTable) {
   ASSERT_TRUE(ReadUserCampaign(1));
   const UserCampaignFileRec& c = UserCampaignRec;
-  EXPECT_STREQ(c.CampaignName, "Spring on the Weser");
+  EXPECT_STREQ(c.CampaignName, "Spring on the Fulda");
   EXPECT_EQ(+c.CampaignNation, 12);
   EXPECT_EQ(+c.CoreType, 0) << "open core";
   EXPECT_EQ(+c.LinkedNodeCount, 4);
