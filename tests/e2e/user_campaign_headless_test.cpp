@@ -20,8 +20,14 @@
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"
 #include "saves/user_campaign.h"
+#include "forces/tables.h"
+#include "shell/pool.h"
+#include "shell/startup_loading.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -135,6 +141,121 @@ TEST(UserCampaignHeadless, EditCampaignBuildsAndSavesACampaign) {
   const Picture saved = Read(folder.path(), "saved.png"), reopened = Read(folder.path(), "reopened.png");
   EXPECT_EQ(Difference(saved, reopened), 0);
   EXPECT_GT(Difference(Read(folder.path(), "new.png"), saved), 500);
+}
+
+// --- Campaign 1 of the starter folder, played ------------------------------------
+
+// Keeps the battles short: every node's battle of the copy lasts three turns.
+void ShortBattles(const fs::path& folder) {
+  SetGameFolderRoot(folder.string());
+  ResetGameTables();
+  ASSERT_TRUE(ReadUserCampaign(1));
+  for (int n = 0; n < kCampaignNodes; ++n)
+    if (UserCampaignRec.NodeUsed[n]) UserCampaignRec.NodeTurnCount[n] = 3;
+  ASSERT_TRUE(WriteUserCampaign(1));
+  SetGameFolderRoot("");
+}
+
+// A save list row, and the name typed for it.
+std::string SaveRow(int slot, const std::string& name) {
+  return Click(340, 70 + 14 * slot + 6, 800) + Typed(name) + "key Enter\nwait 2500\n";
+}
+// From the start menu: the saved-game list, its row and START, then the
+// player-control screen with player 1 given to the computer.
+std::string ResumeSlotByComputer(int slot) {
+  return "key Esc\nwait 600\n" + StartButton(58, 348) + ListRow(slot) + StartButton(58, 413, 2500) +
+         Click(165, 199, 500) + Click(511, 406, 2500);
+}
+
+// What a saved game of the campaign holds.
+struct CampaignSave {
+  int phase = -1, node = -1, battles = -1, turn = -1, result = 0, campaign = -1;
+  std::vector<std::string> core;
+  int auxiliaries = 0, coreAuxiliaries = 0;
+};
+
+CampaignSave ReadCampaignSave(const fs::path& folder, int slot) {
+  CampaignSave save;
+  SetGameFolderRoot(folder.string());
+  ResetGameTables();
+  if (ReadSaveFile(kSaveKindGame, slot, 0, &SavedGameBlockList)) {
+    save.phase = gScenario.Phase;
+    save.node = gScenario.UserCampaignNode;
+    save.battles = gScenario.BattlesFought;
+    save.turn = gScenario.CurrentTurn;
+    save.result = gScenario.LastResult[0];
+    save.campaign = gCampNum;
+    for (const UnitRec& u : gUnit) {
+      if (!u.inPlay || u.side != 0) continue;
+      if (u.core && u.campaignStatus == 0) save.core.emplace_back(u.name);
+      save.auxiliaries += u.campaignStatus > 0;
+      save.coreAuxiliaries += u.campaignStatus > 0 && u.core;
+    }
+    std::sort(save.core.begin(), save.core.end());
+  } else {
+    ADD_FAILURE() << "saved game " << slot << ": " << SaveFileError();
+  }
+  SetGameFolderRoot("");
+  return save;
+}
+
+TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheSecondBattle) {
+  TempGameFolder folder;
+  std::string error;
+  ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+  ASSERT_NO_FATAL_FAILURE(ShortBattles(folder.path()));
+  ASSERT_TRUE(PoolInit(40000000));
+  RecorderEnabled = 1;
+
+  // CAMPAIGNS, campaign 1, START: the introduction, the starting purchase
+  // (a formation of the first armour row), QUIT DEPLOY, SAVE GAME at turn 1
+  // into slot 3, EXIT GAME.
+  std::string s = "key Esc\nwait 600\n" + StartButton(322, 348) + ListRow(1) + StartButton(58, 413, 1500);
+  s += Snapshot("intro.png") + Click(329, 429, 2500) + "key Space\nwait 1500\n";
+  s += Click(70, 59) + Click(73, 44) + Click(170, 44) + Snapshot("purchase.png") + Click(406, 173, 4000);
+  s += Snapshot("deploy.png") + Click(314, 202, 6000);
+  s += Snapshot("turn1.png") + Click(314, 196, 1500) + SaveRow(3, "Campaign turn 1");
+  s += Click(314, 346, 1000) + "key y\nwait 2000\nquit\n";
+  RunResult r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  const CampaignSave turn1 = ReadCampaignSave(folder.path(), 3);
+  EXPECT_EQ(turn1.campaign, 3);
+  EXPECT_EQ(turn1.node, 0);
+  EXPECT_EQ(turn1.phase, 3);
+  EXPECT_EQ(turn1.turn, 1);
+  EXPECT_FALSE(turn1.core.empty()) << "the starting purchase is core";
+
+  // Restart and resume with player 1 computer-commanded: the battle by the
+  // computer, its report, the result text, the save list (slot 4).
+  s = ResumeSlotByComputer(3) + "wait 30000\n" + Snapshot("report.png") + Click(113, 410, 1500);
+  s += Snapshot("result.png") + Click(329, 429, 1500) + SaveRow(4, "After battle 1") + "quit\n";
+  r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  const CampaignSave tallied = ReadCampaignSave(folder.path(), 4);
+  EXPECT_EQ(tallied.phase, 5);
+  SetGameFolderRoot(folder.path().string());
+  ASSERT_TRUE(ReadUserCampaign(1));
+  EXPECT_EQ(tallied.node, NextCampaignNode(0, tallied.result)) << "the node follows the result " << tallied.result;
+  SetGameFolderRoot("");
+
+  // Restart and resume the tallied game: the next node's introduction, its
+  // set-up and player 1's deployment menu, saved there (slot 5).
+  s = ResumeSlotByComputer(4) + Snapshot("next-intro.png") + Click(329, 429, 6000) + Snapshot("next-deploy.png");
+  s += Click(314, 244, 1500) + SaveRow(5, "Battle 2 deployment") + "quit\n";
+  r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  Keep(folder.path(), {"intro.png", "purchase.png", "deploy.png", "turn1.png", "report.png", "result.png",
+                       "next-intro.png", "next-deploy.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  const CampaignSave second = ReadCampaignSave(folder.path(), 5);
+  EXPECT_EQ(second.node, tallied.node);
+  EXPECT_EQ(second.phase, 1);
+  EXPECT_EQ(second.battles, 1);
+  // Battle 2's player 1 force: battle 1's core survivors, plus node 1's
+  // auxiliaries (not core).
+  EXPECT_EQ(second.core, tallied.core);
+  if (second.node == 1) EXPECT_GT(second.auxiliaries, 0);
+  EXPECT_EQ(second.coreAuxiliaries, 0) << "auxiliaries do not carry over";
+  PoolRelease();
 }
 
 }  // namespace
