@@ -867,7 +867,7 @@ void SetUp(Purchase& p, int side, int nation) {
     if (gMaxY > h) p.mineCap += 10;
   gSpent = 0;
   p.remaining = gAllowed;
-  p.tankHeavy = gPref[kPrefHeavyAirAttack] & 0xff;
+  p.tankHeavy = gPref[kPrefAiTankHeavy] & 0xff;
   const int sorties = gAirControl[p.side];
   p.airFactor = sorties == 3 ? 2 : sorties == 2 ? 3 : sorties <= 1 ? 4 : 1;
   LoadPurchasePlan(nation, plan);

@@ -4,6 +4,7 @@
 
 #include "datakit/button_art.h"
 #include "datakit/deploy_screen_buttons.h"
+#include "datakit/map_edit_buttons.h"
 
 namespace {
 
@@ -352,6 +353,7 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
+  for (const ButtonPicture& b : MapEditButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   // The formation screen's small buttons beside each roster row (rows 20
   // apart): way points, then human or computer command.
   f.PutAll(510, ButtonFrames(20, 18, PaintWayPoints));

@@ -41,10 +41,13 @@ void RemoveUnit(int row) {
   unit.inPlay = 0;
   unit.dugIn = 0;
   LocRec& place = gLoc[row];
+  const int16_t column = place.column, hexRow = place.row;
   place.column = place.row = -1;
   place.stackIndex = place.stackCount = 0;
   LocRec& wreck = gLoc[WreckRow(row)];
   wreck.column = wreck.row = -1;
+  // The units left on its hex are numbered again without it.
+  RecountHexStack(column, hexRow);
 
   int weaponUsers[4] = {};
   int typeUsers = 0;

@@ -112,13 +112,15 @@ void Bombard(int unit) {
     PlayBombardmentSounds(u);
   }
   ClearExplosionReplay();
+  // A barrage resolved unseen gives the screen back as it found it.
+  const uint8_t updates = ScreenUpdatesOn;
   if (fast) {
     CentreView(column, row, true, ViewSide);
     ScreenUpdatesOn = 0;
   }
   const int order = u.orderWord;
   for (int i = 0; i < rounds - first && u.orderWord >= 0; ++i) FireAtTarget(unit, rounds);
-  ScreenUpdatesOn = 1;
+  ScreenUpdatesOn = updates;
   if (fast && gPref[kPrefAnimation]) ReplayBarrage(order);
 }
 

@@ -1,8 +1,10 @@
 // The campaign drivers of the start menu: generated, user and e-mail
-// campaigns, played battle after battle.
+// campaigns, played battle after battle. Each is entered for a new campaign
+// and again for a resumed game of its kind, and goes on from the Phase the
+// game was saved in.
 #pragma once
 
-// Stand-in: returns at once; no campaign is played yet.
+// The generated campaign against the computer (saves/generated_campaign.h).
 void RunGeneratedCampaign();
 // The user campaign of that number, clamped to 0..1000
 // (saves/user_campaign_runner.h).

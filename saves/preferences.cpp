@@ -75,7 +75,7 @@ constexpr PrefKey kKeys[] = {
     {"PREF_POINT1", kPrefPoint1, 0, Rule::Points},
     {"PREF_AIR0", kPrefAir0, -1, Rule::Within, -1, 50},
     {"PREF_AIR1", kPrefAir1, -1, Rule::Within, -1, 50},
-    {"PREF_AITKHVY", kPrefHeavyAirAttack, 0, Rule::OnOff},
+    {"PREF_AITKHVY", kPrefAiTankHeavy, 0, Rule::OnOff},
     {"PREF_MAP_HEIGHT", kPrefMapHeight, 80, Rule::Within, 20, 200},
 };
 

@@ -280,8 +280,10 @@ void RecordPaneUpdate(int pane) { RecordEvent(kEventPaneUpdate, pane); }
 
 }  // namespace
 
+bool EventsRecorded() { return !PlaybackRunning && AnyStreamRecords(); }
+
 int RecordEvent(int eventType, ...) {
-  if (PlaybackRunning || !AnyStreamRecords()) return 0;
+  if (!EventsRecorded()) return 0;
   EventBytes e;
   e.Long(eventType);
   va_list args;

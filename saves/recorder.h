@@ -31,6 +31,8 @@ enum RecorderEventType {
 // char*). A stream without room for the whole event stops recording. Nothing
 // is recorded while PlaybackRunning is set. Returns 0.
 int RecordEvent(int eventType, ...);
+// Whether RecordEvent would record anything now.
+bool EventsRecorded();
 
 // Opens stream 0..3 with a zeroed buffer of `capacity` bytes from the pool;
 // true when the stream is open afterwards (also when it already was).

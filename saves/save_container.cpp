@@ -14,6 +14,7 @@
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
+#include "forces/unit_links.h"
 #include "forces/unit_slots.h"
 #include "saves/campaign_state.h"
 #include "forces/unit_tables.h"
@@ -200,6 +201,23 @@ struct StagedBlock {
   size_t size() const { return raw ? rawSize : unpacked.size(); }
 };
 
+// Every unit in play of a unit block that is taken links only rows of the
+// tables (or none): a file that says otherwise is damaged, and is refused
+// before anything indexes by it.
+bool UnitLinksHold(const std::string& name, const std::vector<StagedBlock>& staged) {
+  for (const StagedBlock& b : staged) {
+    if (SaveBlockTable[b.row].id != 1 || !b.taken || b.stream) continue;
+    const size_t rows = std::min(b.size() / sizeof(UnitRec), static_cast<size_t>(kUnitRows));
+    for (size_t u = 0; u < rows; ++u) {
+      UnitRec unit;
+      std::memcpy(&unit, b.bytes() + u * sizeof(UnitRec), sizeof unit);
+      if (const char* bad = BadUnitLink(unit))
+        return Fail(name + Format(" is damaged: unit %d has a link out of range", static_cast<int>(u)) + " (" + bad + ")");
+    }
+  }
+  return true;
+}
+
 void FreeStaged(std::vector<StagedBlock>& staged) {
   for (StagedBlock& b : staged)
     if (b.stream) b.stream = static_cast<uint8_t*>(PoolFree(b.stream));
@@ -243,6 +261,29 @@ int32_t FirstMissingBlock(int kind, const SaveBlockList& taken, const std::vecto
   return 0;
 }
 
+// The type caches of a game in progress are filled again from its units,
+// and the game stays the one saved: applying the types anew would put
+// units that had left the map (held back, retreated off, flown out) back
+// on it, roll some classes' smoke rounds again and refresh every
+// identification tag, hiding those of enemies already seen until the next
+// spotting. Only the cache rows the units hold are taken from the rebuild.
+void RebuildCachesOfAGameInProgress() {
+  static UnitRec units[kUnitRows];
+  static LocRec tags[kUnitRows];
+  std::memcpy(units, gUnit, sizeof units);
+  std::memcpy(tags, &gLoc[kLocIdTagFirst], sizeof tags);
+  RebuildTypeCaches(0);
+  for (int u = 0; u < kUnitRows; ++u) {
+    const int16_t typeRow = gUnit[u].typeRow;
+    int16_t weapons[4];
+    std::memcpy(weapons, gUnit[u].weapons, sizeof weapons);
+    gUnit[u] = units[u];
+    gUnit[u].typeRow = typeRow;
+    std::memcpy(gUnit[u].weapons, weapons, sizeof weapons);
+  }
+  std::memcpy(&gLoc[kLocIdTagFirst], tags, sizeof tags);
+}
+
 void RepairAfterLoad(int kind, const int16_t (&savedPref)[100]) {
   switch (kind) {
     case kSaveKindGame:
@@ -252,7 +293,7 @@ void RepairAfterLoad(int kind, const int16_t (&savedPref)[100]) {
       std::memcpy(gPref, savedPref, sizeof gPref);
       if (!gEmail[2] && !gEmail[3])
         for (int e : kRuleEntries) gPref[e] = filePref[e];
-      RebuildTypeCaches(0);
+      RebuildCachesOfAGameInProgress();
       break;
     }
     case kSaveKindScenario:
@@ -563,6 +604,7 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
       ok = Fail(name + Format(" is cut short: block %d", missing) + " (" + SaveBlockTable[r].name + ") is missing");
     }
   }
+  if (ok) ok = UnitLinksHold(name, staged);
   if (!ok) {
     FreeStaged(staged);
     return false;

@@ -69,7 +69,7 @@ enum PrefWord : int {
   kPrefHiddenFire = 35,       // PREF_HIDDEN_FIRE
   kPrefAir0 = 38,             // PREF_AIR0
   kPrefAir1 = 39,             // PREF_AIR1
-  kPrefHeavyAirAttack = 40,   // PREF_AITKHVY
+  kPrefAiTankHeavy = 40,   // PREF_AITKHVY
   kPrefMapHeight = 41,        // PREF_MAP_HEIGHT
   kPrefPoint0 = 80,           // PREF_POINT0
   kPrefPoint1 = 81,           // PREF_POINT1

@@ -31,6 +31,7 @@
 #include "saves/campaign_between.h"
 #include "saves/campaign_runs.h"
 #include "saves/campaign_summary.h"
+#include "saves/game_loading.h"
 #include "saves/outcome_texts.h"
 #include "saves/save_container.h"
 #include "saves/slot_lists.h"
@@ -55,20 +56,10 @@ void BusyCursor(bool on) { SelectCursor(MouseShapes, on ? 2 : 0); }
 bool BattleLeft() { return gScenario.CurrentTurn > 98; }
 
 void ShowErrorBox(const char* fileName) {
-  int dx = 0, dy = 0;
-  ScreenOffsets(&dx, &dy);
-  const int pane = AllocPane(dx + 190, dy + 41, dx + 450, dy + 55);
-  if (pane < 0) return;
-  const int oldPane = TextState.pane;
-  FillPane(PaneTable[pane].pane, 15);
-  FramePane(pane, 14);
-  SetCurrentPane(pane);
+  char text[96];
+  std::snprintf(text, sizeof text, "Error loading %s [enter]!", fileName);
   TextState.background = -1;
-  PrintCentred(0, 0, 260, 14, "Error loading %s [enter]!", fileName);
-  UpdateScreen();
-  WaitForKey();
-  FreePane(pane);
-  SetCurrentPane(oldPane);
+  ShowFailureBox(text, true);
 }
 
 bool ReadCampaignMap(int number, int node) {

@@ -187,6 +187,7 @@ void Redraw(DeployScreenState& s) {
   BeginMenu(&OrdersMenu);
   ClearHelpTexts();
   SetBattleInfoLine();
+  UseMapInfoLine(false);
   ClearScreen(0);
   DrawMapView(false, ActiveSide);
   SetCurrentPane(kPaneRightPanel);
@@ -329,7 +330,7 @@ void DeployMapScreen(int side) {
       s.redraw = handled = true;
     }
     ShowInfoLine(15, true);
-    if (!handled && InputState.lastKey != 0) {
+    if (!handled && InputState.lastKey != 0 && !KeyLeftForMenus()) {
       RunDeployKey(s, PendingKey());
       handled = true;
     }

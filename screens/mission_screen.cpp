@@ -364,6 +364,8 @@ void Enter(MissionScreenState& s) {
   ClearActiveMenus();
   SelectCursor(MouseShapes, 1);
   ClearHelpTexts();
+  if (!s.planning) UnitTargetOn = 1;
+  HexTargetOn = 1;
   if (s.planning) {
     WideMapLayout();
     const UnitRec& u = gUnit[s.unit];
@@ -385,10 +387,12 @@ void Leave(const MissionScreenState& s) {
   ResetInput();
   ClearHexMarks();
   ClearScreen(0);
+  HexTargetOn = 0;
   SelectCursor(MouseShapes, 0);
   if (IsMenuActive(&ScreenMenu)) CloseMenu(&ScreenMenu);
   ClearActiveMenus();
   NoTargetHex = 0;
+  UnitTargetOn = 1;
   if (s.planning) {
     // The standard layout; the map view's pane is not made again by it.
     LayoutScreen();

@@ -305,6 +305,7 @@ void Leave(const OpFireScreenState& s) {
   ResetInput();
   ClearHexMarks();
   ClearScreen(0);
+  HexTargetOn = 0;
   SelectCursor(MouseShapes, 0);
   if (IsMenuActive(&OrdersMenu)) CloseMenu(&OrdersMenu);
   // The standard layout; the map view's pane is not made again by it.
@@ -332,6 +333,9 @@ bool OpFireFilterScreen(int unit) {
   CursorHex.row = gLoc[unit].row;
   CentreView(CursorHex.col, CursorHex.row, false, ActiveSide);
   ClearHexMarks();
+  TargetingUnit = static_cast<int16_t>(unit);
+  UnitTargetOn = 1;
+  HexTargetOn = 1;
   while (!s.done) {
     ServiceMessages();
     SleepMs(5);

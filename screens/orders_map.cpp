@@ -195,6 +195,7 @@ void Redraw(OrdersScreenState& s) {
   if (s.unit >= 0) SpottingPass(s.unit, 3, 1);
   ClearHelpTexts();
   SetBattleInfoLine();
+  UseMapInfoLine(true);
   ClearScreen(0);
   DrawMapView(false, s.side);
   StartPaletteCycling();
@@ -339,10 +340,11 @@ void OrdersMapScreen(int side) {
     SleepMs(5);
     if (s.redraw) Redraw(s);
     const int id = PollMenus(true);
+    TargetingUnit = s.unit;
     ShowInfoLine(15, true);
     if (id >= 0)
       RunOrdersCommand(s, id);
-    else if (InputState.lastKey != 0)
+    else if (InputState.lastKey != 0 && !KeyLeftForMenus())
       RunOrdersKey(s, PendingKey());
     if (s.exit) break;
     if (!s.redraw) HandleOrdersMapClicks(s);

@@ -108,6 +108,7 @@ void DrawReview(ReviewState& s) {
   DrawMapView(false, ActiveSide);
   ClearHelpTexts();
   SetInfoLinePane(1, 2, gScreen.offsetX + 534, 16);
+  UseMapInfoLine(false);
   DrawUnitStatusPanel(s.unit, 0);
   DrawBattleHeader();
   SetCurrentPane(kPaneRightPanel);

@@ -142,8 +142,9 @@ extern uint8_t BombardCapable[1000];
 extern uint8_t SmokeCapable[1000];
 extern uint8_t ClusterBombardCapable[1000];
 // The air approach and exit zones (0..7, clockwise from the top middle of
-// the minimap) the mission screen gives the units of its list; entry 0 and
-// exit 4 (opposite sides) at start.
+// the minimap) the mission screen gives the units of its list; entry 2
+// (right middle) and exit 6 (left middle) at start, two zones that have
+// buttons, so the screen opens with both shown pressed.
 extern int16_t AirEntryDir;
 extern int16_t AirExitDir;
 // The arrival turn (1..42) of airborne and spotter missions plotted before

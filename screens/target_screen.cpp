@@ -216,6 +216,8 @@ void TargetScreen(int unit, int currentTarget) {
   CloseMenu(&OrdersMenu);
   ClearScreen(0);
   ClearHelpTexts();
+  TargetingUnit = static_cast<int16_t>(unit);
+  DirectFireMode = 1;
   bool redraw = true, leave = false;
   while (!leave) {
     if (redraw) {
@@ -262,6 +264,7 @@ void TargetScreen(int unit, int currentTarget) {
     }
     redraw = true;
   }
+  DirectFireMode = 0;
   CloseMenu(&OrdersMenu);
   ResetInput();
   ClearActiveMenus();

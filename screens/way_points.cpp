@@ -249,7 +249,7 @@ void WayPointsMenu(int16_t formation) {
     ShowInfoLine(15, true);
     if (id >= 0) {
       Command(s, id);
-    } else if (InputState.lastKey != 0) {
+    } else if (InputState.lastKey != 0 && !KeyLeftForMenus()) {
       int key = InputState.lastKey;
       InputState.lastKey = 0;
       if (key >= 'A' && key <= 'Z') key = key - 'A' + 'a';

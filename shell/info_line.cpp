@@ -4,14 +4,24 @@
 #include <cstdio>
 #include <cstring>
 
+#include "combat/line_of_sight.h"
+#include "combat/rate_of_fire.h"
+#include "combat/tables.h"
+#include "combat/weapon_rules.h"
+#include "forces/formation_table.h"
+#include "forces/tables.h"
+#include "forces/unit_status.h"
 #include "platform/window.h"
+#include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/startup.h"
 #include "shell/startup_loading.h"
+#include "shell/terrain_names.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"
+#include "terrain/tables.h"
 
 HelpTextRec HelpTexts[kHelpTextCapacity];
 int16_t HelpTextCount = 0;
@@ -23,7 +33,12 @@ namespace {
 
 const PaneRec* InfoPane() { return PaneTable[kPaneInfoLine].pane; }
 
-void PrintOnLine(int x, const char* text) {
+__attribute__((format(printf, 2, 3))) void PrintOnLine(int x, const char* format, ...) {
+  char text[200];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
   const PaneSlotRec& p = PaneTable[kPaneInfoLine];
   PrintCentred(-x, 0, 0, p.y1 - p.y0, "%s", text);
 }
@@ -54,7 +69,7 @@ void PrepareSheetBox(int colour, int unitType) {
 }
 
 // The help text of the hovered item; true when the line is to be cleared.
-bool ShowHelpText(int colour) {
+bool ShowHelpText(int colour, bool* sheetDrawn) {
   const int hovered = MenuToolkit.hoveredId;
   const HelpTextRec* found = nullptr;
   if (hovered != -1 && ActiveMenus)
@@ -72,7 +87,7 @@ bool ShowHelpText(int colour) {
 
   FillPane(InfoPane(), colour);
   TextState.background = static_cast<int16_t>(colour);
-  PrintOnLine(4, found->text);
+  PrintOnLine(4, "%s", found->text);
   UpdateScreen();
   InfoLineState.helpId = static_cast<int16_t>(found->id);
   if (TypeButtonLinks.attach) {
@@ -82,18 +97,101 @@ bool ShowHelpText(int colour) {
       if (TypeButtonLinks.photos[index]) ShowTypePhoto(TypeButtonLinks.photos[index]);
       // Slot 0 is never a type: the screen's other buttons (EXIT, NEXT...)
       // leave the sheet of the last type shown.
-      if (TypeButtonLinks.dataSheet && TypeButtonLinks.unitTypes[index] > 0)
+      if (TypeButtonLinks.dataSheet && TypeButtonLinks.unitTypes[index] > 0) {
         PrepareSheetBox(colour, TypeButtonLinks.unitTypes[index]);
+        *sheetDrawn = true;
+      }
     }
     UpdatePane(kPaneWholeScreen);
   }
   return false;
 }
 
-// The map view cannot yet name the hex under the pointer, so the pointer
-// counts as outside it: map information leaves the line and the arrow
-// cursor is shown. True when the line is to be cleared.
-bool DescribeMapPointer() {
+// The first unit in play on the hex whose stack band covers the pointer's
+// height in the hex, among those the active side may see; -1 none.
+int UnitUnderPointer(int col, int row, int percent) {
+  for (int u = 0; u < gUnitRowCount && u < kUnitRows; ++u) {
+    const LocRec& p = gLoc[u];
+    if (!gUnit[u].inPlay || p.column != col || p.row != row) continue;
+    if (p.hidden && p.ownerSide != ActiveSide) continue;
+    const int count = p.stackCount ? p.stackCount : 1;
+    const int low = p.stackIndex * 100 / count, high = (p.stackIndex + 1) * 100 / count;
+    if (percent >= low && percent < high) return u;
+  }
+  return -1;
+}
+
+bool ValidUnit(int u) { return u >= 0 && u < kUnitRows; }
+
+// Hex targets go to the sight and reach tests as negative numbers, so
+// column 0 (the map's border) cannot be one.
+int16_t HexReachTest(int col, int row) {
+  if (!ValidUnit(TargetingUnit) || col <= 0 || row <= 0) return 999;
+  return DirectFireMode ? FireReachTest(TargetingUnit, -col, -row) : LineOfSight(TargetingUnit, -col, -row);
+}
+
+void PrintHexData(int col, int row) {
+  PrintOnLine(280, "Hex %d,%d  ", col, row);
+  const HexRec& h = gBlock[col][row];
+  PrintOnLine(340, "Height %d/%d/(%d)  Density %d  ", h.height, h.obstacleHeight, h.height + h.obstacleHeight, h.density);
+  TerrainName(col, row);
+}
+
+// Whether the targeting unit could engage the unit under the pointer.
+bool CanEngage(int u) {
+  if (!ValidUnit(TargetingUnit)) return false;
+  if (DirectFireMode) return FireReachTest(TargetingUnit, u, 999) < 99;
+  return gLoc[u].ownerSide != ActiveSide && LineOfSight(TargetingUnit, u, SightRange(TargetingUnit)) < 999 &&
+         gUnit[u].status <= 3 && BestHitChance(TargetingUnit, u) > 0 && UnitTargetOn;
+}
+
+void DescribeUnit(int colour, int u, int col, int row) {
+  if (u == InfoLineState.lastUnit || !HexInfoOn) return;
+  InfoLineState.lastUnit = static_cast<int16_t>(u);
+  FillPane(InfoPane(), colour);
+  TextState.background = static_cast<int16_t>(colour);
+  const UnitRec& unit = gUnit[u];
+  if (gLoc[u].ownerSide == ActiveSide || ShowAllUnits)
+    PrintOnLine(4, "%s%d>  ", FormationLetterName(unit.formation), unit.place);
+  PrintOnLine(35, "%-15.15s  %s", unit.name, UnitStatusText(u, true));
+  PrintHexData(col, row);
+  UpdateScreen();
+  AirAttackFlag = 0;
+  bool gunsight = CanEngage(u);
+  if (!gunsight && !DirectFireMode && HexTargetOn) gunsight = !HexTargetNeedsSight || HexReachTest(col, row) < 99;
+  SelectCursor(MouseShapes, gunsight ? 1 : 0);
+}
+
+void DescribeEmptyHex(int colour, int col, int row, bool sheetDrawn) {
+  if (!sheetDrawn && HexInfoOn) {
+    FillPane(InfoPane(), colour);
+    TextState.background = -1;
+    PrintHexData(col, row);
+    UpdateScreen();
+  }
+  bool gunsight = HexTargetOn;
+  if (gunsight && HexTargetNeedsSight && HexReachTest(col, row) > 99) gunsight = false;
+  SelectCursor(MouseShapes, gunsight ? 1 : 0);
+  InfoLineState.lastUnit = -1;
+}
+
+// The map under the pointer: the unit and the hex it stands on, or the hex
+// alone, and the cursor that says whether a click there could fire. Off the
+// map the line forgets it, and true asks for it to be cleared.
+bool DescribeMapPointer(int colour, bool sheetDrawn) {
+  int16_t col = -1, row = -1, percent = 0;
+  const bool onMap = MapPointToHex(kPaneMapView, InfoLineState.lastMouseX, InfoLineState.lastMouseY, &col, &row,
+                                   &percent) &&
+                     col >= 0 && row >= 0 && col < kMapColumns && row < kMapRows;
+  if (onMap) {
+    InfoLineState.showsMapInfo = 1;
+    const int u = UnitUnderPointer(col, row, percent);
+    if (u >= 0)
+      DescribeUnit(colour, u, col, row);
+    else
+      DescribeEmptyHex(colour, col, row, sheetDrawn);
+    return false;
+  }
   bool clear = false;
   if (InfoLineState.showsMapInfo) {
     InfoLineState.showsMapInfo = 0;
@@ -156,8 +254,9 @@ void ShowInfoLine(int colour, bool mapHover) {
   if (InputState.mouseX != InfoLineState.lastMouseX || InputState.mouseY != InfoLineState.lastMouseY) {
     InfoLineState.lastMouseX = static_cast<int16_t>(InputState.mouseX);
     InfoLineState.lastMouseY = static_cast<int16_t>(InputState.mouseY);
-    clear = ShowHelpText(colour);
-    if (mapHover && DescribeMapPointer()) clear = true;
+    bool sheetDrawn = false;
+    clear = ShowHelpText(colour, &sheetDrawn);
+    if (mapHover && DescribeMapPointer(colour, sheetDrawn)) clear = true;
   }
   if (clear) {
     FillPane(InfoPane(), colour);
@@ -165,6 +264,14 @@ void ShowInfoLine(int colour, bool mapHover) {
   }
   TextState.pane = pane;
   TextState.background = background;
+}
+
+void UseMapInfoLine(bool unitTargets) {
+  HexInfoOn = 1;
+  UnitTargetOn = unitTargets ? 1 : 0;
+  HexTargetOn = 0;
+  HexTargetNeedsSight = 0;
+  DirectFireMode = 0;
 }
 
 void RestoreInfoLine() { SetInfoLinePane(1, 2, gScreen.offsetX + 534, 16); }

@@ -52,6 +52,11 @@ void SetInfoLinePane(int x0, int y0, int x1, int y1);
 // line also answers for the map under the pointer.
 void ShowInfoLine(int colour, bool mapHover);
 
+// A map screen's info line: the hex and the unit under the pointer
+// described, no hex targets, and with unitTargets the gunsight over enemy
+// units that TargetingUnit could engage.
+void UseMapInfoLine(bool unitTargets);
+
 // The information line back on its place of the battle layout (the top of
 // the map view), after a screen moved it.
 void RestoreInfoLine();

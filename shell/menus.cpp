@@ -478,6 +478,8 @@ int HotKeyItem(int key) {
   return -1;
 }
 
+bool KeyLeftForMenus() { return InputState.lastKey != 0 && HotKeyItem(InputState.lastKey) >= 0; }
+
 int PollMenus(bool consume) {
   MenuToolkitRec& t = MenuToolkit;
 

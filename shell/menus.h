@@ -149,6 +149,10 @@ const uint8_t* ItemColourTable(int32_t state);
 // consume only the hover highlight and the press capture are kept current.
 int PollMenus(bool consume);
 int HotKeyItem(int key);
+// A key typed after PollMenus ran (updating the screen services the window
+// messages, so the info line can take one in) that an item's hot key owns:
+// it is left for the next poll rather than read as a plain key.
+bool KeyLeftForMenus();
 void ResetInput();
 void UpdateScreen();
 void UpdatePane(int pane);

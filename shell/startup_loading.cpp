@@ -331,10 +331,17 @@ void ClearMessagePane() {
   SetCurrentPane(kPaneMessage);
 }
 
+namespace {
+int gCursorKind = 0;
+}  // namespace
+
 void SelectCursor(const void*, int kind) {
   if (kind < 0 || kind > 2) return;
+  gCursorKind = kind;
   SetPlatformCursor(CursorHandles[kind]);
 }
+
+int SelectedCursorKind() { return gCursorKind; }
 
 void SetSideFigureSets() {
   // Nations past the table take the most common set rather than reading

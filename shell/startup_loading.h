@@ -53,6 +53,9 @@ void ShowPicture(int picture, int x, int y);
 void DrawBackdropShape(const char* name);
 void ClearMessagePane();
 void SelectCursor(const void* mouseShapes, int kind);
+// The kind last selected (0 arrow, 1 gunsight, 2 hourglass), whether or not
+// its cursor picture could be loaded.
+int SelectedCursorKind();
 void SetSideFigureSets();
 
 // Name and rank files read into their tables (exposed for tests).

@@ -63,6 +63,15 @@ extern int16_t ActiveSide;
 extern uint8_t ViewSide;
 extern uint8_t ShowAllUnits;
 
+// What the information line makes of the map under the pointer, set by the
+// map screens; all 0 at start (TargetingUnit -1: no unit).
+extern uint8_t HexInfoOn;            // describe the hex and the unit under the pointer
+extern int16_t TargetingUnit;        // the unit whose weapons decide the cursor
+extern uint8_t DirectFireMode;       // the cursor follows the direct-fire reach test
+extern uint8_t UnitTargetOn;         // enemy units may be targeted
+extern uint8_t HexTargetOn;          // hexes may be targeted
+extern uint8_t HexTargetNeedsSight;  // a hex target must be in sight
+
 // At start as the member initialisers say.
 struct MapViewStateRec {
   int32_t gridMode = 1;  // hex rows, odd rows shifted half a hex right; nothing else occurs

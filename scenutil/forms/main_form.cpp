@@ -12,24 +12,13 @@
 #include "flow/tables.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
+#include "scenutil/forms/formation_editor_form.h"
 #include "scenutil/forms/scenario_dialogs.h"
 #include "scenutil/forms/scenutil_support.h"
+#include "scenutil/forms/unit_change_forms.h"
 #include "scenutil/slot_files.h"
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
 
 QTreeWidget* SlotList(QWidget* parent, const char* name, const QString& column) {
   auto* list = new QTreeWidget(parent);
@@ -65,8 +54,8 @@ TFormListProblemUnits::TFormListProblemUnits(QWidget* parent) : QWidget(parent, 
   resize(640, 420);
   MemoListProblem = new QPlainTextEdit(this);
   MemoListProblem->setObjectName("MemoListProblem");
-  BitBtn2 = Button(this, "BitBtn2", "Save", "save List To TXT file");
-  BitBtn1 = Button(this, "BitBtn1", "Close");
+  BitBtn2 = NamedButton(this, "BitBtn2", "Save", "save List To TXT file");
+  BitBtn1 = NamedButton(this, "BitBtn1", "Close");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MemoListProblem);
   auto* row = new QHBoxLayout;
@@ -118,15 +107,27 @@ TFormScenutilMain::TFormScenutilMain() {
   PageControl1->addTab(TabSheet2, "Scenario Fixer");
   PageControl1->setCurrentWidget(TabSheet2);
   (new QVBoxLayout(this))->addWidget(PageControl1);
-  problemList = new TFormListProblemUnits(this);
-  problemList->lines = [this] { return ProblemListLines(report, ToLatin(LabelLoaded->text())); };
-  errorList = new TFormScenErrorList(this);
+  // Every other form is made once, here, and kept, so its controls keep
+  // their state between showings.
   renationalise = new TFormRenationalise(this);
   renameUnits = new TFormScenRenameUnits(this);
   scenarioData = new TFormScenarioData(this);
+  leaderRandom = new TFormLeaderRandom(this);
+  formEditor = new TFormFormeditor(this, renationalise, leaderRandom, [this] { RefreshRatings(); });
+  searchIcon = new TFormSearchIcon(this, this);
+  problemList = new TFormListProblemUnits(this);
+  problemList->lines = [this] { return ProblemListLines(report, ToLatin(LabelLoaded->text())); };
+  cud = new TFormCUD(this, this);
+  errorList = new TFormScenErrorList(this);
   connect(SpeedButtonEdit, &QPushButton::clicked, this, [this] { SpeedButtonEditClick(); });
   connect(SpeedButtonRename, &QPushButton::clicked, this, [this] { SpeedButtonRenameClick(); });
   connect(SpeedButtonScenariodata, &QPushButton::clicked, this, [this] { scenarioData->exec(); });
+  connect(SpeedButtonScenFormationEdit, &QPushButton::clicked, this, [this] { formEditor->exec(); });
+  connect(SpeedButtonIconSearch, &QPushButton::clicked, this, [this] {
+    if (!searchIcon->isVisible()) searchIcon->show();
+  });
+  connect(SpeedButtonRandomLeaders, &QPushButton::clicked, this, [this] { SpeedButtonRandomLeadersClick(); });
+  connect(SpeedButtonCUD, &QPushButton::clicked, this, [this] { ShowOrRaise(cud); });
   LabelProblem->hide();
   SpeedButtonproblemList->hide();
   // Alt+A and Alt+T act whatever control has the focus.
@@ -148,14 +149,14 @@ QWidget* TFormScenutilMain::BuildRenumberTab() {
   tab->setObjectName("TabSheet1");
   ListViewMoveSource = SlotList(tab, "ListViewMoveSource", "Scenarios");
   ListViewMoveTarget = SlotList(tab, "ListViewMoveTarget", "Target Slots");
-  PanelSourceScenario = Label(tab, "PanelSourceScenario", "No source");
-  PaneltargetSlot = Label(tab, "PaneltargetSlot", "No target");
-  SpeedButtonDeleteScenario = Button(tab, "SpeedButtonDeleteScenario", "Delete", "DELETE the selected scenario");
+  PanelSourceScenario = NamedLabel(tab, "PanelSourceScenario", "No source");
+  PaneltargetSlot = NamedLabel(tab, "PaneltargetSlot", "No target");
+  SpeedButtonDeleteScenario = NamedButton(tab, "SpeedButtonDeleteScenario", "Delete", "DELETE the selected scenario");
   QFont bold = SpeedButtonDeleteScenario->font();
   bold.setBold(true);
   SpeedButtonDeleteScenario->setFont(bold);
-  SpeedButtonMoveScen = Button(tab, "SpeedButtonMoveScen", "Move ->", "Move Scenario to new slot");
-  SpeedButtonCopyScen = Button(tab, "SpeedButtonCopyScen", "Copy ->", "Make a copy of the scenario in the selected lot");
+  SpeedButtonMoveScen = NamedButton(tab, "SpeedButtonMoveScen", "Move ->", "Move Scenario to new slot");
+  SpeedButtonCopyScen = NamedButton(tab, "SpeedButtonCopyScen", "Copy ->", "Make a copy of the scenario in the selected lot");
   auto* grid = new QGridLayout(tab);
   grid->addWidget(PanelSourceScenario, 0, 0);
   grid->addWidget(PaneltargetSlot, 0, 2);
@@ -191,36 +192,36 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
   ListBoxScennames = new QListWidget(tab);
   ListBoxScennames->setObjectName("ListBoxScennames");
   ListBoxScennames->setMaximumWidth(260);
-  LabelSelected = Label(tab, "LabelSelected", "None Selected");
-  ButtonTest = Button(tab, "ButtonTest", "Load", "Load a Scenario to Fix");
-  BitBtnClose = Button(tab, "BitBtnClose", "Close");
+  LabelSelected = NamedLabel(tab, "LabelSelected", "None Selected");
+  ButtonTest = NamedButton(tab, "ButtonTest", "Load", "Load a Scenario to Fix");
+  BitBtnClose = NamedButton(tab, "BitBtnClose", "Close");
   StringGridReport = new QTableWidget(kReportRows - 1, kReportColumns, tab);
   StringGridReport->setObjectName("StringGridReport");
   StringGridReport->setItemDelegate(new ReportDelegate(StringGridReport));
-  StringGridReport->verticalHeader()->hide();
-  for (int c = 0; c < kReportColumns; ++c) StringGridReport->setColumnWidth(c, kReportColumnWidths[c]);
-  LabelLoaded = Label(tab, "LabelLoaded", "None Loaded");
-  LabelNat1Name = Label(tab, "LabelNat1Name", "");
-  LabelNat2Name = Label(tab, "LabelNat2Name", "");
-  LabelBattleDate = Label(tab, "LabelBattleDate", "");
-  LabelLength = Label(tab, "LabelLength", "Length: ");
+  PlainRows(StringGridReport);
+  ColumnWidths(StringGridReport, kReportTitles, kReportColumnWidths, kReportColumns);
+  LabelLoaded = NamedLabel(tab, "LabelLoaded", "None Loaded");
+  LabelNat1Name = NamedLabel(tab, "LabelNat1Name", "");
+  LabelNat2Name = NamedLabel(tab, "LabelNat2Name", "");
+  LabelBattleDate = NamedLabel(tab, "LabelBattleDate", "");
+  LabelLength = NamedLabel(tab, "LabelLength", "Length: ");
   EditScenarioName = new QLineEdit(tab);
   EditScenarioName->setObjectName("EditScenarioName");
   EditScenarioName->setMaxLength(33);
-  LabelProblem = Label(tab, "LabelProblem", "Problem Unit(s) Found");
+  LabelProblem = NamedLabel(tab, "LabelProblem", "Problem Unit(s) Found");
   LabelProblem->setStyleSheet("color: red;");
-  SpeedButtonproblemList = Button(tab, "SpeedButtonproblemList", "List Problem Units");
+  SpeedButtonproblemList = NamedButton(tab, "SpeedButtonproblemList", "List Problem Units");
   EditNameSearch = new QLineEdit(tab);
   EditNameSearch->setObjectName("EditNameSearch");
-  SpeedButton1 = Button(tab, "SpeedButton1", "Name Search");
-  SpeedButtonEdit = Button(tab, "SpeedButtonEdit", "Nation");
-  SpeedButtonRename = Button(tab, "SpeedButtonRename", "Rename");
-  SpeedButtonScenariodata = Button(tab, "SpeedButtonScenariodata", "Scenario");
-  SpeedButtonScenFormationEdit = Button(tab, "SpeedButtonScenFormationEdit", "Formations");
-  SpeedButtonIconSearch = Button(tab, "SpeedButtonIconSearch", "Icon Search");
-  SpeedButtonRandomLeaders = Button(tab, "SpeedButtonRandomLeaders", "Ratings");
-  SpeedButtonCUD = Button(tab, "SpeedButtonCUD", "Change");
-  SpeedButtonSave = Button(tab, "SpeedButtonSave", "Save");
+  SpeedButton1 = NamedButton(tab, "SpeedButton1", "Name Search");
+  SpeedButtonEdit = NamedButton(tab, "SpeedButtonEdit", "Nation");
+  SpeedButtonRename = NamedButton(tab, "SpeedButtonRename", "Rename");
+  SpeedButtonScenariodata = NamedButton(tab, "SpeedButtonScenariodata", "Scenario");
+  SpeedButtonScenFormationEdit = NamedButton(tab, "SpeedButtonScenFormationEdit", "Formations");
+  SpeedButtonIconSearch = NamedButton(tab, "SpeedButtonIconSearch", "Icon Search");
+  SpeedButtonRandomLeaders = NamedButton(tab, "SpeedButtonRandomLeaders", "Ratings");
+  SpeedButtonCUD = NamedButton(tab, "SpeedButtonCUD", "Change");
+  SpeedButtonSave = NamedButton(tab, "SpeedButtonSave", "Save");
 
   auto* left = new QVBoxLayout;
   left->addWidget(ListBoxScennames);
@@ -230,10 +231,10 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
   loadRow->addWidget(BitBtnClose);
   left->addLayout(loadRow);
   auto* info = new QGridLayout;
-  info->addWidget(Label(tab, "LabelLoadedTitle", "Loaded:"), 0, 0);
+  info->addWidget(NamedLabel(tab, "LabelLoadedTitle", "Loaded:"), 0, 0);
   info->addWidget(LabelLoaded, 0, 1);
   info->addWidget(LabelNat1Name, 0, 2);
-  info->addWidget(Label(tab, "LabelVersus", "vs"), 0, 3);
+  info->addWidget(NamedLabel(tab, "LabelVersus", "vs"), 0, 3);
   info->addWidget(LabelNat2Name, 0, 4);
   info->addWidget(LabelBattleDate, 0, 5);
   info->addWidget(LabelLength, 0, 6);
@@ -247,7 +248,7 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
   tools->addWidget(EditNameSearch);
   tools->addWidget(SpeedButton1);
   auto* saveRow = new QHBoxLayout;
-  saveRow->addWidget(Label(tab, "LabelTitle", "Scenario Title:"));
+  saveRow->addWidget(NamedLabel(tab, "LabelTitle", "Scenario Title:"));
   saveRow->addWidget(EditScenarioName);
   saveRow->addWidget(SpeedButtonSave);
   auto* right = new QVBoxLayout;
@@ -267,17 +268,10 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
     }
   });
   connect(ButtonTest, &QPushButton::clicked, this, [this] { ButtonTestClick(); });
-  connect(BitBtnClose, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtnClose, &QPushButton::clicked, this, [this] { BitBtnCloseClick(); });
   connect(SpeedButtonSave, &QPushButton::clicked, this, [this] { SpeedButtonSaveClick(); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-  connect(SpeedButtonproblemList, &QPushButton::clicked, this, [this] {
-    if (problemList->isVisible()) {
-      problemList->raise();
-      problemList->activateWindow();
-    } else {
-      problemList->show();
-    }
-  });
+  connect(SpeedButtonproblemList, &QPushButton::clicked, this, [this] { ShowOrRaise(problemList); });
   return tab;
 }
 
@@ -364,12 +358,14 @@ void TFormScenutilMain::TransferClick(bool move) {
 }
 
 void TFormScenutilMain::EnableFixerButtons(bool on) {
-  for (QPushButton* b : {SpeedButtonEdit, SpeedButtonSave, SpeedButtonRename, SpeedButtonScenariodata})
+  for (QPushButton* b : {SpeedButtonEdit, SpeedButtonSave, SpeedButtonRename, SpeedButtonScenariodata,
+                         SpeedButtonScenFormationEdit, SpeedButtonIconSearch, SpeedButtonRandomLeaders, SpeedButtonCUD})
     b->setEnabled(on);
-  // Until their dialogs are on these forms the other four stay off rather
-  // than offer nothing.
-  for (QPushButton* b : {SpeedButtonScenFormationEdit, SpeedButtonIconSearch, SpeedButtonRandomLeaders, SpeedButtonCUD})
-    b->setEnabled(false);
+}
+
+void TFormScenutilMain::BitBtnCloseClick() {
+  if (cud->isVisible()) cud->close();
+  close();
 }
 
 void TFormScenutilMain::SetReportHeaders() {
@@ -379,26 +375,9 @@ void TFormScenutilMain::SetReportHeaders() {
   SpeedButtonproblemList->hide();
 }
 
-void TFormScenutilMain::ShowReport() {
-  QTableWidget* grid = StringGridReport;
-  grid->setUpdatesEnabled(false);
-  QStringList titles;
-  for (const char* title : kReportTitles) titles << title;
-  grid->setHorizontalHeaderLabels(titles);
-  for (int r = 1; r < kReportRows; ++r)
-    for (int c = 0; c < kReportColumns; ++c) {
-      QTableWidgetItem* item = grid->item(r - 1, c);
-      if (!item) grid->setItem(r - 1, c, item = new QTableWidgetItem);
-      item->setText(Latin(report[r][c]));
-    }
-  grid->setUpdatesEnabled(true);
-}
+void TFormScenutilMain::ShowReport() { ShowTextGrid(StringGridReport, report); }
 
-void TFormScenutilMain::ReadReportBack() {
-  for (int r = 1; r < kReportRows; ++r)
-    for (int c = 0; c < kReportColumns; ++c)
-      if (QTableWidgetItem* item = StringGridReport->item(r - 1, c)) report[r][c] = ToLatin(item->text());
-}
+void TFormScenutilMain::ReadReportBack() { ReadTextGrid(StringGridReport, &report); }
 
 void TFormScenutilMain::RefillReport() {
   SetReportHeaders();
@@ -422,6 +401,17 @@ void TFormScenutilMain::SpeedButtonRenameClick() {
   renameUnits->EditTargetName->setText(Latin(target));
   renameUnits->EditNewName->setText(Latin(name));
   RefillReport();
+}
+
+void TFormScenutilMain::SpeedButtonRandomLeadersClick() {
+  if (leaderRandom->exec() == QDialog::Accepted) RefreshRatings();
+}
+
+void TFormScenutilMain::RefreshRatings() {
+  RefreshRatingColumns(&report);
+  for (int r = 1; r < kReportRows; ++r)
+    for (int c : {kColExperience, kColMorale})
+      if (QTableWidgetItem* item = StringGridReport->item(r - 1, c)) item->setText(Latin(report[r][c]));
 }
 
 void TFormScenutilMain::ButtonTestClick() {

@@ -19,6 +19,10 @@
 class TFormRenationalise;
 class TFormScenRenameUnits;
 class TFormScenarioData;
+class TFormFormeditor;
+class TFormSearchIcon;
+class TFormLeaderRandom;
+class TFormCUD;
 
 class TFormListProblemUnits : public QWidget {
   Q_OBJECT
@@ -77,6 +81,10 @@ class TFormScenutilMain : public QWidget {
   TFormRenationalise* renationalise;
   TFormScenRenameUnits* renameUnits;
   TFormScenarioData* scenarioData;
+  TFormFormeditor* formEditor;
+  TFormSearchIcon* searchIcon;
+  TFormLeaderRandom* leaderRandom;
+  TFormCUD* cud;
   TFormScenErrorList* errorList;
 
   int sourceSlot = -1, targetSlot = -1;
@@ -93,6 +101,10 @@ class TFormScenutilMain : public QWidget {
   void RefillReport();
   void SpeedButtonEditClick();
   void SpeedButtonRenameClick();
+  void SpeedButtonRandomLeadersClick();
+  // Columns 13 and 14 of the grid from the units, after new ratings.
+  void RefreshRatings();
+  void BitBtnCloseClick();
   void ShowReport();
   void ReadReportBack();
   void SelectTitle(int slot);

@@ -8,46 +8,22 @@
 #include "scenutil/forms/scenutil_support.h"
 #include "scenutil/unit_report.h"
 
-namespace {
-
-QSpinBox* Counter(QWidget* parent, const char* name, int low, int high) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(name);
-  box->setRange(low, high);
-  return box;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name, int chars) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setMaxLength(chars);
-  return e;
-}
-
-}  // namespace
-
 TFormScenarioData::TFormScenarioData(QWidget* parent) : QDialog(parent) {
   setObjectName("TFormScenarioData");
   setWindowTitle("Scenario Data");
-  EditScenLocName = Edit(this, "EditScenLocName", 30);
-  EditEndTurn = Edit(this, "EditEndTurn", 10);
-  UpDownp1mapSide = Counter(this, "UpDownp1mapSide", 0, 1);
-  UpDownp2mapSide = Counter(this, "UpDownp2mapSide", 0, 1);
-  UpDownScenMonth = Counter(this, "UpDownScenMonth", 1, 12);
-  UpDownScenYear = Counter(this, "UpDownScenYear", 46, 120);
-  UpDownEditScenVis1 = Counter(this, "UpDownEditScenVis1", 0, 255);
+  EditScenLocName = NamedEdit(this, "EditScenLocName", 30);
+  EditEndTurn = NamedEdit(this, "EditEndTurn", 10);
+  UpDownp1mapSide = NamedCounter(this, "UpDownp1mapSide", 0, 1);
+  UpDownp2mapSide = NamedCounter(this, "UpDownp2mapSide", 0, 1);
+  UpDownScenMonth = NamedCounter(this, "UpDownScenMonth", 1, 12);
+  UpDownScenYear = NamedCounter(this, "UpDownScenYear", 46, 120);
+  UpDownEditScenVis1 = NamedCounter(this, "UpDownEditScenVis1", 0, 255);
   MemoScenText = new QPlainTextEdit(this);
   MemoScenText->setObjectName("MemoScenText");
   MemoScenText->setLineWrapMode(QPlainTextEdit::NoWrap);
-  ButtonOK = Button(this, "ButtonOK", "OK");
-  ButtonCancel = Button(this, "ButtonCancel", "Cancel");
-  BitBtnsaveScenText = Button(this, "BitBtnsaveScenText", "Save Scen Text");
+  ButtonOK = NamedButton(this, "ButtonOK", "OK");
+  ButtonCancel = NamedButton(this, "ButtonCancel", "Cancel");
+  BitBtnsaveScenText = NamedButton(this, "BitBtnsaveScenText", "Save Scen Text");
   auto* form = new QFormLayout;
   form->addRow("Scenario Location Name", EditScenLocName);
   form->addRow("End Turn (Length)", EditEndTurn);
@@ -126,8 +102,8 @@ void TFormScenarioData::BitBtnsaveScenTextClick() {
 TFormRenationalise::TFormRenationalise(QWidget* parent) : QDialog(parent) {
   setObjectName("TFormRenationalise");
   setWindowTitle("Change Nation Number");
-  UpDown2 = Counter(this, "UpDown2", 0, 99);
-  UpDown1 = Counter(this, "UpDown1", 0, 99);
+  UpDown2 = NamedCounter(this, "UpDown2", 0, 99);
+  UpDown1 = NamedCounter(this, "UpDown1", 0, 99);
   UpDown1->setValue(16);
   CheckBoxIDTag = new QCheckBox("Change ID Tag", this);
   CheckBoxIDTag->setObjectName("CheckBoxIDTag");
@@ -135,8 +111,8 @@ TFormRenationalise::TFormRenationalise(QWidget* parent) : QDialog(parent) {
   CheckBoxChangeVictoryHexes = new QCheckBox("Change Victory Hexes", this);
   CheckBoxChangeVictoryHexes->setObjectName("CheckBoxChangeVictoryHexes");
   CheckBoxChangeVictoryHexes->setChecked(true);
-  ButtonOK = Button(this, "ButtonOK", "OK");
-  ButtonCancel = Button(this, "ButtonCancel", "Cancel");
+  ButtonOK = NamedButton(this, "ButtonOK", "OK");
+  ButtonCancel = NamedButton(this, "ButtonCancel", "Cancel");
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel("Change Nation"));
@@ -162,10 +138,10 @@ NationChange TFormRenationalise::Values() const {
 TFormScenRenameUnits::TFormScenRenameUnits(QWidget* parent) : QDialog(parent) {
   setObjectName("TFormScenRenameUnits");
   setWindowTitle("Rename Units");
-  EditTargetName = Edit(this, "EditTargetName", 15);
-  EditNewName = Edit(this, "EditNewName", 15);
-  BitBtnOK = Button(this, "BitBtnOK", "OK");
-  BitBtnCancel = Button(this, "BitBtnCancel", "Cancel");
+  EditTargetName = NamedEdit(this, "EditTargetName", 15);
+  EditNewName = NamedEdit(this, "EditNewName", 15);
+  BitBtnOK = NamedButton(this, "BitBtnOK", "OK");
+  BitBtnCancel = NamedButton(this, "BitBtnCancel", "Cancel");
   auto* form = new QFormLayout;
   form->addRow("Change any", EditTargetName);
   form->addRow("To", EditNewName);

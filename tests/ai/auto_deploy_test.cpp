@@ -64,8 +64,9 @@ TEST_F(AutoDeploy, EveryUnitEndsOnDryPlayableGround) {
       if (!x.inPlay || x.side != 1 || x.carrier >= 0 || x.offMap || x.offMapType) continue;
       const int16_t col = gLoc[u].column, row = gLoc[u].row;
       EXPECT_FALSE(HexOffMap(col, row)) << what << ": unit " << u << " at " << col << "," << row;
-      if (!HexOffMap(col, row) && x.swimSpeed == 0 && !x.airborne)
+      if (!HexOffMap(col, row) && x.swimSpeed == 0 && !x.airborne) {
         EXPECT_EQ(gBlock[col][row].flags & kHexWater, 0u) << what << ": unit " << u << " in the water";
+      }
       ++placed;
     }
     EXPECT_GT(placed, 5) << what;
@@ -78,7 +79,9 @@ TEST_F(AutoDeploy, EveryUnitEndsOnDryPlayableGround) {
         EXPECT_LE(+gLoc[hq].column, static_cast<int>(0.15 * gMaxX)) << what << ": the HQ near home";
     }
     for (int u = 0; u < kUnitRows; ++u)
-      if (gUnit[u].offMap) EXPECT_LT(+gLoc[u].column, 0) << what << ": units off the map have no place";
+      if (gUnit[u].offMap) {
+        EXPECT_LT(+gLoc[u].column, 0) << what << ": units off the map have no place";
+      }
   }
 }
 

@@ -97,7 +97,7 @@ TEST_F(ComputerPurchaseTest, TheSetUpAdjustsThePlan) {
     gScenario.Year = static_cast<uint8_t>(c.year);
     gScenario.Mission[c.side] = static_cast<uint8_t>(c.mission);
     gScenario.Mission[1 - c.side] = static_cast<uint8_t>(c.otherMission);
-    gPref[kPrefHeavyAirAttack] = static_cast<int16_t>(c.tankHeavy);
+    gPref[kPrefAiTankHeavy] = static_cast<int16_t>(c.tankHeavy);
     gAllowed = 1;
     std::string plan;
     for (int i = 0; i < kPlanValues; ++i) plan += std::to_string(i == c.index && c.file ? c.file : DefaultPlan[i]) + "\r\n";

@@ -116,8 +116,12 @@ TEST_F(Obstacles, TheWholeStockIsLaidAndTheWalksEnd) {
     LayDefensiveObstacles();
     EXPECT_LE(gMineBuy2[1], 0) << c.why << ": the last line spends what is left";
     const int laid = CountLayer(gMine) + CountLayer(gDragon) + CountLayer(gWire);
-    if (!c.water) EXPECT_GT(laid, 0) << c.why;
-    if (c.beach) EXPECT_GT(CountLayer(gDragon), 0) << c.why;
+    if (!c.water) {
+      EXPECT_GT(laid, 0) << c.why;
+    }
+    if (c.beach) {
+      EXPECT_GT(CountLayer(gDragon), 0) << c.why;
+    }
     EXPECT_EQ(gMine[0][0], 0) << c.why << ": unused victory entries get no mines";
   }
 }

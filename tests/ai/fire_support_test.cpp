@@ -149,7 +149,9 @@ TEST_F(FireSupportTest, PlottedBombardmentsShiftOntoNearEnemiesOrAreCalledOff) {
     ShiftSideBombards(1);
     EXPECT_EQ(+gUnit[mortar].orderWord, kOrderBombard);
     EXPECT_EQ(+gUnit[mortar].missionColumn, c.shifted ? c.enemyColumn : 10) << "enemy at " << c.enemyColumn;
-    if (c.shifted) EXPECT_EQ(+gUnit[mortar].missionDelay, c.delay + 1) << "3 hexes on: half of it added";
+    if (c.shifted) {
+      EXPECT_EQ(+gUnit[mortar].missionDelay, c.delay + 1) << "3 hexes on: half of it added";
+    }
   }
   // Three rifle squads of side 1 on the mission hex and no enemy near it.
   gLoc[enemy].column = 25;

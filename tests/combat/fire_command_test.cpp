@@ -180,7 +180,9 @@ TEST_F(FireCommandTest, InfantryNextToArmourAssaultsWhenItCanMove) {
     printed.clear();
     const int code = Fire(squad);
     EXPECT_EQ(code == kFireAssault, c.assaults) << c.movementUsed << " " << c.playerControl;
-    if (c.assaults) EXPECT_EQ(+gUnit[squad].rounds[0][kAmmoHe], 50) << "an assault instead of fire";
+    if (c.assaults) {
+      EXPECT_EQ(+gUnit[squad].rounds[0][kAmmoHe], 50) << "an assault instead of fire";
+    }
     EXPECT_EQ(Printed("has insufficient MP to assault!"), c.told) << "the computer's side is told nothing";
   }
   PlayerControl = static_cast<int16_t>(control);

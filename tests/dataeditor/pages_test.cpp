@@ -344,7 +344,9 @@ TEST_F(PagesTest, IndicatorsMarkValuesWhileTyping) {
     for (const auto& [field, text] : c.edits) edits[static_cast<size_t>(field)] = text;
     const UnitIndicators m = UnitIndicatorsFor(edits);
     EXPECT_EQ(m.*c.colour, c.want) << c.why;
-    if (c.caption) EXPECT_EQ(m.*c.caption, c.wantCaption) << c.why;
+    if (c.caption) {
+      EXPECT_EQ(m.*c.caption, c.wantCaption) << c.why;
+    }
   }
 }
 

@@ -101,7 +101,9 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   // Each snapshot shows another screen than the one before it (but for the
   // purchase screen after a buy).
   for (size_t i = 1; i < shots.size(); ++i)
-    if (&shots[i] != &bought) EXPECT_GT(BlockDifference(shots[i - 1], 0, 0, shots[i], 0, 0, 640, 480), 2000) << names[i];
+    if (&shots[i] != &bought) {
+      EXPECT_GT(BlockDifference(shots[i - 1], 0, 0, shots[i], 0, 0, 640, 480), 2000) << names[i];
+    }
   // The players' flags are those picked from the grid: Russia at the fifth
   // column of its first row, the USA at the first.
   EXPECT_EQ(BlockDifference(setup, 233, 310, setup, 275, 36, 40, 26), 0);

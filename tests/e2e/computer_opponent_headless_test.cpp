@@ -78,8 +78,9 @@ TEST(ComputerOpponentHeadless, BothForcesStandOnTheMapAtTheFirstTurn) {
     if (!x.inPlay || x.carrier >= 0 || x.offMap || x.offMapType) continue;
     const int16_t c = gLoc[u].column, row = gLoc[u].row;
     EXPECT_FALSE(HexOffMap(c, row)) << "side " << int{x.side} << " unit " << u << " at " << c << "," << row;
-    if (!HexOffMap(c, row) && x.swimSpeed == 0 && !x.airborne)
+    if (!HexOffMap(c, row) && x.swimSpeed == 0 && !x.airborne) {
       EXPECT_EQ(gBlock[c][row].flags & kHexWater, 0u) << "unit " << u << " in the water";
+    }
     ++onMap[x.side == 1 ? 1 : 0];
   }
   EXPECT_GT(formations[1], 2) << "the computer bought more than its headquarters";

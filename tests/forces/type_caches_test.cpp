@@ -1,6 +1,12 @@
 #include "forces/type_caches.h"
 
+#include <filesystem>
+
 #include "forces_fixture.h"
+#include "platform/gamepath.h"
+#include "saves/run_packing.h"
+#include "saves/save_container.h"
+#include "shell/pool.h"
 
 namespace {
 
@@ -159,3 +165,33 @@ TEST_F(TypeCaches, RemovingTheLastUserFreesTheRowsAndRebuildRefillsThem) {
 }
 
 }  // namespace
+
+// A game in progress loads back as it was saved: the load fills the caches
+// again without applying the types anew, so a unit that left the map stays
+// off it, smoke rounds are not rolled again, and a seen enemy's tag stays
+// shown; saving once more gives the same bytes.
+TEST_F(TypeCaches, AGameInProgressLoadsBackAsItWasSaved) {
+  ASSERT_TRUE(PoolInit(40000000));
+  std::filesystem::create_directories(folder.path() / "saved games");
+  const int tank = NewUnit(kMbtSlot, 0), squad = NewUnit(kSquadSlot, 0);
+  ASSERT_GE(tank, 0);
+  ASSERT_GE(squad, 0);
+  SetObjectHex(tank, 5, 5);
+  SetObjectHex(squad, 8, 5);
+  gUnit[tank].offMap = 1;  // retreated off the map
+  gUnit[squad].smokeRounds = 0;
+  gLoc[IdTagRow(squad)].hidden = 0;  // seen by the other side
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 7, 0, &SavedGameBlockList)) << SaveFileError();
+  std::vector<uint8_t> first, second;
+  ASSERT_TRUE(ReadGameFileBytes(SaveFileName(kSaveKindGame, 7, 0), &first));
+  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 7, 0, &SavedGameBlockList)) << SaveFileError();
+  EXPECT_EQ(int{gUnit[tank].offMap}, 1);
+  EXPECT_EQ(int{gUnit[squad].smokeRounds}, 0);
+  EXPECT_EQ(int{gLoc[IdTagRow(squad)].hidden}, 0);
+  EXPECT_GE(int{gUnit[tank].typeRow}, 0) << "the caches are filled again";
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 8, 0, &SavedGameBlockList)) << SaveFileError();
+  ASSERT_TRUE(ReadGameFileBytes(SaveFileName(kSaveKindGame, 8, 0), &second));
+  EXPECT_TRUE(first == second);
+  FreePackBuffer();
+  PoolRelease();
+}

@@ -97,3 +97,16 @@ TEST_F(UnitsInPlay, ReleasedHeadIsFollowedByTheFirstUnitStillInTheFight) {
 }
 
 }  // namespace
+
+// A unit taken out of play leaves its hex's stack numbered without it.
+TEST_F(UnitsInPlay, RemovingAUnitRenumbersItsHex) {
+  const int a = NewUnit(kSquadSlot), b = NewUnit(kSquadSlot), c = NewUnit(kSquadSlot);
+  ASSERT_GE(c, 0);
+  for (int u : {a, b, c}) SetObjectHex(u, 4, 6);
+  ASSERT_EQ(int{gLoc[c].stackCount}, 3);
+  RemoveUnit(a);
+  EXPECT_EQ(int{gLoc[b].stackCount}, 2);
+  EXPECT_EQ(int{gLoc[b].stackIndex}, 0);
+  EXPECT_EQ(int{gLoc[c].stackIndex}, 1);
+  EXPECT_EQ(int{gLoc[a].column}, -1);
+}

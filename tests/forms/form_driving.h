@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +20,9 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
     timer->stop();
     timer->deleteLater();
     act(w);
+    // A check that failed inside `act` returns early: the dialog is closed
+    // so the test reports the failure instead of waiting for ever.
+    if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
   });
   timer->start();
 }
@@ -38,4 +42,10 @@ inline void ClickLine(QListWidget* list, int row) {
   QVERIFY(item);
   list->scrollToItem(item);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// A click first: a double click counts on the line already pressed.
+inline void DoubleClickLine(QListWidget* list, int row) {
+  ClickLine(list, row);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }

@@ -115,8 +115,9 @@ TEST(LauncherStarterFolder, HoldsTheLaunchersResetValues) {
 TEST(LauncherStarterFolder, HoldsWhatTheLauncherOpens) {
   SetLauncherGameFolder(VARN_STARTER_TEMPLATE);
   for (const ProgramStartRec& start : kProgramStarts)
-    if (start.kind == StartKind::Document || start.kind == StartKind::Folder)
+    if (start.kind == StartKind::Document || start.kind == StartKind::Folder) {
       EXPECT_TRUE(GameFileExists(start.target)) << start.target;
+    }
   for (const char* picture : {"ZCPPic.jpg", "ZCPPic1.jpg", "ZCPPic2.jpg", "ZCPPic3.jpg"})
     EXPECT_TRUE(GameFileExists(std::string("game data/pictures/interface/") + picture)) << picture;
 }

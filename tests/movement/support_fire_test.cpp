@@ -192,6 +192,7 @@ TEST_F(SupportFire, LateMissionsLoseRoundsAndRepeatedSmokeIsCancelled) {
   Plot(far, 1001, 255, 12, 0);
   const int waiting = Battery(10, 6);
   Plot(waiting, 1001, 12, 12, 6);
+  const uint8_t updates = ScreenUpdatesOn;
   LandPlottedMissions(0);
   EXPECT_EQ(40 - gUnit[onTime].rounds[0][kAmmoHe], 6);
   EXPECT_EQ(40 - gUnit[late].rounds[0][kAmmoHe], 4) << "two sixths late";
@@ -200,7 +201,22 @@ TEST_F(SupportFire, LateMissionsLoseRoundsAndRepeatedSmokeIsCancelled) {
   EXPECT_EQ(int(gUnit[waiting].orderWord), 1001) << "a mission still six sixths away waits";
   EXPECT_EQ(gUnit[waiting].rounds[0][kAmmoHe], 40);
   EXPECT_EQ(gPref[kPrefDelay], 7);
-  EXPECT_EQ(ScreenUpdatesOn, 1);
+  EXPECT_EQ(ScreenUpdatesOn, updates);
+}
+
+// A turn played unseen (screen updates off, as the computer battles' checks
+// play it) stays unseen after a fast barrage.
+TEST_F(SupportFire, AFastBarrageGivesTheScreenBackAsItFoundIt) {
+  gPref[kPrefFastArt] = 1;
+  gPref[kPrefAnimation] = 0;
+  const int battery = Battery(10, 6);
+  gUnit[battery].experience = 100;
+  Plot(battery, 1001, 15, 12, 0);
+  ScreenUpdatesOn = 0;
+  LandPlottedMissions(0);
+  EXPECT_LT(gUnit[battery].rounds[0][kAmmoHe], 40) << "the barrage was fired";
+  EXPECT_EQ(ScreenUpdatesOn, 0);
+  ScreenUpdatesOn = 1;
 }
 
 TEST_F(SupportFire, MineletFields) {

@@ -149,7 +149,9 @@ TEST_F(Timed, WhoScoresFromWhen) {
     gScenario.TimedObjectiveValue = static_cast<uint8_t>(c.value);
     TimedMultiplier = 1;
     EXPECT_EQ(TimedObjectivePoints(0), c.scores) << c.what;
-    if (c.scores) EXPECT_EQ(LastTimedGain, 2 * c.value) << c.what;
+    if (c.scores) {
+      EXPECT_EQ(LastTimedGain, 2 * c.value) << c.what;
+    }
   }
 }
 

@@ -12,12 +12,14 @@
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
 #include "forces/leaders.h"
+#include "forces/tables.h"
 #include "screens/tables.h"
 #include "platform/gamepath.h"
 #include "saves/run_packing.h"
 #include "saves/scrambler.h"
 #include "shell/pool.h"
 #include "shell/startup_loading.h"
+#include "shell/map_objects.h"
 #include "shell/tables.h"
 
 namespace {
@@ -359,6 +361,67 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedAndChangeNoTable) {
     EXPECT_EQ(RecorderBuffers[0] != nullptr, true) << "the recording survives: " << c.what;
   }
   EXPECT_FALSE(ReadSaveFile(kSaveKindGame, 55, 0, nullptr)) << "missing file";
+}
+
+// A unit in play whose links point outside the tables (a formation past
+// 399, a negative leader, a carrier past 999...) marks a damaged file: it is
+// refused with its reason before any table is taken.
+TEST_F(SaveFiles, AUnitLinkingOutsideTheTablesIsRefused) {
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 1, 0, &SavedGameBlockList));
+  const Bytes good = File("saved games/QxSv001.dat");
+  struct Case {
+    const char* what;
+    void (*spoil)(UnitRec&);
+  };
+  const Case cases[] = {
+      {"formation", [](UnitRec& u) { u.formation = kFormationRows; }},
+      {"leader", [](UnitRec& u) { u.leader = -2; }},
+      {"carrier", [](UnitRec& u) { u.carrier = kUnitRows; }},
+      {"next passenger", [](UnitRec& u) { u.nextPassenger = 4000; }},
+      {"crew", [](UnitRec& u) { u.crewLink = -7; }},
+      {"spotter", [](UnitRec& u) { u.spotter = 1000; }},
+      {"type row", [](UnitRec& u) { u.typeRow = kUnitTypeRows; }},
+      {"weapon row", [](UnitRec& u) { u.weapons[3] = kWeaponRows; }},
+  };
+  for (const Case& c : cases) {
+    Bytes units(reinterpret_cast<const uint8_t*>(gUnit), reinterpret_cast<const uint8_t*>(gUnit) + sizeof gUnit);
+    UnitRec u;
+    std::memcpy(&u, units.data() + 300 * sizeof u, sizeof u);
+    ASSERT_TRUE(u.inPlay);
+    c.spoil(u);
+    std::memcpy(units.data() + 300 * sizeof u, &u, sizeof u);
+    Put("saved games/QxSv002.dat", WithBlock(good, 1, units));
+    const Bytes before = SaveStateBytes();
+    EXPECT_FALSE(ReadSaveFile(kSaveKindGame, 2, 0, &SavedGameBlockList)) << c.what;
+    EXPECT_NE(SaveFileError().find(std::string("unit 300 has a link out of range (") + c.what + ")"), std::string::npos)
+        << SaveFileError();
+    EXPECT_TRUE(SaveStateBytes() == before) << c.what;
+  }
+  // A row not in play holds nothing to check.
+  Bytes units(reinterpret_cast<const uint8_t*>(gUnit), reinterpret_cast<const uint8_t*>(gUnit) + sizeof gUnit);
+  UnitRec u;
+  std::memcpy(&u, units.data() + 301 * sizeof u, sizeof u);
+  ASSERT_FALSE(u.inPlay);
+  u.carrier = 5000;
+  std::memcpy(units.data() + 301 * sizeof u, &u, sizeof u);
+  Put("saved games/QxSv002.dat", WithBlock(good, 1, units));
+  EXPECT_TRUE(ReadSaveFile(kSaveKindGame, 2, 0, &SavedGameBlockList)) << SaveFileError();
+}
+
+// A game in progress comes back with the identification tags it was saved
+// with: the tag of an enemy the other side has seen stays shown.
+TEST_F(SaveFiles, AGameLoadsWithTheTagsItWasSavedWith) {
+  LocRec& tag = gLoc[kLocIdTagFirst + 300];
+  tag.hidden = 0;
+  tag.picture1 = 1234;
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 1, 0, &SavedGameBlockList));
+  const Bytes first = File("saved games/QxSv001.dat");
+  tag.hidden = 1;
+  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 1, 0, &SavedGameBlockList)) << SaveFileError();
+  EXPECT_EQ(int{gLoc[kLocIdTagFirst + 300].hidden}, 0);
+  EXPECT_EQ(int{gLoc[kLocIdTagFirst + 300].picture1}, 1234);
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 1, 0, &SavedGameBlockList));
+  EXPECT_EQ(FirstDifference(File("saved games/QxSv001.dat"), first), -1);
 }
 
 TEST_F(SaveFiles, ReadingTakesListedBlocksOnly) {

@@ -19,6 +19,7 @@
 #include "saves/game_tables.h"
 #include "saves/save_container.h"
 #include "saves/user_campaign.h"
+#include "saves/user_campaign_values.h"
 #include "shell/pool.h"
 
 namespace {
@@ -379,6 +380,28 @@ TEST_F(Runner, AnUnusableNodeEndsTheRun) {
     RunUserCampaign(4);
     EXPECT_EQ(box, c.file);
     EXPECT_EQ(std::count(summaries.begin(), summaries.end(), true), 0) << "the campaign is not over";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The steps between battles read the current node's limits; a node of 999
+// or more is the end of the campaign, whose limit is the normal rule.
+TEST(UserCampaignNodeLimits, ANodePastTheLastHasNone) {
+  ResetGameTables();
+  UserCampaignRec.NodeBuyPoints[0] = -800;
+  UserCampaignRec.NodeSupportPoints[0] = 300;
+  UserCampaignRec.NodeBuyPoints[998] = 700;
+  struct Case {
+    uint16_t node;
+    int32_t buy, support;
+  } cases[] = {{0, -800, 300}, {998, 700, 0}, {999, 0, 0}, {1000, 0, 0}, {65535, 0, 0}};
+  for (const Case& c : cases) {
+    gScenario.UserCampaignNode = c.node;
+    EXPECT_EQ(UserNodeBuyPoints(), c.buy) << c.node;
+    EXPECT_EQ(UserNodeSupportPoints(), c.support) << c.node;
   }
 }
 

@@ -60,8 +60,6 @@ TEST_F(MissionScreenTest, PreBattleMissionsArriveOnTheirTurn) {
     gScenario.CurrentTurn = 0;
     EntryTurn = static_cast<int16_t>(c.entryTurn);
     BombardmentTurn = static_cast<int16_t>(c.bombardmentTurn);
-    AirEntryDir = 2;
-    AirExitDir = 6;
     const int r = Battery(0, 0, c.unitClass);
     gUnit[r].rangingCount = 2;
     Begin();
@@ -74,7 +72,7 @@ TEST_F(MissionScreenTest, PreBattleMissionsArriveOnTheirTurn) {
     EXPECT_EQ(u.missionRow, 6);
     EXPECT_EQ(+u.spotter, spotter);
     EXPECT_EQ(u.rangingCount, 0);
-    if (c.id == kMissionBombard) {
+    if (c.id == kMissionBombard) {  // the zones the game starts with
       EXPECT_EQ(u.approachDirection, 2);
       EXPECT_EQ(u.exitDirection, 6);
     }

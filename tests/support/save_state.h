@@ -45,8 +45,18 @@ inline void FillSaveState(uint32_t seed) {
   OldgAllowed = OldgSpent = 0;
   gScenario.CurrentTurn = 0;
   for (int u = 0; u < kUnitRows; ++u) {
-    gUnit[u].inPlay = static_cast<uint8_t>(u % 3 == 0);
-    if (!gUnit[u].inPlay) gLoc[u].column = gLoc[u].row = -1;
+    UnitRec& x = gUnit[u];
+    x.inPlay = static_cast<uint8_t>(u % 3 == 0);
+    if (!x.inPlay) {
+      gLoc[u].column = gLoc[u].row = -1;
+      continue;
+    }
+    // A unit in play links rows of the tables only: a load refuses others.
+    x.formation = static_cast<uint16_t>(x.formation % kFormationRows);
+    x.leader = static_cast<int16_t>(u % 2 ? u : -1);
+    x.carrier = x.nextPassenger = x.crewLink = x.spotter = -1;
+    for (int s = 0; s < 4; ++s) x.weapons[s] = -1;
+    x.typeRow = -1;
   }
   // What a load rebuilds from the units (type caches, leader and formation
   // links) is rebuilt here once, so the loaded state is this state again.

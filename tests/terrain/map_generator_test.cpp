@@ -29,7 +29,9 @@ class MapGeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGameTables();
-    if (!PoolPresent()) ASSERT_TRUE(PoolInit(4u << 20));
+    if (!PoolPresent()) {
+      ASSERT_TRUE(PoolInit(4u << 20));
+    }
     gScenario.Month = 6;
     gScenario.Year = 85;
     gScenario.Mission[0] = 3;  // side 0 defends

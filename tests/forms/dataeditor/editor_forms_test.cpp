@@ -61,11 +61,6 @@ void Shot(QWidget* w, const char* name) { ShotInto(kShots, w, name); }
 
 
 
-void DoubleClickLine(QListWidget* list, int row) {
-  ClickLine(list, row);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
 void Type(QLineEdit* edit, const QString& text) {
   edit->selectAll();
   if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);

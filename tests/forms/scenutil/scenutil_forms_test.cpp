@@ -19,13 +19,17 @@
 #include "forces/tables.h"
 #include "forces/unit_creation.h"
 #include "oobfiles/obat_image.h"
+#include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
 #include "saves/save_container.h"
 #include "saves/game_loading.h"
+#include "scenutil/formation_editor.h"
+#include "scenutil/forms/formation_editor_form.h"
 #include "scenutil/forms/main_form.h"
 #include "scenutil/forms/scenario_dialogs.h"
 #include "scenutil/forms/scenutil_app.h"
 #include "scenutil/forms/scenutil_support.h"
+#include "scenutil/forms/unit_change_forms.h"
 #include "scenutil/slot_files.h"
 #include "shell/tables.h"
 
@@ -39,15 +43,12 @@ const fs::path kShots = fs::path(VARN_BINARY_DIR) / "scenutil-check";
 
 void Shot(QWidget* w, const char* name) { ShotInto(kShots, w, name); }
 
-
-
 void ClickItem(QTreeWidget* list, int row) {
   QTreeWidgetItem* item = list->topLevelItem(row);
   QVERIFY(item);
   list->scrollToItem(item);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
-
 
 // A scenario of three units of nation 12's first armed type, one of them
 // without rounds (a problem unit), written by the game's own code.
@@ -76,6 +77,31 @@ void WriteScenario(int slot, const char* title) {
     unit.morale = 70;
   }
   std::memset(gUnit[2].rounds, 0, sizeof gUnit[2].rounds);
+  // Formation 0 holds units 0 and 2 under leader row 0; formation 1 holds
+  // unit 1, whose leader is of another nation.
+  const char* formNames[] = {"First Platoon", "Enemy Platoon"};
+  const char* leaderNames[] = {"Sgt Miller", "Kpt Wolf"};
+  for (int n = 0; n < 3; ++n) gUnit[n].formation = static_cast<uint16_t>(n == 1);
+  for (int f = 0; f < 2; ++f) {
+    FormationRec& form = gForm[f];
+    std::memset(&form, 0, sizeof form);
+    std::strcpy(form.name, formNames[f]);
+    form.inUse = 1;
+    form.head = form.commander = form.side = static_cast<int16_t>(f);
+    LeaderRec& leader = gLeader[f];
+    std::memset(&leader, 0, sizeof leader);
+    std::strcpy(leader.name, leaderNames[f]);
+    leader.unit = static_cast<int16_t>(f);
+    leader.nation = static_cast<uint8_t>(12 + f);
+    leader.rank = static_cast<uint8_t>(3 + f);
+    leader.rally = 40;
+    leader.command[0] = 30;
+    leader.command[1] = 31;
+    leader.command[2] = 32;
+    leader.kills = 5;
+    leader.inUse = 1;
+    gUnit[f].leader = static_cast<int16_t>(f);
+  }
   gScenario.Nation[0] = 12;
   gScenario.Nation[1] = 12;
   gScenario.Month = 6;
@@ -95,8 +121,8 @@ class ScenutilFormsTest : public QObject {
   std::vector<QString> messages_;
   TFormScenutilMain* main_ = nullptr;
 
-  void ShowTab(QWidget* page) {
-    QTabWidget* tabs = main_->PageControl1;
+  void ShowTab(QWidget* page) { ShowTabOf(main_->PageControl1, page); }
+  static void ShowTabOf(QTabWidget* tabs, QWidget* page) {
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
     QCOMPARE(tabs->currentWidget(), page);
   }
@@ -276,6 +302,217 @@ class ScenutilFormsTest : public QObject {
     QVERIFY(text.contains("Problem Found in scenario 3  --- Border Clash Mended"));
     QVERIFY(text.endsWith("===\nRun Complete"));
     Shot(main_->errorList, "scan-errors.png");
+    main_->errorList->close();
+  }
+
+  void editsFormationsAndLeaders() {
+    ClickLine(main_->ListBoxScennames, 3);
+    Click(main_->ButtonTest);
+    QVERIFY(main_->SpeedButtonScenFormationEdit->isEnabled());
+    WhenModal([this](QWidget* w) {
+      auto* d = static_cast<TFormFormeditor*>(w);
+      QCOMPARE(d->PageControl1->currentWidget(), d->TabSheetLeaders);
+      QTableWidget* leaders = d->StringGridLeaders;
+      QCOMPARE(leaders->item(0, kLdName)->text(), QString("Sgt Miller"));
+      QCOMPARE(leaders->item(0, kLdUnitName)->text(), QString::fromLatin1("Anvil \xe9quipe"));
+      QCOMPARE(leaders->item(1, kLdNation)->text(), QString(NationShortNames[13]));
+      QCOMPARE(leaders->item(999, kLdActive)->text(), QString("No"));
+      leaders->item(0, kLdName)->setText("Lt Baker");
+      leaders->item(0, kLdRank)->setText("12");
+      leaders->item(0, kLdKills)->setText("300");
+      leaders->item(1, kLdRally)->setText("many");  // not a number: the rally stays
+      Click(d->SpeedButtonSaveLeader);
+      // The search starts after row 0, so the first one misses it and the
+      // second, wrapping, finds it.
+      d->EditLeaderFind->setText("BAKER");
+      Click(d->SpeedButtonLeaderSearch);
+      QCOMPARE(leaders->currentRow(), -1);
+      Click(d->SpeedButtonLeaderSearch);
+      QCOMPARE(leaders->currentRow(), 0);
+      QCOMPARE(leaders->currentColumn(), int(kLdName));
+      Shot(d, "formations-leaders.png");
+
+      ShowTabOf(d->PageControl1, d->TabSheetFormations);
+      QCOMPARE(d->CheckListBoxforms->count(), 400);
+      QCOMPARE(d->CheckListBoxforms->item(2)->text(), QString("2 - INACTIVE - "));
+      ClickLine(d->CheckListBoxforms, 0);
+      QVERIFY(d->PanelFormname->text().endsWith("First Platoon Units= 2"));
+      QCOMPARE(d->ListBoxSubUnits->count(), 2);
+      QCOMPARE(d->EditShowleadername->text(), QString("Lt Baker"));
+      QCOMPARE(d->EditShowleaderrankString->text(), QString("Brigader"));
+      d->EditFormName->setText("Iron Platoon");
+      d->ComboBoxFormLevel->setCurrentIndex(2);  // "2 = UNUSED!" stores 1
+      Click(d->SpeedButtonSetFormationname);
+      QVERIFY(d->CheckListBoxforms->item(0)->text().endsWith("Iron Platoon level = 1 Company"));
+      QCOMPARE(d->CheckListBoxforms->currentRow(), 0);
+      d->CheckListBoxforms->item(1)->setCheckState(Qt::Checked);
+      d->ComboBoxFormLevel->setCurrentIndex(3);
+      Click(d->BitBtnChecked);
+      QVERIFY(d->CheckListBoxforms->item(1)->text().endsWith("level = 3 Force HQ"));
+      QVERIFY(d->CheckListBoxforms->item(0)->text().endsWith("level = 1 Company"));
+      QCOMPARE(d->CheckListBoxforms->item(1)->checkState(), Qt::Unchecked);
+      Shot(d, "formations.png");
+
+      // A sub-unit's leader is found in the leader grid.
+      DoubleClickLine(d->ListBoxSubUnits, 0);
+      QCOMPARE(d->PageControl1->currentWidget(), d->TabSheetLeaders);
+      QCOMPARE(leaders->currentRow(), 0);
+      QCOMPARE(leaders->currentColumn(), int(kLdActive));
+
+      // Leaders of nation 12 become 14; the units keep their nations.
+      WhenModal([](QWidget* r) {
+        auto* n = static_cast<TFormRenationalise*>(r);
+        QVERIFY(!n->CheckBoxIDTag->isEnabled());
+        QVERIFY(!n->CheckBoxChangeVictoryHexes->isEnabled());
+        n->UpDown2->setValue(12);
+        n->UpDown1->setValue(14);
+        n->ButtonOK->click();
+      });
+      Click(d->SpeedButtonRenat);
+      QCOMPARE(leaders->item(0, kLdNatId)->text(), QString("14"));
+      QCOMPARE(leaders->item(1, kLdNatId)->text(), QString("13"));
+      QVERIFY(main_->renationalise->CheckBoxIDTag->isEnabled());
+
+      // Nation 14's leaders get a rally fixed at 90: a high not above its
+      // low turns the range off.
+      WhenModal([](QWidget* r) {
+        auto* ratings = static_cast<TFormLeaderRandom*>(r);
+        ratings->EditNatOne->setValue(14);
+        for (int k : {kRateMorale, kRateExperience, kRateInfantry, kRateArmour, kRateArtillery})
+          ratings->groupBox[k]->setChecked(false);
+        ratings->lowEdit[kRateRally]->setValue(90);
+        ratings->highEdit[kRateRally]->setValue(50);
+        ratings->ButtonOK->click();
+      });
+      Click(d->SpeedButtonRandomLeaders);
+      QCOMPARE(leaders->item(0, kLdRally)->text(), QString("90"));
+      QCOMPARE(leaders->item(1, kLdRally)->text(), QString("40"));
+      d->ButtonOK->click();
+    });
+    Click(main_->SpeedButtonScenFormationEdit);
+    QCOMPARE(main_->StringGridReport->item(0, kColOob)->text(), QString("12"));
+    QVERIFY(!main_->leaderRandom->rangeBox[kRateRally]->isChecked());
+    QCOMPARE(main_->leaderRandom->highEdit[kRateRally]->value(), 90);
+  }
+
+  void setsUnitRatings() {
+    QTableWidget* grid = main_->StringGridReport;
+    const QString experience = grid->item(1, kColExperience)->text();
+    WhenModal([](QWidget* w) {
+      auto* d = static_cast<TFormLeaderRandom*>(w);
+      QCOMPARE(d->EditNatOne->value(), 14);  // the dialog keeps its settings
+      d->EditNatOne->setValue(12);
+      d->groupBox[kRateMorale]->setChecked(true);
+      d->rangeBox[kRateMorale]->setChecked(false);
+      d->lowEdit[kRateMorale]->setValue(80);
+      Shot(d, "ratings.png");
+      d->ButtonOK->click();
+    });
+    Click(main_->SpeedButtonRandomLeaders);
+    for (int row = 0; row < 3; ++row) QCOMPARE(grid->item(row, kColMorale)->text(), QString("80"));
+    QCOMPARE(grid->item(1, kColExperience)->text(), experience);
+    QCOMPARE(int(gLeader[1].rally), 40);  // no leader of nation 12 is left
+  }
+
+  void searchesAndReplacesIcons() {
+    Click(main_->SpeedButtonIconSearch);
+    TFormSearchIcon* s = main_->searchIcon;
+    QVERIFY(s->isVisible());
+    QVERIFY(s->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(s->EditFindIcon->text(), QString("0"));
+    s->EditFindIcon->setText("4321");
+    Click(s->BitBtnGo);
+    QVERIFY(s->Memo1->toPlainText().startsWith("001 - Bravo Team  - i4321 d"));
+    s->EditFindIcon->setText("x");
+    Click(s->BitBtnGo);
+    QCOMPARE(s->EditFindIcon->text(), QString("0"));
+
+    ShowTabOf(s->PageControl1, s->PageControl1->widget(1));
+    s->EditTargetIcon->setText("4321");
+    s->EditNewIcon->setText("77");
+    s->CheckBoxDesert->setChecked(false);
+    s->CheckBoxWinter->setChecked(false);
+    answers_ = {kScenResultCancel};
+    Click(s->BitBtnReplace);
+    QCOMPARE(messages_.back(), QString("Replace instances of 4321\nwith 77 ?"));
+    QCOMPARE(int(gUnit[1].icon), 4321);
+    answers_ = {kScenResultOk};
+    Click(s->BitBtnReplace);
+    QCOMPARE(main_->StringGridReport->item(1, kColIcon)->text(), QString("77"));
+    QVERIFY(s->Memo1->toPlainText().endsWith("Changed 1"));
+    Shot(s, "icon-search.png");
+    s->close();
+  }
+
+  void rebuildsAProblemUnit() {
+    Click(main_->SpeedButtonCUD);
+    TFormCUD* c = main_->cud;
+    QVERIFY(c->isVisible());
+    QCOMPARE(c->ComboBoxNatSel->currentText(), QString("Player 1"));
+    QCOMPARE(c->CheckListBoxUnit->count(), 1000);
+    QCOMPARE(c->CheckListBoxUnit->item(1)->text(), QString("001 -Enemy Unit-"));
+    QCOMPARE(c->CheckListBoxUnit->item(3)->text(), QString("003 ---"));
+    Click(c->CheckBoxShowProblemUnits);
+    QCOMPARE(c->CheckListBoxUnit->item(0)->text(), QString("000 -Non Problem Unit-"));
+    QVERIFY(c->CheckListBoxUnit->item(2)->text().contains("Delta Empty - OOB index: "));
+    QVERIFY(c->ListBoxTargetTypes->count() > 0);
+    ClickLine(c->ListBoxTargetTypes, c->ListBoxTargetTypes->count() - 1);
+    QVERIFY(c->LabelOOBSlot->text().startsWith("OOB Slot: "));
+    const int slot = c->LabelOOBSlot->text().mid(10).toInt();
+    ClickLine(c->CheckListBoxUnit, 2);
+    QCOMPARE(c->LabelName1->text(), QString("Delta Empty"));
+    QVERIFY(c->LabelCost1->text().startsWith("Cost @70: "));
+    c->CheckListBoxUnit->item(2)->setCheckState(Qt::Checked);
+    Click(c->CheckBoxKeepUnitNames);
+    Shot(c, "change-unit-data.png");
+    const int32_t spent = gSpent;
+    Click(c->BitBtnOK);
+    QCOMPARE(int(gUnit[2].oobSlot), slot);
+    QCOMPARE(gSpent, spent + gUnit[2].cost);
+    QCOMPARE(int(gUnit[2].morale), 80);
+    QCOMPARE(main_->StringGridReport->item(2, kColName)->text(), QString("Delta Empty"));
+    QCOMPARE(main_->StringGridReport->item(2, kColOobIndex)->text(), QString::number(slot));
+    QCOMPARE(c->CheckListBoxUnit->currentRow(), 2);
+    QCOMPARE(c->CheckListBoxUnit->item(2)->checkState(), Qt::Unchecked);
+    Shot(c, "change-unit-data-rebuilt.png");
+  }
+
+  void savedChangesReachTheGame() {
+    const UnitRec unit0 = gUnit[0];
+    const LeaderRec leader1 = gLeader[1];
+    const int slot = gUnit[2].oobSlot;
+    main_->EditScenarioName->setText("Border Clash Rebuilt");
+    answers_ = {kScenResultOk};
+    Click(main_->SpeedButtonSave);
+    QCOMPARE(main_->ListBoxScennames->item(3)->text(), QString("Border Clash Rebuilt"));
+
+    ResetGameTables();
+    QVERIFY(ReadSaveFile(kSaveKindScenario, 3, 0, nullptr));
+    QCOMPARE(std::string(gLeader[0].name), std::string("Lt Baker"));
+    QCOMPARE(int(gLeader[0].rank), 10);
+    QCOMPARE(int(gLeader[0].kills), 300);
+    QCOMPARE(int(gLeader[0].nation), 14);
+    QCOMPARE(int(gLeader[0].rally), 90);
+    QCOMPARE(std::memcmp(&gLeader[1], &leader1, sizeof leader1), 0);
+    QCOMPARE(std::string(gForm[0].name), std::string("Iron Platoon"));
+    QCOMPARE(int(gForm[0].kind), 1);
+    QCOMPARE(int(gForm[1].kind), 3);
+    QCOMPARE(std::string(gForm[1].name), std::string("Enemy Platoon"));
+    QCOMPARE(int(gUnit[1].icon), 77);
+    QCOMPARE(int(gUnit[2].oobSlot), slot);
+    QCOMPARE(std::string(gUnit[2].name), std::string("Delta Empty"));
+    for (int n = 0; n < 3; ++n) QCOMPARE(int(gUnit[n].morale), 80);
+    QCOMPARE(std::string(gUnit[0].name), std::string(unit0.name));
+    QCOMPARE(int(gUnit[0].experience), int(unit0.experience));
+    QCOMPARE(int(gUnit[0].oobSlot), int(unit0.oobSlot));
+    QVERIFY(LoadScenarioForPlay(3));
+  }
+
+  void closeShutsTheChangeDialogFirst() {
+    QVERIFY(main_->cud->isVisible());
+    Click(main_->BitBtnClose);
+    QVERIFY(!main_->cud->isVisible());
+    QVERIFY(!main_->isVisible());
   }
 };
 
