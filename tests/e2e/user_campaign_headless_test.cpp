@@ -53,6 +53,7 @@ std::string ListRow(int r) { return Click(140, 70 + 10 * r, 300); }
 void Keep(const fs::path& folder, std::initializer_list<const char*> names) {
   const fs::path keep = fs::path(VARN_BINARY_DIR) / "user-campaign-check";
   fs::create_directories(keep);
+  for (const char* n : names) fs::remove(keep / n);
   for (const char* n : names)
     if (fs::exists(folder / n)) fs::copy_file(folder / n, keep / n, fs::copy_options::overwrite_existing);
 }
@@ -199,7 +200,7 @@ CampaignSave ReadCampaignSave(const fs::path& folder, int slot) {
   return save;
 }
 
-TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheSecondBattle) {
+TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheFinalSummary) {
   TempGameFolder folder;
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
@@ -208,15 +209,18 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheSecondBattle) {
   RecorderEnabled = 1;
 
   // CAMPAIGNS, campaign 1, START: the introduction, the starting purchase
-  // (a formation of the first armour row), QUIT DEPLOY, SAVE GAME at turn 1
+  // (a formation of the first armour row), the battle's extra purchase
+  // (nothing bought), QUIT DEPLOY, SAVE GAME at turn 1
   // into slot 3, EXIT GAME.
   std::string s = "key Esc\nwait 600\n" + StartButton(322, 348) + ListRow(1) + StartButton(58, 413, 1500);
   s += Snapshot("intro.png") + Click(329, 429, 2500) + "key Space\nwait 1500\n";
-  s += Click(70, 59) + Click(73, 44) + Click(170, 44) + Snapshot("purchase.png") + Click(406, 173, 4000);
+  s += Click(70, 59) + Click(73, 44) + Click(170, 44) + Snapshot("purchase.png") + Click(406, 173, 2500);
+  s += "key Space\nwait 1500\n" + Snapshot("support.png") + Click(406, 173, 4000);  // the battle's extra purchase
   s += Snapshot("deploy.png") + Click(314, 202, 6000);
   s += Snapshot("turn1.png") + Click(314, 196, 1500) + SaveRow(3, "Campaign turn 1");
   s += Click(314, 346, 1000) + "key y\nwait 2000\nquit\n";
   RunResult r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  Keep(folder.path(), {"intro.png", "purchase.png", "support.png", "deploy.png", "turn1.png"});
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const CampaignSave turn1 = ReadCampaignSave(folder.path(), 3);
   EXPECT_EQ(turn1.campaign, 3);
@@ -230,6 +234,7 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheSecondBattle) {
   s = ResumeSlotByComputer(3) + "wait 30000\n" + Snapshot("report.png") + Click(113, 410, 1500);
   s += Snapshot("result.png") + Click(329, 429, 1500) + SaveRow(4, "After battle 1") + "quit\n";
   r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  Keep(folder.path(), {"report.png", "result.png"});
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const CampaignSave tallied = ReadCampaignSave(folder.path(), 4);
   EXPECT_EQ(tallied.phase, 5);
@@ -238,13 +243,15 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheSecondBattle) {
   EXPECT_EQ(tallied.node, NextCampaignNode(0, tallied.result)) << "the node follows the result " << tallied.result;
   SetGameFolderRoot("");
 
-  // Restart and resume the tallied game: the next node's introduction, its
-  // set-up and player 1's deployment menu, saved there (slot 5).
-  s = ResumeSlotByComputer(4) + Snapshot("next-intro.png") + Click(329, 429, 6000) + Snapshot("next-deploy.png");
+  // Restart and resume the tallied game: the running summary, the next
+  // node's introduction, the rebuild menu, the extra purchase and player 1's
+  // deployment menu, saved there (slot 5).
+  s = ResumeSlotByComputer(4) + Snapshot("summary.png") + StartButton(257, 410, 2000);
+  s += Snapshot("next-intro.png") + Click(329, 429, 2500) + Snapshot("rebuild.png") + Click(534, 410, 3000);
+  s += "key Space\nwait 1500\n" + Snapshot("extra-purchase.png") + Click(406, 173, 6000) + Snapshot("next-deploy.png");
   s += Click(314, 244, 1500) + SaveRow(5, "Battle 2 deployment") + "quit\n";
   r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
-  Keep(folder.path(), {"intro.png", "purchase.png", "deploy.png", "turn1.png", "report.png", "result.png",
-                       "next-intro.png", "next-deploy.png"});
+  Keep(folder.path(), {"summary.png", "next-intro.png", "rebuild.png", "extra-purchase.png", "next-deploy.png"});
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const CampaignSave second = ReadCampaignSave(folder.path(), 5);
   EXPECT_EQ(second.node, tallied.node);
@@ -255,6 +262,27 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheSecondBattle) {
   EXPECT_EQ(second.core, tallied.core);
   if (second.node == 1) EXPECT_GT(second.auxiliaries, 0);
   EXPECT_EQ(second.coreAuxiliaries, 0) << "auxiliaries do not carry over";
+
+  // The rest by the computer: battle 2 from its deployment, then the last
+  // node's battle, each with its report, result text, save list (slots 6
+  // and 7), and the summaries; the run ends at the final summary.
+  s = ResumeSlotByComputer(5) + Snapshot("battle2-deploy.png") + Click(314, 202, 30000) + Snapshot("battle2-report.png");
+  s += Click(113, 410, 1500) + Click(329, 429, 1500);
+  s += SaveRow(6, "After battle 2") + StartButton(257, 410, 2000) + Snapshot("battle3-intro.png");
+  s += Click(329, 429, 2500) + Click(534, 410, 3000) + "key Space\nwait 1500\n" + Click(406, 173, 6000);
+  s += Snapshot("battle3-deploy.png") + Click(314, 202, 30000) + Snapshot("battle3-report.png") + Click(113, 410, 1500);
+  s += Click(329, 429, 1500) + SaveRow(7, "After the last battle") + Snapshot("finished.png");
+  s += StartButton(257, 410, 2000) + Snapshot("start-menu.png") + "quit\n";
+  r = RunGame(folder.path(), s, RunDevices::Dummy, 300);
+  Keep(folder.path(), {"battle2-deploy.png", "battle2-report.png", "battle3-intro.png", "battle3-deploy.png",
+                       "battle3-report.png", "finished.png", "start-menu.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  const CampaignSave third = ReadCampaignSave(folder.path(), 6), last = ReadCampaignSave(folder.path(), 7);
+  EXPECT_EQ(third.phase, 5);
+  EXPECT_EQ(third.node, 3) << "nodes 1 and 2 both lead to 3";
+  EXPECT_EQ(last.phase, 5);
+  EXPECT_GE(last.node, 999) << "the last node's links end the campaign";
+  EXPECT_EQ(last.battles, 2) << "the last battle is counted after its save list";
   PoolRelease();
 }
 
