@@ -10,6 +10,7 @@
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
+#include "platform/window.h"
 #include "forces/unit_slots.h"
 #include "saves/campaign_state.h"
 #include "forces/unit_tables.h"
@@ -480,4 +481,4 @@ void CloseStreamsWithoutBuffers() {
   }
 }
 
-void StampTurnStart() {}
+void StampTurnStart() { ComputerTurnStartTime = timeGetTime(); }

@@ -75,6 +75,5 @@ void AdoptLoadedStream(int stream, uint8_t* buffer, int32_t loadedBytes);
 // After a load: streams without a buffer are closed and hold nothing (their
 // records are cleared, as a freed stream's is).
 void CloseStreamsWithoutBuffers();
-// Notes the time at the start of a computer turn.
-// Stand-in: notes nothing until the recorder keeps turn times.
+// Notes the time at the start of a computer turn (ComputerTurnStartTime).
 void StampTurnStart();

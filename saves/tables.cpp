@@ -37,6 +37,7 @@ char ScenarioComment[kSlotCommentSize + 1];
 char TournamentComment[kSlotCommentSize + 1];
 RecorderStreamRec gRecChannel[kRecorderStreams];
 uint8_t PlaybackRunning = 0;
+uint32_t ComputerTurnStartTime = 0;
 
 void ResetSavesTables() {
   // The filters in the middle are the screens' table and their reset.
@@ -71,4 +72,5 @@ void ResetSavesTables() {
     std::memset(comment, 0, kSlotCommentSize + 1);
   std::memset(gRecChannel, 0, sizeof gRecChannel);
   PlaybackRunning = 0;
+  ComputerTurnStartTime = 0;
 }

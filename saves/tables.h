@@ -211,6 +211,8 @@ extern RecorderStreamRec gRecChannel[kRecorderStreams];
 static_assert(sizeof(gRecChannel) == 72);
 // Set while events are played back; nothing is recorded then. 0 at start.
 extern uint8_t PlaybackRunning;
+// The system time (ms) when the latest computer turn began; 0 at start.
+extern uint32_t ComputerTurnStartTime;
 
 // Every table above back to its value at start.
 void ResetSavesTables();
