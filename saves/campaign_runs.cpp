@@ -1,5 +1,3 @@
 #include "saves/campaign_runs.h"
 
-void RunUserCampaign(int) {}
-
 void RunPbemCampaign() {}
