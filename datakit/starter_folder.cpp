@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "datakit/campaign_texts.h"
 #include "datakit/closing_quotes.h"
 #include "datakit/editor_settings.h"
 #include "datakit/effects_art.h"
@@ -157,6 +158,7 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   files.push_back(EditorSettingsFile());
   for (DataFile& f : HelpTextFiles()) files.push_back(std::move(f));
   for (DataFile& f : OutcomeTextFiles()) files.push_back(std::move(f));
+  for (DataFile& f : CampaignTextFiles()) files.push_back(std::move(f));
   for (DataFile& f : ClosingQuoteFiles()) files.push_back(std::move(f));
   std::vector<DataFile> tabPictures = TabPictureFiles();
   if (tabPictures.empty()) {

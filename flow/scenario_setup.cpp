@@ -244,7 +244,10 @@ void DrawBattleType(const void* shapes) {
 
 void Rebuild(ScenarioSetupStateRec& st) {
   SeedRandomFromClock();
+  // Player 2 is the computer on this screen, whatever a loaded scenario held.
   PlayerControl = kControlSide1Computer;
+  SideIsComputer[0] = gCompBuy[0] = gCompDeploy[0] = 0;
+  SideIsComputer[1] = gCompBuy[1] = gCompDeploy[1] = 1;
   StopPaletteCycling();
   BeginFlowScreen("battle.shp");
   if (st.relocate) Relocate();

@@ -30,6 +30,7 @@
 #include "saves/preferences.h"
 #include "saves/recorder.h"
 #include "saves/slot_lists.h"
+#include "saves/user_campaign.h"
 #include "screens/tables.h"
 #include "screens/encyclopaedia.h"
 #include "screens/preferences_screen.h"
@@ -447,8 +448,9 @@ void ResumeLoadedGame(int slot, bool pbem) {
       RunLongCampaign();
       break;
     case 3:
-      gUsrCampNum = static_cast<int16_t>(gScenario.UserCampaignNumber);
-      RunUserCampaign(gScenario.UserCampaignNumber);
+      // A saved game may name any number: the campaign's is 0..1000.
+      gUsrCampNum = static_cast<int16_t>(ClampCampaignNumber(gScenario.UserCampaignNumber));
+      RunUserCampaign(gUsrCampNum);
       break;
     case 5:
       RunPbemCampaign();

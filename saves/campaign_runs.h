@@ -6,7 +6,8 @@
 
 // The generated campaign against the computer (saves/generated_campaign.h).
 void RunGeneratedCampaign();
-// Stand-in: returns at once; no campaign is played yet.
+// The user campaign of that number, clamped to 0..1000
+// (saves/user_campaign_runner.h).
 void RunUserCampaign(int number);
 // The e-mail campaign between two players (saves/pbem_campaign.h).
 void RunPbemCampaign();

@@ -37,7 +37,9 @@ bool LoadTournamentScenario(int slot) {
   return Loaded(ReadSaveFile(kSaveKindTournament, slot, 0, &DefaultBlockList));
 }
 
-void ShowLoadFailureBox() {
+void ShowLoadFailureBox() { ShowFailureBox("Save game failed to load !!!\n", false); }
+
+void ShowFailureBox(const char* text, bool untilKey) {
   int dx = 0, dy = 0;
   ScreenOffsets(&dx, &dy);
   const int pane = AllocPane(dx + 190, dy + 41, dx + 450, dy + 55);
@@ -46,9 +48,12 @@ void ShowLoadFailureBox() {
   FillPane(PaneTable[pane].pane, 15);
   FramePane(pane, 14);
   SetCurrentPane(pane);
-  PrintCentred(0, 0, 260, 14, "Save game failed to load !!!\n");
+  PrintCentred(0, 0, 260, 14, "%s", text);
   UpdateScreen();
-  WaitForInput(1000);
+  if (untilKey)
+    WaitForKey();
+  else
+    WaitForInput(1000);
   FreePane(pane);
   SetCurrentPane(oldPane);
 }

@@ -9,3 +9,7 @@ bool LoadScenarioForPlay(int slot);
 bool LoadTournamentScenario(int slot);
 // "Save game failed to load !!!" in a framed box for up to a second.
 void ShowLoadFailureBox();
+// A failure in the framed box over the screen's title (260 by 14 at 190, 41
+// of the centred layout) for up to a second, or until a key or a click when
+// untilKey; nothing when no pane is free.
+void ShowFailureBox(const char* text, bool untilKey);

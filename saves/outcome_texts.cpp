@@ -161,15 +161,20 @@ std::string CampaignTextFileName(int number, int node, int kind) {
   return name;
 }
 
+std::string CampaignTextToShow(int number, int node, int kind) {
+  kind = std::clamp(kind, static_cast<int>(kCampaignTextFirstResult), static_cast<int>(kCampaignTextIntroduction));
+  std::string path = CampaignTextFileName(number, node, kind);
+  if (DataFileSize(path.c_str()) > 0) return path;
+  if (kind == kCampaignTextIntroduction) return {};
+  path = OutcomeTextFile(kOutcomeDecisiveDefeat + kind);
+  return DataFileSize(path.c_str()) > 0 ? path : std::string();
+}
+
 bool ShowCampaignText(int number, int node, int kind, const char* buttonCaption, bool withExit) {
   StopPaletteCycling();
   ClearActiveMenus();
-  std::string path = CampaignTextFileName(number, node, kind);
-  if (DataFileSize(path.c_str()) <= 0) {
-    if (kind < kCampaignTextFirstResult || kind >= kCampaignTextIntroduction) return true;
-    path = OutcomeTextFile(kOutcomeDecisiveDefeat + kind);
-    if (DataFileSize(path.c_str()) <= 0) return true;
-  }
+  const std::string path = CampaignTextToShow(number, node, kind);
+  if (path.empty()) return true;
   TextPageSpec spec{path, 40, 40, 580, 400, buttonCaption, 294, 422, withExit, DrawUserCampaignTextBackground};
   spec.buttonsFromCurrentSet = true;
   return RunTextPages(spec) || !withExit;

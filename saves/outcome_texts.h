@@ -39,6 +39,9 @@ enum CampaignTextKind : int { kCampaignTextFirstResult = 0, kCampaignTextIntrodu
 // "campaigns/U%.3d%s%.3d.txt" for the campaign number, the kind's letter
 // (the kind clamped to 0..5) and the node.
 std::string CampaignTextFileName(int number, int node, int kind);
+// The file ShowCampaignText shows: the node's own text, else for a result
+// the outcome text of that result; empty when there is none to show.
+std::string CampaignTextToShow(int number, int node, int kind);
 // Shows a node's text with the caller's button and, when withExit, "Exit".
 // A missing or empty result text falls back to the matching outcome text; a
 // missing introduction shows nothing. False only when "Exit" was chosen.

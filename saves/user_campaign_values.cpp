@@ -10,12 +10,16 @@
 
 namespace {
 
-int CurrentNode() { return gScenario.UserCampaignNode < kCampaignNodes ? gScenario.UserCampaignNode : 0; }
+// A node of 999 or more ends the campaign: its limits are those of no node,
+// 0, the normal rule.
+bool NodeGoesOn() { return gScenario.UserCampaignNode < kCampaignNodes; }
 
 }  // namespace
 
-int32_t UserNodeSupportPoints() { return UserCampaignRec.NodeSupportPoints[CurrentNode()]; }
-int32_t UserNodeBuyPoints() { return UserCampaignRec.NodeBuyPoints[CurrentNode()]; }
+int32_t UserNodeSupportPoints() {
+  return NodeGoesOn() ? UserCampaignRec.NodeSupportPoints[gScenario.UserCampaignNode] : 0;
+}
+int32_t UserNodeBuyPoints() { return NodeGoesOn() ? UserCampaignRec.NodeBuyPoints[gScenario.UserCampaignNode] : 0; }
 uint16_t UserPointsDivisor() { return UserCampaignRec.BuyPointsDivisor; }
 
 void SetUserPointsDivisor(uint16_t divisor) { UserCampaignRec.BuyPointsDivisor = divisor; }

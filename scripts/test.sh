@@ -52,7 +52,7 @@ done
 # a loaded game), so that a crash on damaged input shows up here (libFuzzer
 # needs clang).
 VARN_FUZZ_SMOKE=(save_file_fuzz run_packing_fuzz obat_image_fuzz lbm_reader_fuzz shp_reader_fuzz paste_import_fuzz
-  pick_lists_fuzz turn_end_fuzz)
+  pick_lists_fuzz turn_end_fuzz user_campaign_fuzz)
 if command -v clang++ >/dev/null; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DVARN_FUZZ=ON -DVARN_SANITIZE=ON -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null

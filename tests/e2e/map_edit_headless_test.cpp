@@ -47,6 +47,9 @@ TEST(MapEditCheck, ADesignerPaintsAMap) {
   script += "key 6\nwait 500\n" + typed("2") + "key Enter\nwait 200\n";                               // fill range 2
   script += "key w\nwait 200\nclick " + at(35, 28) + "\nwait 300\nkey 7\nwait 500\n";      // water and a fill
   script += "key i\nwait 200\nclick " + at(38, 24) + "\nwait 1000\n" + typed("Ford") + "key Enter\nwait 300\n";
+  // Esc at the height prompt changes nothing (the prompt reports Esc as
+  // -9999, which would otherwise become the height).
+  script += "text *\nwait 800\nkey Esc\nwait 800\n";
   script += snapshot("painted.png");
   script += "key n\nwait 500\n" + snapshot("page-two.png");
   script += "key q\nwait 300\n" + snapshot("quit-question.png") + "key y\nwait 300\n";
@@ -88,6 +91,7 @@ TEST(MapEditCheck, ADesignerPaintsAMap) {
   const int slot = gBlock[CursorHex.col][CursorHex.row].mapTextSlot;
   ASSERT_GT(slot, 0);
   EXPECT_STREQ(gMapText[slot], "Ford");
+  EXPECT_GE(int{gBlock[CursorHex.col][CursorHex.row].height}, 0) << "Esc at the height prompt keeps the height";
   for (const char* name : {"opened.png", "painted.png", "page-two.png", "quit-question.png"})
     EXPECT_TRUE(fs::exists(out / name)) << name;
 }

@@ -297,3 +297,30 @@ TEST_F(SlotScreens, OutcomeTextsTurnUpTo29Pages) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node's own text first; a result without one falls back to its outcome
+// text, an introduction to nothing; a kind outside 0..5 is held to it.
+TEST_F(SlotScreens, CampaignTextsFallBackForResultsOnly) {
+  ASSERT_NO_FATAL_FAILURE(Start("wait 400\nkey Esc\nwait 400\nkey Esc\n"));
+  std::ofstream(game_.folder() / "campaigns/U004i012.txt") << "Node 12 begins.";
+  std::ofstream(game_.folder() / "campaigns/U004b012.txt") << "Node 12 lost.";
+  struct Case {
+    int node, kind;
+    std::string shown;
+  } cases[] = {
+      {12, 5, "campaigns/U004i012.txt"}, {12, 1, "campaigns/U004b012.txt"},
+      {12, 2, "scenarios/scendrw.txt"},  {12, 0, "scenarios/scendd.txt"},
+      {13, 5, ""},                       {12, 9, "campaigns/U004i012.txt"},
+      {12, -4, "scenarios/scendd.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CampaignTextToShow(4, c.node, c.kind), c.shown) << c.node << ", " << c.kind;
+  EXPECT_EQ(CampaignTextFileName(4, 12, 4), "campaigns/U004e012.txt");
+  EXPECT_EQ(CampaignTextFileName(1, 0, 3), "campaigns/U001d000.txt");
+  EXPECT_TRUE(ShowCampaignText(4, 13, 5, "Start", true)) << "no introduction: nothing to leave";
+  EXPECT_FALSE(ShowCampaignText(4, 12, 5, "Start", true)) << "Esc is Exit";
+  EXPECT_TRUE(ShowCampaignText(4, 12, 2, "Go On", false)) << "no Exit offered: always on";
+}
+
+}  // namespace
