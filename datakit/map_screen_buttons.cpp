@@ -4,6 +4,7 @@
 
 #include "datakit/button_art.h"
 #include "datakit/deploy_screen_buttons.h"
+#include "datakit/map_edit_buttons.h"
 
 namespace {
 
@@ -288,8 +289,11 @@ void PaintComputer(Canvas& c, const FaceArea& a, const IconInk& ink) {
 }  // namespace
 
 std::vector<ShapeFrame> MapScreenButtonFrames() {
-  FrameList f(1086);
+  FrameList f(1091);
   f.PutAll(20, ButtonFrames(72, 18));  // captioned text button
+  // The map editor's narrow captioned button: two share a row of its right
+  // panel.
+  f.PutAll(1086, ButtonFrames(52, 17));
   // Backgrounds drawn on their own: the mission screen's wide planning
   // panel (1), the message pane (3), the 640 by 480 screen behind the map
   // area (5) and the right panel (12).
@@ -352,6 +356,7 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
+  for (const ButtonPicture& b : MapEditButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   // The formation screen's small buttons beside each roster row (rows 20
   // apart): way points, then human or computer command.
   f.PutAll(510, ButtonFrames(20, 18, PaintWayPoints));

@@ -81,6 +81,25 @@ const OutcomeText kTexts[] = {
      "The victory was hard won: the enemy is not beaten yet, and he will be back once he has brought "
      "up his reserves."},
     {"scendv", kDecisiveVictory},
+    // The interludes of the campaigns' special battles.
+    {"spec01",
+     "ENEMY ADVANCE**"
+     "Before your force could rest and refit, the enemy has struck. His columns are already moving "
+     "up the roads towards your positions.**"
+     "There is no time to bring up replacements. Hold him off with what you have, give ground only "
+     "when you must, and make him pay for every hex."},
+    {"spec02",
+     "A CHANCE TO STRIKE**"
+     "Reconnaissance reports the enemy falling back, his rear guard thin and his units out of "
+     "order.**"
+     "If you attack now, before he can dig in, you may catch him off balance. But your own force has "
+     "not been refitted, and its losses are not yet made good.**"
+     "Attack at once, or refit your forces and fight the next battle at full strength?"},
+    {"spec99",
+     "COMMANDER LOST**"
+     "Your force commander has fallen. Without him the force cannot go on: the campaign is over.**"
+     "The survivors are withdrawn from the front, and the staff will count what was won and what "
+     "was lost."},
 };
 
 }  // namespace

@@ -148,6 +148,16 @@ ShapeFrame FlightLevelPanel() {
   return {std::move(c), 0, 0};
 }
 
+// A sunken window for values printed on a screen: the campaign set-up's
+// date boxes (also behind its difficulty text) and its box of the number of
+// battles.
+ShapeFrame ValuePanel(int width, int height) {
+  Canvas c(width, height, 0);
+  c.BevelRing(0, 0, width, height, 1, 8);
+  c.BevelRing(1, 1, width - 2, height - 2, 6, 2);
+  return {std::move(c), 0, 0};
+}
+
 }  // namespace
 
 std::vector<int> NationFlagFirstFrames() {
@@ -220,6 +230,8 @@ std::vector<DataFile> ScreenArtFiles() {
     f[289] = PlayerMark(true);
     f[290] = PlayerMark(false);
     f[291] = FlightLevelPanel();
+    f[285] = ValuePanel(46, 24);
+    f[292] = ValuePanel(105, 24);
     for (int first : NationFlagFirstFrames())
       PutAll(f, first, ButtonFrames(40, 26, [first](Canvas& c, const FaceArea& a, const IconInk& ink) {
                PaintFlag(c, a, ink, first);

@@ -140,18 +140,7 @@ void DrawMapChoice(const void* shapes) {
               gMaxX);
 }
 
-void DrawTimedObjectives() {
-  const int points = gScenario.TimedObjectiveValue;
-  if (points > 0) {
-    AddPictureButton(&gSetupMenu, kSetupTimedObjectives, 440, 330, MenuButtonShapes, kTimedObjectivesFrame,
-                     "Timed Objectives - %d", points);
-    AddHelpText(kSetupTimedObjectives, "Timed Objectives are worth %d points.  Press to change settings.", points);
-  } else {
-    AddPictureButton(&gSetupMenu, kSetupTimedObjectives, 440, 330, MenuButtonShapes, kTimedObjectivesFrame,
-                     "Timed Objectives OFF");
-    AddHelpText(kSetupTimedObjectives, "Timed Objectives are OFF.  Press to change settings.");
-  }
-}
+void DrawTimedObjectives() { AddTimedObjectivesButton(&gSetupMenu, kSetupTimedObjectives, 440, 330); }
 
 void DrawWaterAndVisibility(const void* shapes, const BattleSetupStateRec& st) {
   if (EitherAssaults()) {
@@ -221,6 +210,17 @@ void DrawBattleSetup(const BattleSetupStateRec& st) {
 }
 
 }  // namespace
+
+void AddTimedObjectivesButton(MenuRec* menu, int id, int x, int y) {
+  const int points = gScenario.TimedObjectiveValue;
+  if (points > 0) {
+    AddPictureButton(menu, id, x, y, MenuButtonShapes, kTimedObjectivesFrame, "Timed Objectives - %d", points);
+    AddHelpText(id, "Timed Objectives are worth %d points.  Press to change settings.", points);
+  } else {
+    AddPictureButton(menu, id, x, y, MenuButtonShapes, kTimedObjectivesFrame, "Timed Objectives OFF");
+    AddHelpText(id, "Timed Objectives are OFF.  Press to change settings.");
+  }
+}
 
 int BattleTypeOfMissions() {
   for (int t = 0; t < kBattleTypes; ++t)
@@ -320,7 +320,7 @@ void EnterBattleSetup(BattleSetupStateRec* st) {
   RandomVisibility();
   ReadGameSettings();
   gScenario.Mission[0] = gScenario.Mission[1] = kMissionAdvance;
-  UseStoredMap = 0;
+  ResetSetupBattleOptions();
   PlayerControl = kControlBothComputer;
   SideIsComputer[0] = 0;
   SideIsComputer[1] = 1;
@@ -328,13 +328,17 @@ void EnterBattleSetup(BattleSetupStateRec* st) {
   gCompBuy[1] = 1;
   gCompDeploy[0] = 0;
   gCompDeploy[1] = 1;
+  FitDateToNations(false);
+}
+
+void ResetSetupBattleOptions() {
+  UseStoredMap = 0;
   LinkRole = 1;
   WaterCondition = 0;
   LightCondition = 5;
   LocRiverCrossing = 0;
   LocBeachLanding = 0;
   LocUrbanisationKept = -1;
-  FitDateToNations(false);
 }
 
 void LeaveBattleSetup(BattleSetupStateRec* st) {

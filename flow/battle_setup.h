@@ -49,6 +49,10 @@ struct BattleSetupStateRec {
 // The battle types 0..4 and their Mission pairs (player 1, player 2).
 constexpr int kBattleTypes = 5;
 extern const uint8_t BattleTypeMissions[kBattleTypes][2];
+// The timed-objectives button of the set-up screens (menubut1.shp frame 0)
+// with its caption and help text for TimedObjectiveValue.
+struct MenuRec;
+void AddTimedObjectivesButton(MenuRec* menu, int id, int x, int y);
 // The type of the scenario record's Mission pair; 2 (meeting engagement) for
 // a pair not in the table.
 int BattleTypeOfMissions();
@@ -65,5 +69,10 @@ void EnterBattleSetup(BattleSetupStateRec* state);
 // On leaving: no water without an assault, the control choice kept in gEmail,
 // the nations taken for the leader names.
 void LeaveBattleSetup(BattleSetupStateRec* state);
+
+// The battle options every set-up screen starts from: a generated map, the
+// link role of a set-up, no major water, noon light, no river or beach asked
+// of the location, no kept urbanisation.
+void ResetSetupBattleOptions();
 
 void BattleSetupScreen();

@@ -8,6 +8,7 @@ uint8_t ScenarioEditorActive = 0;
 int16_t gMineBuy = 0;
 int16_t gMineBuy2[2] = {0, 0};
 int16_t gSpecialBattle = 0;
+uint8_t SpecialBattleNotice = 0;
 int32_t gAllowed = 0;
 int32_t gSpent = 0;
 uint8_t ForceBroken[2] = {0, 0};
@@ -38,6 +39,7 @@ void ResetFlowTables() {
   gMineBuy = 0;
   std::memset(gMineBuy2, 0, sizeof gMineBuy2);
   gSpecialBattle = 0;
+  SpecialBattleNotice = 0;
   gAllowed = 0;
   gSpent = 0;
   std::memset(ForceBroken, 0, sizeof ForceBroken);

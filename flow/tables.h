@@ -160,6 +160,10 @@ extern int16_t gMineBuy2[2];
 // and player 2 advances; 2 the other way round (both give larger experience
 // gains); 4 and above multiply the point values of losses by 5. 0 at start.
 extern int16_t gSpecialBattle;
+// 1 when the campaign battle choice made the next battle one in which
+// player 1 must hold an enemy advance: the generated campaign shows the
+// interlude again when the battle starts. 0 at start.
+extern uint8_t SpecialBattleNotice;
 // Points allowed to the side now buying and the points it has spent; 0 at
 // start.
 extern int32_t gAllowed;

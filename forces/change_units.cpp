@@ -366,6 +366,14 @@ bool NationFlagShownAtDate(int code) {
   return true;
 }
 
+bool NationFlagShownOverSpan(int code, int m1, int y1, int m2, int y2) {
+  const auto months = [](int m, int y) { return y * 12 + m; };
+  for (const DatedButton& d : kDatedButtons)
+    if (d.code == code)
+      return months(d.fromMonth, d.fromYear) <= months(m1, y1) && months(m2, y2) <= months(d.toMonth, d.toYear);
+  return true;
+}
+
 bool NationGridCell(int code, int* x, int* y) {
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 12; ++c)

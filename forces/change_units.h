@@ -34,4 +34,7 @@ bool NationGridCell(int code, int* x, int* y);
 // The flag grids' own list of service periods (Croatia only from 6/1991):
 // false when the code's nation does not exist at the battle date.
 bool NationFlagShownAtDate(int code);
+// The same list over a span of months: true when the nation exists from
+// m1/y1 to m2/y2, both included.
+bool NationFlagShownOverSpan(int code, int m1, int y1, int m2, int y2);
 extern const char* const NationGridHelp[92];

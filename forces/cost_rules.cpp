@@ -181,6 +181,8 @@ int ScaleCostByQuality(int morale, int experience, int cost) {
   return static_cast<int>(v);
 }
 
+int ZeroUnitCost(int, int, int, int) { return 0; }
+
 int AdjustedUnitCost(int cost, int side, int moraleModifier, int experienceModifier, int* band) {
   int morale, experience, usedBand = 0;
   if (gPref[kPrefCountryExp] == 0) {

@@ -35,6 +35,8 @@ int ScaleCostByQuality(int morale, int experience, int cost);
 // least 1; *band (when given) gets the year band used (0 when the nation
 // tables are not in use).
 int AdjustedUnitCost(int cost, int side, int moraleModifier, int experienceModifier, int* band = nullptr);
+// The map editor's price of everything: its data sheets show a cost of 0.
+int ZeroUnitCost(int cost, int side, int moraleModifier, int experienceModifier);
 int NationBaseExperience(int side);
 int NationBaseMorale(int side);
 // The unit's worth in points for the scoring of losses.

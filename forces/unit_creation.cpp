@@ -42,13 +42,6 @@ bool In(int unitClass, std::initializer_list<Run> runs) {
 
 uint8_t ByteRating(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
-int MissionBonus() {
-  const auto either = [](int m) { return gScenario.Mission[0] == m || gScenario.Mission[1] == m; };
-  if (either(kMissionDefend)) return 6;
-  if (either(kMissionDelay)) return 3;
-  return 0;
-}
-
 // The armour and reactive armour a hit location takes from the type's
 // values: steel 0..6 and HEAT 7..13 (hull front, hull side, hull rear, turret
 // front, turret side, turret rear, top), reactive armour 0..6 in that order.
@@ -238,6 +231,20 @@ void BuildUnitArmour(int row) {
   }
 }
 
+int MissionSmokeBonus() {
+  const auto either = [](int m) { return gScenario.Mission[0] == m || gScenario.Mission[1] == m; };
+  if (either(kMissionDefend)) return 6;
+  if (either(kMissionDelay)) return 3;
+  return 0;
+}
+
+void DrawSmokeRounds(int row, int missionBonus) {
+  if (row < 0 || row >= kUnitRows) return;
+  UnitRec& unit = gUnit[row];
+  unit.smokeRounds = static_cast<uint8_t>(SmokeRounds(unit, ClassKindTable[unit.unitClass], missionBonus));
+  OverrideSmoke(unit);
+}
+
 bool ApplyUnitType(int row, bool weapons, bool full) {
   if (row < 0 || row >= kUnitRows) return false;
   UnitRec& unit = gUnit[row];
@@ -255,7 +262,7 @@ bool ApplyUnitType(int row, bool weapons, bool full) {
   unit.unitClass = type->unitClass;
   const int kind = ClassKindTable[unit.unitClass];
   int locomotion = ClassLocomotionTable[unit.unitClass];
-  const int bonus = MissionBonus();
+  const int bonus = MissionSmokeBonus();
   const int m = type->moveClass;
   if (m == 8) locomotion = 8;
   else if (m != 0) locomotion = m - 1;

@@ -19,6 +19,12 @@ int CreateUnit(int row, int oobSlot, int side, bool withLeader);
 // (the unit unchanged but for its type row, now -1) when the type cannot be
 // cached.
 bool ApplyUnitType(int row, bool weapons, bool full);
+// The unit's smoke rounds drawn again by the rule of ApplyUnitType (class,
+// class kind, the first weapon's warhead and the mission bonus given).
+void DrawSmokeRounds(int row, int missionBonus);
+// The smoke bonus of the battle's missions: 6 when either side defends, 3
+// when either delays, else 0.
+int MissionSmokeBonus();
 // Armour and reactive armour of the nine hit locations from the unit's type.
 void BuildUnitArmour(int row);
 // After a load: a leader for every unit without its own, one letter per

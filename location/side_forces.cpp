@@ -7,6 +7,8 @@
 #include "forces/unit_tables.h"
 #include "shell/map_objects.h"
 
+void SkipClearSideUnits(int) {}
+
 void ClearSideUnits(int side) {
   // The count is read once: removing units may lower it, and every row below
   // it still loses its entrenchment marker.

@@ -6,5 +6,8 @@
 // below the high-water count, and takes the entrenchment marker of every one
 // of those rows off the map, whatever its side.
 void ClearSideUnits(int side);
+// What the map editor program's start-up runs in its place: the editor
+// keeps no forces, so nothing is removed.
+void SkipClearSideUnits(int side);
 // Empties every formation row in use of the side (ClearFormation).
 void ClearSideFormations(int side);

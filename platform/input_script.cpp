@@ -78,10 +78,10 @@ bool ParseInputScript(const std::string& text, InputScript* script) {
     command = Lower(command);
     ScriptAction a;
     bool ok = true;
-    if (command == "wait") {
-      long ms = -1;
-      ok = static_cast<bool>(in >> ms) && ms >= 0 && (in >> std::ws).eof();
-      a.kind = ScriptAction::Wait;
+    if (command == "wait" || command == "clock") {
+      long long ms = -1;
+      ok = static_cast<bool>(in >> ms) && ms >= 0 && ms <= 0xFFFFFFFFLL && (in >> std::ws).eof();
+      a.kind = command == "wait" ? ScriptAction::Wait : ScriptAction::Clock;
       a.ms = static_cast<uint32_t>(ms);
     } else if (command == "key") {
       std::string name;

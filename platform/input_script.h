@@ -1,6 +1,7 @@
 // Scripted input: a text file of commands, one a line, that the window layer
 // plays as if a person typed them. Commands:
 //   wait MS            pause the script for MS milliseconds
+//   clock MS           moves the clock timeGetTime reads forward by MS
 //   key NAME           a letter, a digit, Enter, Esc, Space, Backspace,
 //                      Left, Up, Right, Down or F1..F12
 //   text STRING        types the characters of STRING (the rest of the line),
@@ -19,7 +20,7 @@
 #include <vector>
 
 struct ScriptAction {
-  enum Kind { Wait, Key, Text, Move, Click, RightClick, Snapshot, Quit } kind = Wait;
+  enum Kind { Wait, Key, Text, Move, Click, RightClick, Snapshot, Quit, Clock } kind = Wait;
   int key = 0;        // virtual-key code
   int character = 0;  // character typed with the key, 0 for none
   int x = 0, y = 0;

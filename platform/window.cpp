@@ -301,6 +301,9 @@ void PlayScriptAction(const ScriptAction& a) {
     case ScriptAction::Quit:
       Post(kMsgClose, 0, 0);
       break;
+    case ScriptAction::Clock:
+      AdvanceClock(a.ms);
+      break;
     case ScriptAction::Wait:
       break;
   }
@@ -668,11 +671,17 @@ void SetPlatformCursor(CursorHandle cursor) {
 
 CursorHandle CurrentPlatformCursor() { return L().cursor; }
 
+namespace {
+uint32_t gClockAdvance = 0;
+}
+
 uint32_t timeGetTime() {
   using namespace std::chrono;
   static const steady_clock::time_point start = steady_clock::now();
-  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - start).count()) + gClockAdvance;
 }
+
+void AdvanceClock(uint32_t ms) { gClockAdvance += ms; }
 
 bool QueryPerformanceCounter(int64_t* count) {
   using namespace std::chrono;

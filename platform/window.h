@@ -120,6 +120,10 @@ bool IsShiftDown();
 
 // --- Clocks -----------------------------------------------------------------
 uint32_t timeGetTime();  // milliseconds from a monotonic clock
+// Moves the clock timeGetTime reads forward (wrapping round 2^32 like the
+// real counter), as the input script's "clock" does: a timed check can be
+// reached without waiting for it.
+void AdvanceClock(uint32_t ms);
 bool QueryPerformanceCounter(int64_t* count);
 bool QueryPerformanceFrequency(int64_t* frequency);
 void SleepMs(uint32_t ms);

@@ -1,7 +1,5 @@
 #include "saves/campaign_runs.h"
 
-void RunGeneratedCampaign() {}
-
 void RunUserCampaign(int) {}
 
 void RunPbemCampaign() {}

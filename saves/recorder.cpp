@@ -10,6 +10,7 @@
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
+#include "platform/window.h"
 #include "forces/unit_slots.h"
 #include "saves/campaign_state.h"
 #include "forces/unit_tables.h"
@@ -280,8 +281,10 @@ void RecordPaneUpdate(int pane) { RecordEvent(kEventPaneUpdate, pane); }
 
 }  // namespace
 
+bool EventsRecorded() { return !PlaybackRunning && AnyStreamRecords(); }
+
 int RecordEvent(int eventType, ...) {
-  if (PlaybackRunning || !AnyStreamRecords()) return 0;
+  if (!EventsRecorded()) return 0;
   EventBytes e;
   e.Long(eventType);
   va_list args;
@@ -478,4 +481,4 @@ void CloseStreamsWithoutBuffers() {
   }
 }
 
-void StampTurnStart() {}
+void StampTurnStart() { ComputerTurnStartTime = timeGetTime(); }

@@ -31,6 +31,8 @@ enum RecorderEventType {
 // char*). A stream without room for the whole event stops recording. Nothing
 // is recorded while PlaybackRunning is set. Returns 0.
 int RecordEvent(int eventType, ...);
+// Whether RecordEvent would record anything now.
+bool EventsRecorded();
 
 // Opens stream 0..3 with a zeroed buffer of `capacity` bytes from the pool;
 // true when the stream is open afterwards (also when it already was).
@@ -73,6 +75,5 @@ void AdoptLoadedStream(int stream, uint8_t* buffer, int32_t loadedBytes);
 // After a load: streams without a buffer are closed and hold nothing (their
 // records are cleared, as a freed stream's is).
 void CloseStreamsWithoutBuffers();
-// Notes the time at the start of a computer turn.
-// Stand-in: notes nothing until the recorder keeps turn times.
+// Notes the time at the start of a computer turn (ComputerTurnStartTime).
 void StampTurnStart();

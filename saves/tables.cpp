@@ -22,6 +22,7 @@ uint8_t gHQ[780];
 PbemBlockRec PbemBlock;
 int16_t gCamp = 0;
 uint8_t gCampNum = 0;
+uint8_t LeaveRequested = 0;
 uint8_t RebuildMenuOpen = 0;
 uint8_t RebuildPurchaseOn = 0;
 int16_t FixedCoreCampaign = 0;
@@ -36,6 +37,7 @@ char ScenarioComment[kSlotCommentSize + 1];
 char TournamentComment[kSlotCommentSize + 1];
 RecorderStreamRec gRecChannel[kRecorderStreams];
 uint8_t PlaybackRunning = 0;
+uint32_t ComputerTurnStartTime = 0;
 
 void ResetSavesTables() {
   // The filters in the middle are the screens' table and their reset.
@@ -57,6 +59,7 @@ void ResetSavesTables() {
   std::memset(&PbemBlock, 0, sizeof PbemBlock);
   gCamp = 0;
   gCampNum = 0;
+  LeaveRequested = 0;
   RebuildMenuOpen = 0;
   RebuildPurchaseOn = 0;
   FixedCoreCampaign = 0;
@@ -69,4 +72,5 @@ void ResetSavesTables() {
     std::memset(comment, 0, kSlotCommentSize + 1);
   std::memset(gRecChannel, 0, sizeof gRecChannel);
   PlaybackRunning = 0;
+  ComputerTurnStartTime = 0;
 }

@@ -131,6 +131,16 @@ extern int16_t gCamp;
 // Game kind: 0 battle or scenario, 1 generated, 3 user, 4 long, 5 e-mail
 // campaign.
 extern uint8_t gCampNum;
+enum GameKindValue : uint8_t {
+  kGameBattle = 0,
+  kGameGeneratedCampaign = 1,
+  kGameUserCampaign = 3,
+  kGameLongCampaign = 4,
+  kGamePbemCampaign = 5,
+};
+// 1 when the player left a campaign battle from its menus: the campaign
+// driver then goes back to the start menu. 0 at start.
+extern uint8_t LeaveRequested;
 // 1 while the campaign rebuild menu is open: the artillery limit is off.
 extern uint8_t RebuildMenuOpen;
 // 1 while the rebuild menu buys new core troops through the purchase screen.
@@ -201,6 +211,8 @@ extern RecorderStreamRec gRecChannel[kRecorderStreams];
 static_assert(sizeof(gRecChannel) == 72);
 // Set while events are played back; nothing is recorded then. 0 at start.
 extern uint8_t PlaybackRunning;
+// The system time (ms) when the latest computer turn began; 0 at start.
+extern uint32_t ComputerTurnStartTime;
 
 // Every table above back to its value at start.
 void ResetSavesTables();

@@ -10,7 +10,7 @@
 #include "combat/strength_icons.h"
 #include "flow/battle_menus.h"
 #include "flow/scenario.h"
-#include "flow/scenario_setup.h"
+#include "flow/objective_edit.h"
 #include "flow/tables.h"
 #include "flow/unit_upkeep.h"
 #include "forces/change_units.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the include layers that the README's Layout gives: the platform
 # layer, the order-of-battle files, the datakit and the form tools' cores stay
-# below the game's folders; the headers of the tables in play include only
+# below the game's folders; nothing of the game includes the map editor's
+# folder; the headers of the tables in play include only
 # other table headers and the platform layer; SDL stays in platform/ and Qt in
 # the three form tools. Prints every include that breaks a rule and fails.
 set -uo pipefail
@@ -56,6 +57,13 @@ while read -r file; do
   if [[ $folder != scenutil && $folder != tests && $folder != programs ]]; then
     while IFS=$'\t' read -r line path; do
       [[ $path == scenutil/* ]] && complain "$file" "$line" "$path" "only the scenario utility includes scenutil/"
+    done < <(quoted_includes "$file")
+  fi
+  # The map editor's folder belongs to its program alone: the game carries
+  # none of its tables.
+  if [[ $folder != mapeditor && $folder != tests && $folder != programs && $folder != bench ]]; then
+    while IFS=$'\t' read -r line path; do
+      [[ $path == mapeditor/* ]] && complain "$file" "$line" "$path" "only the map editor program includes mapeditor/"
     done < <(quoted_includes "$file")
   fi
   if [[ $file == */tables.h && $folder != tests ]]; then

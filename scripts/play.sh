@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs, builds the release programs, writes the starter game folder, puts
-# the game, the launcher, the scenario utility and the data editor in it and starts the game.
+# the game, the map editor, the launcher, the scenario utility and the data editor in it and
+# starts the game.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
-ninja -C build/release winQXZUV Prefdeck tolvanezuv PlotwickZUV datakit
+ninja -C build/release winQXZUV VarnMapEdit Prefdeck tolvanezuv PlotwickZUV datakit
 GAME_FOLDER="${VARN_GAME_FOLDER:-$PWD/game}"
 build/release/datakit "$GAME_FOLDER"
-cp build/release/winQXZUV build/release/Prefdeck build/release/PlotwickZUV "$GAME_FOLDER/"
+cp build/release/winQXZUV build/release/VarnMapEdit build/release/Prefdeck build/release/PlotwickZUV "$GAME_FOLDER/"
 # The data editor lives in its own folder, from which it finds the game folder.
 cp build/release/tolvanezuv "$GAME_FOLDER/tolvane/"
 echo "The game folder is $GAME_FOLDER"

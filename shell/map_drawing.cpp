@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -100,10 +103,33 @@ bool UnitArt(int code, const void** shapes, int* frame) {
   return *shapes && *frame < ShapeFrameCount(*shapes);
 }
 
+// A rectangle of pane pixels, x1 and y1 exclusive.
+struct PixelBox {
+  int x0, y0, x1, y1;
+};
+// While set, every unit picture drawn adds a box that holds every pixel it
+// can draw.
+std::vector<PixelBox>* gPictureBoxes = nullptr;
+
+// The box around x, y that holds a frame drawn with its origin there at the
+// scale, turned any way.
+PixelBox BoxOfScaledFrame(const void* shapes, int frame, int x, int y, int32_t scale) {
+  const uint32_t size = ShapeFrameSize(shapes, frame), origin = ShapeFrameOrigin(shapes, frame);
+  const double w = size >> 16, h = size & 0xFFFF;
+  const double ox = static_cast<int16_t>(origin >> 16), oy = static_cast<int16_t>(origin & 0xFFFF);
+  double far = 0;
+  for (const double cx : {-ox, w - ox})
+    for (const double cy : {-oy, h - oy}) far = std::max(far, std::hypot(cx, cy));
+  // Pixels are drawn where their centres fall, rounded outwards.
+  const int r = static_cast<int>(std::ceil(far * std::abs(static_cast<double>(scale)) / 65536.0)) + 2;
+  return {x - r, y - r, x + r + 1, y + r + 1};
+}
+
 void DrawUnitArt(int cc, int cr, int code, int facing, int k, int n, int dx, int dy, const uint8_t* table) {
   int x, y, frame;
   const void* shapes;
   if (!StackPoint(cc, cr, k, n, &x, &y) || !UnitArt(code, &shapes, &frame)) return;
+  if (gPictureBoxes) gPictureBoxes->push_back(BoxOfScaledFrame(shapes, frame, x + dx, y + dy, MapViewState.zoomScale));
   // Unit art faces east; a unit facing west is mirrored and turned by the
   // rest, so that it never shows upside down.
   int a = facing % 360;
@@ -198,6 +224,26 @@ class GatheredView {
   }
   // Whether the view still stands where Cells found it.
   bool Unmoved() const { return valid_ && KeyNow() == key_; }
+  // Gathers only the cells of the columns `column` answers true for, and in
+  // the other columns those of the rows `row` answers true for, in their
+  // order, until the view is forgotten: the layers then draw those alone.
+  template <typename Column, typename Row>
+  void GatherPart(Column column, Row row) {
+    key_ = KeyNow();
+    valid_ = true;
+    layerCount_ = 0;
+    cells_.clear();
+    rows_.clear();
+    for (int cr = -1; cr <= MapViewState.height + 1; ++cr)
+      if (row(cr)) rows_.push_back(static_cast<int16_t>(cr));
+    for (int cc = -1; cc <= MapViewState.width + 1; ++cc) {
+      if (column(cc)) {
+        for (int cr = -1; cr <= MapViewState.height + 1; ++cr) Add(cc, cr);
+      } else {
+        for (const int16_t cr : rows_) Add(cc, cr);
+      }
+    }
+  }
   // The cells (positions in Cells) where the layer has a tile.
   const std::vector<uint32_t>& WithTiles(const TileCode (&layer)[kMapColumns][kMapRows]) {
     Cells();
@@ -232,17 +278,19 @@ class GatheredView {
     layerCount_ = 0;
     cells_.clear();
     for (int cc = -1; cc <= MapViewState.width + 1; ++cc)
-      for (int cr = -1; cr <= MapViewState.height + 1; ++cr) {
-        ViewCell cell;
-        cell.cc = static_cast<int16_t>(cc);
-        cell.cr = static_cast<int16_t>(cr);
-        if (CellToHexAndPixel(cc, cr, &cell.col, &cell.row, &cell.x, &cell.y)) cells_.push_back(cell);
-      }
+      for (int cr = -1; cr <= MapViewState.height + 1; ++cr) Add(cc, cr);
+  }
+  void Add(int cc, int cr) {
+    ViewCell cell;
+    cell.cc = static_cast<int16_t>(cc);
+    cell.cr = static_cast<int16_t>(cr);
+    if (CellToHexAndPixel(cc, cr, &cell.col, &cell.row, &cell.x, &cell.y)) cells_.push_back(cell);
   }
 
   bool valid_ = false;
   Key key_{};
   std::vector<ViewCell> cells_;
+  std::vector<int16_t> rows_;
   std::array<LayerCells, kLayers> layers_;
   int layerCount_ = 0;
 };
@@ -696,71 +744,194 @@ void DrawLayersOverShadows() {
   DrawHexGrid();
 }
 
-// What the map's own layers left in the pane, kept for the next redraw of
-// the same view of the same map: the pane under the unit shadows, and the
-// pixels the layers over them put down with a mask of where. A redraw that
-// finds everything those layers are drawn from as it was copies them instead
-// of drawing every tile again: under, then the unit shadows, then over where
-// the mask says, which leaves every pixel as drawing the layers does.
+// Whether every tile set the cells' layers draw from is in memory at this
+// zoom, in the pool: drawing them then loads and builds nothing (tiles a
+// layer's mask leaves out count too).
+bool ArtAtHand(const std::vector<ViewCell>& cells) {
+  const int zoom = Zoom();
+  std::bitset<kTileSets> seen;
+  auto atHand = [&](TileCode code) {
+    if (code < 0) return true;
+    const int set = code / kTileFramesPerSet;
+    if (set >= kTileSets || seen[static_cast<size_t>(set)]) return true;
+    seen[static_cast<size_t>(set)] = true;
+    const void* shapes = TerrainShapes[zoom][set];
+    return shapes && KeptArtOf(shapes);
+  };
+  for (const ViewCell& c : cells) {
+    for (const auto* layer : {&gTerrain, &gRiver, &gRoad, &gPaved, &gField})
+      if (!atHand((*layer)[c.col][c.row])) return false;
+    const EdgeRec& edge = gEdge[c.col][c.row];
+    const int n = EdgeCount(edge);
+    for (int i = 0; i < n; ++i) {
+      TileCode code;
+      std::memcpy(&code, reinterpret_cast<const uint8_t*>(&edge) + offsetof(EdgeRec, tiles) + i * sizeof code,
+                  sizeof code);
+      if (!atHand(code)) return false;
+    }
+  }
+  return true;
+}
+
+// How far what the map's own layers draw for a cell can reach from the
+// cell's corner (right and bottom exclusive): any frame of the zoom's tile
+// sets in memory, moved by the tile shadows' offset, and the hex outline.
+struct Reach {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Reach ReachOfZoomArt() {
+  const int zoom = Zoom();
+  Reach frames;
+  for (int set = 0; set < kTileSets; ++set) {
+    const void* shapes = TerrainShapes[zoom][set];
+    if (!shapes) continue;
+    const int count = ShapeFrameCount(shapes);
+    for (int f = 0; f < count; ++f) {
+      const uint32_t size = ShapeFrameSize(shapes, f), origin = ShapeFrameOrigin(shapes, f);
+      const int w = static_cast<int>(size >> 16), h = static_cast<int>(size & 0xFFFF);
+      if (w == 0 || h == 0) continue;
+      const int ox = static_cast<int16_t>(origin >> 16), oy = static_cast<int16_t>(origin & 0xFFFF);
+      frames.left = std::min(frames.left, -ox);
+      frames.right = std::max(frames.right, w - ox);
+      frames.top = std::min(frames.top, -oy);
+      frames.bottom = std::max(frames.bottom, h - oy);
+    }
+  }
+  Reach r;
+  r.left = frames.left + std::min(0, int{TileShadowX[zoom]});
+  r.right = frames.right + std::max(0, int{TileShadowX[zoom]});
+  r.top = frames.top + std::min(0, int{TileShadowY[zoom]});
+  r.bottom = frames.bottom + std::max(0, int{TileShadowY[zoom]});
+  const uint8_t* e = CurrentZoomGeometry();
+  for (int k = 0; k < 24; k += 2) {
+    r.left = std::min(r.left, int{e[k]});
+    r.right = std::max(r.right, e[k] + 1);
+    r.top = std::min(r.top, int{e[k + 1]});
+    r.bottom = std::max(r.bottom, e[k + 1] + 1);
+  }
+  return r;
+}
+
+// Stretches of the kept images to draw again, in their own pixels: whole
+// columns (xs) and whole rows (ys), each lo .. hi - 1.
+struct Strips {
+  struct Band {
+    int lo, hi;
+  };
+  std::vector<Band> xs, ys;
+
+  static void Add(std::vector<Band>& bands, int lo, int hi, int size) {
+    lo = std::max(lo, 0);
+    hi = std::min(hi, size);
+    if (lo < hi) bands.push_back({lo, hi});
+  }
+  // Overlapping bands made one, lowest first.
+  static void Merge(std::vector<Band>& bands) {
+    std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.lo < b.lo; });
+    size_t n = 0;
+    for (const Band& b : bands)
+      if (n > 0 && b.lo <= bands[n - 1].hi)
+        bands[n - 1].hi = std::max(bands[n - 1].hi, b.hi);
+      else
+        bands[n++] = b;
+    bands.resize(n);
+  }
+  static bool Meets(const std::vector<Band>& bands, int lo, int hi) {
+    for (const Band& b : bands)
+      if (lo < b.hi && hi > b.lo) return true;
+    return false;
+  }
+  // visit(y, x0, x1) for every row's stretches of an image height rows of
+  // width pixels.
+  template <typename Visit>
+  void ForEachSpan(int width, int height, Visit visit) const {
+    size_t next = 0;  // the first row band not yet passed
+    for (int y = 0; y < height; ++y) {
+      while (next < ys.size() && ys[next].hi <= y) ++next;
+      if (next < ys.size() && ys[next].lo <= y) {
+        visit(y, 0, width);
+        continue;
+      }
+      for (const Band& b : xs) visit(y, b.lo, b.hi);
+    }
+  }
+};
+
+// What the map's own layers left in the pane, kept for the next redraw: the
+// pane they make, and the pixels the layers over the unit shadows put down
+// with a mask of where. A redraw that finds everything those layers are
+// drawn from as it was copies them instead of drawing every tile again: the
+// pane they make, then the unit shadows, then the layers over the shadows
+// where the mask says, around each shadow, which leaves every pixel as
+// drawing the layers does.
 //
 // What they are drawn from is compared whole each redraw: the view, the pane
 // and its surface, the colour tables (the one in force when the redraw began
 // marks hexes of the first layers), the zoom's tile sets and the generation of
 // their unpacked frames, the hex grid switch, and the tile layers, terrain
-// types, hex records and edges of the hexes the view shows. Only a redraw that
-// finds the same as the one before it, when that one had all its art in
-// memory, keeps what it draws, so a view that keeps moving pays nothing for
-// the keeping.
+// types, hex records and edges of the hexes the view shows.
+//
+// A view scrolled by whole hexes over the same map shows the same pictures
+// of the hexes both views show, moved by the scroll, and in the same order:
+// the kept images are moved with it, and only the stretches of the pane that
+// hexes coming in or going out can reach, and those the old images did not
+// cover, are drawn again, from every cell whose art can reach them. Every
+// other pixel is drawn by the same tiles in the same order as before.
 class KeptLayers {
  public:
+  enum class Found { kOther, kSame, kScrolled };
+
   // Compares what the layers are drawn from with the last redraw's, takes
-  // this redraw's for the next one, and tells whether they are the same.
-  bool Unchanged(const PaneRec* pane) {
-    const bool same = Compare(pane);
-    if (!same) {
-      Take(pane);
-      under_.clear();
-    }
-    return same;
+  // this redraw's for the next one, and tells what it found. A scroll the
+  // kept images can follow is followed here: they then hold this redraw's
+  // layers.
+  Found Find(const PaneRec* pane) {
+    if (Compare(pane)) return Found::kSame;
+    if (Scrolled(pane)) return Found::kScrolled;
+    Take(pane);
+    picture_.clear();
+    return Found::kOther;
   }
-  bool HasImages() const { return !under_.empty(); }
+  bool HasImages() const { return !picture_.empty(); }
   void Forget() {
     valid_ = false;
-    under_.clear();
+    picture_.clear();
   }
 
-  // Copies the kept pane under the unit shadows into the pane.
-  void PutUnder(const PaneRec* pane) const {
+  // Copies the kept layers into the pane, both under and over the unit
+  // shadows.
+  void PutPicture(const PaneRec* pane) const {
     for (int y = 0; y < height_; ++y)
-      std::memcpy(Row(pane, y), under_.data() + size_t(y) * size_t(width_), size_t(width_));
+      Pieces(y, 0, width_, [&](int x, size_t at, size_t n) { std::memcpy(Row(pane, y) + x, &picture_[at], n); });
   }
-  // Puts the layers over the unit shadows down where they draw.
-  void PutOver(const PaneRec* pane) const {
-    for (int y = 0; y < height_; ++y) {
-      const size_t at = size_t(y) * size_t(width_);
-      BlendBytes(Row(pane, y), over_.data() + at, mask_.data() + at, size_t(width_));
+  // With the unit shadows drawn over the kept layers, inside the boxes (pane
+  // pixels): puts the layers over the shadows back where they draw, inside
+  // the boxes.
+  void PutOver(const PaneRec* pane, const std::vector<PixelBox>& boxes) const {
+    const int bx = left_ - pane->x0, by = top_ - pane->y0;
+    for (const PixelBox& b : boxes) {
+      const int x0 = std::max(b.x0 - bx, 0), x1 = std::min(b.x1 - bx, width_);
+      const int y0 = std::max(b.y0 - by, 0), y1 = std::min(b.y1 - by, height_);
+      for (int y = y0; y < y1; ++y)
+        Pieces(y, x0, x1, [&](int x, size_t at, size_t n) {
+          BlendBytes(Row(pane, y) + x, &over_[at], &mask_[at], n);
+        });
     }
   }
   // With the layers under the shadows just drawn into the pane: keeps them,
   // and draws the layers over the shadows twice, over two colours, to keep
   // what they draw and where (a pixel that comes out the same over both is
-  // theirs). The pane is left under the shadows again.
+  // theirs). The pane is left with the kept layers.
   void Keep(const PaneRec* pane) {
-    under_.resize(size_t(width_) * size_t(height_));
-    for (int y = 0; y < height_; ++y)
-      std::memcpy(under_.data() + size_t(y) * size_t(width_), Row(pane, y), size_t(width_));
-    std::vector<uint8_t> other(under_.size());
-    over_.resize(under_.size());
-    mask_.resize(under_.size());
-    for (int pass = 0; pass < 2; ++pass) {
-      FillPane(pane, pass);
-      DrawLayersOverShadows();
-      std::vector<uint8_t>& into = pass == 0 ? over_ : other;
-      for (int y = 0; y < height_; ++y)
-        std::memcpy(into.data() + size_t(y) * size_t(width_), Row(pane, y), size_t(width_));
-    }
-    for (size_t i = 0; i < over_.size(); ++i) mask_[i] = over_[i] == other[i] ? 0xFF : 0;
-    PutUnder(pane);
+    picture_.resize(size_t(width_) * size_t(height_));
+    over_.resize(picture_.size());
+    mask_.resize(picture_.size());
+    imageX_ = imageY_ = 0;
+    Strips whole;
+    whole.ys.push_back({0, height_});
+    KeepSpans(pane, whole, false);
+    PutPicture(pane);
   }
 
  private:
@@ -775,7 +946,11 @@ class KeptLayers {
   // The hexes the view's cells show: columns c0..c1, rows r0..r1.
   struct Region {
     int c0 = 0, c1 = -1, r0 = 0, r1 = -1;
+    bool Empty() const { return c1 < c0 || r1 < r0; }
   };
+  // What the layers read of a hex, in bytes.
+  static constexpr size_t kHexBytes =
+      5 * sizeof(TileCode) + sizeof gTerId[0][0] + sizeof(HexRec) + sizeof(EdgeRec);
 
   static View ViewNow(const PaneRec* pane) {
     const Surface* s = pane->surface;
@@ -793,50 +968,83 @@ class KeptLayers {
     r.r1 = std::min(std::min<int>(gMaxY, kMapRows) - 1, MapViewState.originRow + MapViewState.height + 1);
     return r;
   }
-  // Every byte the layers read of the region's hexes, column by column.
+  // Every byte the layers read of the part's hexes, column by column, with
+  // where it is kept (every column of the map has its place there, so that
+  // a scroll keeps what it kept of the hexes it still shows):
+  // visit(bytes, n, at).
   template <typename Visit>
-  static void ForEachStretch(const Region& r, Visit visit) {
-    if (r.c1 < r.c0 || r.r1 < r.r0) return;
-    const size_t n = size_t(r.r1 - r.r0 + 1);
-    for (int c = r.c0; c <= r.c1; ++c) {
-      for (const auto* layer : {&gTerrain, &gRiver, &gRoad, &gPaved, &gField})
-        visit(&(*layer)[c][r.r0], n * sizeof(TileCode));
-      visit(&gTerId[c][r.r0], n * sizeof gTerId[0][0]);
-      visit(&gBlock[c][r.r0], n * sizeof(HexRec));
-      visit(&gEdge[c][r.r0], n * sizeof(EdgeRec));
+  static void ForEachStretch(const Region& part, Visit visit) {
+    if (part.Empty()) return;
+    const size_t partRows = size_t(part.r1 - part.r0 + 1);
+    for (int c = part.c0; c <= part.c1; ++c) {
+      size_t at = size_t(c) * kMapRows * kHexBytes;
+      auto stretch = [&](const auto& table) {
+        constexpr size_t size = sizeof table[0][0];
+        visit(&table[c][part.r0], partRows * size, at + size_t(part.r0) * size);
+        at += kMapRows * size;
+      };
+      stretch(gTerrain);
+      stretch(gRiver);
+      stretch(gRoad);
+      stretch(gPaved);
+      stretch(gField);
+      stretch(gTerId);
+      stretch(gBlock);
+      stretch(gEdge);
     }
   }
-
-  bool Compare(const PaneRec* pane) const {
-    if (!valid_ || !(ViewNow(pane) == view_)) return false;
-    const uint8_t* entry = ColourTranslation();
-    if ((entry && std::memcmp(entry, entryTable_, 256) != 0) || std::memcmp(ShadowTable, shadow_, 256) != 0 ||
-        std::memcmp(ColourShiftTable, shift_, 256) != 0 ||
-        std::memcmp(TerrainShapes[Zoom()], sets_, sizeof sets_) != 0)
-      return false;
-    const Region r = RegionNow();
-    if (r.c0 != region_.c0 || r.c1 != region_.c1 || r.r0 != region_.r0 || r.r1 != region_.r1) return false;
-    size_t at = 0;
+  // Whether the part's hexes hold what they held when kept.
+  bool HexesSame(const Region& part) const {
     bool same = true;
-    ForEachStretch(r, [&](const void* p, size_t n) {
+    ForEachStretch(part, [&](const void* p, size_t n, size_t at) {
       if (same && std::memcmp(p, hexes_.data() + at, n) != 0) same = false;
-      at += n;
     });
     return same;
   }
-  void Take(const PaneRec* pane) {
+  bool TablesSame() const {
+    const uint8_t* entry = ColourTranslation();
+    return !(entry && std::memcmp(entry, entryTable_, 256) != 0) && std::memcmp(ShadowTable, shadow_, 256) == 0 &&
+           std::memcmp(ColourShiftTable, shift_, 256) == 0 &&
+           std::memcmp(TerrainShapes[Zoom()], sets_, sizeof sets_) == 0;
+  }
+
+  bool Compare(const PaneRec* pane) const {
+    if (!valid_ || !(ViewNow(pane) == view_) || !TablesSame()) return false;
+    const Region r = RegionNow();
+    if (r.c0 != region_.c0 || r.c1 != region_.c1 || r.r0 != region_.r0 || r.r1 != region_.r1) return false;
+    return HexesSame(r);
+  }
+  // Takes this redraw's inputs for the next; of the hexes, those not in
+  // `same` (hexes found as they were kept).
+  void Take(const PaneRec* pane) { Take(pane, Region{0, -1, 0, -1}); }
+  void Take(const PaneRec* pane, const Region& same) {
+    const View now = ViewNow(pane);
+    // The reach of the zoom's art changes only with its tile sets.
+    if (!valid_ || now.zoom != view_.zoom || now.artGeneration != view_.artGeneration ||
+        std::memcmp(TerrainShapes[Zoom()], sets_, sizeof sets_) != 0)
+      reach_ = ReachOfZoomArt();
     valid_ = true;
-    view_ = ViewNow(pane);
+    view_ = now;
     if (const uint8_t* entry = ColourTranslation()) std::memcpy(entryTable_, entry, 256);
     std::memcpy(shadow_, ShadowTable, 256);
     std::memcpy(shift_, ColourShiftTable, 256);
     std::memcpy(sets_, TerrainShapes[Zoom()], sizeof sets_);
     region_ = RegionNow();
-    hexes_.clear();
-    ForEachStretch(region_, [&](const void* p, size_t n) {
-      const auto* b = static_cast<const uint8_t*>(p);
-      hexes_.insert(hexes_.end(), b, b + n);
-    });
+    hexes_.resize(size_t(kMapColumns) * kMapRows * kHexBytes);
+    auto take = [&](const Region& part) {
+      ForEachStretch(part, [&](const void* p, size_t n, size_t at) { std::memcpy(&hexes_[at], p, n); });
+    };
+    const Region& r = region_;
+    if (same.Empty()) {
+      take(r);
+    } else {
+      // `same` lies in the region: the columns either side of it, then the
+      // rows above and below it.
+      take({r.c0, same.c0 - 1, r.r0, r.r1});
+      take({same.c1 + 1, r.c1, r.r0, r.r1});
+      take({same.c0, same.c1, r.r0, same.r0 - 1});
+      take({same.c0, same.c1, same.r1 + 1, r.r1});
+    }
     // The part of the pane that lies on its surface.
     const Surface* s = pane->surface;
     left_ = std::max(pane->x0, 0);
@@ -847,6 +1055,127 @@ class KeptLayers {
   uint8_t* Row(const PaneRec* pane, int y) const {
     return pane->surface->pixels + size_t(top_ + y) * size_t(pane->surface->width) + size_t(left_);
   }
+  // The images wrap around at their edges, so that a scroll moves where
+  // they begin rather than their bytes: pixel x, y of the pane is kept at
+  // (x + imageX_) mod width_, (y + imageY_) mod height_. visit(x, at, n)
+  // for the stretches of the images that hold pixels x0 .. x1 - 1 of row y.
+  template <typename Visit>
+  void Pieces(int y, int x0, int x1, Visit visit) const {
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    const size_t row = size_t((y + imageY_) % height_) * size_t(width_);
+    const int first = (x0 + imageX_) % width_, before = std::min(n, width_ - first);
+    visit(x0, row + size_t(first), size_t(before));
+    if (before < n) visit(x0 + before, row, size_t(n - before));
+  }
+
+  // Follows a scroll by whole hexes of the view the images were kept of
+  // (see above); false, with nothing changed, when it cannot.
+  bool Scrolled(const PaneRec* pane) {
+    if (!valid_ || !HasImages()) return false;
+    View now = ViewNow(pane);
+    const int dCol = now.originCol - view_.originCol, dRow = now.originRow - view_.originRow;
+    now.originCol = view_.originCol;
+    now.originRow = view_.originRow;
+    if (!(now == view_) || !TablesSame()) return false;
+    // How far the pictures move; some of the old must stay in the pane.
+    const uint8_t* e = CurrentZoomGeometry();
+    const int dx = -dCol * e[0], dy = -dRow * e[3];
+    if (std::abs(dx) >= width_ || std::abs(dy) >= height_) return false;
+    const Region r = RegionNow();
+    const Region both{std::max(r.c0, region_.c0), std::min(r.c1, region_.c1), std::max(r.r0, region_.r0),
+                      std::min(r.r1, region_.r1)};
+    if (both.Empty() || !HexesSame(both)) return false;
+
+    Strips strips = StripsOf(pane, dx, dy, r);
+    // Every cell whose art can reach the strips, and a few more (their
+    // pixels outside the strips are not kept).
+    const int bx = left_ - pane->x0, by = top_ - pane->y0;
+    const int oddLow = std::min(0, int{e[6]}), oddHigh = std::max(0, int{e[6]});
+    gView.GatherPart(
+        [&](int cc) {
+          const int x = cc * e[0] - bx;
+          return Strips::Meets(strips.xs, x + oddLow + reach_.left, x + oddHigh + reach_.right);
+        },
+        [&](int cr) {
+          const int y = cr * e[3] - by;
+          return Strips::Meets(strips.ys, y + reach_.top, y + reach_.bottom);
+        });
+    const bool atHand = ArtAtHand(gView.Cells());
+    if (atHand) {
+      Shift(dx, dy);
+      KeepSpans(pane, strips, true);
+      Take(pane, both);
+    }
+    gView.Forget();
+    return atHand;
+  }
+  // What a scroll by dx, dy pixels to the view now showing region r draws
+  // again: what the old images did not cover, and what the hexes coming in
+  // and going out can reach, whole columns and rows of them.
+  Strips StripsOf(const PaneRec* pane, int dx, int dy, const Region& r) const {
+    Strips s;
+    if (dx < 0) Strips::Add(s.xs, width_ + dx, width_, width_);
+    if (dx > 0) Strips::Add(s.xs, 0, dx, width_);
+    if (dy < 0) Strips::Add(s.ys, height_ + dy, height_, height_);
+    if (dy > 0) Strips::Add(s.ys, 0, dy, height_);
+    const uint8_t* e = CurrentZoomGeometry();
+    const int bx = left_ - pane->x0, by = top_ - pane->y0;
+    const int oddLow = std::min(0, int{e[6]}), oddHigh = std::max(0, int{e[6]});
+    // Hex columns a0..a1 (rows) of one region not in b0..b1 of the other.
+    auto apart = [](int a0, int a1, int b0, int b1, auto add) {
+      add(a0, std::min(a1, b0 - 1));
+      add(std::max(a0, b1 + 1), a1);
+    };
+    auto columns = [&](int c0, int c1) {
+      if (c0 > c1) return;
+      const int cc0 = c0 - MapViewState.originCol, cc1 = c1 - MapViewState.originCol;
+      Strips::Add(s.xs, cc0 * e[0] + oddLow + reach_.left - bx, cc1 * e[0] + oddHigh + reach_.right - bx, width_);
+    };
+    auto rows = [&](int r0, int r1) {
+      if (r0 > r1) return;
+      const int cr0 = r0 - MapViewState.originRow, cr1 = r1 - MapViewState.originRow;
+      Strips::Add(s.ys, cr0 * e[3] + reach_.top - by, cr1 * e[3] + reach_.bottom - by, height_);
+    };
+    apart(r.c0, r.c1, region_.c0, region_.c1, columns);
+    apart(region_.c0, region_.c1, r.c0, r.c1, columns);
+    apart(r.r0, r.r1, region_.r0, region_.r1, rows);
+    apart(region_.r0, region_.r1, r.r0, r.r1, rows);
+    Strips::Merge(s.xs);
+    Strips::Merge(s.ys);
+    return s;
+  }
+  // Moves the images by dx, dy pixels; what comes in holds what went out.
+  void Shift(int dx, int dy) {
+    imageX_ = ((imageX_ - dx) % width_ + width_) % width_;
+    imageY_ = ((imageY_ - dy) % height_ + height_) % height_;
+  }
+  // Draws the strips' stretches of the images into the pane and keeps them:
+  // the layers under the shadows (first, when asked), then the layers over
+  // them twice, over two colours, for what they draw and where.
+  void KeepSpans(const PaneRec* pane, const Strips& strips, bool under) {
+    other_.resize(picture_.size());
+    auto spans = [&](auto visit) {
+      strips.ForEachSpan(width_, height_, [&](int y, int x0, int x1) {
+        Pieces(y, x0, x1, [&](int x, size_t at, size_t n) { visit(Row(pane, y) + x, at, n); });
+      });
+    };
+    if (under) {
+      spans([](uint8_t* p, size_t, size_t n) { std::memset(p, 0, n); });
+      DrawLayersUnderShadows();
+    }
+    spans([&](uint8_t* p, size_t at, size_t n) { std::memcpy(&picture_[at], p, n); });
+    for (int pass = 0; pass < 2; ++pass) {
+      spans([pass](uint8_t* p, size_t, size_t n) { std::memset(p, pass, n); });
+      DrawLayersOverShadows();
+      std::vector<uint8_t>& into = pass == 0 ? over_ : other_;
+      spans([&](uint8_t* p, size_t at, size_t n) { std::memcpy(&into[at], p, n); });
+    }
+    spans([&](uint8_t*, size_t at, size_t n) {
+      for (size_t i = at; i < at + n; ++i) mask_[i] = over_[i] == other_[i] ? 0xFF : 0;
+      BlendBytes(&picture_[at], &over_[at], &mask_[at], n);
+    });
+  }
 
   bool valid_ = false;
   View view_{};
@@ -854,17 +1183,40 @@ class KeptLayers {
   void* sets_[kTileSets] = {};
   Region region_;
   std::vector<uint8_t> hexes_;
+  Reach reach_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  std::vector<uint8_t> under_, over_, mask_;
+  int imageX_ = 0, imageY_ = 0;
+  // The layers under the shadows with those over them put down (what the
+  // pane shows where no shadow falls), what the layers over the shadows put
+  // down and its mask, and room for drawing them.
+  std::vector<uint8_t> picture_, over_, mask_, other_;
 };
 
 KeptLayers gKeptLayers;
 // The last redraw found all its art in memory.
 bool gLastArtAtHand = false;
+MapLayersWay gLastWay = MapLayersWay::kDrawn;
 
 }  // namespace
 
 void ForgetKeptMapLayers() { gKeptLayers.Forget(); }
+
+MapLayersWay LastMapLayersWay() { return gLastWay; }
+
+namespace {
+
+// The unit shadows into a pane that shows the kept layers, under the layers
+// that lie over them: those are put back wherever a shadow may have fallen.
+void DrawShadowsUnderKeptLayers(const PaneRec* pane, int side) {
+  thread_local std::vector<PixelBox> boxes;
+  boxes.clear();
+  gPictureBoxes = &boxes;
+  DrawUnitShadows(side);
+  gPictureBoxes = nullptr;
+  gKeptLayers.PutOver(pane, boxes);
+}
+
+}  // namespace
 
 void DrawMapView(bool update, int side) {
   if (!ScreenUpdatesOn) return;
@@ -872,29 +1224,36 @@ void DrawMapView(bool update, int side) {
   if (MenuToolkit.updateHook) RecordEvent(kRecordViewRedrawn);
   const PaneRec* pane = MapPane();
   if (!pane) return;
-  FillPane(pane, 0);
   // Every layer below draws over the cells gathered here.
   gView.Forget();
   gRedrawing = true;
 
-  const bool unchanged = pane->surface && pane->surface->pixels && gKeptLayers.Unchanged(pane);
-  if (unchanged && gKeptLayers.HasImages()) {
-    gKeptLayers.PutUnder(pane);
+  const bool drawable = pane->surface && pane->surface->pixels;
+  const KeptLayers::Found found = drawable ? gKeptLayers.Find(pane) : KeptLayers::Found::kOther;
+  if (found == KeptLayers::Found::kScrolled || (found == KeptLayers::Found::kSame && gKeptLayers.HasImages())) {
+    // The kept images cover all of the pane that lies on its surface.
+    gLastWay = found == KeptLayers::Found::kScrolled ? MapLayersWay::kShifted : MapLayersWay::kCopied;
+    gKeptLayers.PutPicture(pane);
     SetColourTranslation(ColourShiftTable);
-    DrawUnitShadows(side);
-    gKeptLayers.PutOver(pane);
+    DrawShadowsUnderKeptLayers(pane, side);
   } else {
+    gLastWay = MapLayersWay::kDrawn;
+    FillPane(pane, 0);
     // Art the last redraw had in memory, under the same inputs, is in memory
-    // still: keeping draws nothing that would load or build any.
-    const bool keep = unchanged && gLastArtAtHand;
+    // still; art found in memory for every cell now stays there while the
+    // layers are drawn. Either way keeping draws nothing that would load or
+    // build any.
+    const bool keep =
+        drawable && ((found == KeptLayers::Found::kSame && gLastArtAtHand) || ArtAtHand(gView.Cells()));
     gArtMissed = false;
     DrawLayersUnderShadows();
-    if (keep) gKeptLayers.Keep(pane);
-    DrawUnitShadows(side);
-    if (keep)
-      gKeptLayers.PutOver(pane);
-    else
+    if (keep) {
+      gKeptLayers.Keep(pane);
+      DrawShadowsUnderKeptLayers(pane, side);
+    } else {
+      DrawUnitShadows(side);
       DrawLayersOverShadows();
+    }
     gLastArtAtHand = !gArtMissed;
   }
 

@@ -33,6 +33,12 @@ void DrawMapView(bool update, int side);
 // Forgets what the last redraws kept of the map's own layers, so that the
 // next one draws every tile (tests hold the kept layers to drawn ones).
 void ForgetKeptMapLayers();
+// How the last redraw came by the map's own layers: drawn tile by tile,
+// copied from the last redraw of the same view, or moved with a scroll from
+// the last redraw with only what the scroll brings in drawn (tests hold the
+// short ways to the long one).
+enum class MapLayersWay { kDrawn, kCopied, kShifted };
+MapLayersWay LastMapLayersWay();
 
 // The tiles of a tile layer on the view cells whose hex flags meet the mask
 // (kAllHexes: every hex). Marked hexes are drawn through the current colour

@@ -207,6 +207,11 @@ void SetObjectHex(int row, int column, int hexRow) {
   // A negative row is no row of the table, least of all a unit's.
   if (row < 0 || row >= kLocRows) return;
   LocRec& place = gLoc[row];
+  // An object that stays off the map changes nothing (clearing the map sends
+  // thousands of them off again): only a recording hears of it.
+  if (row >= kUnitRows && place.column == column && place.row == hexRow &&
+      HexOffMap(static_cast<int16_t>(column), static_cast<int16_t>(hexRow)) && !EventsRecorded())
+    return;
   const int oldColumn = place.column, oldRow = place.row;
   place.column = static_cast<int16_t>(column);
   place.row = static_cast<int16_t>(hexRow);

@@ -9,6 +9,7 @@
 #include "flow/scenario.h"
 #include "flow/start_menu.h"
 #include "forces/oob_loading.h"
+#include "location/location_picker.h"
 #include "location/side_forces.h"
 #include "platform/gamepath.h"
 #include "platform/screensize.h"
@@ -32,6 +33,7 @@ InputStateRec InputState;
 char GameFolder[261];
 ProgramKind gProgram = ProgramKind::Game;
 void (*gMapEditorMainMenu)() = nullptr;
+void (*gMapEditorInit)() = nullptr;
 CursorHandle CursorHandles[3];
 WindowHandle gMainWindow = nullptr;
 
@@ -201,11 +203,20 @@ void InitGame() {
   ResetMapView();
   gScenario.Season = 1;
   ClearMap();
-  ClearSideUnits(0);
-  ClearSideUnits(1);
-  ResetAllOpFireFilters();
+  if (game) {
+    ClearSideUnits(0);
+    ClearSideUnits(1);
+    ResetAllOpFireFilters();
+  } else {
+    // The map editor keeps no forces and no op-fire filters; its location
+    // pickers follow their own rules.
+    SkipClearSideUnits(0);
+    SkipClearSideUnits(1);
+    MapEditorLocationRules = 1;
+  }
   StartGameData(game);
   ReadCycleRanges();
+  if (!game && gMapEditorInit) gMapEditorInit();
 }
 
 intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {

@@ -28,6 +28,9 @@ extern ProgramKind gProgram;
 // The map editor program puts its main menu here; the game runs its start
 // menu instead.
 extern void (*gMapEditorMainMenu)();
+// The map editor program's own start-up step, run at the end of InitGame:
+// its editing state emptied.
+extern void (*gMapEditorInit)();
 
 // 0 arrow, 1 gunsight, 2 hourglass.
 extern CursorHandle CursorHandles[3];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "flow/scenario.h"
@@ -52,6 +53,7 @@ namespace {
 struct TransitionType {
   bool takesPart = false;  // a rank of 0 or more
   int32_t key = -1;
+  int32_t overKey = INT32_MIN;  // the key of a type that takes part, else below every key
   int16_t level = 0;
   int16_t headOrSelf = 0;  // the kind's level-0 type where it has one
   int16_t tileSet = 0;
@@ -65,6 +67,7 @@ const std::array<TransitionType, kTerrainTypes>& TransitionTypes() {
       TransitionType& r = t[type];
       r.takesPart = Rank(type) >= 0;
       r.key = TransitionKey(type);
+      if (r.takesPart) r.overKey = r.key;
       r.level = static_cast<int16_t>(Level(type));
       const int head = TerrainValue(type, kTtHead);
       r.headOrSelf = static_cast<int16_t>(head >= 0 ? head : type);
@@ -132,28 +135,59 @@ void BuildHexTransitions(int col, int row) {
   const TransitionType& own = types[type];
   if (!own.takesPart) return;
 
+  // The neighbours' types by direction (0 outside the arrays), whether each
+  // lies inside the arrays and whether inside the map's border.
+  const int16_t self = gTerId[col][row];
+  int16_t raw[kDirections];
+  bool inArrays[kDirections], onMap[kDirections];
+  if (col >= 2 && col <= std::min<int>(gMaxX, kMapColumns) - 3 && row >= 2 && row <= std::min<int>(gMaxY, kMapRows) - 3) {
+    // Every neighbour of a hex this far in lies on the map: read straight
+    // from the columns. Odd rows lie half a hex to the right.
+    const int16_t *left = gTerId[col - 1], *own = gTerId[col], *right = gTerId[col + 1];
+    const int16_t* a = (row & 1) ? own : left;
+    const int16_t* b = (row & 1) ? right : own;
+    const int16_t found[kDirections] = {right[row], b[row + 1], a[row + 1], left[row], a[row - 1], b[row - 1]};
+    for (int d = 0; d < kDirections; ++d) {
+      raw[d] = found[d];
+      inArrays[d] = onMap[d] = true;
+    }
+  } else {
+    const Neighbours next(col, row);
+    for (int d = 0; d < kDirections; ++d) {
+      inArrays[d] = InMapArray(next.column[d], next.row[d]);
+      onMap[d] = !HexOffMap(next.column[d], next.row[d]);
+      raw[d] = inArrays[d] ? gTerId[next.column[d]][next.row[d]] : 0;
+    }
+  }
   // The higher neighbours, by direction; -1 where none overlays. Inside a
   // stretch of one kind there are none.
-  const Neighbours next(col, row);
   bool alike = true;
-  for (int d = 0; d < kDirections && alike; ++d)
-    alike = InMapArray(next.column[d], next.row[d]) && gTerId[next.column[d]][next.row[d]] == gTerId[col][row];
+  for (int d = 0; d < kDirections && alike; ++d) alike = inArrays[d] && raw[d] == self;
   if (alike) return;
-  int candidate[kDirections];
+  int candidate[kDirections], key[kDirections];
+  bool any = false;
   for (int d = 0; d < kDirections; ++d) {
     candidate[d] = -1;
-    if (HexOffMap(next.column[d], next.row[d])) continue;
-    const int other = TerrainTypeAt(next.column[d], next.row[d]);
-    if (!types[other].takesPart || types[other].key <= own.key) continue;
+    if (!onMap[d]) continue;
+    const int other = ValidTerrainType(raw[d]) ? raw[d] : 0;
+    const TransitionType& t = types[other];
+    if (t.overKey <= own.key) continue;
     candidate[d] = other;
+    key[d] = t.key;
+    any = true;
   }
+  // No higher neighbour: no overlays.
+  if (!any) return;
 
   int n = 0;
   for (;;) {
     // The lowest of the higher kinds goes on first, so higher ones cover it.
-    int best = -1;
+    int best = -1, bestKey = 0;
     for (int d = 0; d < kDirections; ++d)
-      if (candidate[d] >= 0 && (best < 0 || types[candidate[d]].key < types[best].key)) best = candidate[d];
+      if (candidate[d] >= 0 && (best < 0 || key[d] < bestKey)) {
+        best = candidate[d];
+        bestKey = key[d];
+      }
     if (best < 0) break;
     unsigned sides = 0;
     for (int d = 0; d < kDirections; ++d)
@@ -191,7 +225,10 @@ struct LastPass {
   int32_t columns = 0, rows = 0;
   int16_t type[kMapColumns][kMapRows];
   EdgeRec edge[kMapColumns][kMapRows];
-  HexRec hex[kMapColumns][kMapRows];
+  // Of the hex records only what a pass reads and writes: a far smaller
+  // table to keep and compare than the records whole.
+  int16_t height[kMapColumns][kMapRows];
+  bool slope[kMapColumns][kMapRows];
 };
 LastPass gLast;
 
@@ -199,15 +236,56 @@ void RememberColumn(int x, int rows) {
   const size_t n = size_t(rows);
   std::memcpy(gLast.type[x], gTerId[x], sizeof(int16_t) * n);
   std::memcpy(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n);
-  std::memcpy(gLast.hex[x], gBlock[x], sizeof(HexRec) * n);
+  for (size_t y = 0; y < n; ++y) {
+    gLast.height[x][y] = gBlock[x][y].height;
+    gLast.slope[x][y] = (gBlock[x][y].flags & kHexSlope) != 0;
+  }
+}
+
+// Whether the heights and slope flags of a column's first rows are as the
+// last pass left them.
+bool ReliefAsLeft(int x, int rows) {
+  bool same = true;
+  for (int y = 0; y < rows; ++y)
+    same &= gLast.height[x][y] == gBlock[x][y].height && gLast.slope[x][y] == ((gBlock[x][y].flags & kHexSlope) != 0);
+  return same;
+}
+
+// Whether the six neighbours of row y of a column all have its type, from
+// the columns to its left, its own and to its right; for a row inside the
+// arrays' border.
+inline bool Alike(const int16_t* left, const int16_t* own, const int16_t* right, int y) {
+  const int16_t t = own[y];
+  if (left[y] != t || right[y] != t) return false;
+  // Odd rows lie half a hex to the right.
+  const int16_t* a = (y & 1) ? own : left;
+  const int16_t* b = (y & 1) ? right : own;
+  return a[y - 1] == t && b[y - 1] == t && a[y + 1] == t && b[y + 1] == t;
+}
+
+// BuildHexTransitions over the first rows of a column, or only those marked
+// in `only`. A hex inside the arrays' border among neighbours of its own type
+// (most of them) has no overlays and nothing else changes: that is seen
+// first.
+void BuildColumn(int x, int rows, const bool* only) {
+  const bool inside = x >= 1 && x <= kMapColumns - 2;
+  const int16_t* left = inside ? gTerId[x - 1] : nullptr;
+  const int16_t* own = gTerId[x];
+  const int16_t* right = inside ? gTerId[x + 1] : nullptr;
+  for (int y = 0; y < rows; ++y) {
+    if (only && !only[y]) continue;
+    if (inside && y >= 1 && y <= kMapRows - 2 && Alike(left, own, right, y))
+      gEdge[x][y].count = 0;
+    else
+      BuildHexTransitions(x, y);
+  }
 }
 
 // Whether what a pass reads and writes of the hex is as the last pass left it.
 bool AsLeft(int x, int y) {
   const HexRec& now = gBlock[x][y];
-  const HexRec& then = gLast.hex[x][y];
-  return gLast.type[x][y] == gTerId[x][y] && now.height == then.height &&
-         (now.flags & kHexSlope) == (then.flags & kHexSlope) &&
+  return gLast.type[x][y] == gTerId[x][y] && now.height == gLast.height[x][y] &&
+         ((now.flags & kHexSlope) != 0) == gLast.slope[x][y] &&
          std::memcmp(&gLast.edge[x][y], &gEdge[x][y], sizeof(EdgeRec)) == 0;
 }
 
@@ -228,7 +306,7 @@ void BuildTerrainTransitions() {
   }
   if (fresh) {
     for (int x = 0; x < columns; ++x) {
-      for (int y = 0; y < rows; ++y) BuildHexTransitions(x, y);
+      BuildColumn(x, rows, nullptr);
       RememberColumn(x, rows);
     }
     gLast.valid = true;
@@ -243,8 +321,8 @@ void BuildTerrainTransitions() {
   const size_t n = size_t(rows);
   for (int x = 0; x < columns; ++x) {
     retyped[x] = std::memcmp(gLast.type[x], gTerId[x], sizeof(int16_t) * n) != 0;
-    touched[x] = retyped[x] || std::memcmp(gLast.hex[x], gBlock[x], sizeof(HexRec) * n) != 0 ||
-                 std::memcmp(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n) != 0;
+    touched[x] = retyped[x] || std::memcmp(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n) != 0 ||
+                 !ReliefAsLeft(x, rows);
     if (touched[x])
       for (int y = 0; y < rows; ++y) stale[x][y] = !AsLeft(x, y);
   }
@@ -267,8 +345,7 @@ void BuildTerrainTransitions() {
   }
   for (int x = 0; x < columns; ++x) {
     if (!touched[x]) continue;
-    for (int y = 0; y < rows; ++y)
-      if (stale[x][y]) BuildHexTransitions(x, y);
+    BuildColumn(x, rows, stale[x]);
     RememberColumn(x, rows);
   }
 }

@@ -415,7 +415,9 @@ void DrawTypeDataSheet(int slot, int side, int headerSwitch) {
     PrintAtCursor("\n");
   }
   int cost = t.Word(U::kCost);
-  if (side >= 0)
+  if (side >= 0 && gProgram == ProgramKind::MapEditor)
+    cost = ZeroUnitCost(cost, side, 0, 0);
+  else if (side >= 0)
     cost = layout == 1 ? AdjustedUnitCost(cost, side, 0, 0)
                        : AdjustedUnitCost(cost, side, PurchaseMoraleModifier, PurchaseExperienceModifier);
   PrintValueLine(x, "Cost ", " %3d \n\n", cost);

@@ -72,6 +72,7 @@ int16_t BuildingMode = 0;
 int16_t LastBuildingPattern = 0;
 int16_t LockedBuildingPattern = -1;
 int16_t AltBuildingStyle = 0;
+int16_t SpecialBuildingKind = 0;
 
 void ResetTerrainTables() {
   gMaxX = 160;
@@ -142,4 +143,5 @@ void ResetTerrainTables() {
   LastBuildingPattern = 0;
   LockedBuildingPattern = -1;
   AltBuildingStyle = 0;
+  SpecialBuildingKind = 0;
 }

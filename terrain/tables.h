@@ -245,6 +245,10 @@ extern int16_t LockedBuildingPattern;
 // 1 when the battle location calls for the regional building style; 0 at
 // start.
 extern int16_t AltBuildingStyle;
+// Which special building the map painter's special building tool places: 0
+// government, 1 factory, 2 airfield, 3 miscellaneous; the edit screens cycle
+// it. 0 at start.
+extern int16_t SpecialBuildingKind;
 
 // Every table above back to its value at start.
 void ResetTerrainTables();

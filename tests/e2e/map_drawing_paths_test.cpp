@@ -9,11 +9,14 @@
 
 #include <cstring>
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
 #include "../support/headless_game.h"
 #include "../support/region_map.h"
+#include "../support/starter_battle.h"
+#include "forces/oob_loading.h"
 #include "flow/scenario.h"
 #include "platform/gfx.h"
 #include "shell/map_drawing.h"
@@ -40,6 +43,48 @@ std::vector<uint8_t> ViewPixels() {
 }
 
 void TakeEveryText(const PaneRec*, int, int, const uint8_t*, const char*) {}
+
+// The current zoom's tile sets copied outside the memory pool. Drawn from
+// the copies, a redraw keeps nothing and draws every tile from its runs:
+// the long way, which every short way must match.
+class ArtOutsideThePool {
+ public:
+  ArtOutsideThePool() : zoom_(MapViewState.zoomLevel) {
+    for (int set = 0; set < kTileSets; ++set) {
+      loaded_[set] = TerrainShapes[zoom_][set];
+      if (!loaded_[set]) continue;
+      const auto* bytes = static_cast<const uint8_t*>(loaded_[set]);
+      copies_.emplace_back(bytes, bytes + ShapeTableSize(loaded_[set]));
+      copyOf_[set] = copies_.back().data();
+    }
+  }
+  ArtOutsideThePool(const ArtOutsideThePool&) = delete;
+  ArtOutsideThePool& operator=(const ArtOutsideThePool&) = delete;
+  void Use() {
+    for (int set = 0; set < kTileSets; ++set)
+      if (loaded_[set]) TerrainShapes[zoom_][set] = copyOf_[set];
+  }
+  void Give() {
+    for (int set = 0; set < kTileSets; ++set) TerrainShapes[zoom_][set] = loaded_[set];
+  }
+  // The view as it stands, drawn the long way; what the redraws keep is
+  // forgotten.
+  std::vector<uint8_t> Draw(const std::function<void()>& draw = [] { DrawMapView(false, 0); }) {
+    Use();
+    ForgetKeptMapLayers();
+    draw();
+    Give();
+    ForgetKeptMapLayers();
+    EXPECT_EQ(LastMapLayersWay(), MapLayersWay::kDrawn);
+    return ViewPixels();
+  }
+
+ private:
+  int zoom_;
+  std::list<std::vector<uint8_t>> copies_;
+  void* loaded_[kTileSets] = {};
+  uint8_t* copyOf_[kTileSets] = {};
+};
 
 TEST(MapDrawingPaths, KeptArtAndSkippedTextsDrawWhatTheLongWayDraws) {
   HeadlessGame game;
@@ -78,19 +123,8 @@ TEST(MapDrawingPaths, KeptArtAndSkippedTextsDrawWhatTheLongWayDraws) {
     EXPECT_EQ(TextState.cursorY, cursorY);
 
     // The same art from copies outside the pool, drawn from its runs.
-    std::vector<std::vector<uint8_t>> copies;
-    void* loaded[kTileSets];
-    for (int set = 0; set < kTileSets; ++set) {
-      loaded[set] = TerrainShapes[zoom][set];
-      if (!loaded[set]) continue;
-      const auto* bytes = static_cast<const uint8_t*>(loaded[set]);
-      copies.emplace_back(bytes, bytes + ShapeTableSize(loaded[set]));
-      TerrainShapes[zoom][set] = copies.back().data();
-    }
     ClearScreen(0);
-    DrawMapView(false, 0);
-    for (int set = 0; set < kTileSets; ++set) TerrainShapes[zoom][set] = loaded[set];
-    EXPECT_EQ(ViewPixels(), kept) << "art";
+    EXPECT_EQ(ArtOutsideThePool().Draw(), kept) << "art";
   }
 }
 
@@ -148,11 +182,7 @@ TEST(MapDrawingPaths, KeptLayersGiveWayToEveryChange) {
          ViewCellsFromPane(kPaneMapView);
        }},
   };
-  auto drawnAfresh = [&draw] {
-    ForgetKeptMapLayers();
-    draw();
-    return ViewPixels();
-  };
+  auto drawnAfresh = [&draw] { return ArtOutsideThePool().Draw(draw); };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
     const std::vector<uint8_t> before = drawnAfresh();
@@ -166,6 +196,130 @@ TEST(MapDrawingPaths, KeptLayersGiveWayToEveryChange) {
     EXPECT_EQ(after, drawnAfresh()) << "after the change";
   }
   SetColourTranslation(ColourShiftTable);
+}
+
+// A scroll by whole hexes moves the kept layers with the view and draws
+// only what it brings in: the picture after every scroll, in every
+// direction and by short and long steps, at every zoom, with and without the
+// hex grid, on a map wider and narrower than the view and up to and past its
+// edges, is the picture a redraw that kept nothing draws of the same view.
+// A hex the scroll brings in that changed while it lay outside the view is
+// drawn as it is now; one the view showed that changed is drawn afresh.
+// Units stand all over the map, so that their shadows fall under trees and
+// buildings in the kept layers.
+TEST(MapDrawingPaths, ScrollingDrawsWhatAFullRedrawDraws) {
+  HeadlessGame game;
+  ASSERT_NO_FATAL_FAILURE(game.Start("map drawing paths"));
+  SummerBattleScenario(80);
+  ForgetLoadedOob();
+  ASSERT_NE(LoadOobFile(12), nullptr);
+  constexpr int kRifleSquad = 5, kPatton = 35;
+  std::vector<int> units;
+  for (int i = 0; i < 80; ++i) {
+    units.push_back(NewStarterUnit(i % 2 ? kPatton : kRifleSquad, 0, 1, 1));
+    ASSERT_GE(units.back(), 0);
+  }
+  RecountUnits(-1);
+  struct Map {
+    int columns, rows;
+  };
+  for (const Map map : {Map{kMapColumns, kMapRows}, Map{70, 50}}) {
+    GenerateRegionMap(0, map.columns, map.rows, 5);
+    for (int x = 1; x < gMaxX - 1; x += 5)
+      for (int y = 2; y < gMaxY - 1; y += 7) gBlock[x][y].mark = 1;
+    // Most round the centre, where the walks begin, the rest all over.
+    for (size_t i = 0; i < units.size(); ++i) {
+      const int k = static_cast<int>(i);
+      if (k % 4 == 0)
+        SetObjectHex(units[i], 2 + k * 37 % (gMaxX - 4), 2 + k * 53 % (gMaxY - 4));
+      else
+        SetObjectHex(units[i], gMaxX / 2 - 10 + k * 7 % 21, gMaxY / 2 - 10 + k * 11 % 21);
+    }
+    for (int zoom = 0; zoom < kZoomLevels; ++zoom) {
+      SetZoom(zoom);
+      ViewCellsFromPane(kPaneMapView);
+      CentreView(static_cast<int16_t>(gMaxX / 2), static_cast<int16_t>(gMaxY / 2), false, 0);
+      DrawMapView(false, 0);  // builds the zoom's art
+      for (const int grid : {0, 1}) {
+        gPref[kPrefHexSides] = static_cast<int16_t>(grid);
+        SCOPED_TRACE("map " + std::to_string(map.columns) + " zoom " + std::to_string(zoom) + " grid " +
+                     std::to_string(grid));
+        const int w = MapViewState.width, h = MapViewState.height;
+        // A walk from the centre: every direction by one hex, by two, by a
+        // third of the view, then on past the map's corners.
+        struct Step {
+          int dc, dr;
+        };
+        std::vector<Step> walk;
+        for (const int n : {1, 2, std::max(3, w / 3)})
+          for (const Step d : {Step{1, 0}, Step{1, 1}, Step{0, 1}, Step{-1, 1}, Step{-1, 0}, Step{-1, -1},
+                               Step{0, -1}, Step{1, -1}})
+            walk.push_back({d.dc * n, d.dr * std::min(n, std::max(1, h / 3))});
+        for (int k = 0; k < 2; ++k) walk.push_back({-(gMaxX / 3 + 1), -(gMaxY / 3 + 1)});
+        for (int k = 0; k < 4; ++k) walk.push_back({gMaxX / 3 + 1, gMaxY / 3 + 1});
+        const int16_t startCol = MapViewState.originCol, startRow = MapViewState.originRow;
+
+        // What the long way draws at each place of the walk, once the walk
+        // has built the art it shows (building draws on the way; the grid
+        // needs no art of its own).
+        auto walkFromTheStart = [&](const std::function<void()>& atEach) {
+          MapViewState.originCol = startCol;
+          MapViewState.originRow = startRow;
+          for (const Step s : walk) {
+            MapViewState.originCol = static_cast<int16_t>(MapViewState.originCol + s.dc);
+            MapViewState.originRow = static_cast<int16_t>(MapViewState.originRow + s.dr);
+            atEach();
+          }
+          MapViewState.originCol = startCol;
+          MapViewState.originRow = startRow;
+        };
+        if (grid == 0) walkFromTheStart([] { DrawMapView(false, 0); });
+        ArtOutsideThePool longWay;
+        std::vector<std::vector<uint8_t>> expected;
+        walkFromTheStart([&] { expected.push_back(longWay.Draw()); });
+        DrawMapView(false, 0);
+        int shifted = 0;
+        for (size_t i = 0; i < walk.size(); ++i) {
+          MapViewState.originCol = static_cast<int16_t>(MapViewState.originCol + walk[i].dc);
+          MapViewState.originRow = static_cast<int16_t>(MapViewState.originRow + walk[i].dr);
+          ClearScreen(0);
+          DrawMapView(false, 0);
+          shifted += LastMapLayersWay() == MapLayersWay::kShifted;
+          ASSERT_EQ(ViewPixels(), expected[i]) << "step " << i << " by " << walk[i].dc << ", " << walk[i].dr;
+          // The same view again copies what the scroll left.
+          DrawMapView(false, 0);
+          ASSERT_EQ(ViewPixels(), expected[i]) << "step " << i << " drawn again";
+        }
+        // Every short step follows the scroll.
+        EXPECT_GE(shifted, 24);
+
+        // Hexes changed while the view looks elsewhere.
+        MapViewState.originCol = startCol;
+        MapViewState.originRow = startRow;
+        DrawMapView(false, 0);
+        // The centre hex is in both views; the hex just past the view's
+        // right edge (or the map's last column) is not in the first.
+        const int shownCol = gMaxX / 2, shownRow = gMaxY / 2;
+        const int inCol = std::min(gMaxX - 1, startCol + w + 2), inRow = shownRow;
+        const TileCode inTile = gTerrain[inCol][inRow], shownTile = gTerrain[shownCol][shownRow];
+        gTerrain[inCol][inRow] = gTerrain[shownCol + 1][shownRow + 1];  // comes in with the scroll
+        MapViewState.originCol = static_cast<int16_t>(startCol + 1);
+        DrawMapView(false, 0);
+        EXPECT_EQ(LastMapLayersWay(), MapLayersWay::kShifted);
+        EXPECT_EQ(ViewPixels(), longWay.Draw()) << "a hex brought in";
+        DrawMapView(false, 0);
+        gTerrain[shownCol][shownRow] = gTerrain[inCol][inRow];  // in both views
+        MapViewState.originCol = startCol;
+        DrawMapView(false, 0);
+        EXPECT_EQ(LastMapLayersWay(), MapLayersWay::kDrawn);
+        EXPECT_EQ(ViewPixels(), longWay.Draw()) << "a hex shown";
+        gTerrain[inCol][inRow] = inTile;
+        gTerrain[shownCol][shownRow] = shownTile;
+      }
+    }
+  }
+  gPref[kPrefHexSides] = 0;
+  ForgetKeptMapLayers();
 }
 
 }  // namespace

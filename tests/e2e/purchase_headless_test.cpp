@@ -19,14 +19,14 @@ std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_str
 std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 300\n"; }
 
 // BATTLE, CONTINUE on the set-up screen (the nations and date of the
-// settings file, player 2 by the computer), a key for the battle summary
+// settings file, player 2 by the computer), the battle summary's three seconds
 // (kPastTheSummary), then on each buy page the first
 // formation bought twice and a snapshot; DONE, the computer buys for player 2
 // and the deployment menu's EXIT GAME ends the battle. Then BATTLE again,
 // whose first buy page shows the force of the new battle, and the game is
 // closed.
-// The battle summary box after CONTINUE waits for a key.
-const char* const kPastTheSummary = "wait 600\nkey Space\n";
+// The battle summary box after CONTINUE stays three seconds.
+const char* const kPastTheSummary = "wait 3600\n";
 
 std::string PurchaseScript() {
   std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + kPastTheSummary;

@@ -73,7 +73,7 @@ std::string WalkScript(int width) {
   stop();
   click(280, 273);  // Mission
   stop();
-  s << "key Space\nwait 400\n";
+  s << "wait 3400\n";  // the summary box stays three seconds
   click(70, 100);   // the fourth formation, which has notes
   stop();
   click(190, 72);   // Unit Data

@@ -22,7 +22,7 @@ std::string Snap(const char* name) { return std::string("wait 200\nsnapshot ") +
 
 std::string ReferenceScript() {
   std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) +
-                  "wait 600\nkey Space\nwait 1500\n";  // BATTLE, CONTINUE, past the summary
+                  "wait 3600\nwait 1500\n";  // BATTLE, CONTINUE, the summary's three seconds
   s += Click(399, 252) + "move " + At(500, 61) + "\nwait 400\n" + Snap("encyclopaedia.png");
   s += Click(500, 47) + Snap("sheet.png") + "key Space\nwait 400\n";  // the first type's data sheet
   s += Click(180, 417) + Snap("sort.png");                             // SORT

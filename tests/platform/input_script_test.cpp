@@ -19,10 +19,11 @@ TEST(InputScript, ParsesEveryCommand) {
       "click 30 40\n"
       "rclick 1 2\n"
       "snapshot out dir/shot.png\n"
-      "quit\n",
+      "quit\n"
+      "clock 300000\n",
       &s);
   ASSERT_TRUE(s.warnings.empty()) << s.warnings[0];
-  ASSERT_EQ(s.actions.size(), 13u);
+  ASSERT_EQ(s.actions.size(), 14u);
   EXPECT_EQ(s.actions[0].kind, ScriptAction::Wait);
   EXPECT_EQ(s.actions[0].ms, 100u);
   EXPECT_EQ(s.actions[1].key, 'A');
@@ -41,10 +42,28 @@ TEST(InputScript, ParsesEveryCommand) {
   EXPECT_EQ(s.actions[10].kind, ScriptAction::RightClick);
   EXPECT_EQ(s.actions[11].text, "out dir/shot.png");
   EXPECT_EQ(s.actions[12].kind, ScriptAction::Quit);
+  EXPECT_EQ(s.actions[13].kind, ScriptAction::Clock);
+  EXPECT_EQ(s.actions[13].ms, 300000u);
+}
+
+// A clock step is played like any other command (not consumed as a wait),
+// and moves what timeGetTime reads, also round the counter's wrap.
+TEST(InputScript, AClockStepMovesTheMillisecondCounter) {
+  InputScript s;
+  ParseInputScript("clock 300000\n", &s);
+  ScriptAction a;
+  ASSERT_TRUE(s.Next(0, &a));
+  EXPECT_EQ(a.kind, ScriptAction::Clock);
+  const uint32_t before = timeGetTime();
+  AdvanceClock(a.ms);
+  EXPECT_GE(timeGetTime() - before, 300000u);
+  AdvanceClock(0xFFFFFFFFu - 300000u + 1);  // a whole turn of the counter back to where it was
+  EXPECT_LT(timeGetTime() - before, 300000u);
 }
 
 TEST(InputScript, BadLinesAreSkippedWithAWarning) {
-  const char* bad[] = {"key", "key Hyper", "key F13", "move 1", "click a b", "wait -5", "wait", "jump 3", "snapshot"};
+  const char* bad[] = {"key", "key Hyper", "key F13", "move 1", "click a b", "wait -5", "wait", "jump 3", "snapshot",
+                       "clock", "clock 99999999999"};
   for (const char* line : bad) {
     InputScript s;
     ParseInputScript(line, &s);

@@ -46,11 +46,14 @@ std::vector<std::string> DeclaredTables(const std::filesystem::path& header) {
   return names;
 }
 
-// Every game folder's tables.h, in the order of the folders' names.
+// Every game folder's tables.h, in the order of the folders' names. The map
+// editor's tables live only in its own program (tests/mapeditor checks its
+// reset).
 std::vector<std::string> TableHeaders() {
   std::vector<std::string> headers;
   for (const auto& dir : std::filesystem::directory_iterator(VARN_SOURCE_DIR)) {
     const std::filesystem::path h = dir.path() / "tables.h";
+    if (dir.path().filename() == "mapeditor") continue;
     if (dir.is_directory() && std::filesystem::exists(h))
       headers.push_back(dir.path().filename().string() + "/tables.h");
   }

@@ -9,13 +9,14 @@
 #include "shell/map_view.h"
 #include "terrain/tables.h"
 
+// The pane is 534 by 420 in the 640 by 480 layout, 694 by 540 at 800 by 600.
 inline std::string MapScreenPoint(int columns, int rows, int16_t centreColumn, int16_t centreRow, int16_t column,
-                                  int16_t row) {
+                                  int16_t row, int paneWidth = 534, int paneHeight = 420) {
   gMaxX = columns;
   gMaxY = rows;
   MapViewState = MapViewStateRec{};
   MapViewState.zoomLevel = kZoomFullSize;
-  ViewCells(534, 420);
+  ViewCells(paneWidth, paneHeight);
   MapViewState.originCol = static_cast<int16_t>(centreColumn - MapViewState.width / 2);
   MapViewState.originRow = static_cast<int16_t>(centreRow - MapViewState.height / 2);
   ClampView();

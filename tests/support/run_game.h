@@ -1,5 +1,5 @@
-// Starts the real game program headless in a game folder with an input
-// script and waits for it to end.
+// Starts the real game program (or the map editor program) headless in a
+// game folder with an input script and waits for it to end.
 #pragma once
 
 #include <signal.h>
@@ -25,12 +25,14 @@ struct RunResult {
 // (ALSA with an empty configuration, which fails the same way everywhere).
 enum class RunDevices { Dummy, NoDisplay, NoSoundCard };
 
-// Runs winQXZUV in the folder with the script; a run that has not ended after
-// two minutes (or the seconds given) is stopped and counts as failed.
+// Runs the program (winQXZUV unless named) in the folder with the script; a
+// run that has not ended after two minutes (or the seconds given) is stopped
+// and counts as failed.
 inline RunResult RunGame(const std::filesystem::path& folder, const std::string& script,
-                         RunDevices devices = RunDevices::Dummy, int limitSeconds = 120) {
+                         RunDevices devices = RunDevices::Dummy, int limitSeconds = 120,
+                         const char* name = "winQXZUV") {
   std::ofstream(folder / "script.txt") << script;
-  std::string program = std::string(VARN_BINARY_DIR) + "/winQXZUV";
+  std::string program = std::string(VARN_BINARY_DIR) + "/" + name;
   std::string errPath = (folder / "stderr.txt").string();
   std::string outPath = (folder / "stdout.txt").string();
   pid_t pid = fork();
@@ -49,7 +51,7 @@ inline RunResult RunGame(const std::filesystem::path& folder, const std::string&
     setenv("VARN_SCRIPT", "script.txt", 1);
     if (!freopen(errPath.c_str(), "w", stderr)) _exit(126);
     if (!freopen(outPath.c_str(), "w", stdout)) _exit(126);
-    execl(program.c_str(), "winQXZUV", static_cast<char*>(nullptr));
+    execl(program.c_str(), name, static_cast<char*>(nullptr));
     _exit(127);
   }
   RunResult r;

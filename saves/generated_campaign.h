@@ -1,0 +1,30 @@
+// The generated campaign against the computer: a run of generated battles
+// over a span of months with player 1's core force carried from battle to
+// battle, and the pieces of it the e-mail and long campaigns share.
+#pragma once
+
+#include <cstdint>
+
+// The first battle's nations and the campaign's tallies: Nation from the
+// campaign nations, the battle totals and loss rows cleared, no special
+// battle, no map switches.
+void TakeCampaignNations();
+// Player 2's nation for a battle: one of the three campaign opponents, and
+// from June to October 1950 nation 19 in place of 14 when it is among them.
+void DrawOpponentNation();
+// The starting points of a campaign's first purchase (preference word 80
+// replaces the roll when set).
+int32_t CampaignStartingPoints();
+// The battle's map: the location's generator variables, the wind, the map
+// edges, a cleared map and the generator run, under the hourglass.
+void MakeCampaignBattleMap();
+// MonthCarry += MonthStep, turned into months; a month past the end date or
+// past 2020 makes Year 121 (the campaign is over).
+void AdvanceCampaignCalendar();
+// The steps after a battle's tally: the force settled, cleaned up, updated
+// and refitted, one more battle counted, and (unless a special battle
+// follows at once) the calendar moved on and the battle count tested.
+void FinishCampaignBattle();
+// Whether the campaign's nations can be played: each one a code 0..99 whose
+// order of battle loads. Otherwise a message is shown and false returned.
+bool CampaignNationsUsable();

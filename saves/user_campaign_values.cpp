@@ -1,0 +1,34 @@
+#include "saves/user_campaign_values.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "flow/scenario.h"
+#include "saves/game_tables.h"
+#include "saves/tables.h"
+
+namespace {
+
+int CurrentNode() { return gScenario.UserCampaignNode < kCampaignNodes ? gScenario.UserCampaignNode : 0; }
+
+}  // namespace
+
+int32_t UserNodeSupportPoints() { return UserCampaignRec.NodeSupportPoints[CurrentNode()]; }
+int32_t UserNodeBuyPoints() { return UserCampaignRec.NodeBuyPoints[CurrentNode()]; }
+uint16_t UserPointsDivisor() { return UserCampaignRec.BuyPointsDivisor; }
+
+void SetUserPointsDivisor(uint16_t divisor) { UserCampaignRec.BuyPointsDivisor = divisor; }
+
+uint16_t UserVictoryLevel(int level) {
+  if (level < 0 || level > 3) return 0;
+  return UserCampaignRec.VictoryLevel[level];
+}
+
+int32_t ApplyNodeLimit(int32_t points, int32_t limit) {
+  // Widened first: a damaged record's most negative value has no 32-bit
+  // magnitude.
+  const int64_t size = std::min<int64_t>(std::llabs(limit), INT32_MAX);
+  if ((limit != 0 && size < points) || limit < 0) return static_cast<int32_t>(size);
+  return points;
+}
