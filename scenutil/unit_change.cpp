@@ -189,6 +189,11 @@ int ReplaceIcons(int from, int to, bool standard, bool desert, bool winter, Repo
       changed = true;
     }
     if (changed) {
+      // The unit keeps its own icons from now on: a later refill of the
+      // report takes the new icons as the loaded ones, so the save alone
+      // would not mark it, and the next load would take the type's again.
+      unit.edited = 1;
+      row[kColChanged] = "Yes";
       ++count;
       lines->push_back(IconLine(n));
     }

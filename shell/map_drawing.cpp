@@ -880,7 +880,9 @@ struct Strips {
 // other pixel is drawn by the same tiles in the same order as before.
 class KeptLayers {
  public:
-  enum class Found { kOther, kSame, kScrolled };
+  // kMoved: the view scrolled from the last redraw's by less than the pane,
+  // and nothing kept could follow it.
+  enum class Found { kOther, kSame, kScrolled, kMoved };
 
   // Compares what the layers are drawn from with the last redraw's, takes
   // this redraw's for the next one, and tells what it found. A scroll the
@@ -889,9 +891,10 @@ class KeptLayers {
   Found Find(const PaneRec* pane) {
     if (Compare(pane)) return Found::kSame;
     if (Scrolled(pane)) return Found::kScrolled;
+    const bool moved = valid_ && ShiftOf(pane, nullptr, nullptr);
     Take(pane);
     picture_.clear();
-    return Found::kOther;
+    return moved ? Found::kMoved : Found::kOther;
   }
   bool HasImages() const { return !picture_.empty(); }
   void Forget() {
@@ -1071,17 +1074,23 @@ class KeptLayers {
 
   // Follows a scroll by whole hexes of the view the images were kept of
   // (see above); false, with nothing changed, when it cannot.
-  bool Scrolled(const PaneRec* pane) {
-    if (!valid_ || !HasImages()) return false;
+  // Whether the view now is the kept one moved by whole hexes, less than the
+  // pane's size, and how far its pictures move (pixels).
+  bool ShiftOf(const PaneRec* pane, int* dx, int* dy) const {
     View now = ViewNow(pane);
     const int dCol = now.originCol - view_.originCol, dRow = now.originRow - view_.originRow;
     now.originCol = view_.originCol;
     now.originRow = view_.originRow;
-    if (!(now == view_) || !TablesSame()) return false;
-    // How far the pictures move; some of the old must stay in the pane.
     const uint8_t* e = CurrentZoomGeometry();
-    const int dx = -dCol * e[0], dy = -dRow * e[3];
-    if (std::abs(dx) >= width_ || std::abs(dy) >= height_) return false;
+    const int x = -dCol * e[0], y = -dRow * e[3];
+    if (dx) *dx = x;
+    if (dy) *dy = y;
+    return now == view_ && std::abs(x) < width_ && std::abs(y) < height_;
+  }
+  bool Scrolled(const PaneRec* pane) {
+    int dx, dy;
+    if (!valid_ || !HasImages() || !ShiftOf(pane, &dx, &dy) || !TablesSame()) return false;
+    const uint8_t* e = CurrentZoomGeometry();
     const Region r = RegionNow();
     const Region both{std::max(r.c0, region_.c0), std::min(r.c1, region_.c1), std::max(r.r0, region_.r0),
                       std::min(r.r1, region_.r1)};
@@ -1172,8 +1181,11 @@ class KeptLayers {
       spans([&](uint8_t* p, size_t at, size_t n) { std::memcpy(&into[at], p, n); });
     }
     spans([&](uint8_t*, size_t at, size_t n) {
-      for (size_t i = at; i < at + n; ++i) mask_[i] = over_[i] == other_[i] ? 0xFF : 0;
-      BlendBytes(&picture_[at], &over_[at], &mask_[at], n);
+      uint8_t* __restrict mask = &mask_[at];
+      const uint8_t* __restrict once = &over_[at];
+      const uint8_t* __restrict twice = &other_[at];
+      for (size_t i = 0; i < n; ++i) mask[i] = once[i] == twice[i] ? 0xFF : 0;
+      BlendBytes(&picture_[at], once, mask, n);
     });
   }
 
@@ -1239,12 +1251,13 @@ void DrawMapView(bool update, int side) {
   } else {
     gLastWay = MapLayersWay::kDrawn;
     FillPane(pane, 0);
-    // Art the last redraw had in memory, under the same inputs, is in memory
-    // still; art found in memory for every cell now stays there while the
-    // layers are drawn. Either way keeping draws nothing that would load or
-    // build any.
-    const bool keep =
-        drawable && ((found == KeptLayers::Found::kSame && gLastArtAtHand) || ArtAtHand(gView.Cells()));
+    // Layers are kept for a view redrawn as it stands, or scrolled (a view
+    // that jumps pays nothing for the keeping). Art the last redraw had in
+    // memory, under the same inputs, is in memory still; art found in memory
+    // for every cell now stays there while the layers are drawn. Either way
+    // keeping draws nothing that would load or build any.
+    const bool keep = drawable && ((found == KeptLayers::Found::kSame && gLastArtAtHand) ||
+                                   (found == KeptLayers::Found::kMoved && ArtAtHand(gView.Cells())));
     gArtMissed = false;
     DrawLayersUnderShadows();
     if (keep) {

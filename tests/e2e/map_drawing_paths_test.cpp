@@ -290,12 +290,15 @@ TEST(MapDrawingPaths, ScrollingDrawsWhatAFullRedrawDraws) {
           DrawMapView(false, 0);
           ASSERT_EQ(ViewPixels(), expected[i]) << "step " << i << " drawn again";
         }
-        // Every short step follows the scroll.
-        EXPECT_GE(shifted, 24);
+        // Every short step but the first (nothing was kept to follow) follows
+        // the scroll.
+        EXPECT_GE(shifted, 23);
 
-        // Hexes changed while the view looks elsewhere.
+        // Hexes changed while the view looks elsewhere; the view drawn twice
+        // where it starts (the walk ended far from there) keeps its layers.
         MapViewState.originCol = startCol;
         MapViewState.originRow = startRow;
+        DrawMapView(false, 0);
         DrawMapView(false, 0);
         // The centre hex is in both views; the hex just past the view's
         // right edge (or the map's last column) is not in the first.

@@ -96,6 +96,19 @@ TEST_F(Change, IconsAreFoundAndReplacedByKind) {
   // The report still holds the loaded icons, so a save marks the units.
   ASSERT_TRUE(SaveScenarioEdits(3, &grid));
   EXPECT_EQ(+gUnit[0].edited, 1);
+
+  // A dialog that refills the report before the save takes the new icons as
+  // the loaded ones: the replaced units stay marked all the same, and the
+  // next load keeps their icons.
+  grid = LoadedReport(3);
+  ASSERT_EQ(+gUnit[1].edited, 0);
+  EXPECT_EQ(ReplaceIcons(gUnit[1].icon, 4242, true, false, false, &grid, &lines), 3);
+  EXPECT_EQ(grid[2][kColChanged], "Yes");
+  FillUnitReport(&grid);
+  ASSERT_TRUE(SaveScenarioEdits(3, &grid));
+  grid = LoadedReport(3);
+  EXPECT_EQ(+gUnit[1].icon, 4242);
+  EXPECT_EQ(+gUnit[1].edited, 1);
 }
 
 TEST_F(Change, RatingsStayWithinEachLimit) {
