@@ -84,7 +84,8 @@ void MineHitsVehicle(int unit, int16_t column, int16_t row) {
       loss = RandomBelow(99) > 33 ? 0 : RandomBelow(3);
     else
       loss = RandomBelow(10);
-    MineLoss(first, loss);
+    // A passenger the unloading has already killed stays out of the fight.
+    if (gUnit[first].status < kStatusAbandoned) MineLoss(first, loss);
   }
   const int protection = MrvClass(u.unitClass) ? 7 : std::max<int>(u.size, u.armour[1][0]);
   if (RandomBelow(9) > protection) {

@@ -266,18 +266,88 @@ int32_t FirstMissingBlock(int kind, const SaveBlockList& taken, const std::vecto
 // units that had left the map (held back, retreated off, flown out) back
 // on it, roll some classes' smoke rounds again and refresh every
 // identification tag, hiding those of enemies already seen until the next
-// spotting. Only the cache rows the units hold are taken from the rebuild.
+// spotting. The cached rows go back where the saved units name them; only
+// when those do not agree are the rebuilt rows taken.
+// One cache's rows as the rebuild filled them (from) and as the saved units
+// name them (to): every rebuilt row goes to one saved row and no two to the
+// same one, or the saved rows are not taken.
+template <int Rows>
+struct CacheRowMap {
+  int16_t to[Rows];
+  int16_t from[Rows];
+  CacheRowMap() {
+    std::fill(std::begin(to), std::end(to), int16_t{-1});
+    std::fill(std::begin(from), std::end(from), int16_t{-1});
+  }
+  bool Pair(int rebuilt, int saved) {
+    if (rebuilt < 0 || saved < 0) return rebuilt == saved;
+    if (rebuilt >= Rows || saved >= Rows) return false;
+    if (to[rebuilt] < 0 && from[saved] < 0) {
+      to[rebuilt] = static_cast<int16_t>(saved);
+      from[saved] = static_cast<int16_t>(rebuilt);
+    }
+    return to[rebuilt] == saved;
+  }
+  // The table with each rebuilt row moved to its saved row; a row in use
+  // that no unit names (the explosion weapon) keeps its place when free.
+  template <typename Rec>
+  bool Move(Rec (&table)[Rows]) {
+    static Rec moved[Rows];
+    std::memset(moved, 0, sizeof moved);
+    bool taken[Rows] = {};
+    for (int r = 0; r < Rows; ++r)
+      if (to[r] >= 0) {
+        moved[to[r]] = table[r];
+        taken[to[r]] = true;
+      }
+    for (int r = 0; r < Rows; ++r) {
+      if (to[r] >= 0 || !table[r].inUse) continue;
+      if (taken[r]) return false;
+      moved[r] = table[r];
+      taken[r] = true;
+    }
+    std::memcpy(table, moved, sizeof moved);
+    return true;
+  }
+};
+
+// After the rebuild the cached types and weapons go back to the rows the
+// saved units name, so that the game is the one saved to the byte; false
+// (nothing moved) when the saved rows do not agree with what the units are.
+bool TakeSavedCacheRows(const UnitRec (&saved)[kUnitRows]) {
+  static CacheRowMap<kUnitTypeRows> types;
+  static CacheRowMap<kWeaponRows> weapons;
+  types = {};
+  weapons = {};
+  for (int u = 0; u < kUnitRows; ++u) {
+    if (!gUnit[u].inPlay) continue;
+    if (!types.Pair(gUnit[u].typeRow, saved[u].typeRow)) return false;
+    for (int slot = 0; slot < 4; ++slot)
+      if (!weapons.Pair(gUnit[u].weapons[slot], saved[u].weapons[slot])) return false;
+  }
+  static UnitTypeRec typeTable[kUnitTypeRows];
+  std::memcpy(typeTable, UnitTypeTable, sizeof typeTable);
+  if (!types.Move(UnitTypeTable)) return false;
+  if (!weapons.Move(WeaponTable)) {
+    std::memcpy(UnitTypeTable, typeTable, sizeof typeTable);
+    return false;
+  }
+  return true;
+}
+
 void RebuildCachesOfAGameInProgress() {
   static UnitRec units[kUnitRows];
   static LocRec tags[kUnitRows];
   std::memcpy(units, gUnit, sizeof units);
   std::memcpy(tags, &gLoc[kLocIdTagFirst], sizeof tags);
   RebuildTypeCaches(0);
+  const bool savedRows = TakeSavedCacheRows(units);
   for (int u = 0; u < kUnitRows; ++u) {
     const int16_t typeRow = gUnit[u].typeRow;
     int16_t weapons[4];
     std::memcpy(weapons, gUnit[u].weapons, sizeof weapons);
     gUnit[u] = units[u];
+    if (savedRows) continue;
     gUnit[u].typeRow = typeRow;
     std::memcpy(gUnit[u].weapons, weapons, sizeof weapons);
   }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/page_script.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -24,32 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y, int after = 400) {
-  return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait " + std::to_string(after) + "\n";
-}
-// The middle of a 120 by 22 button at x, y.
-std::string Button(int x, int y, int after = 400) { return Click(x + 60, y + 11, after); }
-std::string Snapshot(const char* name) { return "move 5 595\nwait 200\nsnapshot " + std::string(name) + "\n"; }
 // A point of the orders map, which is not centred: window pixels.
 std::string MapClick(int x, int y) {
   const std::string at = std::to_string(x) + " " + std::to_string(y);
   return "move " + at + "\nwait 100\nclick " + at + "\nwait 1000\nmove 400 300\nwait 300\n";
 }
-// The line editor reads a key a pass of its loop: keys are paced.
-std::string Typed(const std::string& text) {
-  std::string s;
-  for (char c : text) s += (c == ' ' ? std::string("key Space") : "text " + std::string(1, c)) + "\nwait 30\n";
-  return s;
-}
-std::string SaveIntoSlot3() {
-  std::string s = Click(340, 70 + 14 * 3 + 6, 500);
-  for (int i = 0; i < 35; ++i) s += "key Backspace\nwait 30\n";
-  return s + Typed("Hill 112") + "key Enter\nwait 1500\nquit\n";
-}
-// From the start menu: the saved-game list, row 3 and START.
-std::string ResumeSlot3() { return "key Esc\nwait 400\n" + Click(118, 359, 600) + Click(140, 100, 300) + Click(118, 424, 3000); }
 // ARMOUR, its first formation, BUY, EXIT and DONE.
 std::string BuyAFormation() { return Click(302, 193) + Click(70, 59) + Click(73, 44) + Click(170, 44) + Click(406, 173, 1500); }
 // HUMAN DEPLOY, the deploy map left with q as the units stand at their
@@ -69,14 +49,14 @@ std::string Player1Buys() {
   return s + BuyAFormation() + Snapshot("security.png") + Click(330, 299, 800) + SaveIntoSlot3();
 }
 std::string Player2BuysAndDeploys() {
-  return ResumeSlot3() + Snapshot("purchase2.png") + BuyAFormation() + Snapshot("deploy2.png") + Deploy() +
+  return ResumeSlot(3) + Snapshot("purchase2.png") + BuyAFormation() + Snapshot("deploy2.png") + Deploy() +
          SaveIntoSlot3();
 }
 // Russia enters from the right: the orders map opens on player 1's
 // headquarters and the next stack stands one hex up; a unit of it is sent
 // three hexes west.
 std::string TheBattle() {
-  std::string s = ResumeSlot3() + Deploy() + Snapshot("turn1.png");
+  std::string s = ResumeSlot(3) + Deploy() + Snapshot("turn1.png");
   s += Button(250, 144) + "move 400 300\nwait 1500\n";
   s += MapClick(624, 220) + "snapshot selected.png\n" + MapClick(468, 220) + "wait 500\nsnapshot moved.png\n";
   s += EndTurn(2000) + "snapshot scoring.png\nwait 5000\n";

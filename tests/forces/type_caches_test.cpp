@@ -195,3 +195,33 @@ TEST_F(TypeCaches, AGameInProgressLoadsBackAsItWasSaved) {
   FreePackBuffer();
   PoolRelease();
 }
+
+// The rebuild after a load fills the caches in unit order, where the game
+// filled them in the order it made its units: the cached rows go back where
+// the saved units name them, and the game saves to the same bytes again.
+TEST_F(TypeCaches, ALoadPutsTheCachedRowsWhereTheUnitsNameThem) {
+  ASSERT_TRUE(PoolInit(40000000));
+  std::filesystem::create_directories(folder.path() / "saved games");
+  const int first = NewUnit(kSquadSlot), second = NewUnit(kSquadSlot), tank = NewUnit(kMbtSlot);
+  ASSERT_GE(tank, 0);
+  RemoveUnit(first);
+  const int gun = NewUnit(kGunSlot);
+  ASSERT_EQ(gun, first) << "the gun takes the squad's unit row";
+  const int gunType = gUnit[gun].typeRow, squadType = gUnit[second].typeRow;
+  ASSERT_GT(gunType, squadType) << "and a type row after the squad's";
+  const int16_t gunWeapon = gUnit[gun].weapons[0];
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 7, 0, &SavedGameBlockList)) << SaveFileError();
+  std::vector<uint8_t> saved, again;
+  ASSERT_TRUE(ReadGameFileBytes(SaveFileName(kSaveKindGame, 7, 0), &saved));
+  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 7, 0, &SavedGameBlockList)) << SaveFileError();
+  EXPECT_EQ(int{gUnit[gun].typeRow}, gunType);
+  EXPECT_EQ(int{gUnit[gun].weapons[0]}, int{gunWeapon});
+  EXPECT_STREQ(UnitTypeTable[gunType].name, "M102 Howitzer");
+  EXPECT_STREQ(UnitTypeTable[squadType].name, "Rifle Squad");
+  EXPECT_EQ(WeaponTable[gunWeapon].key % 1000, kHowitzer);
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 8, 0, &SavedGameBlockList)) << SaveFileError();
+  ASSERT_TRUE(ReadGameFileBytes(SaveFileName(kSaveKindGame, 8, 0), &again));
+  EXPECT_TRUE(saved == again);
+  FreePackBuffer();
+  PoolRelease();
+}

@@ -7,6 +7,8 @@
 #include "forces/oob_loading.h"
 #include "movement/crews.h"
 #include "movement/obstacles.h"
+#include "shell/hex_geometry.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -100,6 +102,30 @@ TEST_F(ObstaclesTest, AVehicleImmobilisedByAMine) {
   EXPECT_EQ(+gLoc[WreckRow(tank)].picture1, 1483);
   EXPECT_EQ(+gLoc[WreckRow(tank)].column, 10);
   EXPECT_TRUE(Printed("IMMOBILISED by MINE"));
+}
+
+// A truck on a mine throws its passengers out and may kill them; one that
+// the unloading killed is not counted among the pinned survivors: it stays
+// out of the fight and off the map.
+TEST_F(ObstaclesTest, APassengerKilledAsTheMineThrowsItOutStaysDead) {
+  int killed = 0;
+  for (int i = 0; i < 60; ++i) {
+    const int16_t column = static_cast<int16_t>(4 + i % 30), row = static_cast<int16_t>(4 + 2 * (i / 30));
+    LayMines(column, row, 40, kFirstObstacleRow + i);
+    const int truck = AddTestUnit(column, row, {.unitClass = 24, .men = 2, .moveClass = 2, .speed = 10, .vehicle = true, .size = 2});
+    const int team = AddTestUnit(column, row, {.unitClass = 68, .men = 1, .morale = 60});
+    CarryTestUnit(truck, team);
+    SeedRandom(static_cast<uint64_t>(i));
+    EnterMinefield(column, row, truck);
+    const UnitRec& t = gUnit[team];
+    if (t.status >= kStatusDestroyed) {
+      ++killed;
+      continue;
+    }
+    EXPECT_TRUE(t.carrier >= 0 || !HexOffMap(gLoc[team].column, gLoc[team].row))
+        << "seed " << i << ": status " << int{t.status} << " off the map";
+  }
+  EXPECT_GT(killed, 0) << "some passenger was killed on the way out";
 }
 
 TEST_F(ObstaclesTest, EngineersCutWireInFrontOfThem) {

@@ -1,7 +1,8 @@
 // The screen point of a hex on a map screen of the 640 by 480 layout (the
-// map pane 534 by 420 at 0, 18) while the view is centred on another hex, at
-// the full-size zoom those screens open with; worked out before the window
-// layer starts, since an input script is read when it starts.
+// map pane 534 by 420 at 0, 18; another pane size for other layouts) while
+// the view is centred on another hex, at the full-size zoom those screens
+// open with (or another level); worked out before the window layer starts,
+// since an input script is read when it starts.
 #pragma once
 
 #include <string>
@@ -11,11 +12,12 @@
 
 // The pane is 534 by 420 in the 640 by 480 layout, 694 by 540 at 800 by 600.
 inline std::string MapScreenPoint(int columns, int rows, int16_t centreColumn, int16_t centreRow, int16_t column,
-                                  int16_t row, int paneWidth = 534, int paneHeight = 420) {
+                                  int16_t row, int paneWidth = 534, int paneHeight = 420,
+                                  int zoom = kZoomFullSize) {
   gMaxX = columns;
   gMaxY = rows;
   MapViewState = MapViewStateRec{};
-  MapViewState.zoomLevel = kZoomFullSize;
+  MapViewState.zoomLevel = static_cast<int16_t>(zoom);
   ViewCells(paneWidth, paneHeight);
   MapViewState.originCol = static_cast<int16_t>(centreColumn - MapViewState.width / 2);
   MapViewState.originRow = static_cast<int16_t>(centreRow - MapViewState.height / 2);

@@ -1,0 +1,418 @@
+// A battle of two human players through the real game, headless, from the
+// set-up screen to the report, on a 20 by 20 map: Russia and the USA in
+// 1987, each buying its headquarters, an off-map battery and tanks, both
+// deploying at their edges; player 1 sets the game length to five turns on
+// the purchase screen's map. Every side turn is one start of the program: it
+// loads the auto-save of the side's orders phase, and in turns 1 and 2 fires
+// at an enemy the side sees (when one does) and drives its tanks towards the
+// enemy; in turn 2 it plots its battery's bombardment on the enemy
+// headquarters through the mission screen, and once that has landed (at the
+// end of an enemy turn, on the units around the hex) it cancels it. The turn
+// is ended, the next side's orders phase started (which saves the game) and
+// the window closed. The test reads each save to aim the next turn's clicks
+// and to follow the battle. Later turns are only ended, until the end test
+// ends the battle; that turn is played again from the same save on to the
+// BATTLE REPORT, the outcome text and EXIT. Nothing is lost in that last
+// turn, so the report's losses are those of the last save. Snapshots of
+// every phase stay in two-human-battle/ of the build folder for a person to
+// look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../support/map_screen_points.h"
+#include "../support/page_script.h"
+#include "../support/run_game.h"
+#include "../support/starter_copy.h"
+#include "../support/temp_folder.h"
+#include "combat/tables.h"
+#include "flow/battle_report.h"
+#include "flow/tables.h"
+#include "forces/tables.h"
+#include "forces/unit_rules.h"
+#include "forces/unit_slots.h"
+#include "forces/unit_tables.h"
+#include "platform/gamepath.h"
+#include "platform/image_file.h"
+#include "saves/save_container.h"
+#include "shell/hex_geometry.h"
+#include "shell/tables.h"
+#include "terrain/hex_map.h"
+#include "terrain/tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// On the maps the pointer waits over the map for a snapshot.
+std::string MapSnapshot(const std::string& name) { return "move 300 300\nwait 300\nsnapshot " + name + "\n"; }
+std::string WindowClick(const std::string& at, int after = 1000) {
+  return "move " + at + "\nwait 100\nclick " + at + "\nwait " + std::to_string(after) + "\nmove 300 300\nwait 300\n";
+}
+
+// A buy page (ARMOUR, ARTILLERY), a formation of its list, BUY and EXIT.
+constexpr int kArmourPage[2] = {302, 193}, kArtilleryPage[2] = {406, 193};
+std::string Buy(const int page[2], int line) {
+  return Click(page[0], page[1]) + Click(70, 59 + 14 * line) + Click(73, 44) + Click(170, 44);
+}
+// Lines of the starter lists: corps artillery on both artillery pages; the
+// tank platoon on the Russian and the U.S. armour pages.
+constexpr int kCorpsArtilleryLine = 11, kRussianTankLine = 5, kUsTankLine = 4;
+std::string BuyTheForce(int tankLine) { return Buy(kArtilleryPage, kCorpsArtilleryLine) + Buy(kArmourPage, tankLine); }
+// HUMAN DEPLOY, the deploy map left with q as the units stand at their
+// edge, then QUIT DEPLOY.
+std::string Deploy(const std::string& shot) {
+  return Button(250, 150) + "wait 1500\n" + MapSnapshot(shot) + "key q\nwait 1000\n" + Button(250, 192, 1000);
+}
+
+// BATTLE; Russia against the USA; player 2 made human (who commands, buys
+// and deploys); 1987; visibility raised; CONTINUE and the battle summary.
+// Player 1 views the map and sets the game length, buys, DONE, and the
+// security menu's Continue without a password: the saved-game list.
+std::string Player1Buys() {
+  std::string s = "key Esc\nwait 400\n" + Snapshot("start.png");
+  s += Button(58, 381, 800) + Click(253, 323) + Click(295, 49) + Click(381, 323) + Click(70, 49);
+  for (int y : {363, 402, 439}) s += Click(367, y, 300);
+  s += Click(556, 307, 300) + Click(556, 307, 300);  // Next Decade twice
+  for (int i = 0; i < 30; ++i) s += Click(329, 317, 60);
+  s += Snapshot("setup.png") + Button(440, 420, 1500) + "key Space\nwait 1500\n";
+  s += Snapshot("purchase1.png") + Click(399, 231, 1500);  // View map
+  s += "text .\nwait 500\ntext 5\nwait 100\nkey Enter\nwait 500\n" + MapSnapshot("length.png") + "key q\nwait 1000\n";
+  s += BuyTheForce(kRussianTankLine) + Snapshot("bought1.png") + Click(406, 173, 1500);
+  return s + Snapshot("security.png") + Click(330, 299, 800) + SaveIntoSlot3();
+}
+std::string Player2BuysAndDeploys() {
+  return ResumeSlot(3) + Snapshot("purchase2.png") + BuyTheForce(kUsTankLine) + Snapshot("bought2.png") +
+         Click(406, 173, 1500) + Snapshot("deploy-menu2.png") +
+         Deploy("deploy2.png") + SaveIntoSlot3();
+}
+// Player 1 deploys and starts turn 1: the orders map saves the game.
+std::string Player1Deploys() {
+  return ResumeSlot(3) + Deploy("deploy1.png") + Snapshot("turn1-menu.png") + Button(250, 144, 2500) +
+         MapSnapshot("turn1-side0.png") + "quit\n";
+}
+
+// The map panes of the 800 by 600 window: the orders map's, and the mission
+// screen's, 200 pixels narrower for its wider panel, whose left edge it is.
+constexpr int kOrdersPaneWidth = 694, kMissionPaneWidth = 494, kPaneHeight = 540;
+
+std::string HexPoint(int16_t centreColumn, int16_t centreRow, int16_t column, int16_t row, int paneWidth,
+                     int zoom = kZoomFullSize) {
+  const int columns = gMaxX, rows = gMaxY;
+  std::string at = MapScreenPoint(columns, rows, centreColumn, centreRow, column, row, paneWidth, kPaneHeight, zoom);
+  gMaxX = columns;
+  gMaxY = rows;
+  return at;
+}
+// The map is larger than either map pane: before a click the arrow keys
+// push the view to the map's corner nearest the hex (a view held at a corner
+// stands there however it was centred before), and the hex is found there.
+std::string ToCorner(int16_t column, int16_t row) {
+  std::string s;
+  // More presses than the widest way needs: a press that meets another
+  // arrow key's in one pass of the loop is dropped.
+  for (int i = 0; i < 12; ++i) s += std::string(column < gMaxX / 2 ? "key Left" : "key Right") + "\nwait 120\n";
+  for (int i = 0; i < 12; ++i) s += std::string(row < gMaxY / 2 ? "key Up" : "key Down") + "\nwait 120\n";
+  return s + "wait 400\n";
+}
+std::string CornerClick(int16_t column, int16_t row, int paneWidth, int after = 1000) {
+  const int16_t c = static_cast<int16_t>(column < gMaxX / 2 ? -100 : 300);
+  const int16_t r = static_cast<int16_t>(row < gMaxY / 2 ? -100 : 300);
+  return ToCorner(column, row) + WindowClick(HexPoint(c, r, column, row, paneWidth), after);
+}
+std::string OrdersClick(int unit, int after = 1000) {
+  return CornerClick(gLoc[unit].column, gLoc[unit].row, kOrdersPaneWidth, after);
+}
+std::string OrdersClick(int16_t column, int16_t row, int after) {
+  return CornerClick(column, row, kOrdersPaneWidth, after);
+}
+
+bool OnMap(int u) {
+  const UnitRec& x = gUnit[u];
+  return x.inPlay && x.status < kStatusAbandoned && x.carrier < 0 && !x.offMap && !x.offMapType &&
+         !HexOffMap(gLoc[u].column, gLoc[u].row);
+}
+bool Playable(int column, int row) { return column >= 1 && column <= gMaxX - 2 && row >= 1 && row <= gMaxY - 2; }
+
+// What the test follows of a side from save to save.
+struct SideRec {
+  int battery = -1;     // the battery given the bombardment
+  int16_t aimColumn = -1, aimRow = -1;
+  std::vector<int> aimed;  // the enemy units on that hex when it was given
+  int turnPlotted = -1;
+  int roundsPlotted = 0;  // the battery's HE rounds when it was given
+  bool landed = false, cancelled = false;
+  int landedTurn = -1, struck = 0;  // enemy units suppressed or hit where it landed
+  int fired = 0, moved = 0;
+};
+
+int HeRounds(int u) {
+  int n = 0;
+  for (int slot = 0; slot < 4; ++slot) n += gUnit[u].rounds[slot][kAmmoHe];
+  return n;
+}
+bool Enemy(int u, int side) { return OnMap(u) && gUnit[u].side != side; }
+bool Empty(int16_t column, int16_t row) {
+  for (int u = 0; u < kUnitRows; ++u)
+    if (gUnit[u].inPlay && gLoc[u].column == column && gLoc[u].row == row) return false;
+  return true;
+}
+// The side's units the script works with, found in the save.
+struct TurnUnits {
+  int spotter = -1, firer = -1, target = -1, mover = -1, battery = -1, batteryLine = -1;
+};
+TurnUnits FindTurnUnits(int side) {
+  TurnUnits t;
+  for (int u = 0; u < kUnitRows && t.spotter < 0; ++u)
+    if (OnMap(u) && gUnit[u].side == side && CanCallArtillery(u)) t.spotter = u;
+  for (int u = 0; u < kUnitRows && t.firer < 0; ++u) {
+    if (!OnMap(u) || gUnit[u].side != side || u == t.spotter || gUnit[u].status > kStatusPinned) continue;
+    for (int e = 0; e < kUnitRows && t.target < 0; ++e)
+      if (Enemy(e, side) && gLosList[u][e]) t.target = e;
+    if (t.target >= 0) t.firer = u;
+  }
+  for (int u = 0; u < kUnitRows && t.mover < 0; ++u)
+    if (OnMap(u) && gUnit[u].side == side && u != t.spotter && u != t.firer && gUnit[u].vehicle &&
+        gUnit[u].speed > 0 && gUnit[u].status == kStatusReady)
+      t.mover = u;
+  int line = 0;
+  for (int u = 0; u < kUnitRows && t.battery < 0; ++u) {
+    if (!gUnit[u].inPlay || gUnit[u].side != side || !gUnit[u].supportFire) continue;
+    if (gUnit[u].offMapType == 1) {
+      t.battery = u;
+      t.batteryLine = line;
+    }
+    ++line;
+  }
+  return t;
+}
+// A free hex up to four columns on towards the enemy from the unit, none of
+// those already taken by this turn's moves.
+bool StepTowardsEnemy(int u, const std::vector<std::pair<int16_t, int16_t>>& taken, int16_t* column, int16_t* row) {
+  int enemyColumns = 0, enemies = 0;
+  for (int e = 0; e < kUnitRows; ++e)
+    if (Enemy(e, gUnit[u].side)) enemyColumns += gLoc[e].column, ++enemies;
+  const int dir = enemies && enemyColumns / enemies < gLoc[u].column ? -1 : 1;
+  for (int step : {4, 3, 2, 1})
+    for (int dr : {0, -1, 1, -2, 2}) {
+      const int16_t c = static_cast<int16_t>(gLoc[u].column + dir * step), r = static_cast<int16_t>(gLoc[u].row + dr);
+      if (!Playable(c, r) || !Empty(c, r) || (gBlock[c][r].flags & (kHexWater | kHexImpassable))) continue;
+      if (std::find(taken.begin(), taken.end(), std::make_pair(c, r)) != taken.end()) continue;
+      *column = c;
+      *row = r;
+      return true;
+    }
+  return false;
+}
+
+// A list button of the BOMBARD list: its line and its place on the line
+// (0 the unit's name, 1 information, 2 bombard, 3 smoke, 4 cancel).
+constexpr int kListX[5] = {583, 672, 697, 733, 763};
+std::string ListPoint(int line, int button) {
+  return std::to_string(kListX[button]) + " " + std::to_string(37 + 15 * line);
+}
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+};
+Picture Read(const fs::path& file) {
+  Picture p;
+  EXPECT_TRUE(ReadPngRgba(file.string(), &p.w, &p.h, &p.px)) << file;
+  return p;
+}
+// Pixels of the 640 by 480 page that differ between two pictures.
+int Difference(const Picture& a, const Picture& b) {
+  if (a.px.size() != b.px.size() || a.w < 720 || a.h < 540) return -1;
+  int n = 0;
+  for (int y = 60; y < 540; ++y)
+    for (int x = 80; x < 720; ++x) n += a.px[static_cast<size_t>(y * a.w + x)] != b.px[static_cast<size_t>(y * a.w + x)];
+  return n;
+}
+
+struct TwoHumanBattle : ::testing::Test {
+  TempGameFolder folder;
+  fs::path keep = fs::path(VARN_BINARY_DIR) / "two-human-battle";
+  std::vector<std::string> shots;
+  SideRec sides[2];
+
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+    // A small map, no music: the settings a player gives the game folder.
+    std::ofstream(folder.path() / "game data/Game Preferences.ini")
+        << "[PREFERENCES]\nPREF_MAP_WIDTH=20\nPREF_MAP_HEIGHT=20\nPREF_MUSIC=0\nPREF_SOUND=0\n";
+    setenv("VARN_RANDOM_SEED", "28", 1);
+    fs::remove_all(keep);
+    fs::create_directories(keep);
+  }
+  void TearDown() override { unsetenv("VARN_RANDOM_SEED"); }
+
+    // One side turn from the auto-save in the tables, its snapshots named
+  // tT-sS-*.png; after the end of the turn comes the next side's orders
+  // phase (which saves the game), or the report, its outcome text and EXIT.
+  std::string SideTurn(int side, int turn) {
+    const std::string p = "t" + std::to_string(turn) + "-s" + std::to_string(side) + "-";
+    auto shot = [&](const std::string& what, bool map = true) {
+      return map ? MapSnapshot(p + what + ".png") : Snapshot(p + what + ".png");
+    };
+    const TurnUnits t = FindTurnUnits(side);
+    SideRec& me = sides[side];
+    std::string s = ResumeSlot(0) + shot("menu", false) + Button(250, 144, 2500) + shot("orders");
+    if (turn <= 2 && t.firer >= 0) {
+      s += OrdersClick(t.firer) + "key t\nwait 1500\n" + shot("target") + "key f\nwait 4000\n" + shot("fired");
+      ++me.fired;
+    }
+    const int enemyHq = FindTurnUnits(1 - side).spotter;
+    const bool plot = turn == 2 && enemyHq >= 0, cancel = me.landed && !me.cancelled;
+    if ((plot || cancel) && t.spotter >= 0 && t.battery >= 0) {
+      s += OrdersClick(t.spotter) + "key b\nwait 2000\n" + shot("mission");
+      if (turn == 2) {
+        me.aimColumn = gLoc[enemyHq].column;
+        me.aimRow = gLoc[enemyHq].row;
+        me.aimed.clear();
+        for (int e = 0; e < kUnitRows; ++e)
+          if (Enemy(e, side) && gLoc[e].column == me.aimColumn && gLoc[e].row == me.aimRow) me.aimed.push_back(e);
+        me.battery = t.battery;
+        me.turnPlotted = turn;
+        me.roundsPlotted = HeRounds(t.battery);
+        s += CornerClick(me.aimColumn, me.aimRow, kMissionPaneWidth) + shot("aimed");
+        s += WindowClick(ListPoint(t.batteryLine, 2)) + shot("plotted");
+      } else {
+        s += WindowClick(ListPoint(t.batteryLine, 4)) + shot("cancelled");
+        me.cancelled = true;
+      }
+      s += "key x\nwait 1500\n";
+    }
+    if (turn <= 2) {
+      std::vector<std::pair<int16_t, int16_t>> taken;
+      for (int u = 0; u < kUnitRows; ++u) {
+        if (!OnMap(u) || gUnit[u].side != side || u == t.spotter || !gUnit[u].vehicle || gUnit[u].speed == 0 ||
+            gUnit[u].status != kStatusReady)
+          continue;
+        int16_t column = 0, row = 0;
+        if (!StepTowardsEnemy(u, taken, &column, &row)) continue;
+        taken.emplace_back(column, row);
+        const std::string n = std::to_string(taken.size());
+        s += OrdersClick(u) + shot("selected" + n) + OrdersClick(column, row, 2500) + shot("moved" + n);
+        ++me.moved;
+      }
+    }
+    // The end of the turn: the other side's bombardment lands meanwhile.
+    // Then either the next side's turn menu or, the battle over, the report:
+    // the report's Continue, the outcome's Go On and the start menu's EXIT
+    // lie where the turn menu has nothing, and the turn menu's START TURN
+    // where those screens have nothing.
+    s += "key q\nwait 400\nkey y\n";
+    for (int i = 0; i < 20; ++i) s += "wait 300\nsnapshot " + p + "end-" + std::to_string(100 + i).substr(1) + ".png\n";
+    s += shot("report", false) + Button(48, 400, 1500) + shot("outcome", false) + Click(185, 431, 1500);
+    s += shot("after", false) + Button(454, 413, 1200);
+    return s + Button(250, 144, 2500) + shot("next") + "quit\n";
+  }
+
+  // Runs one part; its snapshots are moved to the build folder.
+  void RunPart(const std::string& script) {
+    RunResult r = RunGame(folder.path(), script, RunDevices::Dummy, 240);
+    for (const fs::directory_entry& e : fs::directory_iterator(folder.path())) {
+      if (e.path().extension() != ".png") continue;
+      fs::copy_file(e.path(), keep / e.path().filename(), fs::copy_options::overwrite_existing);
+      shots.push_back(e.path().filename().string());
+      fs::remove(e.path());
+    }
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  }
+  // The auto-save of the last orders phase, read into the tables.
+  void LoadAutoSave() {
+    SetGameFolderRoot(folder.path().string());
+    ResetGameTables();
+    ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 0, 0, nullptr)) << SaveFileError();
+  }
+};
+
+TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
+  for (const std::string& part : {Player1Buys(), Player2BuysAndDeploys(), Player1Deploys()})
+    ASSERT_NO_FATAL_FAILURE(RunPart(part));
+  bool over = false;
+  int lastTurn = 0, lastTurnCount = 0;
+  std::string last;
+  for (int run = 0; run < 20 && !over; ++run) {
+    ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
+    const int turn = gScenario.CurrentTurn, phase = gScenario.Phase;
+    const int side = phase == kPhaseSide1Turn ? 1 : 0;
+    const std::vector<UnitRec> unitsBefore(gUnit, gUnit + kUnitRows);
+    ASSERT_NO_FATAL_FAILURE(RunPart(SideTurn(side, turn)));
+    ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
+    for (int k = 0; k < 2; ++k) {
+      SideRec& x = sides[k];
+      if (x.battery < 0 || x.landed || HeRounds(x.battery) >= x.roundsPlotted) continue;
+      // The bombardment landed at the end of this turn, on the other side's
+      // units around the hex the mission screen took.
+      x.landed = true;
+      x.landedTurn = turn;
+      const UnitRec& b = gUnit[x.battery];
+      for (int e = 0; e < kUnitRows; ++e) {
+        if (!gUnit[e].inPlay || gUnit[e].side == k || gLoc[e].column < 0) continue;
+        if (HexDistance(gLoc[e].column, gLoc[e].row, b.missionColumn, b.missionRow) > 3) continue;
+        const UnitRec& then = unitsBefore[static_cast<size_t>(e)];
+        if (gUnit[e].suppression > then.suppression || gUnit[e].men < then.men || gUnit[e].status > then.status)
+          ++x.struck;
+      }
+    }
+    over = gScenario.CurrentTurn == turn && gScenario.Phase == phase;
+    if (over) {
+      // No orders phase followed: the battle ended at the end of this turn.
+      lastTurn = turn;
+      lastTurnCount = gScenario.TurnCount;
+      last = "t" + std::to_string(turn) + "-s" + std::to_string(side) + "-";
+    }
+  }
+  ASSERT_TRUE(over) << "the battle did not end";
+  // It ended by the rules: the turn limit of the last save was reached (the
+  // end test may add a turn at the limit), or a side broke.
+  EXPECT_TRUE(lastTurn >= lastTurnCount || ForceBroken[0] || ForceBroken[1]) << lastTurn << " of " << lastTurnCount;
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_GT(sides[k].moved, 0) << "the side moved units";
+    EXPECT_TRUE(sides[k].landed) << "the side's bombardment landed";
+    EXPECT_GT(sides[k].struck, 0) << "the bombardment suppressed or hit enemy units";
+    EXPECT_TRUE(sides[k].cancelled);
+  }
+  // The last turn lost nobody (nothing fired, moved or landed in it), so
+  // the report's losses are those of the last save: the units destroyed and
+  // the men lost on each side, as counted here from the units.
+  int destroyed[2] = {0, 0}, men[2] = {0, 0};
+  for (int u = 0; u < kUnitRows; ++u) {
+    const UnitRec& x = gUnit[u];
+    const int owner = gLoc[u].ownerSide;
+    if (!x.inPlay || (owner != 0 && owner != 1)) continue;
+    if (!x.airborne && !x.offMapType && gLoc[u].column >= gMaxX && x.crewed && x.carrier < 0) continue;
+    if (x.status >= kStatusDestroyed) ++destroyed[owner];
+    if (x.unitClass != 54 && x.typeRow >= 0) men[owner] += x.casualties;
+  }
+  CountBattleScores();
+  for (int k = 0; k < 2; ++k) {
+    // The scenario record is packed: its counts are copied out first.
+    int32_t kinds[sizeof gScenario.BattleLossesByKind[0] / sizeof(int32_t)];
+    std::memcpy(kinds, gScenario.BattleLossesByKind[k], sizeof kinds);
+    int byKind = 0;
+    for (int32_t n : kinds) byKind += n;
+    EXPECT_EQ(byKind, destroyed[k]) << "side " << k;
+    EXPECT_EQ(+gScenario.BattleMenLost[k], men[k]) << "side " << k;
+  }
+  EXPECT_GT(men[0] + men[1], 0) << "the battle cost men";
+  // The report, the outcome text over it and the start menu differ from the
+  // turn menu the run began with and from each other.
+  const Picture menu = Read(keep / (last + "menu.png")), report = Read(keep / (last + "report.png")),
+                outcome = Read(keep / (last + "outcome.png")), after = Read(keep / (last + "after.png"));
+  EXPECT_GT(Difference(menu, report), 10000);
+  EXPECT_GT(Difference(report, outcome), 5000);
+  EXPECT_GT(Difference(outcome, after), 5000);
+}
+
+}  // namespace
