@@ -511,9 +511,10 @@ int32_t PlayerTwoPoints(int32_t spentByPlayerOne, int32_t allowedPlayerOne) {
   return allowed;
 }
 
-void HandOverWithRetry(int side, bool force) {
+bool HandOverWithRetry(int side, bool force) {
   while (!BattleCalls.SaveHandoverGame(side, force))
-    if (!BattleCalls.AskRetryFailedSave(SaveFileError().c_str())) return;
+    if (!BattleCalls.AskRetryFailedSave(SaveFileError().c_str())) return false;
+  return true;
 }
 
 void RunBattle() {

@@ -26,8 +26,8 @@ int32_t ComputerMinimumPoints(int side);
 int32_t PlayerTwoPoints(int32_t spentByPlayerOne, int32_t allowedPlayerOne);
 
 // A hand-over save of a password game that failed is offered again until it
-// is written or the player gives up.
-void HandOverWithRetry(int side, bool force);
+// is written or the player gives up; false when he gave up.
+bool HandOverWithRetry(int side, bool force);
 
 // The screens and passes the controller runs, called through this table so
 // that a test can put recording ones in; kDefaultBattleCalls holds the real

@@ -305,6 +305,17 @@ SetupAfter ApplyCampaignSetupAction(CampaignSetupStateRec* st, int id) {
     case kCampaignBattlesDownTen:
       if (st->battles > kFewestBattles + 10) st->battles = static_cast<int16_t>(st->battles - 10);
       break;
+    case kCampaignContinue:
+      WriteCampaignPlan(*st);
+      return SetupAfter::Leave;
+    default:
+      return ApplySharedSetupAction(st, id);
+  }
+  return SetupAfter::Rebuild;
+}
+
+SetupAfter ApplySharedSetupAction(CampaignSetupStateRec* st, int id) {
+  switch (id) {
     case kCampaignDifficultyUp:
       if (st->difficulty < 3) ++st->difficulty;
       break;
@@ -325,9 +336,6 @@ SetupAfter ApplyCampaignSetupAction(CampaignSetupStateRec* st, int id) {
       break;
     case kCampaignExit:
       InterruptFlag = 1;
-      return SetupAfter::Leave;
-    case kCampaignContinue:
-      WriteCampaignPlan(*st);
       return SetupAfter::Leave;
     default:
       return SetupAfter::Nothing;

@@ -69,6 +69,9 @@ void EnterCampaignSetup(CampaignSetupStateRec* state);
 // Applies the id's action to the state and the campaign values; CONTINUE
 // writes the plan into the scenario record.
 SetupAfter ApplyCampaignSetupAction(CampaignSetupStateRec* state, int id);
+// The commands both campaign set-up screens share: difficulty, timed
+// objectives, the region, PREFERENCES and EXIT (InterruptFlag set).
+SetupAfter ApplySharedSetupAction(CampaignSetupStateRec* state, int id);
 // Writes the campaign plan of the state into the scenario record.
 void WriteCampaignPlan(const CampaignSetupStateRec& state);
 

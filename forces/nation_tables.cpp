@@ -384,6 +384,29 @@ void RollAirSorties() {
   }
 }
 
+namespace {
+
+// The experience, morale and leader changes of one side's force after a
+// battle with the result given; every leader in use or only the side's own.
+void UpdateForceAfterBattle(int side, int result, bool everyLeader) {
+  for (int u = 0; u < kUnitRows; ++u)
+    if (gUnit[u].inPlay && gUnit[u].side == side && gUnit[u].core) UpdateUnit(u, result);
+  for (int l = 0; l < kLeaderRows; ++l) {
+    if (!gLeader[l].inUse) continue;
+    if (!everyLeader && (l >= kUnitRows || !gUnit[l].inPlay || gUnit[l].side != side)) continue;
+    UpdateLeader(l, result);
+  }
+  const int firstFormation = NextFormationOfSide(-1, side);
+  for (int f = 0; f < kFormationRows; ++f) {
+    gFormCon[f] = 0;
+    const FormationRec& form = gForm[f];
+    if (!form.inUse || form.side != side || form.head < 0 || form.head >= kUnitRows) continue;
+    UpdateFormationHead(f, firstFormation);
+  }
+}
+
+}  // namespace
+
 void UpdateUnitsAfterBattle() {
   LayoutScreen();
   ResetUnitsForNextBattle();
@@ -397,16 +420,15 @@ void UpdateUnitsAfterBattle() {
     case 2: ++gScenario.DecisiveVictories[0]; break;
     default: break;
   }
-  for (int u = 0; u < kUnitRows; ++u)
-    if (gUnit[u].inPlay && gUnit[u].side == 0 && gUnit[u].core) UpdateUnit(u, result);
-  for (int l = 0; l < kLeaderRows; ++l)
-    if (gLeader[l].inUse) UpdateLeader(l, result);
-  const int firstFormation = NextFormationOfSide(-1, 0);
-  for (int f = 0; f < kFormationRows; ++f) {
-    gFormCon[f] = 0;
-    const FormationRec& form = gForm[f];
-    if (!form.inUse || form.side == 1 || form.head < 0 || form.head >= kUnitRows) continue;
-    UpdateFormationHead(f, firstFormation);
-  }
+  UpdateForceAfterBattle(0, result, true);
+  DrawTiledBackground(0);
+}
+
+void UpdateSideAfterBattle(int side) {
+  const int s = side == 1 ? 1 : 0;
+  LayoutScreen();
+  ResetUnitsForNextBattle();
+  CloseMenu(&ScreenMenu);
+  UpdateForceAfterBattle(s, gScenario.LastResult[s], false);
   DrawTiledBackground(0);
 }

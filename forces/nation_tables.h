@@ -24,3 +24,6 @@ void RollAirSorties();
 // the result, battle experience turned into experience and leader ratings,
 // formation heads promoted or replaced, units repriced.
 void UpdateUnitsAfterBattle();
+// The same changes for either side's force with that side's result, no
+// result counted (the e-mail campaign tallies both columns itself).
+void UpdateSideAfterBattle(int side);

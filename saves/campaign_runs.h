@@ -9,5 +9,5 @@ void RunGeneratedCampaign();
 // The user campaign of that number, clamped to 0..1000
 // (saves/user_campaign_runner.h).
 void RunUserCampaign(int number);
-// Stand-in: returns at once; no campaign is played yet.
+// The e-mail campaign between two players (saves/pbem_campaign.h).
 void RunPbemCampaign();

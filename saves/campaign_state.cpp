@@ -6,6 +6,7 @@
 #include "platform/gfx.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
+#include "shell/startup_loading.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 #include "shell/unit_panels.h"
@@ -55,7 +56,9 @@ void ShowBattleSummary(int side) {
   const PaneRec* pane = PaneTable[kPanePictureBox].pane;
   FillPane(pane, 1);
   const int16_t saved = TextState.pane;
+  const void* font = TextState.font;
   SetCurrentPane(kPanePictureBox);
+  SetFont(GameFonts[kFontSmall]);
   PrintAt(16, 16, "%s vs %s\n", SideNationName(s), SideNationName(1 - s));
   if (gScenario.Year >= 100)
     PrintAt(16, 26, "Date: %d/20%.2d\n", gScenario.Month, gScenario.Year - 100);
@@ -73,5 +76,6 @@ void ShowBattleSummary(int side) {
   UpdateScreen();
   WaitMs(kSummaryMs);
   ResetInput();
+  SetFont(font);
   SetCurrentPane(saved);
 }

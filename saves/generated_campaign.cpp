@@ -140,7 +140,9 @@ bool SetUpCampaignBattle() {
   return true;
 }
 
-void FirstTurnPasses() {
+}  // namespace
+
+void CampaignFirstTurnPasses() {
   StageAirTransports();
   PlanArtillery(0);
   PlanArtillery(1);
@@ -151,10 +153,12 @@ void FirstTurnPasses() {
   gScenario.CurrentTurn = 1;
 }
 
+namespace {
+
 void PlayCampaignTurns() {
   while (BattleEndTest() == 1) {
     if (gScenario.Phase == kCampaignSide0Turn) {
-      if (gScenario.CurrentTurn == 0) FirstTurnPasses();
+      if (gScenario.CurrentTurn == 0) CampaignFirstTurnPasses();
       if (PlayerControl != kControlBothComputer || AutoPlayInterrupt) TurnMenu(0);
       if (BattleLeft()) {
         LeaveRequested = 1;
@@ -274,13 +278,17 @@ void AdvanceCampaignCalendar() {
   }
 }
 
-void FinishCampaignBattle() {
+void SettleCampaignForce() {
   gScenario.Phase = kCampaignSetUp;
   SettleUnitsAfterBattle();
   CampaignBattleCleanup();
   UpdateUnitsAfterBattle();
   RefitCoreUnits();
   ++gScenario.BattlesFought;
+}
+
+void FinishCampaignBattle() {
+  SettleCampaignForce();
   if (PickSpecialBattle()) return;
   AdvanceCampaignCalendar();
   if (gScenario.BattlesFought >= gScenario.CampaignBattles) gScenario.Year = kCampaignOverYear;

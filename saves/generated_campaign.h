@@ -18,9 +18,15 @@ int32_t CampaignStartingPoints();
 // The battle's map: the location's generator variables, the wind, the map
 // edges, a cleared map and the generator run, under the hourglass.
 void MakeCampaignBattleMap();
+// Before either side's first turn: air transports staged, both sides'
+// artillery planned, the end of a turn for both, CurrentTurn 1.
+void CampaignFirstTurnPasses();
 // MonthCarry += MonthStep, turned into months; a month past the end date or
 // past 2020 makes Year 121 (the campaign is over).
 void AdvanceCampaignCalendar();
+// Phase 0 again, the force settled, cleaned up, updated and refitted, and
+// one more battle counted.
+void SettleCampaignForce();
 // The steps after a battle's tally: the force settled, cleaned up, updated
 // and refitted, one more battle counted, and (unless a special battle
 // follows at once) the calendar moved on and the battle count tested.

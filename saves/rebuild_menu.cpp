@@ -68,8 +68,12 @@ bool Listable(const RebuildStateRec& st, int row) {
   return st.listed[row] && u.inPlay && u.core && u.side == st.side && u.oobSlot != kCrewOobSlot;
 }
 
+// Picture buttons take the face's own caption placing, not the text items'.
 void AddButton(int id, int x, int y, const char* caption, const char* help) {
+  const ButtonStyleRec style = ButtonStyle;
+  ButtonStyle.on = 0;
   AddPictureButton(&ScreenMenu, id, x, y, PurchaseButtonShapes(), PurchaseButtonFrame(kWideButton), "%s", caption);
+  ButtonStyle = style;
   AddHelpText(id, "%s", help);
 }
 
@@ -106,10 +110,12 @@ void AddUnitLines(RebuildStateRec* st) {
   }
 }
 
-void AddTimedObjectivesButton(const RebuildStateRec& st) {
+void AddRebuildTimedObjectives(const RebuildStateRec& st) {
   // Player 2 of an e-mail campaign sees player 1's setting and cannot change it.
   const bool inert = gCampNum == kGamePbemCampaign && st.side == 1;
   const int id = inert ? kRebuildTimedObjectivesInert : kRebuildTimedObjectives;
+  const ButtonStyleRec style = ButtonStyle;
+  ButtonStyle.on = 0;
   const char* tail = inert ? "(You cannot change this setting as player 2 in a PBEM Campaign)" : "Press to change settings.";
   if (st.timedValue == 0) {
     AddPictureButton(&ScreenMenu, id, 474, 300, PurchaseButtonShapes(), PurchaseButtonFrame(kWideButton), "%s",
@@ -120,6 +126,7 @@ void AddTimedObjectivesButton(const RebuildStateRec& st) {
                      "Timed Objectives - %d", st.timedValue);
     AddHelpText(id, "Timed Objectives are worth %d points.  %s", st.timedValue, tail);
   }
+  ButtonStyle = style;
   if (inert) SetItemState(&ScreenMenu, id, kItemInert);
 }
 
@@ -157,7 +164,7 @@ void DrawRebuildMenu(RebuildStateRec* st) {
               "Access game preferences. Set your map sizes before proceding further!");
   AddButton(kRebuildFixAll, 474, 180, "Fix All", "Repair All Damaged Units");
   AddButton(kRebuildEncyclopaedia, 474, 200, "Encyclopaedia", "View Weapons Encyclopaedia");
-  AddTimedObjectivesButton(*st);
+  AddRebuildTimedObjectives(*st);
   AddButton(kRebuildContinue, 474, 400, "Continue", "Exit the Rebuild Menu");
   SetItemState(&ScreenMenu, st->mode, kItemPressed);
   SetItemLatched(&ScreenMenu, st->mode, 1);

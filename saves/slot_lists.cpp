@@ -376,11 +376,13 @@ std::string LoadListRowText(int type, int slot) {
 
 }  // namespace
 
-void SaveGameList(int pbem) {
+bool SaveGameListSaved(int pbem) {
   static const SlotListSpec kSaved = {"SAVE GAME LIST", 396, kSaveKindGame, 470, 95, true, SaveSavedGame};
   static const SlotListSpec kPbem = {"PBEM GAME LIST", 396, kSaveKindPbem, 470, 95, true, SavePbemGame};
-  RunSlotList(pbem ? kPbem : kSaved);
+  return RunSlotList(pbem ? kPbem : kSaved);
 }
+
+void SaveGameList(int pbem) { SaveGameListSaved(pbem); }
 
 void SaveMapList() {
   static const SlotListSpec kMaps = {"SAVE MAP LIST", 400, kSaveKindMap, 470, 95, true, SaveMap};

@@ -14,6 +14,9 @@
 // description of the game when the program made the comment) and saves the
 // game there, counting the save in a PBEM game. Returns after a save or EXIT.
 void SaveGameList(int pbem);
+// The same; true when the game was saved into a slot (CurrentPbemSlot then
+// names it).
+bool SaveGameListSaved(int pbem);
 // "SAVE MAP LIST": the current map into a map slot 0..999.
 void SaveMapList();
 // "LOAD MAP LIST ": true when a map was loaded.

@@ -6,9 +6,13 @@
 #include "flow_fixture.h"
 #include "flow/campaign_battle_choice.h"
 #include "flow/campaign_setup.h"
+#include "flow/long_campaign.h"
 #include "flow/special_battles.h"
 #include "location/tables.h"
 #include "saves/generated_campaign.h"
+#include "saves/pbem_campaign.h"
+#include "saves/pbem_campaign_setup.h"
+#include "shell/settings.h"
 #include "saves/tables.h"
 #include "terrain/tables.h"
 
@@ -276,6 +280,7 @@ TEST_F(CampaignFlowTest, OpponentOfTheKoreanSummer) {
 
 struct DateCase {
   const char* why;
+  bool pbem;  // the e-mail campaign's screen, else the generated campaign's
   int16_t nations[4];
   int16_t start[2], end[2];  // month, year
   std::initializer_list<int> ids;
@@ -284,14 +289,24 @@ struct DateCase {
 
 TEST_F(CampaignFlowTest, CampaignSetUpDates) {
   const DateCase cases[] = {
-      {"a decade back inside the period", {11, 36, 12, 30}, {4, 76}, {9, 76}, {kCampaignStartPreviousDecade},
+      {"a decade back inside the period", false, {11, 36, 12, 30}, {4, 76}, {9, 76}, {kCampaignStartPreviousDecade},
        {4, 66}, {9, 76}},
-      {"back to the first year of the DDR", {11, 36, 12, 30}, {4, 55}, {9, 76}, {kCampaignStartPreviousDecade},
+      {"back to the first year of the DDR", false, {11, 36, 12, 30}, {4, 55}, {9, 76}, {kCampaignStartPreviousDecade},
        {10, 49}, {9, 76}},
-      {"and no further", {11, 36, 12, 30}, {4, 55}, {9, 76},
+      {"and no further", false, {11, 36, 12, 30}, {4, 55}, {9, 76},
        {kCampaignStartPreviousDecade, kCampaignStartPreviousDecade, kCampaignStartPreviousYear}, {10, 49}, {9, 76}},
-      {"the DDR's last year", {11, 36, 12, 30}, {4, 80}, {4, 85}, {kCampaignEndNextDecade}, {4, 80}, {9, 90}},
-      {"months wrap", {11, 7, 12, 30}, {1, 76}, {9, 77}, {kCampaignStartPreviousMonth}, {12, 76}, {9, 77}},
+      {"the DDR's last year", false, {11, 36, 12, 30}, {4, 80}, {4, 85}, {kCampaignEndNextDecade}, {4, 80}, {9, 90}},
+      {"months wrap", false, {11, 7, 12, 30}, {1, 76}, {9, 77}, {kCampaignStartPreviousMonth}, {12, 76}, {9, 77}},
+      // The e-mail campaign's years wrap, and its clamp may move the start
+      // onto the end date.
+      {"1950 a decade back is 2020", true, {7, 11, 11, 11}, {5, 50}, {6, 74}, {kCampaignStartPreviousDecade},
+       {6, 74}, {6, 74}},
+      {"the start stays in a one-month span", true, {7, 11, 11, 11}, {6, 74}, {6, 74}, {kCampaignStartNextMonth},
+       {6, 74}, {6, 74}},
+      {"the end wraps to December unclamped", true, {7, 11, 11, 11}, {1, 74}, {1, 74}, {kCampaignEndPreviousMonth},
+       {1, 74}, {12, 74}},
+      {"an end month before the start follows it", true, {7, 11, 11, 11}, {5, 74}, {5, 74},
+       {kCampaignStartNextMonth, kCampaignEndNextMonth}, {5, 74}, {6, 74}},
   };
   for (const DateCase& c : cases) {
     CampaignSetupStateRec st;
@@ -300,7 +315,7 @@ TEST_F(CampaignFlowTest, CampaignSetUpDates) {
     st.startYear = c.start[1];
     st.endMonth = c.end[0];
     st.endYear = c.end[1];
-    for (int id : c.ids) ApplyCampaignSetupAction(&st, id);
+    for (int id : c.ids) c.pbem ? ApplyPbemSetupAction(&st, id) : ApplyCampaignSetupAction(&st, id);
     EXPECT_EQ(st.startMonth, c.startAfter[0]) << c.why;
     EXPECT_EQ(st.startYear, c.startAfter[1]) << c.why;
     EXPECT_EQ(st.endMonth, c.endAfter[0]) << c.why;
@@ -341,6 +356,67 @@ TEST_F(CampaignFlowTest, CampaignSetUpLimitsAndPlan) {
   EXPECT_EQ(int{gScenario.CampaignBattles}, 10);
   EXPECT_EQ(int{gScenario.CampaignNations[3]}, 30);
   EXPECT_EQ(CampaignMonthStep(6, 74, 5, 74, 3), 0) << "a start past the end";
+}
+
+TEST_F(CampaignFlowTest, PbemSetUpOffersNationsAndPlansTheCampaign) {
+  CampaignSetupStateRec st = PbemSetupDefaults();
+  EXPECT_FALSE(PbemNationOffered(81, st)) << "in service from September 1974";
+  EXPECT_TRUE(PbemNationOffered(36, st));
+  for (int i = 0; i < 3; ++i) ApplyPbemSetupAction(&st, kCampaignBattlesDown);
+  EXPECT_EQ(st.battles, 3);
+  for (int i = 0; i < 30; ++i) ApplyPbemSetupAction(&st, kCampaignBattlesUp);
+  EXPECT_EQ(st.battles, 21);
+  st.battles = 3;
+  const int16_t nations[4] = {7, 11, 11, 11};
+  std::copy(std::begin(nations), std::end(nations), SetupCampaignNations);
+  st.selected = 1;
+  ApplyPbemSetupAction(&st, 23);  // player 2's candidates follow his choice
+  EXPECT_EQ(SetupCampaignNations[2], SetupCampaignNations[1]);
+  EXPECT_EQ(SetupCampaignNations[3], SetupCampaignNations[1]);
+  EXPECT_EQ(ApplyPbemSetupAction(&st, kCampaignContinue), SetupAfter::Leave);
+  EXPECT_EQ(int{gScenario.MonthStep}, 33) << "one month x 100 over 3 battles";
+  EXPECT_EQ(gScenario.CampaignStarted, 5);
+}
+
+TEST_F(CampaignFlowTest, PbemPointsTalliesAndCarriedEndRequests) {
+  gScenario.Mission[0] = kMissionAssault;
+  gScenario.Mission[1] = kMissionDefend;
+  EXPECT_EQ(PbemPlayer2Allowance(3000, 900), 180);   // 3000 x 36 / 100 = 1080
+  EXPECT_EQ(PbemPlayer2Allowance(3000, 1200), 100);  // already above it
+  gScenario.Mission[0] = gScenario.Mission[1] = kMissionAdvance;
+  EXPECT_EQ(PbemPlayer2Allowance(3000, 1200), 1800) << "a meeting engagement: player 1's force";
+
+  for (int result : {2, 1, 0, -1, -2, 7}) {
+    gScenario.LastResult[0] = static_cast<int16_t>(result);
+    PbemCountResult(true);
+  }
+  const ScenarioRec& s = gScenario;
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_EQ(int{s.DecisiveVictories[side]}, 1);
+    EXPECT_EQ(int{s.MarginalVictories[side]}, 1);
+    EXPECT_EQ(int{s.Draws[side]}, 1);
+    EXPECT_EQ(int{s.MarginalDefeats[side]}, 1);
+    EXPECT_EQ(int{s.DecisiveDefeats[side]}, 1);
+  }
+
+  // A received game's end request with the debug setting off is dropped.
+  gSettings.FLAGCheatOn = 0;
+  gScenario.EndRequestCarry = 3;
+  EXPECT_FALSE(TakeCarriedEndRequest());
+  EXPECT_EQ(DebugEndRequest, 0);
+  EXPECT_EQ(gScenario.EndRequestCarry, 0);
+  gSettings.FLAGCheatOn = 1;
+  gScenario.EndRequestCarry = 3;
+  EXPECT_TRUE(TakeCarriedEndRequest());
+  EXPECT_EQ(DebugEndRequest, 3);
+  gSettings.FLAGCheatOn = 0;
+}
+
+TEST(LongCampaign, HeadingsOfTheDemonstrationList) {
+  EXPECT_STREQ(LongCampaignHeading(7),
+               "LONG CAMPAIGN SETUP - Second Persian Gulf War Mini-Campaign (Kuwait 1991)");
+  EXPECT_STREQ(LongCampaignHeading(3), "LONG CAMPAIGN SETUP - NATO-WARPACT Central Front Campaign");
+  for (int selection : {0, 8, -1}) EXPECT_STREQ(LongCampaignHeading(selection), "LONG CAMPAIGN SETUP - None chosen");
 }
 
 }  // namespace

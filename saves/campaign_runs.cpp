@@ -1,3 +1,0 @@
-#include "saves/campaign_runs.h"
-
-void RunPbemCampaign() {}
