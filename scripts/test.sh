@@ -27,21 +27,29 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 # names the seed that repeats its order (--gtest_random_seed). Leaks are
 # checked test by test under ctest: a whole run starts and stops the window
 # layer again and again, and what the libraries it loads and unloads keep
-# cannot be traced to them any more.
-programs=()
+# cannot be traced to them any more. The end-to-end and soak programs drive
+# whole games, which take many minutes one after another, so they run in
+# four shards side by side, each shard's tests shuffled within one process.
+logs=()
 pids=()
 for program in build/test/test_*; do
   [[ -f "$program" && -x "$program" ]] || continue
   grep -qa gtest_shuffle "$program" || continue  # a GoogleTest program
-  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "$program" --gtest_shuffle >"$program.whole.log" 2>&1 &
-  programs+=("$program")
-  pids+=($!)
+  shards=1
+  case "$program" in */test_e2e | */test_soak) shards=4 ;; esac
+  for ((shard = 0; shard < shards; ++shard)); do
+    log="$program.whole.$shard.log"
+    GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+      "$program" --gtest_shuffle >"$log" 2>&1 &
+    logs+=("$log")
+    pids+=($!)
+  done
 done
 whole_failed=0
 for i in "${!pids[@]}"; do
   if ! wait "${pids[$i]}"; then
-    echo "${programs[$i]} fails when run whole and shuffled (${programs[$i]}.whole.log):" >&2
-    grep -E '^Note: Randomizing|^\[  FAILED  \]|Failure$' "${programs[$i]}.whole.log" | head -n 40 >&2 || true
+    echo "${logs[$i]%.whole.*} fails when run whole and shuffled (${logs[$i]}):" >&2
+    grep -E '^Note: Randomizing|^\[  FAILED  \]|Failure$' "${logs[$i]}" | head -n 40 >&2 || true
     whole_failed=1
   fi
 done
