@@ -20,3 +20,14 @@ inline Picture Read(const std::filesystem::path& folder, const char* name) {
   EXPECT_TRUE(ReadPngRgba((folder / name).string(), &p.w, &p.h, &p.px)) << name;
   return p;
 }
+
+// Pixels of a w by h block of the 640 by 480 page, which an 800 by 600
+// window shows centred, that differ between two pictures; -1 when one is
+// missing.
+inline int PageDifference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
+  if (a.px.empty() || b.px.empty()) return -1;
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) n += a.At(x + 80, y + 60) != b.At(x + 80, y + 60);
+  return n;
+}
