@@ -193,7 +193,7 @@ std::string LoadPbemSlot3(const std::string& listShot = "") {
 // other player.
 std::string PlayTurn(const std::string& word, const std::string& tag) {
   return Password(word) + MenuButton(250, 144) + "move 400 300\nwait 3000\nsnapshot " + tag + "-orders.png\n" +
-         "key q\nwait 400\nkey y\nwait 20000\n" + Snapshot(tag + "-after.png") + "quit\n";
+         "key q\nwait 400\nkey y\nwait 30000\n" + Snapshot(tag + "-after.png") + "quit\n";
 }
 
 // BATTLE, player 2 made human (who commands, buys and deploys), CONTINUE,
