@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../support/installed_programs.h"
 #include "../../support/run_game.h"
 #include "../../support/starter_copy.h"
 #include "../../support/temp_folder.h"
@@ -39,20 +40,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kKeep = fs::path(VARN_BINARY_DIR) / "launcher-programs-check";
-
-// The program files sit in the game folder as an installation puts them
-// (the data editor in its own folder, where its settings file lies).
-void Install(const fs::path& game) {
-  const char* const programs[][2] = {{"winQXZUV", "winQXZUV"},
-                                     {"VarnMapEdit", "VarnMapEdit"},
-                                     {"PlotwickZUV", "PlotwickZUV"},
-                                     {"tolvanezuv", "tolvane/tolvanezuv"}};
-  for (const auto& [from, to] : programs) {
-    std::error_code ec;
-    fs::create_hard_link(fs::path(VARN_BINARY_DIR) / from, game / to, ec);
-    if (ec) fs::copy_file(fs::path(VARN_BINARY_DIR) / from, game / to);
-  }
-}
 
 struct Picture {
   int w = 0, h = 0;
@@ -114,7 +101,7 @@ class LauncherStartsPrograms : public QObject {
     std::string error;
     QVERIFY2(CopyStarterFolder(game.path(), &error), error.c_str());
     QVERIFY2(CopyStarterFolder(reference.path(), &error), error.c_str());
-    Install(game.path());
+    InstallPrograms(game.path());
     // A scenario slot title for the scenario utility to list.
     game.Write("scenarios/qxscn003.cmt", "Launcher Check" + std::string(186, '\0'));
 

@@ -15,7 +15,8 @@
 //   key NAME KEY             a key (a letter, Enter, Esc, Delete, Tab, F1..F12)
 //   tab NAME TITLE           the tab of that title of a tab widget
 //   press TEXT               the button of that caption in the open dialog
-//   snapshot FILE            a PNG of the open dialog, else the main window
+//   snapshot FILE [NAME]     a PNG of the open dialog, else the main window
+//                            (or of the window holding the widget named)
 //   dump FILE                the texts of every visible window, appended
 //   quit                     the program's event loop ends
 // A step waits up to ten seconds for its widget to be shown; a script that
@@ -125,6 +126,15 @@ class Probe : public QObject {
 
   [[noreturn]] void Fail(const QString& why) {
     std::fprintf(stderr, "varnprobe: line %d: %s\n", next_ + 1, qPrintable(why));
+    // What stands in the way, when a dialog is open.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      QString texts;
+      QTextStream out(&texts);
+      out << "the open dialog " << modal->windowTitle() << ":\n";
+      for (QWidget* w : modal->findChildren<QWidget*>())
+        if (w->isVisible()) DumpWidget(out, w);
+      std::fprintf(stderr, "%s", qPrintable(texts));
+    }
     std::fflush(stderr);
     ::_exit(90);
   }
@@ -177,12 +187,16 @@ class Probe : public QObject {
         if (b->isVisible() && WithoutMnemonic(b->text()) == argument) button = b;
       if (!button) return false;
     }
+    const QString file = argument.section(' ', 0, 0);
+    const QString owner = command == "snapshot" ? argument.section(' ', 1, 1) : QString();
+    QWidget* shown = owner.isEmpty() ? front : FindShown(owner);
+    if (!shown) return false;
     waitedMs_ = 0;
     ++next_;
     Later(kStepMs);
     if (button) QTest::mouseClick(button, Qt::LeftButton);
-    if (command == "snapshot" && !front->grab().save(argument)) Fail("cannot write " + argument);
-    if (command == "dump") Dump(argument);
+    if (command == "snapshot" && !shown->window()->grab().save(file)) Fail("cannot write " + file);
+    if (command == "dump") Dump(file);
     return true;
   }
 
