@@ -22,13 +22,13 @@
 #include "../support/map_screen_points.h"
 #include "../support/page_script.h"
 #include "../support/run_game.h"
+#include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "forces/tables.h"
 #include "oobfiles/obat_image.h"
-#include "platform/image_file.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
@@ -134,26 +134,6 @@ std::string MapEditorScript() {
   return s + "key q\nwait 800\nclick 390 400\n";
 }
 
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-};
-
-Picture Read(const fs::path& file) {
-  Picture p;
-  EXPECT_TRUE(ReadPngRgba(file.string(), &p.w, &p.h, &p.px)) << file;
-  return p;
-}
-
-// Pixels that differ in a block of the window (x, y, width, height).
-int Difference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
-  if (a.px.empty() || b.px.empty() || a.w != b.w) return -1;
-  int n = 0;
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) n += a.px[size_t(y * a.w + x)] != b.px[size_t(y * b.w + x)];
-  return n;
-}
-
 void Keep(const fs::path& folder) {
   const fs::path keep = fs::path(VARN_BINARY_DIR) / "modders-round-trip-check";
   fs::create_directories(keep);
@@ -194,7 +174,7 @@ class ModdersRoundTrip : public ::testing::Test {
     ResetGameTables();
     ASSERT_TRUE(ReadSaveFile(kind, slot, 0, list)) << SaveFileError();
   }
-  Picture Shot(const char* name) { return Read(folder.path() / name); }
+  Picture Shot(const char* name) { return Read(folder.path(), name); }
 };
 
 TEST_F(ModdersRoundTrip, DataEditorGameScenarioUtilityAndMapEditorMeetInOneFolder) {
@@ -218,10 +198,10 @@ TEST_F(ModdersRoundTrip, DataEditorGameScenarioUtilityAndMapEditorMeetInOneFolde
   // as before; the battle saved with it holds three of them at the new cost.
   Game(PurchaseScript("purchase-changed.png", true));
   const Picture before = Shot("purchase-starter.png"), after = Shot("purchase-changed.png");
-  EXPECT_EQ(Difference(before, after, 350, 235, 160, 80), 0) << "the photo";
-  EXPECT_GT(Difference(before, after, 332, 317, 130, 14), 40) << "the type's name";
-  EXPECT_GT(Difference(before, after, 440, 425, 40, 70), 20) << "its speed and cost";
-  EXPECT_GT(Difference(before, after, 455, 140, 80, 30), 40) << "the formation's three cars";
+  EXPECT_EQ(BlockDifference(before, after, 350, 235, 160, 80), 0) << "the photo";
+  EXPECT_GT(BlockDifference(before, after, 332, 317, 130, 14), 40) << "the type's name";
+  EXPECT_GT(BlockDifference(before, after, 440, 425, 40, 70), 20) << "its speed and cost";
+  EXPECT_GT(BlockDifference(before, after, 455, 140, 80, 30), 40) << "the formation's three cars";
   Load(kSaveKindGame, kGameSlot);
   const std::vector<int> cars = UnitsOfType(0, kArmouredCar);
   ASSERT_EQ(cars.size(), 3u);
@@ -244,8 +224,8 @@ TEST_F(ModdersRoundTrip, DataEditorGameScenarioUtilityAndMapEditorMeetInOneFolde
   // second holds the rebuilt unit.
   Game(PlayScenarioScript());
   const Picture turn1 = Shot("play-turn-1.png"), turn2 = Shot("play-turn-2.png");
-  EXPECT_GT(Difference(turn1, turn2, 450, 561, 50, 11), 5) << "the turn number";
-  EXPECT_EQ(Difference(turn1, turn2, 697, 50, 103, 300), 0) << "the orders buttons";
+  EXPECT_GT(BlockDifference(turn1, turn2, 450, 561, 50, 11), 5) << "the turn number";
+  EXPECT_EQ(BlockDifference(turn1, turn2, 697, 50, 103, 300), 0) << "the orders buttons";
   Load(kSaveKindGame, 0);
   EXPECT_EQ(int(gScenario.CurrentTurn), 2);
   EXPECT_EQ(UnitsOfType(0, kObserverTeam), std::vector<int>{1});
@@ -254,8 +234,8 @@ TEST_F(ModdersRoundTrip, DataEditorGameScenarioUtilityAndMapEditorMeetInOneFolde
   Game(MapEditorScript(), "VarnMapEdit");
   const Picture random = Shot("mapedit-random.png"), hill = Shot("mapedit-hill.png"),
                 saved = Shot("mapedit-saved.png");
-  EXPECT_GT(Difference(random, hill, 155, 150, 50, 50), 200) << "the hill on the cursor's hex";
-  EXPECT_EQ(Difference(hill, saved, 697, 380, 103, 135), 0) << "the panel drawn again whole after the list";
+  EXPECT_GT(BlockDifference(random, hill, 155, 150, 50, 50), 200) << "the hill on the cursor's hex";
+  EXPECT_EQ(BlockDifference(hill, saved, 697, 380, 103, 135), 0) << "the panel drawn again whole after the list";
   Load(kSaveKindMap, kMapSlot, &MapReadBlockList);
   EXPECT_GE(+gBlock[47][38].height, 30);
   const int columns = gMaxX, rows = gMaxY;

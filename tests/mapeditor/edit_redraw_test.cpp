@@ -8,12 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "../support/headless_game.h"
+#include "../support/snapshot_picture.h"
 #include "mapeditor/edit_loop.h"
 #include "mapeditor/tables.h"
-#include "platform/image_file.h"
 #include "shell/screen.h"
 #include "terrain/hex_map.h"
 
@@ -44,25 +43,13 @@ TEST(EditorRedraw, ListsAndTheGeneratorLeaveNothingOfThemselvesOnThePanel) {
 
   const PaneRec* panel = PaneTable[kPaneRightPanel].pane;
   ASSERT_NE(panel, nullptr);
-  struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-  };
-  const auto read = [&](const char* name) {
-    Picture p;
-    EXPECT_TRUE(ReadPngRgba((shots / name).string(), &p.w, &p.h, &p.px)) << name;
-    return p;
-  };
-  const Picture entered = read("entered.png");
+  const Picture entered = Read(shots, "entered.png");
   for (const char* name : {"after-save-list.png", "after-load-list.png", "after-generator.png"}) {
-    const Picture after = read(name);
-    ASSERT_EQ(after.w, entered.w);
-    int differ = 0;
+    const Picture after = Read(shots, name);
     // The lower part of the panel: the editor's block of captioned buttons
     // and the cells between them, above the minimap.
-    for (int y = panel->y0 + (panel->y1 - panel->y0) * 6 / 10; y < panel->y0 + (panel->y1 - panel->y0) * 8 / 10; ++y)
-      for (int x = panel->x0; x <= panel->x1; ++x)
-        differ += entered.px[size_t(y * entered.w + x)] != after.px[size_t(y * after.w + x)];
+    const int top = panel->y0 + (panel->y1 - panel->y0) * 6 / 10, bottom = panel->y0 + (panel->y1 - panel->y0) * 8 / 10;
+    const int differ = BlockDifference(entered, after, panel->x0, top, panel->x1 - panel->x0 + 1, bottom - top);
     EXPECT_EQ(differ, 0) << name;
   }
   fs::remove_all(shots);
