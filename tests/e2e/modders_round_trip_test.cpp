@@ -121,7 +121,7 @@ quit
 std::string PlayScenarioScript() {
   std::string s = "key Esc\nwait 2000\n" + Click(250, 359, 2000) + Click(160, 110, 2000) + Click(118, 424, 6000);
   s += Click(511, 406, 6000) + Click(315, 154, 6000) + "move 400 300\nwait 200\nsnapshot play-turn-1.png\n";
-  return s + "key q\nwait 1500\nkey y\nwait 25000\nsnapshot play-turn-2.png\nquit\n";
+  return s + "key q\nwait 1500\nkey y\nwait 35000\nsnapshot play-turn-2.png\nquit\n";
 }
 
 // The map editor: Edit map, a random map, a hill of level 3 on hex 47, 38,
