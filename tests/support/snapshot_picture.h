@@ -21,13 +21,18 @@ inline Picture Read(const std::filesystem::path& folder, const char* name) {
   return p;
 }
 
-// Pixels of a w by h block of the 640 by 480 page, which an 800 by 600
-// window shows centred, that differ between two pictures; -1 when one is
-// missing.
-inline int PageDifference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
-  if (a.px.empty() || b.px.empty()) return -1;
+// Pixels that differ between two pictures of one size in the block of w by
+// h pixels at x0, y0; -1 when a picture is missing or the sizes differ.
+inline int BlockDifference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
+  if (a.px.empty() || a.w != b.w || a.h != b.h) return -1;
   int n = 0;
   for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) n += a.At(x + 80, y + 60) != b.At(x + 80, y + 60);
+    for (int x = x0; x < x0 + w; ++x) n += a.At(x, y) != b.At(x, y);
   return n;
+}
+
+// The same in a block of the 640 by 480 page, which an 800 by 600 window
+// shows centred.
+inline int PageDifference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
+  return BlockDifference(a, b, x0 + 80, y0 + 60, w, h);
 }
