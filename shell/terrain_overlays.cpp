@@ -141,20 +141,12 @@ namespace {
 inline int CheckedType(int16_t raw) { return static_cast<uint16_t>(raw) < kTerrainTypes ? raw : 0; }
 
 // The overlays, slope flag and height of a hex of a type that takes part,
-// from its neighbours' cells by direction; only directions in `onMap` (a bit
-// per direction) are looked at. True when a neighbour made the hex a slope.
-bool BuildFromNeighbours(HexRec& hex, EdgeRec& edge, const TransitionType& own, const int16_t raw[kDirections],
-                         unsigned onMap) {
+// from its neighbours' types and key places by direction, where `higher`
+// marks (a bit per direction) those above its own. True when a neighbour
+// made the hex a slope.
+bool LayOverlays(HexRec& hex, EdgeRec& edge, const TransitionType& own, const int16_t kind[kDirections],
+                 const int16_t order[kDirections], unsigned higher) {
   const std::array<TransitionType, kTerrainTypes>& types = TransitionTypes();
-  // The higher neighbours: a bit per direction.
-  int16_t kind[kDirections], order[kDirections];
-  unsigned higher = 0;
-  for (int d = 0; d < kDirections; ++d) {
-    kind[d] = static_cast<int16_t>(CheckedType(raw[d]));
-    order[d] = types[kind[d]].order;
-    higher |= unsigned(order[d] > own.order) << d;
-  }
-  higher &= onMap;
   int n = 0;
   bool slope = false;
   while (higher) {
@@ -198,16 +190,18 @@ bool BuildHex(int col, int row) {
   edge.count = 0;
   const TransitionType& own = TransitionTypes()[TerrainTypeAt(col, row)];
   if (!own.takesPart) return false;
-  // The neighbours' cells by direction (0 outside the arrays) and which of
-  // them lie inside the map's border.
-  int16_t raw[kDirections];
-  unsigned onMap = 0;
+  // The neighbours' types by direction (0 outside the arrays); only those
+  // inside the map's border overlay it.
+  const std::array<TransitionType, kTerrainTypes>& types = TransitionTypes();
+  int16_t kind[kDirections], order[kDirections];
+  unsigned higher = 0;
   const Neighbours next(col, row);
   for (int d = 0; d < kDirections; ++d) {
-    raw[d] = InMapArray(next.column[d], next.row[d]) ? gTerId[next.column[d]][next.row[d]] : 0;
-    if (!HexOffMap(next.column[d], next.row[d])) onMap |= 1u << d;
+    kind[d] = TerrainTypeAt(next.column[d], next.row[d]);
+    order[d] = types[kind[d]].order;
+    if (!HexOffMap(next.column[d], next.row[d]) && order[d] > own.order) higher |= 1u << d;
   }
-  return BuildFromNeighbours(*hex, edge, own, raw, onMap);
+  return LayOverlays(*hex, edge, own, kind, order, higher);
 }
 
 }  // namespace
@@ -286,7 +280,7 @@ constexpr std::array<int16_t, kMapRows> kOddRows = [] {
 // playable area) where a neighbour's key is above the hex's own: the hexes
 // that get overlays. Elsewhere a hex has none and nothing else changes. In
 // plain loops over whole columns, which the compiler turns into vector code.
-void MarkOverlaidRows(int x, int rows, int last, uint8_t* overlaid) {
+void MarkOverlaidRows(int x, int rows, int last, int16_t* overlaid) {
   const int16_t* own = KeysOf(x, rows);
   const int16_t* left = KeysOf(x - 1, rows);
   const int16_t* right = KeysOf(x + 1, rows);
@@ -294,14 +288,16 @@ void MarkOverlaidRows(int x, int rows, int last, uint8_t* overlaid) {
   // and below: for an even row (odd rows beside it) its own column's and the
   // left one's; for an odd row the right one's. Odd rows lie half a hex to
   // the right.
+  // (Maxima of values, not of references, so that the loops have no branches.)
+  auto higher = [](int16_t a, int16_t b) { return a > b ? a : b; };
   int16_t vertical[kMapRows];
   for (int y = 0; y < rows; ++y) {
     const int16_t side = static_cast<int16_t>((left[y] & kOddRows[y]) | (right[y] & ~kOddRows[y]));
-    vertical[y] = std::max(own[y], side);
+    vertical[y] = higher(own[y], side);
   }
   for (int y = 2; y <= last; ++y) {
-    const int16_t highest = std::max(std::max(left[y], right[y]), std::max(vertical[y - 1], vertical[y + 1]));
-    overlaid[y] = static_cast<uint8_t>((highest > own[y]) & (own[y] >= 0));
+    const int16_t highest = higher(higher(left[y], right[y]), higher(vertical[y - 1], vertical[y + 1]));
+    overlaid[y] = static_cast<int16_t>((highest > own[y]) & (own[y] >= 0));
   }
 }
 
@@ -312,13 +308,15 @@ void MarkOverlaidRows(int x, int rows, int last, uint8_t* overlaid) {
 void BuildColumn(int x, int rows, const uint8_t* only) {
   const bool innerColumn = x >= 2 && x <= std::min<int>(gMaxX, kMapColumns) - 3;
   const int last = innerColumn ? std::min<int>(gMaxY, kMapRows) - 3 : -1;
-  uint8_t overlaid[kMapRows];
+  int16_t overlaid[kMapRows];
   if (last >= 2) MarkOverlaidRows(x, rows, last, overlaid);
+  const int16_t* ownKeys = last >= 2 ? KeysOf(x, rows) : nullptr;
+  const int16_t* leftKeys = last >= 2 ? KeysOf(x - 1, rows) : nullptr;
+  const int16_t* rightKeys = last >= 2 ? KeysOf(x + 1, rows) : nullptr;
   const int16_t* own = gTerId[x];
   const int16_t* left = innerColumn ? gTerId[x - 1] : nullptr;
   const int16_t* right = innerColumn ? gTerId[x + 1] : nullptr;
   const std::array<TransitionType, kTerrainTypes>& types = TransitionTypes();
-  constexpr unsigned kAllSides = (1u << kDirections) - 1;
   for (int y = 0; y < rows; ++y) {
     if (!only[y]) continue;
     if (y < 2 || y > last) {
@@ -327,11 +325,22 @@ void BuildColumn(int x, int rows, const uint8_t* only) {
       gEdge[x][y].count = 0;
       NoteHex(x, y, false);
     } else {
+      // The neighbours by direction: odd rows lie half a hex to the right.
       const bool odd = y & 1;
       const int16_t* a = odd ? own : left;
       const int16_t* b = odd ? right : own;
+      const int16_t* ka = odd ? ownKeys : leftKeys;
+      const int16_t* kb = odd ? rightKeys : ownKeys;
       const int16_t raw[kDirections] = {right[y], b[y + 1], a[y + 1], left[y], a[y - 1], b[y - 1]};
-      NoteHex(x, y, BuildFromNeighbours(gBlock[x][y], gEdge[x][y], types[CheckedType(own[y])], raw, kAllSides));
+      const int16_t order[kDirections] = {rightKeys[y], kb[y + 1], ka[y + 1], leftKeys[y], ka[y - 1], kb[y - 1]};
+      const TransitionType& self = types[CheckedType(own[y])];
+      int16_t kind[kDirections];
+      unsigned higher = 0;
+      for (int d = 0; d < kDirections; ++d) {
+        kind[d] = static_cast<int16_t>(CheckedType(raw[d]));
+        higher |= unsigned(order[d] > self.order) << d;
+      }
+      NoteHex(x, y, LayOverlays(gBlock[x][y], gEdge[x][y], self, kind, order, higher));
     }
   }
 }
