@@ -240,14 +240,21 @@ inline uint32_t Relief(const HexRec& hex) {
 
 inline bool Sloped(int x, int y) { return gLast.sloped[x][y >> 6] >> (y & 63) & 1; }
 
-// Notes what a rebuilt hex of the pass became.
-inline void NoteHex(int x, int y, bool slope) {
-  const uint64_t bit = uint64_t(1) << (y & 63);
-  if (slope) {
-    gLast.sloped[x][y >> 6] |= bit;
-    gLast.relief[x][y] = Relief(gBlock[x][y]);
-  } else {
-    gLast.sloped[x][y >> 6] &= ~bit;
+// Keeps what the rows of a column marked in `rebuilt` became: where a
+// neighbour made a slope (`made`; 0 on the other rows), and there its relief.
+void NoteColumn(int x, int rows, const uint8_t* rebuilt, const uint8_t* made) {
+  for (int w = 0; w < kRowWords; ++w) {
+    uint64_t marked = 0, slopes = 0;
+    const int first = w * 64, end = std::min(rows - first, 64);
+    for (int b = 0; b < end; ++b) {
+      marked |= uint64_t(rebuilt[first + b]) << b;
+      slopes |= uint64_t(made[first + b]) << b;
+    }
+    gLast.sloped[x][w] = (gLast.sloped[x][w] & ~marked) | slopes;
+    for (; slopes; slopes &= slopes - 1) {
+      const int y = first + std::countr_zero(slopes);
+      gLast.relief[x][y] = Relief(gBlock[x][y]);
+    }
   }
 }
 
@@ -317,14 +324,30 @@ void BuildColumn(int x, int rows, const uint8_t* only) {
   const int16_t* left = innerColumn ? gTerId[x - 1] : nullptr;
   const int16_t* right = innerColumn ? gTerId[x + 1] : nullptr;
   const std::array<TransitionType, kTerrainTypes>& types = TransitionTypes();
-  for (int y = 0; y < rows; ++y) {
-    if (!only[y]) continue;
-    if (y < 2 || y > last) {
-      NoteHex(x, y, BuildHex(x, y));
-    } else if (!overlaid[y]) {
-      gEdge[x][y].count = 0;
-      NoteHex(x, y, false);
-    } else {
+  uint8_t made[kMapRows] = {};
+  // Rows with a neighbour outside the playable area: the long way.
+  auto longWay = [&](int from, int to) {
+    for (int y = from; y < to; ++y)
+      if (only[y]) made[y] = BuildHex(x, y);
+  };
+  if (last >= 2) {
+    longWay(0, 2);
+    longWay(last + 1, rows);
+  } else {
+    longWay(0, rows);
+  }
+  if (last >= 2) {
+    // The marked rows between lose their overlays; those with a higher
+    // neighbour, listed first (no guessing which), get new ones.
+    uint8_t list[kMapRows];
+    int count = 0;
+    for (int y = 2; y <= last; ++y) {
+      if (only[y]) gEdge[x][y].count = 0;
+      list[count] = static_cast<uint8_t>(y);
+      count += only[y] & overlaid[y];
+    }
+    for (int i = 0; i < count; ++i) {
+      const int y = list[i];
       // The neighbours by direction: odd rows lie half a hex to the right.
       const bool odd = y & 1;
       const int16_t* a = odd ? own : left;
@@ -340,9 +363,10 @@ void BuildColumn(int x, int rows, const uint8_t* only) {
         kind[d] = static_cast<int16_t>(CheckedType(raw[d]));
         higher |= unsigned(order[d] > self.order) << d;
       }
-      NoteHex(x, y, LayOverlays(gBlock[x][y], gEdge[x][y], self, kind, order, higher));
+      made[y] = LayOverlays(gBlock[x][y], gEdge[x][y], self, kind, order, higher);
     }
   }
+  NoteColumn(x, rows, only, made);
 }
 
 // Whether two edge records hold the same bytes.
