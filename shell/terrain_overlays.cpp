@@ -267,10 +267,23 @@ struct ColumnKeys {
 };
 ColumnKeys gKeys;
 
+// The key places by a cell's value, a damaged one (above the table) read
+// as type 0 at the end.
+const std::array<int16_t, kTerrainTypes + 1>& KeyPlaces() {
+  static const std::array<int16_t, kTerrainTypes + 1> table = [] {
+    std::array<int16_t, kTerrainTypes + 1> t{};
+    for (int type = 0; type < kTerrainTypes; ++type) t[type] = TransitionTypes()[type].order;
+    t[kTerrainTypes] = t[0];
+    return t;
+  }();
+  return table;
+}
+
 const int16_t* KeysOf(int x, int rows) {
   if (gKeys.pass[x] != gKeys.current) {
-    const std::array<TransitionType, kTerrainTypes>& types = TransitionTypes();
-    for (int y = 0; y < rows; ++y) gKeys.order[x][y] = types[CheckedType(gTerId[x][y])].order;
+    const std::array<int16_t, kTerrainTypes + 1>& places = KeyPlaces();
+    for (int y = 0; y < rows; ++y)
+      gKeys.order[x][y] = places[std::min<unsigned>(static_cast<uint16_t>(gTerId[x][y]), kTerrainTypes)];
     gKeys.pass[x] = gKeys.current;
   }
   return gKeys.order[x];
@@ -314,7 +327,10 @@ void MarkOverlaidRows(int x, int rows, int last, int16_t* overlaid) {
 // own.
 void BuildColumn(int x, int rows, const uint8_t* only) {
   const bool innerColumn = x >= 2 && x <= std::min<int>(gMaxX, kMapColumns) - 3;
-  const int last = innerColumn ? std::min<int>(gMaxY, kMapRows) - 3 : -1;
+  int last = innerColumn ? std::min<int>(gMaxY, kMapRows) - 3 : -1;
+  // No inner row to rebuild (a pass after the border is painted): the
+  // column's keys are not needed.
+  if (last >= 2 && std::none_of(only + 2, only + last + 1, [](uint8_t marked) { return marked != 0; })) last = 1;
   int16_t overlaid[kMapRows];
   if (last >= 2) MarkOverlaidRows(x, rows, last, overlaid);
   const int16_t* ownKeys = last >= 2 ? KeysOf(x, rows) : nullptr;
