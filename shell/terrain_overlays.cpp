@@ -133,10 +133,6 @@ struct Neighbours {
   }
 };
 
-}  // namespace
-
-namespace {
-
 // The type a neighbour's cell stands for: a damaged value reads as type 0.
 inline int CheckedType(int16_t raw) { return static_cast<uint16_t>(raw) < kTerrainTypes ? raw : 0; }
 
