@@ -147,18 +147,19 @@ bool LayOverlays(HexRec& hex, EdgeRec& edge, const TransitionType& own, const in
   bool slope = false;
   while (higher) {
     // The lowest of the higher kinds goes on first, so higher ones cover it;
-    // of equal keys the first direction's kind.
-    int first = std::countr_zero(higher);
-    for (unsigned rest = higher & (higher - 1); rest; rest &= rest - 1) {
-      const int d = std::countr_zero(rest);
-      if (order[d] < order[first]) first = d;
+    // of equal keys the first direction's kind. (Six steps each time, which
+    // the compiler makes without branches.)
+    int first = 0;
+    int lowest = INT32_MAX;
+    for (int d = 0; d < kDirections; ++d) {
+      const bool lower = (higher >> d & 1) && order[d] < lowest;
+      first = lower ? d : first;
+      lowest = lower ? order[d] : lowest;
     }
     const int best = kind[first];
     unsigned sides = 0;
-    for (unsigned rest = higher; rest; rest &= rest - 1) {
-      const int d = std::countr_zero(rest);
-      sides |= unsigned(kind[d] == best) << d;
-    }
+    for (int d = 0; d < kDirections; ++d) sides |= unsigned(kind[d] == best) << d;
+    sides &= higher;
     higher &= ~sides;
 
     // Within one level the kind's level-0 art makes the edge; a kind coming
