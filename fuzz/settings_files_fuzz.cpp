@@ -18,6 +18,7 @@
 #include "saves/game_tables.h"
 #include "saves/preferences.h"
 #include "saves/scrambler.h"
+#include "saves/tables.h"
 #include "screens/opfire.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
@@ -40,6 +41,10 @@ const SettingsReaderRec kReaders[] = {
          GameSettings();
        }
        gSettingsReader = SettingsReader::Game;
+       for (int16_t level = -1; level <= 4; ++level) {
+         gPref[kPrefSoundVolume] = level;
+         SoundStartVolume(true);
+       }
      }},
     {"game data/Game Preferences.ini", [] { ReadPreferences(); }},
     {"game data/opfire.INI",
