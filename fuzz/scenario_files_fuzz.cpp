@@ -5,16 +5,23 @@
 // report, the formations and leaders, the scenario's values and briefing)
 // is built without fault.
 //
-// Byte 0 picks the kind of file; the rest is the file, given too to the
-// slot's comment and briefing files.
+// Byte 0 picks the kind of file (below 128) or a patched scenario (from 128
+// on: a whole scenario with a few units, written by the game, then patches
+// of three bytes of offset and one of value each, so that short inputs reach
+// what follows a good read); the rest is the file, given too to the slot's
+// comment and briefing files.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "no_disk_waits.h"
 #include "platform/gamepath.h"
+#include "flow/tables.h"
+#include "forces/tables.h"
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"
 #include "scenutil/formation_editor.h"
@@ -44,26 +51,64 @@ void ShowInScenarioUtility() {
   ReadScenarioBriefing(1);
 }
 
+// A scenario the game writes: a few units of two nations in formations.
+std::vector<uint8_t> WrittenScenario() {
+  ResetGameTables();
+  for (int n = 0; n < 6; ++n) {
+    UnitRec& unit = gUnit[n];
+    unit.inPlay = 1;
+    unit.side = static_cast<uint8_t>(n % 2);
+    unit.nation = static_cast<uint8_t>(n % 2 ? 11 : 7);
+    unit.formation = static_cast<uint16_t>(n % 2);
+    unit.men = 5;
+    unit.carrier = unit.nextPassenger = unit.crewLink = -1;
+    unit.weapons[0] = static_cast<int16_t>(n);
+    std::snprintf(unit.name, sizeof unit.name, "Unit %d", n);
+  }
+  for (int f = 0; f < 2; ++f) {
+    gForm[f].inUse = 1;
+    gForm[f].side = static_cast<uint8_t>(f);
+    gForm[f].head = static_cast<int16_t>(f);
+  }
+  gScenario.Nation[0] = 7;
+  gScenario.Nation[1] = 11;
+  gScenario.Year = 85;
+  gScenario.Month = 6;
+  std::vector<uint8_t> bytes;
+  if (!WriteSaveFile(kSaveKindScenario, 2, 0, nullptr) ||
+      !ReadGameFileBytes(SaveFileName(kSaveKindScenario, 2, 0), &bytes))
+    std::abort();
+  return bytes;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = [] {
+  static const std::vector<uint8_t> written = [] {
     const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-scenarios";
     for (const char* d : {"scenarios", "saved games", "PBEM Games", "maps", "campaigns", "game data/oobs"})
       std::filesystem::create_directories(p / d);
     SetGameFolderRoot(p.string());
     PoolInit(40000000);
-    return true;
+    return WrittenScenario();
   }();
-  (void)ready;
   if (size < 1) return 0;
   ResetGameTables();
+  std::vector<uint8_t> patched;
+  if (data[0] >= 128) {
+    patched = written;
+    for (size_t i = 1; i + 4 <= size; i += 4)
+      patched[(data[i] | data[i + 1] << 8 | data[i + 2] << 16) % patched.size()] = data[i + 3];
+  }
   const int pick = data[0] % 5;
   const int kinds[] = {kSaveKindScenario, kSaveKindScenario, kSaveKindTournament, kSaveKindCampaignBattle,
                        kSaveKindCampaignMap};
   const int kind = kinds[pick];
   const int second = kind == kSaveKindCampaignBattle || kind == kSaveKindCampaignMap ? 2 : 0;
-  if (!ReplaceGameFile(SaveFileName(kind, 1, second), data + 1, size - 1)) return 0;
+  const bool patch = data[0] >= 128;
+  if (!ReplaceGameFile(SaveFileName(kind, 1, second), patch ? patched.data() : data + 1,
+                       patch ? patched.size() : size - 1))
+    return 0;
   for (int commented : {kSaveKindGame, kSaveKindMap, kSaveKindScenario, kSaveKindTournament})
     ReplaceGameFile(SlotCommentFileName(commented, 1), data + 1, size - 1);
   ReplaceGameFile(ScenarioBriefingName(1), data + 1, size - 1);
