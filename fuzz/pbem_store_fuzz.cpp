@@ -28,6 +28,9 @@
 #include "shell/pool.h"
 #include "shell/tables.h"
 
+// The phase of an e-mail campaign battle in which player 2 is to buy.
+constexpr uint8_t kPhaseCampaignPlayer2Buys = 11;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<uint8_t> freshStore = [] {
     const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-pbem-store";
@@ -45,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int slot = data[0] < kPbemSlots ? data[0] : data[0] - 256;
   const uint8_t flags = data[1];
   const uint8_t phase = flags & 15;
-  if (phase == kPhasePlayer2Buys || phase == 11 || phase == kPhasePlayer2Deploys) return 0;
+  if (phase == kPhasePlayer2Buys || phase == kPhaseCampaignPlayer2Buys || phase == kPhasePlayer2Deploys) return 0;
   gScenario.Phase = phase;
   gPBEMMode = flags & 16 ? kBasicPbemSecurity : 0;
   gEmail[4] = '?';
