@@ -63,7 +63,9 @@ void PlaceForces() {
     unit.size = 2;
     unit.rateOfFire = 6;
     unit.carrier = unit.nextPassenger = unit.spotter = unit.leader = unit.crewLink = -1;
-    for (int16_t& w : unit.weapons) w = -1;
+    // The unit record is packed: its weapon slots are set one by one, never
+    // through a reference to a member that may sit on an odd address.
+    for (int w = 0; w < 4; ++w) unit.weapons[w] = -1;
     LocRec& place = gLoc[u];
     place.picture1 = 1000;
     place.picture2 = -1;
