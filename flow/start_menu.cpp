@@ -431,6 +431,10 @@ void ResumeLoadedGame(int slot, bool pbem) {
       PlayerControl = kControlBothHuman;
     else
       PlayerControlScreen(-1);
+    // A designed scenario travels by e-mail with its forces bought and
+    // placed; the flag that says so is not saved, so the other player's
+    // machine would buy and deploy player 2 again on top of the designer's.
+    if (pbem && PasswordGame() && gScenario.IsScenario == 1) ScenarioForcesSet = 1;
     PrepareUnitsForPlay();
     RestoreInfoLine();
     RunBattle();

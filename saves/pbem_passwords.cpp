@@ -111,17 +111,18 @@ void DrawTournamentPasswordScreen(const TournamentScreenState& st) {
   SetFont(GameFonts[kFontLarge]);
   TextState.background = -1;
   ButtonStyle = ButtonStyleRec{};
-  PrintCentred(dx + 170, dy + 60, dx + 470, dy + 60, "%s",
-               st.mode == 1 ? "PLAYER 2 INITIAL PASSWORD" : "SETTING P2 INITIAL PASSWORD");
+  // The whole-screen pane is the centred page now: its texts take page
+  // points, as the buttons and pictures do.
+  PrintCentred(170, 60, 470, 60, "%s", st.mode == 1 ? "PLAYER 2 INITIAL PASSWORD" : "SETTING P2 INITIAL PASSWORD");
   SetFont(GameFonts[kFontSmall]);
-  PrintCentred(dx + 170, dy + 86, dx + 470, dy + 86, "%s Player", PlayerNation(1));
+  PrintCentred(170, 86, 470, 86, "%s Player", PlayerNation(1));
   OpenMenu(&ScreenMenu, 0, 0, -1, "");
   if (st.entryOpen) {
     AddPictureButton(&ScreenMenu, kTournamentContinue, 260, 288, CurrentShapeSet(), 8, "Continue");
     AddPictureButton(&ScreenMenu, kTournamentPassword, 260, 178, CurrentShapeSet(), 8, "Password");
     char stars[kPasswordField];
     PasswordStars(1, stars);
-    PrintAt(dx + 250, dy + 404, "PASSWORD: %s", stars);
+    PrintAt(250, 404, "PASSWORD: %s", stars);
   }
   AddHelpText(kTournamentContinue, "continue to next stage");
   AddHelpText(kTournamentPassword,

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "../support/run_game.h"
+#include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
 #include "platform/gamepath.h"
-#include "platform/image_file.h"
 #include "saves/pbem_passwords.h"
 #include "saves/run_packing.h"
 #include "saves/save_container.h"
@@ -65,27 +65,6 @@ std::string StartSlot3(int listPresses, const char* listShot) {
   std::string s = "key Esc\nwait 400\n";
   for (int i = 0; i < listPresses; ++i) s += Click(118, 359, 600);
   return s + Snapshot(listShot) + Click(140, 100, 300) + Click(118, 424, 3000);
-}
-
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y * w + x)]; }
-};
-
-Picture Read(const fs::path& folder, const char* name) {
-  Picture p;
-  EXPECT_TRUE(ReadPngRgba((folder / name).string(), &p.w, &p.h, &p.px)) << name;
-  return p;
-}
-
-// Pixels of a w by h block of the page that differ between two pictures.
-int Difference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
-  if (a.px.empty() || b.px.empty()) return -1;
-  int n = 0;
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) n += a.At(x + 80, y + 60) != b.At(x + 80, y + 60);
-  return n;
 }
 
 void Keep(const fs::path& folder, const char* prefix, std::initializer_list<const char*> names) {
@@ -155,8 +134,8 @@ TEST(SlotPlayHeadless, AHotSeatGameSavedAfterThePurchaseResumesAtPlayer2s) {
     for (int y = 0; y < 10; ++y) rowDifference += saved.At(x + 80, 66 + 20 + y + 60) != saved.At(x + 80, 66 + 30 + y + 60);
   EXPECT_GT(rowDifference, 20);
   // START went to player 2's purchase screen.
-  EXPECT_EQ(Difference(purchase1, resumed, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 0);
-  EXPECT_GT(Difference(purchase1, resumed, kHeaderX, kHeaderY, kHeaderW, kHeaderH), 50);
+  EXPECT_EQ(PageDifference(purchase1, resumed, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 0);
+  EXPECT_GT(PageDifference(purchase1, resumed, kHeaderX, kHeaderY, kHeaderW, kHeaderH), 50);
 }
 
 TEST(SlotPlayHeadless, APbemGameTravelsToAnotherFolderAndIsRefusedWithAnotherOrderOfBattle) {
@@ -185,8 +164,8 @@ TEST(SlotPlayHeadless, APbemGameTravelsToAnotherFolderAndIsRefusedWithAnotherOrd
   r = RunGame(b.path(), StartSlot3(2, "pbem.png") + Snapshot("loaded.png") + "quit\n");
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const Picture purchase1 = Read(a.path(), "purchase1.png"), loaded = Read(b.path(), "loaded.png");
-  EXPECT_EQ(Difference(purchase1, loaded, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 0) << "a purchase screen";
-  EXPECT_GT(Difference(purchase1, loaded, kHeaderX, kHeaderY, kHeaderW, kHeaderH), 50) << "player 2's";
+  EXPECT_EQ(PageDifference(purchase1, loaded, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 0) << "a purchase screen";
+  EXPECT_GT(PageDifference(purchase1, loaded, kHeaderX, kHeaderY, kHeaderW, kHeaderH), 50) << "player 2's";
 
   // Player 1's order of battle in B is no longer the one he played with.
   const fs::path oob = b.path() / "game data/oobs/obat012.obf";
@@ -203,9 +182,9 @@ TEST(SlotPlayHeadless, APbemGameTravelsToAnotherFolderAndIsRefusedWithAnotherOrd
                 after = Read(b.path(), "after.png");
   // The notice stands over the list's title, and afterwards the start menu
   // is back with its list, instead of the purchase.
-  EXPECT_GT(Difference(list, refused, 100, 40, 440, 14), 500) << "the notice";
-  EXPECT_EQ(Difference(list, after, 60, 106, 300, 210), 0) << "the list again, below the chosen row";
-  EXPECT_GT(Difference(loaded, after, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 500);
+  EXPECT_GT(PageDifference(list, refused, 100, 40, 440, 14), 500) << "the notice";
+  EXPECT_EQ(PageDifference(list, after, 60, 106, 300, 210), 0) << "the list again, below the chosen row";
+  EXPECT_GT(PageDifference(loaded, after, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 500);
 }
 
 }  // namespace

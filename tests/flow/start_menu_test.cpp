@@ -183,4 +183,47 @@ TEST_F(StartMenuActions, ResumedBattlesGoOnAtTheirPhase) {
   }
 }
 
+// A designed scenario (a tournament) handed over by e-mail before player 2
+// bought: on the other machine the forces that came with it stay as they
+// are, no purchase and no deployment; a PBEM battle of the set-up screen at
+// the same phase goes on to player 2's purchase.
+TEST_F(StartMenuActions, AnEmailedScenarioKeepsItsForces) {
+  static std::vector<std::string> calls;
+  for (const uint8_t designed : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(designed ? "a designed scenario" : "a set-up battle");
+    SetUp();
+    calls.clear();
+    BattleCalls.PurchaseScreen = [](int) {
+      calls.push_back("PurchaseScreen");
+      return 0;
+    };
+    BattleCalls.BuyComputerForce = [](int) { calls.push_back("BuyComputerForce"); };
+    BattleCalls.ShowBoughtUnits = [](int) {};
+    BattleCalls.SecurityMenu = [](int side) { calls.push_back("SecurityMenu " + std::to_string(side)); };
+    BattleCalls.SaveHandoverGame = [](int side, bool) {
+      calls.push_back("SaveHandoverGame " + std::to_string(side));
+      return true;
+    };
+    BattleCalls.PlaceUnitsAtMapEdge = [](int) {};
+    BattleCalls.DeployMenu = [](int) -> uint8_t {
+      calls.push_back("DeployMenu");
+      return 1;
+    };
+    BattleCalls.AutoDeploySide = [](int) { calls.push_back("AutoDeploySide"); };
+    gCompBuy[1] = gCompDeploy[1] = 1;
+    ASSERT_TRUE(SetPlayerPassword(0, "alpha"));
+    ASSERT_TRUE(SetPlayerPassword(1, "gate5"));
+    gScenario.IsScenario = designed;
+    gScenario.Phase = kPhasePlayer2Buys;
+    ResumeLoadedGame(3, true);
+    BattleCalls = kDefaultBattleCalls;
+    const std::vector<std::string> expected =
+        designed ? std::vector<std::string>{"SecurityMenu 1", "SaveHandoverGame 1", "SaveHandoverGame 0"}
+                 : std::vector<std::string>{"BuyComputerForce", "SecurityMenu 1", "SaveHandoverGame 1",
+                                            "AutoDeploySide", "SaveHandoverGame 0"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(+gScenario.Phase, +kPhasePlayer1Deploys);
+  }
+}
+
 }  // namespace

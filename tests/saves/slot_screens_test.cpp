@@ -226,6 +226,31 @@ TEST_F(SlotScreens, TheTournamentSaveAsksForPlayer2sInitialPassword) {
   EXPECT_EQ(wordB, 9788);
 }
 
+// Pixels of a block of the whole window that are not the colour of its
+// first pixel.
+int MarkedPixels(int x0, int y0, int x1, int y1) {
+  int n = 0;
+  const int ground = ReadPixel(BackBufferPane, x0, y0);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += ReadPixel(BackBufferPane, x, y) != ground;
+  return n;
+}
+
+// In an 800 by 600 window the page stands 80, 60 in: the tournament
+// screen's title and password line stand on it, not a second 80, 60 further.
+TEST_F(SlotScreens, TheTournamentPasswordScreenStandsOnTheCentredPage) {
+  ASSERT_NO_FATAL_FAILURE(Start("key Esc\nwait 150\nkey y\nwait 150\n"));  // Esc and yes: aborted
+  gScreen.requestedWidth = 800;
+  gScreen.requestedHeight = 600;
+  gScreen.offsetX = 160;
+  gScreen.offsetY = 120;
+  SetVideoMode(0);
+  EXPECT_FALSE(TournamentPasswordScreen(0));
+  EXPECT_GT(MarkedPixels(80 + 170, 60 + 50, 80 + 470, 60 + 70), 200) << "the title";
+  EXPECT_GT(MarkedPixels(80 + 250, 60 + 402, 80 + 400, 60 + 416), 50) << "the password line";
+  EXPECT_EQ(MarkedPixels(80 + 250, 60 + 110, 80 + 420, 60 + 128), 0) << "nothing where the title stood twice in";
+}
+
 std::vector<uint8_t> Area(int x0, int y0, int x1, int y1) {
   std::vector<uint8_t> px;
   const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;

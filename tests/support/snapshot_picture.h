@@ -30,3 +30,9 @@ inline int BlockDifference(const Picture& a, const Picture& b, int x0, int y0, i
     for (int x = x0; x < x0 + w; ++x) n += a.At(x, y) != b.At(x, y);
   return n;
 }
+
+// The same in a block of the 640 by 480 page, which an 800 by 600 window
+// shows centred.
+inline int PageDifference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
+  return BlockDifference(a, b, x0 + 80, y0 + 60, w, h);
+}

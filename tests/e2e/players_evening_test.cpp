@@ -1,0 +1,345 @@
+// A player's evening with the real game, headless, every step a fresh start
+// of the program as a player would make it, on 40 by 40 maps with a fixed
+// seed:
+// - a generated campaign against the computer: set up and saved at turn 1,
+//   then each of three battles from the save the last one left, played by
+//   the computer to its report and saved, the program closed on the
+//   campaign summary;
+// - an e-mail battle between two game folders, with a password on each
+//   side: the hand-over file is copied between the folders after every
+//   step; once it is refused, with the game's message, because player 2's
+//   order of battle changed in player 1's folder, and goes on unharmed when
+//   the file is put back; both players then play turn 1;
+// - a tournament scenario made in the scenario editor (forces bought and
+//   placed, map sides locked, player 2's initial password) and played by two
+//   players from its start through turn 1.
+// The snapshots stay in players-evening/ of the build folder for a person to
+// look at.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../support/generated_campaign_script.h"
+#include "../support/run_game.h"
+#include "../support/snapshot_picture.h"
+#include "../support/starter_copy.h"
+#include "../support/temp_folder.h"
+#include "flow/scenario.h"
+#include "flow/tables.h"
+#include "forces/tables.h"
+#include "forces/unit_slots.h"
+#include "platform/gamepath.h"
+#include "saves/game_tables.h"
+#include "saves/save_container.h"
+#include "shell/tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace campaign_script;
+
+constexpr int kMapSize = 40;
+// What a computer battle on such a map takes at most, with the sanitisers.
+constexpr int kBattleMs = 60000;
+
+using Folder = TempGameFolder;
+
+void StarterWithQuickSettings(const Folder& f) {
+  std::string error;
+  ASSERT_TRUE(CopyStarterFolder(f.path(), &error)) << error;
+  QuickSettings(f.path(), kMapSize);
+}
+
+void Play(const Folder& f, const std::string& script, int limitSeconds = 300) {
+  const RunResult r = RunGame(f.path(), script, RunDevices::Dummy, limitSeconds);
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+}
+
+void Keep(const Folder& f, const std::string& prefix) {
+  const fs::path keep = fs::path(VARN_BINARY_DIR) / "players-evening";
+  fs::create_directories(keep);
+  for (const auto& entry : fs::directory_iterator(f.path()))
+    if (entry.path().extension() == ".png")
+      fs::copy_file(entry.path(), keep / (prefix + entry.path().filename().string()),
+                    fs::copy_options::overwrite_existing);
+}
+
+std::string FileBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Pixels of a w by h block of the page that are not the colour of its
+// first pixel.
+int Marked(const Picture& a, int x0, int y0, int w, int h) {
+  if (a.px.empty()) return -1;
+  int n = 0;
+  const uint32_t ground = a.At(x0 + 80, y0 + 60);
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) n += a.At(x + 80, y + 60) != ground;
+  return n;
+}
+
+// A game file of a folder read into the tables, as the game reads it.
+bool ReadGame(const Folder& f, int kind, int slot) {
+  SetGameFolderRoot(f.path().string());
+  ResetGameTables();
+  return ReadSaveFile(kind, slot, 0, nullptr);
+}
+
+struct SideCount {
+  int units[2] = {0, 0};
+  int placed[2] = {0, 0};
+};
+SideCount CountSides() {
+  SideCount c;
+  for (int u = 0; u < UnitRowLimit(); ++u) {
+    const UnitRec& unit = gUnit[u];
+    if (!unit.inPlay || unit.side > 1) continue;
+    ++c.units[unit.side];
+    if (gLoc[u].column >= 0) ++c.placed[unit.side];
+  }
+  return c;
+}
+
+// ---- The generated campaign ------------------------------------------------
+
+// The save of the battle before and START; the player-control screen's
+// Continue (player 1 stays with the computer); the summary of the battles
+// so far, the next battle set up, played and saved into the next row; the
+// program closed on the new summary.
+std::string CampaignBattleRun(int battle) {
+  const std::string tag = "battle" + std::to_string(battle);
+  std::string s = Resume(battle + 2) + Click(507, 407, 3000) + Snapshot(tag + "-resumed-summary.png");
+  return s + Click(322, 421, 5000) + NextBattle(tag) + BattleToItsSave(tag, battle + 3, kBattleMs) +
+         Snapshot(tag + "-summary.png") + "quit\n";
+}
+
+// The campaign summary's text, between its picture columns.
+int SummaryDifference(const Picture& a, const Picture& b) { return PageDifference(a, b, 190, 60, 270, 200); }
+
+TEST(PlayersEvening, AGeneratedCampaignOfThreeBattlesResumedBetweenThem) {
+  Folder f;
+  ASSERT_NO_FATAL_FAILURE(StarterWithQuickSettings(f));
+  const FixedSeed seed("11");
+  ASSERT_NO_FATAL_FAILURE(Play(f, GeneratedCampaignFirstRun()));
+  // Battle 1 from the turn-1 save, player 1 given to the computer.
+  ASSERT_NO_FATAL_FAILURE(Play(f, Resume(3) + Click(165, 200, 500) + Click(507, 407, 3000) +
+                                     BattleToItsSave("battle1", 4, kBattleMs) + Snapshot("battle1-summary.png") +
+                                     "quit\n"));
+  for (int battle = 2; battle <= 3; ++battle) ASSERT_NO_FATAL_FAILURE(Play(f, CampaignBattleRun(battle)));
+  Keep(f, "campaign-");
+
+  // Each battle's save holds it played to its end and tallied, with the
+  // battles before it fought.
+  for (int battle = 1; battle <= 3; ++battle) {
+    SCOPED_TRACE("battle " + std::to_string(battle));
+    ASSERT_TRUE(ReadGame(f, kSaveKindGame, battle + 3)) << SaveFileError();
+    const ScenarioRec& s = gScenario;
+    EXPECT_EQ(int{s.CampaignStarted}, 1);
+    EXPECT_EQ(int{s.Phase}, 5) << "tallied";
+    EXPECT_GT(s.CurrentTurn, s.TurnCount) << "played to its last turn";
+    EXPECT_EQ(int{s.BattlesFought}, battle - 1);
+    EXPECT_EQ(s.DecisiveDefeats[0] + s.MarginalDefeats[0] + s.Draws[0] + s.MarginalVictories[0] +
+                  s.DecisiveVictories[0],
+              battle - 1);
+  }
+  // The program started again shows the summary the player closed it on;
+  // each battle changes it.
+  std::vector<Picture> closed, resumed;
+  for (int battle = 1; battle <= 3; ++battle)
+    closed.push_back(Read(f.path(), ("battle" + std::to_string(battle) + "-summary.png").c_str()));
+  for (int battle = 2; battle <= 3; ++battle)
+    resumed.push_back(Read(f.path(), ("battle" + std::to_string(battle) + "-resumed-summary.png").c_str()));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(SummaryDifference(closed[i], resumed[i]), 0) << "after battle " << i + 1;
+    EXPECT_GT(SummaryDifference(closed[i], closed[i + 1]), 20) << "battle " << i + 2 << " counted";
+  }
+}
+
+// ---- The e-mail battle -----------------------------------------------------
+
+// The hand-over file goes to the other folder as a player would mail it.
+void Mail(const Folder& from, const Folder& to) {
+  for (const char* name : {"PBEM Games/QxEml003.dat", "PBEM Games/QxEml003.cmt"})
+    fs::copy_file(from.path() / name, to.path() / name, fs::copy_options::overwrite_existing);
+}
+
+std::string Password(const std::string& word, int after = 1500) {
+  return Typed(word) + "key Enter\nwait " + std::to_string(after) + "\n";
+}
+// The security menu's Password, the word, Continue.
+std::string SetPassword(const std::string& word, int after) {
+  return Click(330, 189, 500) + Password(word, 300) + Click(330, 299, after);
+}
+// ARMOUR, its first formation, BUY, EXIT and DONE.
+std::string BuyAFormation() {
+  return Click(302, 193) + Click(70, 59) + Click(73, 44) + Click(170, 44) + Click(406, 173, 1500);
+}
+// Past the title picture: the PBEM list (the left button twice), its row 3
+// and START.
+std::string LoadPbemSlot3(const std::string& listShot = "") {
+  std::string s = "key Esc\nwait 400\n" + Click(118, 359, 600) + Click(118, 359, 600);
+  if (!listShot.empty()) s += Snapshot(listShot);
+  return s + Click(140, 100, 300) + Click(118, 424, 3000);
+}
+// The turn menu's password, START TURN, the orders map, and the turn ended
+// with q and yes: the end of the turn runs and the game is saved for the
+// other player.
+std::string PlayTurn(const std::string& word, const std::string& tag) {
+  return Password(word) + MenuButton(250, 144) + "move 400 300\nwait 3000\nsnapshot " + tag + "-orders.png\n" +
+         "key q\nwait 400\nkey y\nwait 30000\n" + Snapshot(tag + "-after.png") + "quit\n";
+}
+
+// BATTLE, player 2 made human (who commands, buys and deploys), CONTINUE,
+// the battle summary, player 1's purchase and password: the PBEM list.
+std::string Player1Buys() {
+  std::string s = "key Esc\nwait 400\n" + Click(118, 392, 800);
+  for (int y : {363, 402, 439}) s += Click(367, y, 300);
+  s += Click(500, 431, 1500) + "key Space\nwait 1500\n" + BuyAFormation();
+  return s + SetPassword("alpha", 800) + SaveIntoRow(3, "Evening") + "quit\n";
+}
+std::string Player2BuysAndDeploys() {
+  return LoadPbemSlot3() + Snapshot("purchase2.png") + BuyAFormation() + SetPassword("bravo", 2500) +
+         Password("bravo") + Snapshot("deploy2.png") + AutoDeploy() + "quit\n";
+}
+std::string Player1DeploysAndPlays() {
+  return LoadPbemSlot3() + Password("alpha") + AutoDeploy() + PlayTurn("alpha", "turn1-player1");
+}
+
+TEST(PlayersEvening, AnEmailBattleBetweenTwoFoldersWithPasswords) {
+  Folder a, b;
+  ASSERT_NO_FATAL_FAILURE(StarterWithQuickSettings(a));
+  ASSERT_NO_FATAL_FAILURE(StarterWithQuickSettings(b));
+  const FixedSeed seed("5");
+  ASSERT_NO_FATAL_FAILURE(Play(a, Player1Buys()));
+  Mail(a, b);
+  ASSERT_NO_FATAL_FAILURE(Play(b, Player2BuysAndDeploys()));
+  Mail(b, a);
+
+  // Player 2's order of battle in player 1's folder is not the one the game
+  // was played with: the file is refused and left as it came.
+  ASSERT_TRUE(ReadGame(a, kSaveKindPbem, 3)) << SaveFileError();
+  char oobName[48];
+  std::snprintf(oobName, sizeof oobName, "game data/oobs/obat%.3d.obf", gScenario.Nation[1]);
+  const fs::path oob = a.path() / oobName, game = a.path() / "PBEM Games/QxEml003.dat";
+  const std::string oobBytes = FileBytes(oob), received = FileBytes(game);
+  ASSERT_FALSE(oobBytes.empty());
+  std::string changed = oobBytes;
+  changed.back() = static_cast<char>(changed.back() + 1);
+  std::ofstream(oob, std::ios::binary) << changed;
+  ASSERT_NO_FATAL_FAILURE(Play(a, LoadPbemSlot3("list.png") + Snapshot("refused.png") + "key Space\nwait 1500\n" +
+                                     Snapshot("after-refused.png") + "quit\n"));
+  EXPECT_EQ(FileBytes(game), received) << "nothing lost";
+  std::ofstream(oob, std::ios::binary) << oobBytes;
+
+  ASSERT_NO_FATAL_FAILURE(Play(a, Player1DeploysAndPlays()));
+  Mail(a, b);
+  ASSERT_NO_FATAL_FAILURE(Play(b, LoadPbemSlot3() + PlayTurn("bravo", "turn1-player2")));
+  Keep(a, "email-a-");
+  Keep(b, "email-b-");
+
+  const Picture list = Read(a.path(), "list.png"), refused = Read(a.path(), "refused.png"),
+                after = Read(a.path(), "after-refused.png");
+  EXPECT_GT(PageDifference(list, refused, 100, 40, 440, 14), 500) << "the notice over the list's title";
+  EXPECT_EQ(PageDifference(list, after, 60, 106, 300, 210), 0) << "the list again, below the chosen row";
+  const Picture orders1 = Read(a.path(), "turn1-player1-orders.png"), orders2 = Read(b.path(), "turn1-player2-orders.png");
+  EXPECT_GT(PageDifference(orders1, orders2, 640, -60, 30, 18), 50) << "each player's own flag over his orders map";
+
+  // The game player 2 sends back: turn 2 is player 1's, both passwords and
+  // both forces on the map.
+  ASSERT_TRUE(ReadGame(b, kSaveKindPbem, 3)) << SaveFileError();
+  EXPECT_EQ(int{gScenario.Phase}, int{kPhaseSide0Turn});
+  EXPECT_EQ(int{gScenario.CurrentTurn}, 2);
+  EXPECT_TRUE(PlayerHasPassword(0));
+  EXPECT_TRUE(PlayerHasPassword(1));
+  const SideCount c = CountSides();
+  EXPECT_GT(c.placed[0], 0);
+  EXPECT_GT(c.placed[1], 0);
+}
+
+// ---- The tournament scenario ----------------------------------------------
+
+// Window pixels of the scenario editor's 800 by 600 window.
+std::string At800(int x, int y, int after = 1500) {
+  const std::string at = std::to_string(x) + " " + std::to_string(y);
+  return "move " + at + "\nwait 100\nclick " + at + "\nwait " + std::to_string(after) + "\n";
+}
+// The first formation of the artillery page bought once, then DONE.
+std::string EditorBuys() {
+  return At800(382, 253) + At800(150, 119) + At800(153, 104) + At800(250, 104) + At800(366, 231, 3000);
+}
+
+// EDITOR, a RANDOM map, both sides' forces bought and placed by AUTO (the
+// deploy map left with q), the map sides locked, Tourney: tournament slot 4
+// under a typed name, player 2's initial password; EXIT, whose scenario
+// auto-save a password game refuses with a notice that waits for a key.
+std::string DesignerMakesATournament() {
+  std::string s = "key Esc\nwait 2000\n" + At800(594, 452, 3000) + At800(150, 361, 6000);
+  s += At800(348, 418, 3000) + EditorBuys() + At800(447, 418, 3000) + EditorBuys();
+  s += At800(348, 488, 4000) + "key q\nwait 2000\n" + At800(447, 488, 4000) + "key q\nwait 2000\n";
+  s += At800(167, 453, 1000) + At800(167, 488, 3000) + Snapshot("tourney-list.png");
+  s += SaveIntoRow(4, "Hill 203") + Snapshot("initial-password.png") + SetPassword("gate5", 2000);
+  return s + At800(580, 490, 5000) + "key Space\nwait 3000\n" + Snapshot("designed.png") + "quit\n";
+}
+// The left button three times (the tournament list), row 4, START; player
+// 1's password; the game saved into PBEM slot 3 for player 2.
+std::string Player1StartsTheTournament() {
+  std::string s = "key Esc\nwait 400\n" + Click(118, 359, 600) + Click(118, 359, 600) + Click(118, 359, 600);
+  s += Snapshot("tournaments.png") + Click(140, 70 + 10 * 4 + 3, 300) + Click(118, 424, 3000);
+  return s + SetPassword("alpha", 1500) + SaveIntoRow(3, "Tourney") + "quit\n";
+}
+// Player 2 proves the designer's password, then sets his own.
+std::string Player2JoinsTheTournament() {
+  return LoadPbemSlot3() + Snapshot("prove.png") + Password("gate5") + SetPassword("bravo", 3000) +
+         Snapshot("joined.png") + "quit\n";
+}
+
+TEST(PlayersEvening, ATournamentScenarioFromTheEditorThroughTurnOne) {
+  Folder designer, p1, p2;
+  for (const Folder* f : {&designer, &p1, &p2}) ASSERT_NO_FATAL_FAILURE(StarterWithQuickSettings(*f));
+  const FixedSeed seed("7");
+  ASSERT_NO_FATAL_FAILURE(Play(designer, DesignerMakesATournament()));
+  for (const char* name : {"Tournaments/QxTScn004.dat", "Tournaments/QxTScn004.cmt"})
+    ASSERT_TRUE(fs::copy_file(designer.path() / name, p1.path() / name, fs::copy_options::overwrite_existing));
+  ASSERT_TRUE(ReadGame(p1, kSaveKindTournament, 4)) << SaveFileError();
+  const SideCount designed = CountSides();
+  ASSERT_GT(designed.placed[0], 0);
+  ASSERT_GT(designed.placed[1], 0);
+
+  ASSERT_NO_FATAL_FAILURE(Play(p1, Player1StartsTheTournament()));
+  Mail(p1, p2);
+  ASSERT_NO_FATAL_FAILURE(Play(p2, Player2JoinsTheTournament()));
+  Mail(p2, p1);
+  ASSERT_NO_FATAL_FAILURE(Play(p1, LoadPbemSlot3() + PlayTurn("alpha", "turn1-player1")));
+  Mail(p1, p2);
+  ASSERT_NO_FATAL_FAILURE(Play(p2, LoadPbemSlot3() + PlayTurn("bravo", "turn1-player2")));
+  Keep(designer, "tournament-designer-");
+  Keep(p1, "tournament-p1-");
+  Keep(p2, "tournament-p2-");
+
+  // The proof screen's title stands on the page below the password prompt,
+  // not over the pictures' rows.
+  const Picture prove = Read(p2.path(), "prove.png");
+  EXPECT_GT(Marked(prove, 170, 57, 300, 12), 200) << "the proof screen's title";
+  EXPECT_EQ(Marked(prove, 220, 110, 200, 18), 0) << "nothing where the title stood twice in";
+
+  // After turn 1 of both players the forces are the designer's: nobody
+  // bought or deployed again.
+  ASSERT_TRUE(ReadGame(p2, kSaveKindPbem, 3)) << SaveFileError();
+  EXPECT_EQ(int{gScenario.IsScenario}, 1);
+  EXPECT_EQ(int{gScenario.Phase}, int{kPhaseSide0Turn});
+  EXPECT_EQ(int{gScenario.CurrentTurn}, 2);
+  EXPECT_TRUE(PlayerHasPassword(0));
+  EXPECT_TRUE(PlayerHasPassword(1));
+  const SideCount played = CountSides();
+  EXPECT_EQ(played.units[0], designed.units[0]);
+  EXPECT_EQ(played.units[1], designed.units[1]);
+}
+
+}  // namespace
