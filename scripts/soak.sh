@@ -28,19 +28,19 @@ count=${1:?usage: soak.sh [--campaigns] N [FIRST]}
 first=${2:-1}
 jobs=${VARN_SOAK_JOBS:-1}
 if ((campaigns)); then
-  target=computer_campaigns what=campaigns limit=${VARN_SOAK_LIMIT:-2700}
-  arguments=(--battles "${VARN_SOAK_BATTLES:-3}")
+  limit=${VARN_SOAK_LIMIT:-2700}
+  arguments=(--campaigns --battles "${VARN_SOAK_BATTLES:-3}")
   out=build/test/soak-campaigns
 else
-  target=computer_battles what=battles limit=${VARN_SOAK_LIMIT:-900}
+  limit=${VARN_SOAK_LIMIT:-900}
   arguments=()
   out=build/test/soak
 fi
-program=${VARN_SOAK_PROGRAM:-build/test/$target}
+program=${VARN_SOAK_PROGRAM:-build/test/computer_battles}
 if [[ ${VARN_SOAK_NO_BUILD:-0} != 1 ]]; then
   install_packages
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON >/dev/null
-  ninja -C build/test "$target"
+  ninja -C build/test computer_battles
 fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"

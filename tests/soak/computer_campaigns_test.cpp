@@ -4,27 +4,15 @@
 // the way loads back to the same bytes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 
 #include "soak/battle_player.h"
 #include "soak/campaign_player.h"
+#include "soak_fixture.h"
 
 namespace {
 
-struct ComputerCampaigns : ::testing::Test {
-  void SetUp() override {
-    // A campaign that loops for ever ends the test loudly.
-    alarm(600);
-    std::string error;
-    ASSERT_TRUE(StartBattleShell(&error)) << error;
-  }
-  void TearDown() override {
-    StopBattleShell();
-    alarm(0);
-  }
-};
+using ComputerCampaigns = SoakFixture;
 
 TEST_F(ComputerCampaigns, ASeededCampaignPlaysItsBattlesToTheEnd) {
   // The seed's campaign of two battles on a small map with a small starting
