@@ -79,7 +79,7 @@ for ((seed = first; seed < first + count; ++seed)); do
     passed=$((passed + 1))
     t=$(sed -nE 's/.*[;,] ([0-9]+) turns \(.*/\1/p' <<<"$line")
     turns=$((turns + ${t:-0}))
-    b=$(sed -nE 's/.* ([0-9]+) battles of [0-9]+ planned .*/\1/p' <<<"$line")
+    b=$(sed -nE 's/.* ([0-9]+) battles? of [0-9]+ planned .*/\1/p' <<<"$line")
     battles=$((battles + ${b:-0}))
     rm -f "$out/$seed.err"
   else

@@ -278,7 +278,8 @@ std::string CampaignLine(const CampaignRunRec& run) {
   const char* end = run.commanderLost                                       ? "the force commander lost"
                     : static_cast<int>(run.fought.size()) >= run.battles ? "every battle fought"
                                                                            : "the end date passed";
-  return line + SoakFormat(" %zu battles of %d planned (%s), %d turns (%d side turns), %d round trips; %s; %.1f s",
-                           run.fought.size(), run.battles, end, turns, run.sideTurns, run.roundTrips,
+  return line + SoakFormat(" %zu %s of %d planned (%s), %d turns (%d side turns), %d round trips; %s; %.1f s",
+                           run.fought.size(), run.fought.size() == 1 ? "battle" : "battles", run.battles, end,
+                           turns, run.sideTurns, run.roundTrips,
                            run.faults.empty() ? "ok" : "FAILED", run.seconds);
 }
