@@ -137,10 +137,14 @@ void LaunchBoat(int unit, int craft, int16_t column, int16_t row) {
   UnitRec& c = gUnit[craft];
   c.men = 3;
   gLoc[craft].hidden = gLoc[unit].hidden;
+  // The crew's small arms arm the boat; where the weapon comes from goes
+  // with it, so that a loaded game caches the same weapon for the boat.
   for (int slot = 0; slot < 4; ++slot) {
     const WeaponRec* w = WeaponAt(u.weapons[slot]);
     if (!w || w->weaponClass != 1) continue;
     c.weapons[0] = u.weapons[slot];
+    c.weaponNation[0] = u.weaponNation[slot];
+    c.weaponSlot[0] = u.weaponSlot[slot];
     c.rounds[0][kAmmoHe] = 40;
     break;
   }

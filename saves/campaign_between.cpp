@@ -101,7 +101,9 @@ int32_t PlayerTwoCampaignPoints(uint32_t force) {
   return static_cast<int32_t>(std::min<uint32_t>(q, INT32_MAX));
 }
 
-bool SetCampaignBattlePoints(bool playerOnly) {
+bool SetCampaignBattlePoints(bool playerOnly) { return SetCampaignBattlePoints(playerOnly, PurchaseScreen); }
+
+bool SetCampaignBattlePoints(bool playerOnly, int (*purchase)(int side)) {
   const bool email = gCampNum == kGamePbemCampaign;
   if (!email) {
     ClearSideFormations(1);
@@ -115,7 +117,7 @@ bool SetCampaignBattlePoints(bool playerOnly) {
   gCamp = 2;
   gAllowed = CampaignBattlePoints(force);
   gMineBuy = 0;
-  const bool bought = PurchaseScreen(0) != 0;
+  const bool bought = purchase(0) != 0;
   gMineBuy2[0] = gMineBuy;
   if (!bought || playerOnly) return bought;
   gAllowed = PlayerTwoCampaignPoints(static_cast<uint32_t>(SideForceCost(0)));

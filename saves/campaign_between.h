@@ -18,6 +18,8 @@ int32_t MissionPointsFactor(int mission);
 // playerOnly, player 2's points and (outside the e-mail campaign) the
 // computer's purchase for it. False when player 1 left the purchase.
 bool SetCampaignBattlePoints(bool playerOnly);
+// The same with another screen for player 1's purchase.
+bool SetCampaignBattlePoints(bool playerOnly, int (*purchase)(int side));
 // Player 1's points of the next battle before the purchase (the draws of
 // the rule happen here, in order); the purchase itself is not run.
 int32_t CampaignBattlePoints(int32_t force);
@@ -45,6 +47,9 @@ void AddBattlePointsToPool(int side);
 // last battle are added first, then the player repairs, changes, reviews and
 // adds core units until Continue.
 void RebuildMenu(int side);
+// What leaving the menu does: core units of the side keep their type's
+// speed, those out of action leave the map, every one in play is refitted.
+void LeaveRebuildMenu(int side);
 // What a repair costs and what the menu shows for it (the two round
 // differently: both are kept).
 int FixCost(int row);

@@ -42,6 +42,20 @@
 #include "terrain/map_generator.h"
 #include "terrain/tables.h"
 
+const GeneratedCampaignCallsRec kDefaultGeneratedCampaignCalls = {
+    .CampaignSetUp = CampaignSetUp,
+    .PurchaseScreen = PurchaseScreen,
+    .RebuildMenu = RebuildMenu,
+    .DeployMenu = DeployMenu,
+    .ComputerSideTurn = ComputerSideTurn,
+    .EndSideTurn = EndSideTurn,
+    .TallyBattleEnd = TallyBattleEnd,
+    .SpecialBattleScreen = SpecialBattleScreen,
+    .SaveGameList = SaveGameList,
+    .CampaignFinishedScreen = CampaignFinishedScreen,
+};
+GeneratedCampaignCallsRec GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
+
 namespace {
 
 // The Phase byte of a generated campaign's battle.
@@ -77,7 +91,7 @@ bool StartGeneratedCampaign() {
   gMoney = 0;
   gScenario.BattlesFought = 0;
   gScenario.ReservedWord473 = 0;
-  if (!CampaignSetUp()) return false;
+  if (!GeneratedCampaignCalls.CampaignSetUp()) return false;
   TakeCampaignNations();
   DrawOpponentNation();
   ChooseCampaignBattleType();
@@ -90,7 +104,7 @@ bool StartGeneratedCampaign() {
   s.DecisiveVictories[0] = s.DecisiveVictories[1] = 0;
   gAllowed = CampaignStartingPoints();
   BuyHeadquarters(0);
-  const bool bought = PurchaseScreen(0) != 0;
+  const bool bought = GeneratedCampaignCalls.PurchaseScreen(0) != 0;
   gAirControl[0] = air[0];
   gAirControl[1] = air[1];
   if (!bought) return false;
@@ -108,11 +122,11 @@ void PrepareNextBattle() {
   ChooseBattleLocation();
   RefitCoreUnits();
   if (gSpecialBattle == 0) {
-    RebuildMenu(0);
-  } else if (SpecialBattleScreen(gSpecialBattle) == kSpecialDecline) {
+    GeneratedCampaignCalls.RebuildMenu(0);
+  } else if (GeneratedCampaignCalls.SpecialBattleScreen(gSpecialBattle) == kSpecialDecline) {
     gSpecialBattle = 0;
     SpecialBattleNotice = 0;
-    RebuildMenu(0);
+    GeneratedCampaignCalls.RebuildMenu(0);
   }
 }
 
@@ -133,7 +147,7 @@ bool SetUpCampaignBattle() {
       static_cast<uint8_t>(gScenario.TurnCount + ComputeBattleTurns(static_cast<int16_t>(gScenario.MapRegionCode)));
   MakeCampaignBattleMap();
   gMineBuy = 0;
-  if (!SetCampaignBattlePoints(false)) return false;
+  if (!SetCampaignBattlePoints(false, GeneratedCampaignCalls.PurchaseScreen)) return false;
   gMineBuy2[1] = gMineBuy;
   PlaceUnitsAtMapEdge(-1);
   gScenario.Phase = kCampaignPlayer1Deploys;
@@ -148,8 +162,8 @@ void CampaignFirstTurnPasses() {
   PlanArtillery(1);
   SetCurrentPane(kPaneWholeScreen);
   UpdateScreen();
-  EndSideTurn(0);
-  EndSideTurn(1);
+  GeneratedCampaignCalls.EndSideTurn(0);
+  GeneratedCampaignCalls.EndSideTurn(1);
   gScenario.CurrentTurn = 1;
 }
 
@@ -164,13 +178,13 @@ void PlayCampaignTurns() {
         LeaveRequested = 1;
         continue;
       }
-      ComputerSideTurn(0);
-      EndSideTurn(0);
+      GeneratedCampaignCalls.ComputerSideTurn(0);
+      GeneratedCampaignCalls.EndSideTurn(0);
       gScenario.Phase = kCampaignSide1Turn;
     }
     if (gScenario.Phase == kCampaignSide1Turn) {
-      ComputerSideTurn(1);
-      EndSideTurn(1);
+      GeneratedCampaignCalls.ComputerSideTurn(1);
+      GeneratedCampaignCalls.EndSideTurn(1);
       gScenario.Phase = kCampaignSide0Turn;
       ++gScenario.CurrentTurn;
     }
@@ -183,7 +197,7 @@ bool PlayCampaignBattle() {
   if (gScenario.Phase == kCampaignSetUp && !SetUpCampaignBattle()) return false;
   if (gScenario.Phase == kCampaignPlayer1Deploys) {
     gScenario.CurrentTurn = 0;
-    DeployMenu(0);
+    GeneratedCampaignCalls.DeployMenu(0);
     if (BattleLeft()) return false;
     gScenario.Phase = kCampaignPlayer2Deploys;
   }
@@ -196,7 +210,7 @@ bool PlayCampaignBattle() {
   if (gScenario.Phase == kCampaignTallied) return true;
   EntrenchSide(0);
   EntrenchSide(1);
-  if (SpecialBattleNotice) SpecialBattleScreen(gSpecialBattle);
+  if (SpecialBattleNotice) GeneratedCampaignCalls.SpecialBattleScreen(gSpecialBattle);
   PlayCampaignTurns();
   return !(BattleLeft() && LeaveRequested == 1);
 }
@@ -206,15 +220,15 @@ bool PlayCampaignBattle() {
 // campaign.
 bool TallyCampaignBattle() {
   if (gScenario.Phase == kCampaignTallied) return true;
-  TallyBattleEnd();
+  GeneratedCampaignCalls.TallyBattleEnd();
   if (ForceCommanderLost(0)) {
-    SpecialBattleScreen(kSpecialCommanderLost);
+    GeneratedCampaignCalls.SpecialBattleScreen(kSpecialCommanderLost);
     gScenario.Year = kCampaignOverYear;
     return false;
   }
   CloseMenu(&ScreenMenu);
   gScenario.Phase = kCampaignTallied;
-  SaveGameList(0);
+  GeneratedCampaignCalls.SaveGameList(0);
   return true;
 }
 
@@ -323,8 +337,8 @@ void RunGeneratedCampaign() {
     if (!PlayCampaignBattle()) return;
     if (TallyCampaignBattle()) {
       FinishCampaignBattle();
-      CampaignFinishedScreen(false);
+      GeneratedCampaignCalls.CampaignFinishedScreen(false);
     }
   } while (gScenario.Year < kCampaignOverYear);
-  CampaignFinishedScreen(true);
+  GeneratedCampaignCalls.CampaignFinishedScreen(true);
 }

@@ -34,3 +34,22 @@ void FinishCampaignBattle();
 // Whether the campaign's nations can be played: each one a code 0..99 whose
 // order of battle loads. Otherwise a message is shown and false returned.
 bool CampaignNationsUsable();
+
+// Player 1's screens and the side turns the generated campaign calls,
+// through this table so that a test can put its own in (the soak lets the
+// computer buy, deploy and play for player 1 and checks the tables between
+// battles); kDefaultGeneratedCampaignCalls holds the real ones.
+struct GeneratedCampaignCallsRec {
+  bool (*CampaignSetUp)();
+  int (*PurchaseScreen)(int side);  // also the purchase before each battle
+  void (*RebuildMenu)(int side);
+  uint8_t (*DeployMenu)(int side);
+  void (*ComputerSideTurn)(int side);
+  void (*EndSideTurn)(int side);
+  void (*TallyBattleEnd)();
+  int16_t (*SpecialBattleScreen)(int kind);
+  void (*SaveGameList)(int kind);
+  void (*CampaignFinishedScreen)(bool final);
+};
+extern const GeneratedCampaignCallsRec kDefaultGeneratedCampaignCalls;
+extern GeneratedCampaignCallsRec GeneratedCampaignCalls;

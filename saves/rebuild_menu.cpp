@@ -251,8 +251,8 @@ bool ActOnRebuildId(RebuildStateRec* st, int id) {
   return true;
 }
 
-// Core units of the side keep their type's speed; those out of action leave
-// the map; every one in play is refitted.
+}  // namespace
+
 void LeaveRebuildMenu(int side) {
   for (int row = 0; row < std::min<int>(gUnitRowCount, kUnitRows); ++row) {
     UnitRec& u = gUnit[row];
@@ -267,8 +267,6 @@ void LeaveRebuildMenu(int side) {
   for (int row = 0; row < kUnitRows; ++row)
     if (gUnit[row].inPlay && gUnit[row].core && gUnit[row].side == side) RefitUnit(row);
 }
-
-}  // namespace
 
 void RebuildMenu(int side) {
   auto st = std::make_unique<RebuildStateRec>();

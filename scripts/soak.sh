@@ -10,12 +10,32 @@
 # build/test/soak/SEED.err. VARN_SOAK_PROGRAM names another build of the
 # program to play them.
 #
-#   bash scripts/soak.sh N [FIRST]
+# With --campaigns it plays N seeded generated campaigns instead, the
+# computer on both sides, each of VARN_SOAK_BATTLES battles (3 unless set)
+# unless it ends sooner; one line a campaign (its nations, dates, each
+# battle with its result), kept in build/test/soak-campaigns.log, a failed
+# campaign's messages in build/test/soak-campaigns/SEED.err; the limit is
+# then 2700 s unless set.
+#
+#   bash scripts/soak.sh [--campaigns] N [FIRST]
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-count=${1:?usage: soak.sh N [FIRST]}
+campaigns=0
+if [[ ${1:-} == --campaigns ]]; then
+  campaigns=1
+  shift
+fi
+count=${1:?usage: soak.sh [--campaigns] N [FIRST]}
 first=${2:-1}
-limit=${VARN_SOAK_LIMIT:-900}
 jobs=${VARN_SOAK_JOBS:-1}
+if ((campaigns)); then
+  limit=${VARN_SOAK_LIMIT:-2700}
+  arguments=(--campaigns --battles "${VARN_SOAK_BATTLES:-3}")
+  out=build/test/soak-campaigns
+else
+  limit=${VARN_SOAK_LIMIT:-900}
+  arguments=()
+  out=build/test/soak
+fi
 program=${VARN_SOAK_PROGRAM:-build/test/computer_battles}
 if [[ ${VARN_SOAK_NO_BUILD:-0} != 1 ]]; then
   install_packages
@@ -26,14 +46,14 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}"
-out=build/test/soak
 rm -rf "$out"
 mkdir -p "$out"
 
-# One battle: its line and faults in SEED.out, its exit code in SEED.rc.
+# One battle or campaign: its line and faults in SEED.out, its exit code in
+# SEED.rc.
 battle() {
   local seed=$1 rc=0
-  timeout "$limit" "$program" "$seed" >"$out/$seed.out" 2>"$out/$seed.err" || rc=$?
+  timeout "$limit" "$program" "${arguments[@]}" "$seed" >"$out/$seed.out" 2>"$out/$seed.err" || rc=$?
   echo "$rc" >"$out/$seed.rc"
 }
 
@@ -49,15 +69,18 @@ for ((seed = first; seed < first + count; ++seed)); do
 done
 wait || true
 
-passed=0 failed=0 turns=0
-: >build/test/soak.log
+passed=0 failed=0 turns=0 battles=0
+log=$out.log
+: >"$log"
 for ((seed = first; seed < first + count; ++seed)); do
   rc=$(cat "$out/$seed.rc" 2>/dev/null || echo 1)
-  line=$(grep -m1 '^seed ' "$out/$seed.out" || true)
+  line=$(grep -m1 -E '^(seed|campaign) ' "$out/$seed.out" || true)
   if [[ $rc == 0 && -n $line ]]; then
     passed=$((passed + 1))
-    t=$(sed -nE 's/.*; ([0-9]+) turns .*/\1/p' <<<"$line")
+    t=$(sed -nE 's/.*[;,] ([0-9]+) turns \(.*/\1/p' <<<"$line")
     turns=$((turns + ${t:-0}))
+    b=$(sed -nE 's/.* ([0-9]+) battles? of [0-9]+ planned .*/\1/p' <<<"$line")
+    battles=$((battles + ${b:-0}))
     rm -f "$out/$seed.err"
   else
     failed=$((failed + 1))
@@ -67,8 +90,12 @@ for ((seed = first; seed < first + count; ++seed)); do
       line="seed $seed: ended with code $rc ($out/$seed.err)"
     fi
   fi
-  { echo "$line"; grep '^    ' "$out/$seed.out" || true; } | tee -a build/test/soak.log
+  { echo "$line"; grep '^    ' "$out/$seed.out" || true; } | tee -a "$log"
 done
-summary="soak: $passed of $count battles passed, $failed failed, $turns turns, $((SECONDS - start)) s"
-echo "$summary" | tee -a build/test/soak.log
+if ((campaigns)); then
+  summary="soak: $passed of $count campaigns passed, $failed failed, $battles battles, $turns turns, $((SECONDS - start)) s"
+else
+  summary="soak: $passed of $count battles passed, $failed failed, $turns turns, $((SECONDS - start)) s"
+fi
+echo "$summary" | tee -a "$log"
 [[ $failed == 0 ]]

@@ -69,14 +69,6 @@ struct PlayStateRec {
 };
 PlayStateRec gPlay;
 
-std::string Format(const char* format, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
 
 // The first fault of each kind is kept (a kind is its text without its
 // numbers); the others are counted.
@@ -100,7 +92,7 @@ bool AllowedOffMap(const UnitRec& u) {
   return u.carrier >= 0 || u.offMap || u.offMapType || u.status >= kStatusAbandoned || u.reinforcementTurn > 0;
 }
 
-void CheckUnitPlaces(std::vector<std::string>* out) {
+void CheckUnitPlaces(std::vector<std::string>* out, bool inBattle) {
   static uint8_t stack[kMapColumns][kMapRows];
   std::memset(stack, 0, sizeof stack);
   for (int u = 0; u < kUnitRows; ++u)
@@ -110,43 +102,43 @@ void CheckUnitPlaces(std::vector<std::string>* out) {
     const LocRec& at = gLoc[u];
     if (!x.inPlay) continue;
     if (OffTheMap(at)) {
-      if (!AllowedOffMap(x)) out->push_back(Format("unit %d (%.15s, status %d) is off the map", u, x.name, x.status));
+      if (inBattle && !AllowedOffMap(x)) out->push_back(SoakFormat("unit %d (%.15s, status %d) is off the map", u, x.name, x.status));
       continue;
     }
     if (!OnMap(at.column, at.row)) {
-      out->push_back(Format("unit %d (%.15s) stands at %d,%d outside the %dx%d map", u, x.name, at.column, at.row,
+      out->push_back(SoakFormat("unit %d (%.15s) stands at %d,%d outside the %dx%d map", u, x.name, at.column, at.row,
                             static_cast<int>(gMaxX), static_cast<int>(gMaxY)));
       continue;
     }
     const int count = stack[at.column][at.row];
     if (at.stackCount != count || at.stackIndex >= count)
-      out->push_back(Format("unit %d at %d,%d is %d of %d on a hex of %d units", u, at.column, at.row, at.stackIndex,
+      out->push_back(SoakFormat("unit %d at %d,%d is %d of %d on a hex of %d units", u, at.column, at.row, at.stackIndex,
                             at.stackCount, count));
-    if (at.ownerSide != x.side) out->push_back(Format("unit %d of side %d is filed for side %d", u, x.side, at.ownerSide));
+    if (at.ownerSide != x.side) out->push_back(SoakFormat("unit %d of side %d is filed for side %d", u, x.side, at.ownerSide));
   }
   // Every other place is on the map or on none.
   for (int r = kUnitRows; r < kLocRows; ++r) {
     const LocRec& at = gLoc[r];
     if (!OffTheMap(at) && !OnMap(at.column, at.row))
-      out->push_back(Format("place row %d stands at %d,%d outside the map", r, at.column, at.row));
+      out->push_back(SoakFormat("place row %d stands at %d,%d outside the map", r, at.column, at.row));
   }
 }
 
 void CheckUnitValues(std::vector<std::string>* out, bool compare) {
   for (int u = 0; u < kUnitRows; ++u) {
     const UnitRec& x = gUnit[u];
-    if (x.inPlay > 1) out->push_back(Format("unit row %d has inPlay %d", u, x.inPlay));
+    if (x.inPlay > 1) out->push_back(SoakFormat("unit row %d has inPlay %d", u, x.inPlay));
     if (!x.inPlay) continue;
-    if (const char* bad = BadUnitLink(x)) out->push_back(Format("unit %d (%.15s) has its %s out of range", u, x.name, bad));
-    else if (!gForm[x.formation].inUse) out->push_back(Format("unit %d belongs to formation %d, not in use", u, x.formation));
-    if (x.carrier >= 0 && !gUnit[x.carrier].inPlay) out->push_back(Format("unit %d rides in unit %d, not in play", u, x.carrier));
-    if (x.carrier == u) out->push_back(Format("unit %d carries itself", u));
+    if (const char* bad = BadUnitLink(x)) out->push_back(SoakFormat("unit %d (%.15s) has its %s out of range", u, x.name, bad));
+    else if (!gForm[x.formation].inUse) out->push_back(SoakFormat("unit %d belongs to formation %d, not in use", u, x.formation));
+    if (x.carrier >= 0 && !gUnit[x.carrier].inPlay) out->push_back(SoakFormat("unit %d rides in unit %d, not in play", u, x.carrier));
+    if (x.carrier == u) out->push_back(SoakFormat("unit %d carries itself", u));
     if (compare && gPlay.men[u] <= 10 && x.men >= 246)
-      out->push_back(Format("unit %d went from %d men to %d", u, gPlay.men[u], x.men));
+      out->push_back(SoakFormat("unit %d went from %d men to %d", u, gPlay.men[u], x.men));
     for (int i = 0; i < 16; ++i) {
       const uint8_t now = (&x.rounds[0][0])[i];
       if (compare && gPlay.rounds[u][i] <= 10 && now >= 246)
-        out->push_back(Format("unit %d slot %d kind %d went from %d rounds to %d", u, i / 4, i % 4, gPlay.rounds[u][i], now));
+        out->push_back(SoakFormat("unit %d slot %d kind %d went from %d rounds to %d", u, i / 4, i % 4, gPlay.rounds[u][i], now));
     }
   }
   for (int u = 0; u < kUnitRows; ++u) {
@@ -157,7 +149,7 @@ void CheckUnitValues(std::vector<std::string>* out, bool compare) {
   for (int u = 0; u < kUnitRows; ++u)
     if (gUnit[u].inPlay) highest = u + 1;
   if (gUnitRowCount < highest || gUnitRowCount > kUnitRows)
-    out->push_back(Format("the row count is %d with row %d in play", gUnitRowCount, highest - 1));
+    out->push_back(SoakFormat("the row count is %d with row %d in play", gUnitRowCount, highest - 1));
 }
 
 void CheckFormationsAndLeaders(std::vector<std::string>* out) {
@@ -165,12 +157,12 @@ void CheckFormationsAndLeaders(std::vector<std::string>* out) {
     const FormationRec& x = gForm[f];
     if (!x.inUse) continue;
     if (!RowOrNone(x.head, kUnitRows) || !RowOrNone(x.commander, kUnitRows) || !RowOrNone(x.referenceUnit, kUnitRows))
-      out->push_back(Format("formation %d links units %d, %d, %d", f, x.head, x.commander, x.referenceUnit));
-    if (x.side != 0 && x.side != 1) out->push_back(Format("formation %d has side %d", f, x.side));
+      out->push_back(SoakFormat("formation %d links units %d, %d, %d", f, x.head, x.commander, x.referenceUnit));
+    if (x.side != 0 && x.side != 1) out->push_back(SoakFormat("formation %d has side %d", f, x.side));
   }
   for (int l = 0; l < kLeaderRows; ++l) {
     const LeaderRec& x = gLeader[l];
-    if (x.inUse && !RowOrNone(x.unit, kUnitRows)) out->push_back(Format("leader %d belongs to unit %d", l, x.unit));
+    if (x.inUse && !RowOrNone(x.unit, kUnitRows)) out->push_back(SoakFormat("leader %d belongs to unit %d", l, x.unit));
   }
 }
 
@@ -180,53 +172,17 @@ void CheckNow(const std::string& when) {
 
 // Save, load, save again: the two files must be the same bytes.
 void RoundTrip() {
-  const std::string first = SaveFileName(kSaveKindGame, kFirstSlot, 0);
-  const std::string second = SaveFileName(kSaveKindGame, kSecondSlot, 0);
-  const std::string when = Format("turn %d round trip", gScenario.CurrentTurn);
-  std::vector<uint8_t> a, b;
-  if (!WriteSaveFile(kSaveKindGame, kFirstSlot, 0, &SavedGameBlockList) || !ReadGameFileBytes(first, &a)) {
-    NoteFault(when, "the first save failed: " + SaveFileError());
-    return;
-  }
-  std::vector<uint8_t> places(sizeof gLoc), units(sizeof gUnit);
-  std::memcpy(places.data(), gLoc, sizeof gLoc);
-  std::memcpy(units.data(), gUnit, sizeof gUnit);
-  if (!ReadSaveFile(kSaveKindGame, kFirstSlot, 0, &SavedGameBlockList)) {
-    NoteFault(when, "the save does not load: " + SaveFileError());
-    return;
-  }
-  // Where the load changed a place or a unit, to name in the fault.
-  std::string changed;
-  for (size_t i = 0; i < places.size(); ++i)
-    if (places[i] != reinterpret_cast<const uint8_t*>(gLoc)[i]) {
-      changed += Format("; the load moved place row %zu byte %zu", i / sizeof(LocRec), i % sizeof(LocRec));
-      break;
-    }
-  for (size_t i = 0; i < units.size(); ++i)
-    if (units[i] != reinterpret_cast<const uint8_t*>(gUnit)[i]) {
-      changed += Format("; the load changed unit %zu byte %zu from %d to %d", i / sizeof(UnitRec), i % sizeof(UnitRec),
-                        units[i], reinterpret_cast<const uint8_t*>(gUnit)[i]);
-      break;
-    }
-  if (!WriteSaveFile(kSaveKindGame, kSecondSlot, 0, &SavedGameBlockList) || !ReadGameFileBytes(second, &b)) {
-    NoteFault(when, "the second save failed: " + SaveFileError());
-    return;
-  }
-  ++gPlay.run->roundTrips;
-  if (a == b) return;
-  size_t at = 0;
-  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-  int block = 0;
-  for (const BlockAt& x : BlocksOf(a))
-    if (x.header <= at) block = x.h.id;
-  NoteFault(when, Format("the saves differ from byte %zu in block %d (%zu and %zu bytes)", at, block, a.size(), b.size()) +
-                      changed);
+  const std::string fault = SaveLoadSaveFault();
+  if (fault.empty())
+    ++gPlay.run->roundTrips;
+  else
+    NoteFault(SoakFormat("turn %d round trip", gScenario.CurrentTurn), fault);
 }
 
 // Three damaged copies of the current game: each is refused with the game's
 // message and leaves every table as it was.
 void DamagedLoads() {
-  const std::string when = Format("turn %d damaged loads", gScenario.CurrentTurn);
+  const std::string when = SoakFormat("turn %d damaged loads", gScenario.CurrentTurn);
   std::vector<uint8_t> file;
   if (!WriteSaveFile(kSaveKindGame, kFirstSlot, 0, &SavedGameBlockList) ||
       !ReadGameFileBytes(SaveFileName(kSaveKindGame, kFirstSlot, 0), &file)) {
@@ -237,7 +193,7 @@ void DamagedLoads() {
   for (SaveDamage d : {SaveDamage::CutShort, SaveDamage::LengthTooLarge, SaveDamage::UnitLinkOutOfRange}) {
     const std::vector<uint8_t> damaged = DamagedSaveCopy(file, d, pick());
     if (damaged.empty()) {
-      NoteFault(when, Format("no block to damage (kind %d)", static_cast<int>(d)));
+      NoteFault(when, SoakFormat("no block to damage (kind %d)", static_cast<int>(d)));
       continue;
     }
     const std::string name = SaveFileName(kSaveKindGame, kDamagedSlot, 0);
@@ -248,7 +204,7 @@ void DamagedLoads() {
     const std::vector<uint8_t> before = SaveStateBytes(&SavedGameBlockList);
     const int16_t columns = static_cast<int16_t>(gMaxX), rows = static_cast<int16_t>(gMaxY);
     if (ReadSaveFile(kSaveKindGame, kDamagedSlot, 0, &SavedGameBlockList)) {
-      NoteFault(when, Format("a damaged copy (kind %d) was loaded", static_cast<int>(d)));
+      NoteFault(when, SoakFormat("a damaged copy (kind %d) was loaded", static_cast<int>(d)));
       continue;
     }
     if (SaveFileError().empty()) NoteFault(when, "a damaged copy was refused without a message");
@@ -294,22 +250,19 @@ int16_t FixedBattleTurns(int16_t region) {
 void CheckedComputerTurn(int side) {
   kDefaultBattleCalls.ComputerSideTurn(side);
   ++gPlay.run->sideTurns;
-  CheckNow(Format("turn %d side %d computer turn", gScenario.CurrentTurn, side));
+  CheckNow(SoakFormat("turn %d side %d computer turn", gScenario.CurrentTurn, side));
 }
 
 void CheckedTurnEnd(int side) {
   kDefaultBattleCalls.EndSideTurn(side);
   const int turn = gScenario.CurrentTurn;
   gPlay.run->turns = std::max(gPlay.run->turns, turn);
-  CheckNow(Format("turn %d side %d turn end", turn, side));
+  CheckNow(SoakFormat("turn %d side %d turn end", turn, side));
   if (side != 1) return;
   if (gPlay.options.roundTrips && turn > 0 && turn % 10 == 0) RoundTrip();
   if (gPlay.options.damagedLoads && turn == gPlay.damageTurn) DamagedLoads();
 }
 
-void PressEscape(WindowHandle, uint32_t, uintptr_t, uint32_t) {
-  if (InputState.lastKey == 0 && !InputState.pressPending) PostWindowMessage(kMsgChar, 27, 0);
-}
 
 void RecordReportText(const PaneRec*, int, int, const uint8_t*, const char* text) {
   if (text && *text) gPlay.run->report.emplace_back(text);
@@ -318,22 +271,16 @@ void RecordReportText(const PaneRec*, int, int, const uint8_t*, const char* text
 // The tally and the report screens, left with Esc as a player would.
 void TallyAndLeaveReport() {
   gPlay.run->ended = true;
-  const uint8_t updates = ScreenUpdatesOn;
-  ScreenUpdatesOn = 1;
   SetTextHook(RecordReportText);
-  SetWindowTimer(gMainWindow, kReportTimer, 20, PressEscape);
-  kDefaultBattleCalls.TallyBattleEnd();
-  KillWindowTimer(gMainWindow, kReportTimer);
+  PassWithEscape(kDefaultBattleCalls.TallyBattleEnd);
   SetTextHook(nullptr);
-  ResetInput();
-  ScreenUpdatesOn = updates;
 }
 
 std::string ResultText() {
   static const char* const kResults[5] = {"decisive defeat", "defeat", "draw", "victory", "decisive victory"};
   const int r = std::clamp<int>(gScenario.LastResult[0], -2, 2);
   std::string why = ForceBroken[1] ? "side 1 broken" : ForceBroken[0] ? "side 0 broken" : "turn limit";
-  return Format("%s, player 1 %s (%u:%u)", why.c_str(), kResults[r + 2], gScenario.VictoryHexTotal[0],
+  return SoakFormat("%s, player 1 %s (%u:%u)", why.c_str(), kResults[r + 2], gScenario.VictoryHexTotal[0],
                 gScenario.VictoryHexTotal[1]);
 }
 
@@ -344,20 +291,6 @@ void CountUnits() {
     ++gPlay.run->units[x.side];
     if (x.status >= kStatusAbandoned) ++gPlay.run->lost[x.side];
   }
-}
-
-// A fresh game for every battle: the tables at their start, the player's
-// preferences read, a quick pace (no animations, sound or pauses).
-void StartFreshGame() {
-  ResetGameTables();
-  ReadPreferences();
-  ClearMap();
-  gPref[kPrefAnimation] = 0;
-  gPref[kPrefSound] = gPref[kPrefMusic] = 0;
-  gPref[kPrefDelay] = 0;
-  gPref[kPrefFastArt] = 1;
-  gScenario = {};
-  gScenario.Season = 1;
 }
 
 }  // namespace
@@ -385,6 +318,79 @@ BattleSpecRec BattleSpecOfSeed(uint64_t seed) {
   if (r() % 4 != 0)
     for (uint16_t& p : s.points) p = static_cast<uint16_t>(1500 + r() % 4500);
   return s;
+}
+
+std::string SoakFormat(const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+void StartFreshSoakGame() {
+  ResetGameTables();
+  ReadPreferences();
+  ClearMap();
+  gPref[kPrefAnimation] = 0;
+  gPref[kPrefSound] = gPref[kPrefMusic] = 0;
+  gPref[kPrefDelay] = 0;
+  gPref[kPrefFastArt] = 1;
+  gScenario = {};
+  gScenario.Season = 1;
+}
+
+namespace {
+
+void PressEscape(WindowHandle, uint32_t, uintptr_t, uint32_t) {
+  if (InputState.lastKey == 0 && !InputState.pressPending) PostWindowMessage(kMsgChar, 27, 0);
+}
+
+}  // namespace
+
+void PassWithEscape(void (*screen)()) {
+  const uint8_t updates = ScreenUpdatesOn;
+  ScreenUpdatesOn = 1;
+  SetWindowTimer(gMainWindow, kReportTimer, 20, PressEscape);
+  screen();
+  KillWindowTimer(gMainWindow, kReportTimer);
+  ResetInput();
+  ScreenUpdatesOn = updates;
+}
+
+std::string SaveLoadSaveFault() {
+  const std::string first = SaveFileName(kSaveKindGame, kFirstSlot, 0);
+  const std::string second = SaveFileName(kSaveKindGame, kSecondSlot, 0);
+  std::vector<uint8_t> a, b;
+  if (!WriteSaveFile(kSaveKindGame, kFirstSlot, 0, &SavedGameBlockList) || !ReadGameFileBytes(first, &a))
+    return "the first save failed: " + SaveFileError();
+  std::vector<uint8_t> places(sizeof gLoc), units(sizeof gUnit);
+  std::memcpy(places.data(), gLoc, sizeof gLoc);
+  std::memcpy(units.data(), gUnit, sizeof gUnit);
+  if (!ReadSaveFile(kSaveKindGame, kFirstSlot, 0, &SavedGameBlockList)) return "the save does not load: " + SaveFileError();
+  // Where the load changed a place or a unit, to name in the fault.
+  std::string changed;
+  for (size_t i = 0; i < places.size(); ++i)
+    if (places[i] != reinterpret_cast<const uint8_t*>(gLoc)[i]) {
+      changed += SoakFormat("; the load moved place row %zu byte %zu", i / sizeof(LocRec), i % sizeof(LocRec));
+      break;
+    }
+  for (size_t i = 0; i < units.size(); ++i)
+    if (units[i] != reinterpret_cast<const uint8_t*>(gUnit)[i]) {
+      changed += SoakFormat("; the load changed unit %zu byte %zu from %d to %d", i / sizeof(UnitRec), i % sizeof(UnitRec),
+                        units[i], reinterpret_cast<const uint8_t*>(gUnit)[i]);
+      break;
+    }
+  if (!WriteSaveFile(kSaveKindGame, kSecondSlot, 0, &SavedGameBlockList) || !ReadGameFileBytes(second, &b))
+    return "the second save failed: " + SaveFileError();
+  if (a == b) return "";
+  size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  int block = 0;
+  for (const BlockAt& x : BlocksOf(a))
+    if (x.header <= at) block = x.h.id;
+  return SoakFormat("the saves differ from byte %zu in block %d (%zu and %zu bytes)", at, block, a.size(), b.size()) + changed;
 }
 
 bool StartBattleShell(std::string* error) {
@@ -416,7 +422,7 @@ BattleRunRec PlayComputerBattle(const BattleSpecRec& spec, const BattleOptionsRe
   gPlay.damageTurn = 1 + static_cast<int>(spec.seed % 15);
   const auto start = std::chrono::steady_clock::now();
 
-  StartFreshGame();
+  StartFreshSoakGame();
   SeedRandom(spec.seed);
   BattleCalls = kDefaultBattleCalls;
   BattleCalls.BattleSetupScreen = SeededSetupScreen;
@@ -453,23 +459,23 @@ BattleRunRec PlayComputerBattle(const BattleSpecRec& spec, const BattleOptionsRe
     ReadGameFileBytes(SaveFileName(kSaveKindGame, kFinalSlot, 0), &run.finalSave);
   else
     NoteFault("the end", "the final save failed: " + SaveFileError());
-  if (gPlay.lostFaults > 0 && !run.faults.empty()) run.faults.push_back(Format("and %d faults more", gPlay.lostFaults));
+  if (gPlay.lostFaults > 0 && !run.faults.empty()) run.faults.push_back(SoakFormat("and %d faults more", gPlay.lostFaults));
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   gPlay.run = nullptr;
   return run;
 }
 
-std::vector<std::string> CheckBattleTables() {
+std::vector<std::string> CheckBattleTables(bool inBattle) {
   std::vector<std::string> out;
   CheckUnitValues(&out, true);
-  CheckUnitPlaces(&out);
+  CheckUnitPlaces(&out, inBattle);
   CheckFormationsAndLeaders(&out);
   return out;
 }
 
 std::string BattleLine(const BattleRunRec& run) {
   const BattleSpecRec& s = run.spec;
-  return Format("seed %llu: %s vs %s, %d/%d, region %d, %dx%d, %d units; %d turns (%d side turns), %s; %s; %.1f s",
+  return SoakFormat("seed %llu: %s vs %s, %d/%d, region %d, %dx%d, %d units; %d turns (%d side turns), %s; %s; %.1f s",
                 static_cast<unsigned long long>(s.seed), NationShortNames[s.nation[0]], NationShortNames[s.nation[1]],
                 run.month, 1900 + run.year, run.region, s.columns, s.rows, run.units[0] + run.units[1], run.turns,
                 run.sideTurns, run.result.c_str(), run.faults.empty() ? "ok" : "FAILED", run.seconds);

@@ -50,6 +50,17 @@ struct BattleOptionsRec {
   uint16_t points[2] = {0, 0};  // each side's purchase points; 0: as the rules give them
 };
 
+// What the soak's programs share: printf into a string; a fresh game (the
+// tables at their start, the player's preferences read, a quick pace with
+// no animations, sound or pauses); a screen that a player leaves with Esc
+// (the tally and the report screens) run with Esc pressed for him; and the
+// game saved, loaded and saved again, "" when the two files are the same
+// bytes, else where they differ.
+std::string SoakFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void StartFreshSoakGame();
+void PassWithEscape(void (*screen)());
+std::string SaveLoadSaveFault();
+
 // Copies the starter folder into a fresh temporary folder and starts the
 // game's window layer, screen and start-up loading headless over it.
 bool StartBattleShell(std::string* error);
@@ -60,8 +71,9 @@ BattleRunRec PlayComputerBattle(const BattleSpecRec& spec, const BattleOptionsRe
 // One line of the soak: seed, nations, date, turns, result, seconds.
 std::string BattleLine(const BattleRunRec& run);
 
-// What does not hold together in the tables in play, one line a fault.
-std::vector<std::string> CheckBattleTables();
+// What does not hold together in the tables in play, one line a fault;
+// between the battles of a campaign its force waits off the map.
+std::vector<std::string> CheckBattleTables(bool inBattle = true);
 
 // The kinds of damage a copy of a save is given.
 enum class SaveDamage { CutShort, LengthTooLarge, UnitLinkOutOfRange };

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "forces_fixture.h"
+#include "movement/move_unit.h"
 #include "platform/gamepath.h"
 #include "saves/run_packing.h"
 #include "saves/save_container.h"
@@ -219,6 +220,41 @@ TEST_F(TypeCaches, ALoadPutsTheCachedRowsWhereTheUnitsNameThem) {
   EXPECT_STREQ(UnitTypeTable[gunType].name, "M102 Howitzer");
   EXPECT_STREQ(UnitTypeTable[squadType].name, "Rifle Squad");
   EXPECT_EQ(WeaponTable[gunWeapon].key % 1000, kHowitzer);
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 8, 0, &SavedGameBlockList)) << SaveFileError();
+  ASSERT_TRUE(ReadGameFileBytes(SaveFileName(kSaveKindGame, 8, 0), &again));
+  EXPECT_TRUE(saved == again);
+  FreePackBuffer();
+  PoolRelease();
+}
+
+// A squad with a river kit that steps into water launches an assault boat
+// armed with the squad's rifle: a loaded game caches that weapon for the
+// boat again, and saves to the same bytes.
+TEST_F(TypeCaches, ALaunchedBoatKeepsItsWeaponThroughALoad) {
+  constexpr int kBoatSlot = 246;
+  ObatBuilder oob = UsArmyOob();
+  oob.SetUnit(kBoatSlot, {"Assault Boat", 42, 12, 2, 1, 8, 10});
+  oob.WriteTo(folder, 12);
+  ASSERT_TRUE(PoolInit(40000000));
+  std::filesystem::create_directories(folder.path() / "saved games");
+  const int squad = NewUnit(kSquadSlot);
+  ASSERT_GE(squad, 0);
+  SetObjectHex(squad, 10, 10);
+  gUnit[squad].riverKit = 1;
+  gBlock[11][10].flags = kHexWater;
+  gBlock[11][10].height = -2;
+  MoveUnitIntoHex(11, 10, squad, 2, 0, 0, 0);
+  int boat = 0;
+  while (boat < kUnitRows && !(gUnit[boat].inPlay && gUnit[boat].unitClass == 42)) ++boat;
+  ASSERT_LT(boat, kUnitRows) << "the squad launched a boat";
+  const int16_t rifle = gUnit[squad].weapons[0];
+  ASSERT_EQ(int{gUnit[boat].weapons[0]}, int{rifle});
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 7, 0, &SavedGameBlockList)) << SaveFileError();
+  std::vector<uint8_t> saved, again;
+  ASSERT_TRUE(ReadGameFileBytes(SaveFileName(kSaveKindGame, 7, 0), &saved));
+  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 7, 0, &SavedGameBlockList)) << SaveFileError();
+  EXPECT_EQ(int{gUnit[boat].weapons[0]}, int{rifle});
+  EXPECT_EQ(WeaponTable[rifle].key % 1000, kRifle);
   ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 8, 0, &SavedGameBlockList)) << SaveFileError();
   ASSERT_TRUE(ReadGameFileBytes(SaveFileName(kSaveKindGame, 8, 0), &again));
   EXPECT_TRUE(saved == again);

@@ -4,26 +4,14 @@
 // and the same seed giving the same battle.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 
 #include "soak/battle_player.h"
+#include "soak_fixture.h"
 
 namespace {
 
-struct ComputerBattles : ::testing::Test {
-  void SetUp() override {
-    // A battle that loops for ever ends the test loudly.
-    alarm(600);
-    std::string error;
-    ASSERT_TRUE(StartBattleShell(&error)) << error;
-  }
-  void TearDown() override {
-    StopBattleShell();
-    alarm(0);
-  }
-};
+using ComputerBattles = SoakFixture;
 
 // The seed's battle on a small map with small forces, to keep the test
 // command short; the soak plays them at their full size.

@@ -1,0 +1,23 @@
+// The soak's shell over a fresh copy of the starter folder for each test;
+// a battle or campaign that loops for ever ends the test loudly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+#include "soak/battle_player.h"
+
+struct SoakFixture : ::testing::Test {
+  void SetUp() override {
+    alarm(600);
+    std::string error;
+    ASSERT_TRUE(StartBattleShell(&error)) << error;
+  }
+  void TearDown() override {
+    StopBattleShell();
+    alarm(0);
+  }
+};
