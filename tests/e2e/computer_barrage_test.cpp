@@ -52,13 +52,14 @@ std::string SetUpTheBattle() {
 // From the auto-save (and the player control screen a loaded game against
 // the computer shows first): the orders phase again, its end, the landing
 // pass and the computer's turn (a snapshot every two seconds), and player
-// 1's next orders phase, which saves the game; the computer's turns here take
-// well under the 40 seconds waited.
-std::string OneTurn(int turn) {
+// 1's next orders phase, which saves the game. The computer's turns here
+// take well under the 40 seconds first waited.
+std::string OneTurn(int turn, int seconds) {
   const std::string p = "t" + std::to_string(turn) + "-";
   std::string s = ResumeSlot(0) + Snapshot(p + "control.png") + Click(511, 406, 1500);
   s += Button(250, 144, 2500) + MapSnapshot(p + "orders.png") + "key q\nwait 400\nkey y\n";
-  for (int i = 0; i < 20; ++i) s += "wait 2000\nsnapshot " + p + "end-" + std::to_string(100 + i).substr(1) + ".png\n";
+  for (int i = 0; i < seconds / 2; ++i)
+    s += "wait 2000\nsnapshot " + p + "end-" + std::to_string(100 + i).substr(1) + ".png\n";
   return s + MapSnapshot(p + "next.png") + "quit\n";
 }
 
@@ -106,7 +107,15 @@ TEST_F(ComputerBarrage, TheComputerPlansMissionsThatLand) {
   bool planned = false, landed = false, struck = false;
   for (int turn = 1; turn <= 6 && !(landed && struck); ++turn) {
     if (turn > 1) {
-      ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1)));
+      ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 40)));
+      ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
+      // On a loaded machine the program may have been closed before the
+      // computer's turn was over: the auto-save still holds the turn before,
+      // and the same seed plays it again the same way.
+      if (gScenario.CurrentTurn == turn - 1) {
+        std::fprintf(stderr, "turn %d again with more time\n", turn - 1);
+        ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 98)));
+      }
     }
     ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
     ASSERT_EQ(+gScenario.CurrentTurn, turn);
