@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/tables.h"
+#include "farmland_battle.h"
 #include "flow/scenario.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
@@ -27,18 +28,8 @@ constexpr int kBatteries = 12;
 constexpr int kShellRow = 1;
 
 void Battlefield() {
-  ResetGameTables();
-  gMaxX = kMapColumns;
-  gMaxY = kMapRows;
-  gScenario.Season = 1;
-  gScenario.Climate = 2;
-  gScenario.Month = 6;
-  gScenario.Year = 85;
-  gScenario.Visibility = 20;
+  GenerateFarmlandBattle(0, 0);
   gScenario.CurrentTurn = 5;
-  gScenario.HomeEdge[1] = 1;
-  SeedRandom(77);
-  GenerateMapForRegion(0);
   std::memset(gLoc, 255, sizeof gLoc);
   gPref[kPrefAmmo] = 1;
   gPref[kPrefMorale] = 1;
@@ -72,7 +63,9 @@ void PlaceForces() {
     unit.size = 2;
     unit.rateOfFire = 6;
     unit.carrier = unit.nextPassenger = unit.spotter = unit.leader = unit.crewLink = -1;
-    for (int16_t& w : unit.weapons) w = -1;
+    // The unit record is packed: its weapon slots are set one by one, never
+    // through a reference to a member that may sit on an odd address.
+    for (int w = 0; w < 4; ++w) unit.weapons[w] = -1;
     LocRec& place = gLoc[u];
     place.picture1 = 1000;
     place.picture2 = -1;

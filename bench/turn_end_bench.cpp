@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/tables.h"
+#include "farmland_battle.h"
 #include "flow/scenario.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
@@ -24,25 +25,12 @@
 namespace {
 
 void GenerateBattle() {
-  ResetGameTables();
-  gMaxX = kMapColumns;
-  gMaxY = kMapRows;
-  gScenario.MapRegionCode = 0;
-  gScenario.Season = 1;
-  gScenario.Climate = 2;
-  gScenario.Month = 6;
-  gScenario.Year = 85;
+  GenerateFarmlandBattle(3, 0);
   gScenario.Nation[0] = 44;
   gScenario.Nation[1] = 11;
-  gScenario.Mission[0] = 3;
-  gScenario.Mission[1] = 0;
-  gScenario.Visibility = 20;
   gScenario.TurnCount = 30;
   gScenario.CurrentTurn = 12;
   gScenario.TimedObjectiveValue = 5;
-  gScenario.HomeEdge[1] = 1;
-  SeedRandom(77);
-  GenerateMapForRegion(0);
   gPref[kPrefMorale] = 1;
   gPref[kPrefCommand] = 1;
   gPref[kPrefMines] = 1;

@@ -322,13 +322,17 @@ void EnterBattleSetup(BattleSetupStateRec* st) {
   gScenario.Mission[0] = gScenario.Mission[1] = kMissionAdvance;
   ResetSetupBattleOptions();
   PlayerControl = kControlBothComputer;
+  SetComputerSide1();
+  FitDateToNations(false);
+}
+
+void SetComputerSide1() {
   SideIsComputer[0] = 0;
   SideIsComputer[1] = 1;
   gCompBuy[0] = 0;
   gCompBuy[1] = 1;
   gCompDeploy[0] = 0;
   gCompDeploy[1] = 1;
-  FitDateToNations(false);
 }
 
 void ResetSetupBattleOptions() {

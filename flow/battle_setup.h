@@ -74,5 +74,8 @@ void LeaveBattleSetup(BattleSetupStateRec* state);
 // link role of a set-up, no major water, noon light, no river or beach asked
 // of the location, no kept urbanisation.
 void ResetSetupBattleOptions();
+// Side 0 buys and deploys by hand, side 1 by the computer (SideIsComputer,
+// gCompBuy, gCompDeploy); PlayerControl is left to the caller.
+void SetComputerSide1();
 
 void BattleSetupScreen();

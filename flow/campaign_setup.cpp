@@ -66,35 +66,25 @@ void AddCampaignFlags(const void* shapes, const CampaignSetupStateRec& st) {
 }
 
 void AddPlayerFlags(const void* shapes, const CampaignSetupStateRec& st) {
-  for (int p = 0; p < 4; ++p) {
-    const int id = kCampaignPlayer1Flag + p;
-    const int16_t code = SetupCampaignNations[p];
-    AddPictureButton(&gCampaignMenu, id, kPlayerFlags[p].x, kPlayerFlags[p].y, shapes, NationPictureIndex(code, 1),
-                     "%s", "");
-    AddHelpText(id, "Set player %d nationality (%s)", p + 1, NationShortName(code));
-    if (p == st.selected) {
-      SetItemState(&gCampaignMenu, id, kItemPressed);
-      SetItemLatched(&gCampaignMenu, id, 1);
-    }
-  }
+  for (int p = 0; p < 4; ++p)
+    AddPlayerFlagButton(&gCampaignMenu, shapes, p, kPlayerFlags[p].x, kPlayerFlags[p].y, p == st.selected);
 }
 
-void AddCaptioned(const void* shapes, int id, int x, int y, const char* caption, const char* help) {
-  AddPictureButton(&gCampaignMenu, id, x, y, shapes, kCaptionedFrame, "%s", caption);
-  SetItemDrawHook(&gCampaignMenu, id, SetColourScheme4);
+void AddCaptioned(MenuRec* menu, const void* shapes, int id, int x, int y, const char* caption, const char* help) {
+  AddPictureButton(menu, id, x, y, shapes, kCaptionedFrame, "%s", caption);
+  SetItemDrawHook(menu, id, SetColourScheme4);
   AddHelpText(id, "%s", help);
 }
 
-void DrawDateBox(const void* shapes, int y, int month, int year, int ids[6]) {
-  const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
-  DrawShapeFrame(screen, shapes, kDatePanelFrame, 310, y);
+void AddDateBox(MenuRec* menu, const void* shapes, int y, int month, int year, const int ids[6]) {
+  DrawShapeFrame(PaneTable[kPaneWholeScreen].pane, shapes, kDatePanelFrame, 310, y);
   char text[40];
   FormatCampaignDate(text, sizeof text, month, year);
   SetFont(GameFonts[kFontSmall]);
   PrintCentred(310, y, 415, y + 24, "%s", text);
-  AddCampaignArrows(&gCampaignMenu, shapes, ids[0], ids[1], 299, y + 2, "Next Month", "Previous Month");
-  AddCampaignArrows(&gCampaignMenu, shapes, ids[2], ids[3], 418, y + 2, "Next Decade", "Previous Decade");
-  AddCampaignArrows(&gCampaignMenu, shapes, ids[4], ids[5], 430, y + 2, "Next Year", "Previous Year");
+  AddCampaignArrows(menu, shapes, ids[0], ids[1], 299, y + 2, "Next Month", "Previous Month");
+  AddCampaignArrows(menu, shapes, ids[2], ids[3], 418, y + 2, "Next Decade", "Previous Decade");
+  AddCampaignArrows(menu, shapes, ids[4], ids[5], 430, y + 2, "Next Year", "Previous Year");
 }
 
 void DrawCampaignSetup(const CampaignSetupStateRec& st) {
@@ -115,37 +105,10 @@ void DrawCampaignSetup(const CampaignSetupStateRec& st) {
   Heading(100, 310, kFontNormal, 10, "PLAYER 2");
   Heading(100, 350, kFontNormal, 10, "PLAYER 3");
   Heading(100, 390, kFontNormal, 10, "PLAYER 4");
-  Heading(335, 310, kFontSmall, 242, "START DATE");
-  Heading(337, 370, kFontSmall, 242, "END DATE");
-  Heading(175, 370, kFontSmall, 242, "BATTLES");
-  Heading(164, 310, kFontSmall, 242, "DIFFICULTY LEVEL");
-  int startIds[6] = {kCampaignStartNextMonth,  kCampaignStartPreviousMonth, kCampaignStartNextDecade,
-                     kCampaignStartPreviousDecade, kCampaignStartNextYear,  kCampaignStartPreviousYear};
-  int endIds[6] = {kCampaignEndNextMonth,  kCampaignEndPreviousMonth, kCampaignEndNextDecade,
-                   kCampaignEndPreviousDecade, kCampaignEndNextYear,  kCampaignEndPreviousYear};
-  DrawDateBox(shapes, 324, st.startMonth, st.startYear, startIds);
-  DrawDateBox(shapes, 384, st.endMonth, st.endYear, endIds);
-  const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
-  DrawShapeFrame(screen, shapes, kDatePanelFrame, 150, 324);
-  PrintCentred(150, 324, 255, 348, DifficultyText(st.difficulty));
-  AddCampaignArrows(&gCampaignMenu, shapes, kCampaignDifficultyUp, kCampaignDifficultyDown, 257, 326,
-                    "Increase campaign difficulty level", "Decrease campaign difficulty level");
-  DrawShapeFrame(screen, shapes, kBattlesPanelFrame, 170, 384);
-  PrintCentred(170, 384, 216, 408, "%d", st.battles);
-  AddCampaignArrows(&gCampaignMenu, shapes, kCampaignBattlesUp, kCampaignBattlesDown, 220, 386,
-                    "Increase number of battles by 1.", "Decrease number of battles by 1.");
+  AddCampaignPanels(&gCampaignMenu, shapes, st, "Increase number of battles by 1.", "Decrease number of battles by 1.");
   AddCampaignArrows(&gCampaignMenu, shapes, kCampaignBattlesUpTen, kCampaignBattlesDownTen, 232, 386,
                     "Increase number of battles by 10.", "Decrease number of battles by 10.");
-  AddTimedObjectivesButton(&gCampaignMenu, kCampaignTimedObjectives, 220, 430);
-  SetFont(GameFonts[kFontLarge]);
-  const char* region = CampaignRegionCaption(gScenario.CampaignRegion);
-  AddCaptioned(shapes, kCampaignRegion, 477, 310, region, "");
-  AddHelpText(kCampaignRegion, "Battle location is : %s",
-              gScenario.CampaignRegion == kDefaultCampaignRegion ? "Default Map" : region);
-  AddCaptioned(shapes, kCampaignPreferences, 477, 345, "PREFERENCES", "Go to the Preference Menu");
-  AddCaptioned(shapes, kCampaignExit, 477, 380, "EXIT", "Cancel this campaign");
-  AddCaptioned(shapes, kCampaignContinue, 477, 415, "CONTINUE", "Start this campaign");
-  SetFont(GameFonts[kFontSmall]);
+  AddCampaignCommands(&gCampaignMenu, shapes);
   AddActiveMenu(&gCampaignMenu);
   UpdatePane(kPaneWholeScreen);
 }
@@ -243,6 +206,55 @@ void AddCampaignArrows(MenuRec* menu, const void* shapes, int upId, int downId, 
   AddHelpText(downId, "%s", downHelp);
 }
 
+void AddPlayerFlagButton(MenuRec* menu, const void* shapes, int player, int x, int y, bool selected) {
+  const int id = kCampaignPlayer1Flag + player;
+  const int16_t code = SetupCampaignNations[player];
+  AddPictureButton(menu, id, x, y, shapes, NationPictureIndex(code, 1), "%s", "");
+  AddHelpText(id, "Set player %d nationality (%s)", player + 1, NationShortName(code));
+  if (selected) {
+    SetItemState(menu, id, kItemPressed);
+    SetItemLatched(menu, id, 1);
+  }
+}
+
+void AddCampaignPanels(MenuRec* menu, const void* shapes, const CampaignSetupStateRec& st, const char* battlesUpHelp,
+                       const char* battlesDownHelp) {
+  SetFont(GameFonts[kFontSmall]);
+  TextColours[0][9] = 242;
+  PrintAt(335, 310, "START DATE");
+  PrintAt(337, 370, "END DATE");
+  PrintAt(175, 370, "BATTLES");
+  PrintAt(164, 310, "DIFFICULTY LEVEL");
+  ResetTextColours();
+  const int startIds[6] = {kCampaignStartNextMonth,      kCampaignStartPreviousMonth, kCampaignStartNextDecade,
+                           kCampaignStartPreviousDecade, kCampaignStartNextYear,      kCampaignStartPreviousYear};
+  const int endIds[6] = {kCampaignEndNextMonth,      kCampaignEndPreviousMonth, kCampaignEndNextDecade,
+                         kCampaignEndPreviousDecade, kCampaignEndNextYear,      kCampaignEndPreviousYear};
+  AddDateBox(menu, shapes, 324, st.startMonth, st.startYear, startIds);
+  AddDateBox(menu, shapes, 384, st.endMonth, st.endYear, endIds);
+  const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
+  DrawShapeFrame(screen, shapes, kDatePanelFrame, 150, 324);
+  PrintCentred(150, 324, 255, 348, DifficultyText(st.difficulty));
+  AddCampaignArrows(menu, shapes, kCampaignDifficultyUp, kCampaignDifficultyDown, 257, 326,
+                    "Increase campaign difficulty level", "Decrease campaign difficulty level");
+  DrawShapeFrame(screen, shapes, kBattlesPanelFrame, 170, 384);
+  PrintCentred(170, 384, 216, 408, "%d", st.battles);
+  AddCampaignArrows(menu, shapes, kCampaignBattlesUp, kCampaignBattlesDown, 220, 386, battlesUpHelp, battlesDownHelp);
+}
+
+void AddCampaignCommands(MenuRec* menu, const void* shapes) {
+  AddTimedObjectivesButton(menu, kCampaignTimedObjectives, 220, 430);
+  SetFont(GameFonts[kFontLarge]);
+  const char* region = CampaignRegionCaption(gScenario.CampaignRegion);
+  AddCaptioned(menu, shapes, kCampaignRegion, 477, 310, region, "");
+  AddHelpText(kCampaignRegion, "Battle location is : %s",
+              gScenario.CampaignRegion == kDefaultCampaignRegion ? "Default Map" : region);
+  AddCaptioned(menu, shapes, kCampaignPreferences, 477, 345, "PREFERENCES", "Go to the Preference Menu");
+  AddCaptioned(menu, shapes, kCampaignExit, 477, 380, "EXIT", "Cancel this campaign");
+  AddCaptioned(menu, shapes, kCampaignContinue, 477, 415, "CONTINUE", "Start this campaign");
+  SetFont(GameFonts[kFontSmall]);
+}
+
 void EnterCampaignSetup(CampaignSetupStateRec* st) {
   int dx, dy;
   DefineCentredPanes(&dx, &dy);
@@ -255,12 +267,7 @@ void EnterCampaignSetup(CampaignSetupStateRec* st) {
   std::copy(std::begin(nations), std::end(nations), SetupCampaignNations);
   ResetSetupBattleOptions();
   PlayerControl = kControlSide1Computer;
-  SideIsComputer[0] = 0;
-  SideIsComputer[1] = 1;
-  gCompBuy[0] = 0;
-  gCompBuy[1] = 1;
-  gCompDeploy[0] = 0;
-  gCompDeploy[1] = 1;
+  SetComputerSide1();
   gScenario.CampaignRegion = kDefaultCampaignRegion;
   gScenario.TimedObjectiveValue = 0;
   gScenario.SideScore[0] = gScenario.SideScore[1] = 0;
@@ -292,13 +299,8 @@ SetupAfter ApplyCampaignSetupAction(CampaignSetupStateRec* st, int id) {
     return SetupAfter::Rebuild;
   }
   if (ApplyDateCommand(st, id)) return SetupAfter::Rebuild;
+  if (StepCampaignBattles(st, id, kFewestBattles, kMostBattles)) return SetupAfter::Rebuild;
   switch (id) {
-    case kCampaignBattlesUp:
-      if (st->battles < kMostBattles) ++st->battles;
-      break;
-    case kCampaignBattlesDown:
-      if (st->battles > kFewestBattles) --st->battles;
-      break;
     case kCampaignBattlesUpTen:
       if (st->battles <= kMostBattles - 10) st->battles = static_cast<int16_t>(st->battles + 10);
       break;
@@ -343,28 +345,42 @@ SetupAfter ApplySharedSetupAction(CampaignSetupStateRec* st, int id) {
   return SetupAfter::Rebuild;
 }
 
-bool CampaignSetUp() {
-  CampaignSetupStateRec st;
-  EnterCampaignSetup(&st);
-  bool rebuild = true, result = false;
+bool StepCampaignBattles(CampaignSetupStateRec* st, int id, int16_t fewest, int16_t most) {
+  if (id == kCampaignBattlesUp) {
+    if (st->battles < most) ++st->battles;
+    return true;
+  }
+  if (id == kCampaignBattlesDown) {
+    if (st->battles > fewest) --st->battles;
+    return true;
+  }
+  return false;
+}
+
+bool RunCampaignSetupLoop(CampaignSetupStateRec* st, void (*draw)(const CampaignSetupStateRec&),
+                          SetupAfter (*apply)(CampaignSetupStateRec*, int), bool seedFromClock) {
+  bool rebuild = true;
   for (;;) {
     ServiceMessages();
     SleepMs(5);
     if (rebuild) {
-      DrawCampaignSetup(st);
+      draw(*st);
       rebuild = false;
     }
-    SeedRandomFromClock();
+    if (seedFromClock) SeedRandomFromClock();
     const int id = PollMenus(true);
     ShowInfoLine(12, false);
-    const SetupAfter after = ApplyCampaignSetupAction(&st, id);
+    const SetupAfter after = apply(st, id);
     FlipScreen();
     if (after == SetupAfter::Rebuild) rebuild = true;
-    if (after == SetupAfter::Leave) {
-      result = id == kCampaignContinue;
-      break;
-    }
+    if (after == SetupAfter::Leave) return id == kCampaignContinue;
   }
+}
+
+bool CampaignSetUp() {
+  CampaignSetupStateRec st;
+  EnterCampaignSetup(&st);
+  const bool result = RunCampaignSetupLoop(&st, DrawCampaignSetup, ApplyCampaignSetupAction, true);
   LeaveCampaignSetup();
   return result;
 }

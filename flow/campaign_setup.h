@@ -63,6 +63,18 @@ void FormatCampaignDate(char* out, int size, int month, int year);
 // The up and down arrow of a value at x, y and x, y + 11.
 void AddCampaignArrows(MenuRec* menu, const void* shapes, int upId, int downId, int x, int y, const char* upHelp,
                        const char* downHelp);
+// A player's nation button (id kCampaignPlayer1Flag + player) at x, y, held
+// down while its player is the one the nation flags set.
+void AddPlayerFlagButton(MenuRec* menu, const void* shapes, int player, int x, int y, bool selected);
+// The panels both campaign set-up screens show alike: the start and end
+// dates with their month, decade and year arrows, the difficulty and the
+// number of battles (its arrows by one, with the screen's help lines),
+// each under its heading.
+void AddCampaignPanels(MenuRec* menu, const void* shapes, const CampaignSetupStateRec& state,
+                       const char* battlesUpHelp, const char* battlesDownHelp);
+// The timed objectives button and the right-hand column: the region,
+// PREFERENCES, EXIT and CONTINUE; the small font after them.
+void AddCampaignCommands(MenuRec* menu, const void* shapes);
 
 // The values the screen starts from, and the battle switches with them.
 void EnterCampaignSetup(CampaignSetupStateRec* state);
@@ -72,6 +84,14 @@ SetupAfter ApplyCampaignSetupAction(CampaignSetupStateRec* state, int id);
 // The commands both campaign set-up screens share: difficulty, timed
 // objectives, the region, PREFERENCES and EXIT (InterruptFlag set).
 SetupAfter ApplySharedSetupAction(CampaignSetupStateRec* state, int id);
+// The number of battles one up (kCampaignBattlesUp) or down
+// (kCampaignBattlesDown) inside fewest..most; false for any other id.
+bool StepCampaignBattles(CampaignSetupStateRec* state, int id, int16_t fewest, int16_t most);
+// The loop of a campaign set-up screen: drawn again after each action that
+// asks it, until an action leaves; true when CONTINUE left. With
+// seedFromClock the draws are seeded from the clock on every pass.
+bool RunCampaignSetupLoop(CampaignSetupStateRec* state, void (*draw)(const CampaignSetupStateRec&),
+                          SetupAfter (*apply)(CampaignSetupStateRec*, int), bool seedFromClock);
 // Writes the campaign plan of the state into the scenario record.
 void WriteCampaignPlan(const CampaignSetupStateRec& state);
 

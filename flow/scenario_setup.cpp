@@ -246,8 +246,7 @@ void Rebuild(ScenarioSetupStateRec& st) {
   SeedRandomFromClock();
   // Player 2 is the computer on this screen, whatever a loaded scenario held.
   PlayerControl = kControlSide1Computer;
-  SideIsComputer[0] = gCompBuy[0] = gCompDeploy[0] = 0;
-  SideIsComputer[1] = gCompBuy[1] = gCompDeploy[1] = 1;
+  SetComputerSide1();
   StopPaletteCycling();
   BeginFlowScreen("battle.shp");
   if (st.relocate) Relocate();
@@ -421,8 +420,7 @@ void EnterScenarioSetup(ScenarioSetupStateRec* st) {
   LocRiverCrossing = 0;
   LocBeachLanding = 0;
   PlayerControl = kControlBothComputer;
-  SideIsComputer[0] = gCompBuy[0] = gCompDeploy[0] = 0;
-  SideIsComputer[1] = gCompBuy[1] = gCompDeploy[1] = 1;
+  SetComputerSide1();
   for (int side = 0; side < 2; ++side) {
     ClearSideFormations(side);
     ClearSideUnits(side);

@@ -26,7 +26,6 @@ namespace {
 
 MenuRec gPbemSetupMenu;
 
-constexpr int kCaptionedFrame = 8, kDatePanelFrame = 292, kBattlesPanelFrame = 285;
 constexpr int16_t kFewestBattles = 3, kMostBattles = 21;
 constexpr int16_t kFirstYear = 46, kLastYear = 120;
 // The campaign fields cleared at every drawing: from CampaignBattles (253)
@@ -120,12 +119,6 @@ void WritePbemCampaignFields(const CampaignSetupStateRec& st) {
   gScenario.CampaignStarted = 5;
 }
 
-void AddCaptioned(const void* shapes, int id, int x, int y, const char* caption, const char* help) {
-  AddPictureButton(&gPbemSetupMenu, id, x, y, shapes, kCaptionedFrame, "%s", caption);
-  SetItemDrawHook(&gPbemSetupMenu, id, SetColourScheme4);
-  AddHelpText(id, "%s", help);
-}
-
 void AddNationButtons(const void* shapes, const CampaignSetupStateRec& st) {
   for (int id = kFirstFlagId; id <= kLastFlagId; ++id) {
     const int code = NationGridCode(id);
@@ -137,26 +130,7 @@ void AddNationButtons(const void* shapes, const CampaignSetupStateRec& st) {
 }
 
 void AddSlotButtons(const void* shapes, const CampaignSetupStateRec& st) {
-  for (int p = 0; p < 2; ++p) {
-    const int id = kCampaignPlayer1Flag + p;
-    const int16_t code = SetupCampaignNations[p];
-    AddPictureButton(&gPbemSetupMenu, id, 40 + 60 * p, 320, shapes, NationPictureIndex(code, 1), "%s", "");
-    AddHelpText(id, "Set player %d nationality (%s)", p + 1, NationShortName(code));
-    if (p == st.selected) {
-      SetItemState(&gPbemSetupMenu, id, kItemPressed);
-      SetItemLatched(&gPbemSetupMenu, id, 1);
-    }
-  }
-}
-
-void AddDate(const void* shapes, int y, int month, int year, const int ids[6]) {
-  DrawShapeFrame(PaneTable[kPaneWholeScreen].pane, shapes, kDatePanelFrame, 310, y);
-  char text[40];
-  FormatCampaignDate(text, sizeof text, month, year);
-  PrintCentred(310, y, 415, y + 24, "%s", text);
-  AddCampaignArrows(&gPbemSetupMenu, shapes, ids[0], ids[1], 299, y + 2, "Next Month", "Previous Month");
-  AddCampaignArrows(&gPbemSetupMenu, shapes, ids[2], ids[3], 418, y + 2, "Next Decade", "Previous Decade");
-  AddCampaignArrows(&gPbemSetupMenu, shapes, ids[4], ids[5], 430, y + 2, "Next Year", "Previous Year");
+  for (int p = 0; p < 2; ++p) AddPlayerFlagButton(&gPbemSetupMenu, shapes, p, 40 + 60 * p, 320, p == st.selected);
 }
 
 void DrawPbemSetup(const CampaignSetupStateRec& st) {
@@ -177,38 +151,9 @@ void DrawPbemSetup(const CampaignSetupStateRec& st) {
   SetFont(GameFonts[kFontNormal]);
   PrintAt(40, 306, "PLAYER 1");
   PrintAt(100, 306, "PLAYER 2");
-  SetFont(GameFonts[kFontSmall]);
-  TextColours[0][9] = 242;
-  PrintAt(335, 310, "START DATE");
-  PrintAt(337, 370, "END DATE");
-  PrintAt(175, 370, "BATTLES");
-  PrintAt(164, 310, "DIFFICULTY LEVEL");
   ResetTextColours();
-  const int startIds[6] = {kCampaignStartNextMonth,      kCampaignStartPreviousMonth, kCampaignStartNextDecade,
-                           kCampaignStartPreviousDecade, kCampaignStartNextYear,      kCampaignStartPreviousYear};
-  const int endIds[6] = {kCampaignEndNextMonth,      kCampaignEndPreviousMonth, kCampaignEndNextDecade,
-                         kCampaignEndPreviousDecade, kCampaignEndNextYear,      kCampaignEndPreviousYear};
-  AddDate(shapes, 324, st.startMonth, st.startYear, startIds);
-  AddDate(shapes, 384, st.endMonth, st.endYear, endIds);
-  const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
-  DrawShapeFrame(screen, shapes, kDatePanelFrame, 150, 324);
-  PrintCentred(150, 324, 255, 348, DifficultyText(st.difficulty));
-  AddCampaignArrows(&gPbemSetupMenu, shapes, kCampaignDifficultyUp, kCampaignDifficultyDown, 257, 326,
-                    "Increase campaign difficulty level", "Decrease campaign difficulty level");
-  DrawShapeFrame(screen, shapes, kBattlesPanelFrame, 170, 384);
-  PrintCentred(170, 384, 216, 408, "%d", st.battles);
-  AddCampaignArrows(&gPbemSetupMenu, shapes, kCampaignBattlesUp, kCampaignBattlesDown, 220, 386,
-                    "Increase number of battles.", "Decrease number of battles.");
-  AddTimedObjectivesButton(&gPbemSetupMenu, kCampaignTimedObjectives, 220, 430);
-  SetFont(GameFonts[kFontLarge]);
-  const char* region = CampaignRegionCaption(gScenario.CampaignRegion);
-  AddCaptioned(shapes, kCampaignRegion, 477, 310, region, "");
-  AddHelpText(kCampaignRegion, "Battle location is : %s",
-              gScenario.CampaignRegion == kDefaultCampaignRegion ? "Default Map" : region);
-  AddCaptioned(shapes, kCampaignPreferences, 477, 345, "PREFERENCES", "Go to the Preference Menu");
-  AddCaptioned(shapes, kCampaignExit, 477, 380, "EXIT", "Cancel this campaign");
-  AddCaptioned(shapes, kCampaignContinue, 477, 415, "CONTINUE", "Start this campaign");
-  SetFont(GameFonts[kFontSmall]);
+  AddCampaignPanels(&gPbemSetupMenu, shapes, st, "Increase number of battles.", "Decrease number of battles.");
+  AddCampaignCommands(&gPbemSetupMenu, shapes);
   AddActiveMenu(&gPbemSetupMenu);
   UpdatePane(kPaneWholeScreen);
 }
@@ -250,20 +195,10 @@ SetupAfter ApplyPbemSetupAction(CampaignSetupStateRec* st, int id) {
     return SetupAfter::Rebuild;
   }
   if (ApplyPbemDateCommand(st, id)) return SetupAfter::Rebuild;
-  switch (id) {
-    case kCampaignBattlesUp:
-      if (st->battles < kMostBattles) ++st->battles;
-      break;
-    case kCampaignBattlesDown:
-      if (st->battles > kFewestBattles) --st->battles;
-      break;
-    case kCampaignContinue:
-      WritePbemCampaignFields(*st);
-      return SetupAfter::Leave;
-    default:
-      return ApplySharedSetupAction(st, id);
-  }
-  return SetupAfter::Rebuild;
+  if (StepCampaignBattles(st, id, kFewestBattles, kMostBattles)) return SetupAfter::Rebuild;
+  if (id != kCampaignContinue) return ApplySharedSetupAction(st, id);
+  WritePbemCampaignFields(*st);
+  return SetupAfter::Leave;
 }
 
 bool PbemCampaignSetupScreen() {
@@ -284,24 +219,7 @@ bool PbemCampaignSetupScreen() {
   gScenario.SideScore[0] = gScenario.SideScore[1] = 0;
   ResetSetupBattleOptions();
   ResetInput();
-  bool rebuild = true, result = false;
-  for (;;) {
-    ServiceMessages();
-    SleepMs(5);
-    if (rebuild) {
-      DrawPbemSetup(st);
-      rebuild = false;
-    }
-    const int id = PollMenus(true);
-    ShowInfoLine(12, false);
-    const SetupAfter after = ApplyPbemSetupAction(&st, id);
-    FlipScreen();
-    if (after == SetupAfter::Rebuild) rebuild = true;
-    if (after == SetupAfter::Leave) {
-      result = id == kCampaignContinue;
-      break;
-    }
-  }
+  const bool result = RunCampaignSetupLoop(&st, DrawPbemSetup, ApplyPbemSetupAction, false);
   CloseMenu(&gPbemSetupMenu);
   ClearActiveMenus();
   ResetInput();

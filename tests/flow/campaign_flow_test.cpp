@@ -158,7 +158,9 @@ TEST_F(CampaignFlowTest, OpeningBattlesAreMeetingEngagements) {
     Queue({95, 0, 99});
     ChooseCampaignBattleType();
     EXPECT_EQ(Missions(), c.missions) << int{c.kind} << " after " << c.fought;
-    if (c.missions == kMeeting) EXPECT_EQ(gSpecialBattle, 0);
+    if (c.missions == kMeeting) {
+      EXPECT_EQ(gSpecialBattle, 0);
+    }
   }
 }
 

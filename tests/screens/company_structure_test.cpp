@@ -3,45 +3,28 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "../support/headless_game.h"
-#include "../support/starter_battle.h"
+#include "../support/scripted_starter_battle.h"
 #include "flow/tables.h"
-#include "forces/oob_loading.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "screens/formation_screens.h"
-#include "shell/menus.h"
 #include "shell/startup.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kRifleSquad = 5;
 
 std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n"; }
 
-class CompanyScreens : public ::testing::Test {
+class CompanyScreens : public ScriptedStarterBattle {
  protected:
+  CompanyScreens() : ScriptedStarterBattle("company screens", "company-check") {}
   void Start(const std::string& script) {
-    fs::create_directories(out);
-    const fs::path path = game_.folder() / "script.txt";
-    std::ofstream(path) << "wait 300\n" << script;
-    setenv("VARN_SCRIPT", path.c_str(), 1);
-    alarm(240);
-    ASSERT_NO_FATAL_FAILURE(game_.Start("company screens", true));
-    InputState = InputStateRec{};
-    ResetInput();
-    SummerBattleScenario(80);
+    ASSERT_NO_FATAL_FAILURE(ScriptedStarterBattle::Start(script));
     gScenario.CurrentTurn = 0;
-    ForgetLoadedOob();
-    ASSERT_NE(LoadOobFile(12), nullptr);
   }
   // A formation of two squads of side 0; its HQ unit's row.
   int Formation(int f, const char* name, uint8_t kind, int commandedBy, bool core) {
@@ -65,13 +48,6 @@ class CompanyScreens : public ::testing::Test {
     RecountUnits(-1);
     return hq;
   }
-  void TearDown() override {
-    alarm(0);
-    unsetenv("VARN_SCRIPT");
-  }
-  std::string Snap(const char* name) { return "wait 150\nsnapshot " + (out / name).string() + "\n"; }
-  const fs::path out = fs::path(VARN_BINARY_DIR) / "company-check";
-  HeadlessGame game_;
 };
 
 // A core platoon is offered only the other core company, never its own or

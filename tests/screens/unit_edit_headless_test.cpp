@@ -3,25 +3,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "../support/headless_game.h"
-#include "../support/starter_battle.h"
+#include "../support/scripted_starter_battle.h"
 #include "flow/tables.h"
-#include "forces/oob_loading.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "screens/unit_edit_screen.h"
-#include "shell/menus.h"
 #include "shell/startup.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kPatton = 35;
 
@@ -37,32 +29,15 @@ std::string Backspaces(int n) {
   return s;
 }
 
-class UnitEditHeadless : public ::testing::Test {
+class UnitEditHeadless : public ScriptedStarterBattle {
  protected:
+  UnitEditHeadless() : ScriptedStarterBattle("unit editor", "unit-edit-check") {}
   void Start(const std::string& script) {
-    fs::create_directories(out);
-    const fs::path path = game_.folder() / "script.txt";
-    std::ofstream(path) << "wait 300\n" << script;
-    setenv("VARN_SCRIPT", path.c_str(), 1);
-    alarm(240);
-    ASSERT_NO_FATAL_FAILURE(game_.Start("unit editor", true));
-    InputState = InputStateRec{};
-    ResetInput();
-    SummerBattleScenario(80);
-    gScenario.Nation[0] = 12;
-    ForgetLoadedOob();
-    ASSERT_NE(LoadOobFile(12), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ScriptedStarterBattle::Start(script));
     unit = NewStarterUnit(kPatton, 0, 5, 5);
     RecountUnits(-1);
     ASSERT_GE(unit, 0);
   }
-  void TearDown() override {
-    alarm(0);
-    unsetenv("VARN_SCRIPT");
-  }
-  std::string Snap(const char* name) { return "wait 150\nsnapshot " + (out / name).string() + "\n"; }
-  const fs::path out = fs::path(VARN_BINARY_DIR) / "unit-edit-check";
-  HeadlessGame game_;
   int unit = -1;
 };
 
