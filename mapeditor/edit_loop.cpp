@@ -169,6 +169,14 @@ void ShowCursorOnMap(MapEditState& s) {
   s.redraw = true;
 }
 
+// After a screen of its own (a slot list, the map generator) took the whole
+// screen, all of it is drawn again: the panel's empty cells would keep what
+// that screen drew there.
+void RedrawAfterOwnScreen(MapEditState& s) {
+  s.redraw = true;
+  s.fullRedraw = true;
+}
+
 void SwitchPanel(MapEditState& s) {
   gVisit.clearPanel = true;
   s.redraw = true;
@@ -181,7 +189,7 @@ void Quit(MapEditState& s, int) { s.leave = true; }
 void SaveMap(MapEditState& s, int) {
   SaveMapList();
   KeepCursorWellInView();
-  s.redraw = true;
+  RedrawAfterOwnScreen(s);
 }
 
 void RingCommand(MapEditState& s, int id) {
@@ -202,6 +210,7 @@ void LoadMap(MapEditState& s, int) {
     LocUrbanisation = 0;
   }
   ShowCursorOnMap(s);
+  RedrawAfterOwnScreen(s);
 }
 
 void SelectionCommand(MapEditState& s, int id) {
@@ -283,7 +292,10 @@ void ClearingCommand(MapEditState& s, int id) {
   SwitchPanel(s);
 }
 
-void MapGen(MapEditState& s, int) { RunGeneratorFromEdit(s); }
+void MapGen(MapEditState& s, int) {
+  RunGeneratorFromEdit(s);
+  RedrawAfterOwnScreen(s);
+}
 
 void MapLoc(MapEditState& s, int) {
   s.redraw = true;
@@ -292,7 +304,7 @@ void MapLoc(MapEditState& s, int) {
   std::snprintf(prompt, sizeof prompt, "Enter map region (0..%d) or 500 for the Map Generator: ", kHighestRegion);
   const int16_t code = MapEditAskNumber(prompt);
   if (code == kGeneratorAnswer) {
-    RunGeneratorFromEdit(s);
+    MapGen(s, kEditorMapGen);
     return;
   }
   if (code < 0) return;

@@ -20,3 +20,13 @@ inline Picture Read(const std::filesystem::path& folder, const char* name) {
   EXPECT_TRUE(ReadPngRgba((folder / name).string(), &p.w, &p.h, &p.px)) << name;
   return p;
 }
+
+// Pixels that differ between two pictures of one size in the block of w by
+// h pixels at x0, y0; -1 when a picture is missing or the sizes differ.
+inline int BlockDifference(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
+  if (a.px.empty() || a.w != b.w || a.h != b.h) return -1;
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) n += a.At(x, y) != b.At(x, y);
+  return n;
+}

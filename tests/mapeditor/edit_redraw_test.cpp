@@ -1,0 +1,58 @@
+// The edit screen after a screen of its own: the save list, the load list
+// and the map generator each take the whole screen, and the panel drawn
+// again afterwards holds nothing of them (its empty cells black as before).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../support/headless_game.h"
+#include "../support/snapshot_picture.h"
+#include "mapeditor/edit_loop.h"
+#include "mapeditor/tables.h"
+#include "shell/screen.h"
+#include "terrain/hex_map.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(EditorRedraw, ListsAndTheGeneratorLeaveNothingOfThemselvesOnThePanel) {
+  HeadlessGame game;
+  const fs::path shots = fs::temp_directory_path() / ("varn-editor-redraw-" + std::to_string(getpid()));
+  fs::create_directories(shots);
+  const auto shot = [&](const char* name) { return "wait 600\nsnapshot " + (shots / name).string() + "\n"; };
+  const fs::path script = fs::temp_directory_path() / ("varn-editor-redraw-" + std::to_string(getpid()) + ".txt");
+  std::ofstream(script) << shot("entered.png") << "key e\nwait 600\nkey Esc\n" << shot("after-save-list.png")
+                        << "key l\nwait 600\nkey Esc\n" << shot("after-load-list.png") << "text \\\nwait 1500\nkey Esc\n"
+                        << shot("after-generator.png") << "key q\n";
+  setenv("VARN_SCRIPT", script.c_str(), 1);
+  alarm(240);  // a screen that never sees its key would wait for ever
+  ASSERT_NO_FATAL_FAILURE(game.Start("editor redraw", true));
+  ResetMapEditorTables();
+  gMaxX = 40;
+  gMaxY = 30;
+  ClearMap();
+  EditorMapEditLoop();
+  alarm(0);
+  unsetenv("VARN_SCRIPT");
+  fs::remove(script);
+
+  const PaneRec* panel = PaneTable[kPaneRightPanel].pane;
+  ASSERT_NE(panel, nullptr);
+  const Picture entered = Read(shots, "entered.png");
+  for (const char* name : {"after-save-list.png", "after-load-list.png", "after-generator.png"}) {
+    const Picture after = Read(shots, name);
+    // The lower part of the panel: the editor's block of captioned buttons
+    // and the cells between them, above the minimap.
+    const int top = panel->y0 + (panel->y1 - panel->y0) * 6 / 10, bottom = panel->y0 + (panel->y1 - panel->y0) * 8 / 10;
+    const int differ = BlockDifference(entered, after, panel->x0, top, panel->x1 - panel->x0 + 1, bottom - top);
+    EXPECT_EQ(differ, 0) << name;
+  }
+  fs::remove_all(shots);
+}
+
+}  // namespace
