@@ -234,6 +234,7 @@ void BM_ComputerSideTurn(benchmark::State& state) {
     state.ResumeTiming();
     ComputerSideTurn(1);
   }
+  ScreenUpdatesOn = 1;
   // How much of side 1 the last turn moved, to show the turn did its work.
   int moved = 0;
   for (int u = 0; u < UnitRowLimit(); ++u) {

@@ -13,6 +13,7 @@
 #include "platform/gfx.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
+#include "shell/menus.h"
 #include "shell/screen.h"
 
 namespace {
@@ -22,6 +23,8 @@ constexpr int kBattleUnits = 400;
 bool SetUpMapView(int zoom) {
   if (!StartBenchGame()) return false;
   MakeBenchBattle(kBattleUnits);
+  // Whatever ran before, the view is drawn as a player sees it.
+  ScreenUpdatesOn = 1;
   ShowUnitLabels = 1;
   ShowMapText = 1;
   SetZoom(zoom);

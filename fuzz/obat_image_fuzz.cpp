@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "no_disk_waits.h"
 #include "oobfiles/obat_image.h"
 #include "platform/gamepath.h"
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "no_disk_waits.h"
 #include "oobfiles/paste_files.h"
 #include "platform/gamepath.h"
 

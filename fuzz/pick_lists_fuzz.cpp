@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "no_disk_waits.h"
 #include "ai/computer_purchase.h"
 #include "ai/pick_lists.h"
 #include "flow/tables.h"

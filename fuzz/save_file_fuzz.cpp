@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "no_disk_waits.h"
 #include "platform/gamepath.h"
 #include "saves/game_tables.h"
 #include "saves/pbem_fair_play.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "no_disk_waits.h"
 #include "launcher/ini_file.h"
 #include "launcher/settings_rules.h"
 #include "platform/gamepath.h"

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "no_disk_waits.h"
 #include "flow/battle_report.h"
 #include "flow/tables.h"
 #include "forces/tables.h"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "no_disk_waits.h"
 #include "flow/tables.h"
 #include "platform/gamepath.h"
 #include "saves/campaign_battle_load.h"

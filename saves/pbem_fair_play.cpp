@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -68,6 +69,14 @@ void CountersIntoStoreRecord() {
   StoreWord(kStoreFails2) = PbemCounters.fails[1];
 }
 
+// Counters come from the store and from the other player's file, either of
+// which may hold any value: one at its largest stays there rather than
+// overflowing.
+int32_t CountedOn(int32_t counter, int32_t by) {
+  const int64_t sum = static_cast<int64_t>(counter) + by;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 int32_t StoreLoads(int p) { return StoreWord(p == 0 ? kStoreLoads1 : kStoreLoads2); }
 int32_t StoreQuits(int p) { return StoreWord(p == 0 ? kStoreQuits1 : kStoreQuits2); }
 int32_t& StoreFails(int p) { return StoreWord(p == 0 ? kStoreFails1 : kStoreFails2); }
@@ -87,7 +96,7 @@ int CheckOobFiles() {
 // counted and the game saved again).
 bool RecountMover(int slot, int mover) {
   if (StoreLoads(mover) == PbemCounters.loads[mover] && StoreQuits(mover) == PbemCounters.quits[mover]) return false;
-  StoreFails(mover) += 1;
+  StoreFails(mover) = CountedOn(StoreFails(mover), 1);
   PbemCounters.fails[mover] = StoreFails(mover);
   const PbemSecurityRec store = StoreRecord;
   WriteStoreRecord(slot);
@@ -178,8 +187,8 @@ bool RecordedFolderIsCurrent(const char* field) {
 void CountPbemEvent(int slot, int player, int loads, int quits) {
   if (!PasswordGame() || !PbemSlotInRange(slot)) return;
   const int p = player == 1 ? 1 : 0;
-  PbemCounters.loads[p] += loads;
-  PbemCounters.quits[p] += quits;
+  PbemCounters.loads[p] = CountedOn(PbemCounters.loads[p], loads);
+  PbemCounters.quits[p] = CountedOn(PbemCounters.quits[p], quits);
   const uint8_t phase = gScenario.Phase;
   if (phase == kPhasePlayer2Buys || phase == kPhaseCampaignPlayer2Buys) {
     PbemBlock.slot = slot;

@@ -53,8 +53,8 @@ while read -r file; do
     done < <(quoted_includes "$file")
   fi
   # The scenario utility's core sits on the game: nothing of the game or the
-  # other tools includes it.
-  if [[ $folder != scenutil && $folder != tests && $folder != programs ]]; then
+  # other tools includes it (its tests and fuzzers drive it from outside).
+  if [[ $folder != scenutil && $folder != tests && $folder != fuzz && $folder != programs ]]; then
     while IFS=$'\t' read -r line path; do
       [[ $path == scenutil/* ]] && complain "$file" "$line" "$path" "only the scenario utility includes scenutil/"
     done < <(quoted_includes "$file")

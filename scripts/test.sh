@@ -55,20 +55,29 @@ for i in "${!pids[@]}"; do
 done
 [[ $whole_failed == 0 ]] || exit 1
 
-# A short run of each fuzzer of outside input (saved games, packed blocks,
-# order-of-battle files, pictures, paste files, pick lists, the turn's end over
-# a loaded game), so that a crash on damaged input shows up here (libFuzzer
-# needs clang).
+# A short run of each fuzzer of outside input (saved games, PBEM files and the
+# record store, scenario and campaign files, slot comments, packed blocks,
+# order-of-battle files in the game and the editor, pictures, fonts and
+# shapes, paste files, pick lists, settings files, text files, the turn's end
+# over a loaded game), so that a crash on damaged input shows up here
+# (libFuzzer needs clang).
 VARN_FUZZ_SMOKE=(save_file_fuzz run_packing_fuzz obat_image_fuzz lbm_reader_fuzz shp_reader_fuzz paste_import_fuzz
-  pick_lists_fuzz turn_end_fuzz user_campaign_fuzz)
+  pick_lists_fuzz turn_end_fuzz user_campaign_fuzz graphics_files_fuzz jpeg_fuzz text_inputs_fuzz
+  settings_files_fuzz game_texts_fuzz scenario_files_fuzz pbem_store_fuzz game_oob_fuzz)
+for source in fuzz/*_fuzz.cpp; do
+  if [[ " ${VARN_FUZZ_SMOKE[*]} " != *" $(basename "$source" .cpp) "* ]]; then
+    echo "$source is missing from the fuzz smoke list in scripts/test.sh" >&2
+    exit 1
+  fi
+done
 if command -v clang++ >/dev/null; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DVARN_FUZZ=ON -DVARN_SANITIZE=ON -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
   ninja -C build/fuzz "${VARN_FUZZ_SMOKE[@]}"
   for target in "${VARN_FUZZ_SMOKE[@]}"; do
     mkdir -p "build/fuzz/corpus/$target"
-    echo "Fuzzing $target for 20 s"
-    "build/fuzz/$target" -max_total_time=20 -close_fd_mask=1 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ \
+    echo "Fuzzing $target for 10 s"
+    "build/fuzz/$target" -max_total_time=10 -close_fd_mask=1 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ \
       "build/fuzz/corpus/$target" \
       >"build/fuzz/$target.log" 2>&1 || { tail -n 40 "build/fuzz/$target.log"; exit 1; }
   done

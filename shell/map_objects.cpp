@@ -1,5 +1,6 @@
 #include "shell/map_objects.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "flow/scenario.h"
@@ -232,6 +233,17 @@ void SetObjectHex(int row, int column, int hexRow) {
 }
 
 void ClearObjectHex(int row) { SetObjectHex(row, -1, -1); }
+
+void ClearObjectHexes(int first, int end) {
+  // What SetObjectHex skips for a row that stays off the map, asked of the
+  // recorder once: taking rows off the map never starts a recording.
+  const bool heard = EventsRecorded();
+  for (int row = std::max(first, 0); row < std::min(end, kLocRows); ++row) {
+    const LocRec& place = gLoc[row];
+    if (!heard && row >= kUnitRows && place.column == -1 && place.row == -1) continue;
+    ClearObjectHex(row);
+  }
+}
 
 bool MoveUnitMarker(int, int row, int column, int hexRow) {
   SetObjectHex(row, column, hexRow);

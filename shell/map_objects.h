@@ -54,6 +54,9 @@ int IdTagRow(int unit);
 void SetObjectHex(int row, int column, int hexRow);
 // SetObjectHex(row, -1, -1).
 void ClearObjectHex(int row);
+// ClearObjectHex for the rows first..end-1, at once for those already off
+// the map.
+void ClearObjectHexes(int first, int end);
 // Unit places written other than through SetObjectHex (a load, a replayed
 // event) are filed again here, so that the stacks of their hexes count them;
 // one row, or every unit row. Taking places off the map needs no filing.

@@ -1,5 +1,7 @@
 #include "shell/palette.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/gamepath.h"
@@ -91,6 +93,9 @@ void ReadCycleRanges() {
   for (int i = 0; i < kCycleRangeCount; ++i) {
     int first, last, length, phase;
     if (std::fscanf(f, "%d %d %d %d\n", &first, &last, &length, &phase) != 4) break;
+    // The ranges hold 16-bit values: larger numbers in the file are held to
+    // them before anything is computed from them.
+    for (int* v : {&first, &last, &length, &phase}) *v = std::clamp(*v, int{INT16_MIN}, int{INT16_MAX});
     // A phase outside 0..length-1 would move colours out of their range.
     if (length > 0) phase = ((phase % length) + length) % length;
     CycleRanges[i] = {static_cast<int16_t>(first), static_cast<int16_t>(last), static_cast<int16_t>(length),

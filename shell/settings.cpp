@@ -33,6 +33,9 @@ constexpr int kMostScrollZone = 100;            // pixels, the launcher's range
 constexpr int kLeastDelayAdjust = -1250;        // takes the longest battle pause to its floor
 constexpr int kMostDelayAdjust = 5000;          // five seconds more for every pause
 constexpr int kLeastWidth = 640, kDesktopWidth = 9001;  // above 9000: the desktop's size
+// Hundredths of a decibel, far past silence (-10000) either way; the volume
+// preference takes up to 1800 more off it.
+constexpr int kMostSoundLevel = 1000000;
 
 }  // namespace
 
@@ -51,7 +54,7 @@ void GameSettings() {
   s.MissilesSpeed = static_cast<int16_t>(ReadKey("graphics", "MissilesSpeed", 7));
   s.MGspeed = static_cast<int16_t>(ReadKey("graphics", "MGspeed", 45));
   s.MGshotDelay = static_cast<int16_t>(ReadKey("graphics", "MGshotDelay", 2));
-  s.BattleSoundsLevel = ReadKey("graphics", "BattleSoundsLevel", -600);
+  s.BattleSoundsLevel = ReadKeyWithin("graphics", "BattleSoundsLevel", -600, -kMostSoundLevel, kMostSoundLevel);
   s.ScreenWidth = ReadKeyWithin("screen", "ScreenWidth", 640, kLeastWidth, kDesktopWidth);
   s.UseWindowsCrossHairIcon = Switch("graphics", "UseWindowsCrossHairIcon");
   s.UseDXInWindows = Switch("screen", "UseDXInWindows");

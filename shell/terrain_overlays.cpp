@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -52,8 +53,10 @@ namespace {
 // hex asks it of six neighbours.
 struct TransitionType {
   bool takesPart = false;  // a rank of 0 or more
-  int32_t key = -1;
-  int32_t overKey = INT32_MIN;  // the key of a type that takes part, else below every key
+  // The place of the type's key among the keys of the types that take part
+  // (equal keys, equal places), -1 for a type that takes no part: it orders
+  // the types as their keys do, in 16 bits.
+  int16_t order = -1;
   int16_t level = 0;
   int16_t headOrSelf = 0;  // the kind's level-0 type where it has one
   int16_t tileSet = 0;
@@ -63,17 +66,24 @@ struct TransitionType {
 const std::array<TransitionType, kTerrainTypes>& TransitionTypes() {
   static const std::array<TransitionType, kTerrainTypes> table = [] {
     std::array<TransitionType, kTerrainTypes> t{};
+    std::array<int, kTerrainTypes> keys{};
+    int count = 0;
     for (int type = 0; type < kTerrainTypes; ++type) {
       TransitionType& r = t[type];
       r.takesPart = Rank(type) >= 0;
-      r.key = TransitionKey(type);
-      if (r.takesPart) r.overKey = r.key;
+      if (r.takesPart) keys[count++] = TransitionKey(type);
       r.level = static_cast<int16_t>(Level(type));
       const int head = TerrainValue(type, kTtHead);
       r.headOrSelf = static_cast<int16_t>(head >= 0 ? head : type);
       r.tileSet = static_cast<int16_t>(TileSetOf(type));
       r.headTileSet = static_cast<int16_t>(TileSetOf(r.headOrSelf));
     }
+    std::sort(keys.begin(), keys.begin() + count);
+    const int distinct = static_cast<int>(std::unique(keys.begin(), keys.begin() + count) - keys.begin());
+    for (int type = 0; type < kTerrainTypes; ++type)
+      if (t[type].takesPart)
+        t[type].order = static_cast<int16_t>(std::lower_bound(keys.begin(), keys.begin() + distinct,
+                                                              TransitionKey(type)) - keys.begin());
     return t;
   }();
   return table;
@@ -123,171 +133,269 @@ struct Neighbours {
   }
 };
 
-}  // namespace
+// The type a neighbour's cell stands for: a damaged value reads as type 0.
+inline int CheckedType(int16_t raw) { return static_cast<uint16_t>(raw) < kTerrainTypes ? raw : 0; }
 
-void BuildHexTransitions(int col, int row) {
-  HexRec* hex = HexAt(col, row);
-  if (!hex) return;
-  EdgeRec& edge = gEdge[col][row];
-  edge.count = 0;
+// The overlays, slope flag and height of a hex of a type that takes part,
+// from its neighbours' types and key places by direction, where `higher`
+// marks (a bit per direction) those above its own. True when a neighbour
+// made the hex a slope.
+bool LayOverlays(HexRec& hex, EdgeRec& edge, const TransitionType& own, const int16_t kind[kDirections],
+                 const int16_t order[kDirections], unsigned higher) {
   const std::array<TransitionType, kTerrainTypes>& types = TransitionTypes();
-  const int type = TerrainTypeAt(col, row);
-  const TransitionType& own = types[type];
-  if (!own.takesPart) return;
-
-  // The neighbours' types by direction (0 outside the arrays), whether each
-  // lies inside the arrays and whether inside the map's border.
-  const int16_t self = gTerId[col][row];
-  int16_t raw[kDirections];
-  bool inArrays[kDirections], onMap[kDirections];
-  if (col >= 2 && col <= std::min<int>(gMaxX, kMapColumns) - 3 && row >= 2 && row <= std::min<int>(gMaxY, kMapRows) - 3) {
-    // Every neighbour of a hex this far in lies on the map: read straight
-    // from the columns. Odd rows lie half a hex to the right.
-    const int16_t *left = gTerId[col - 1], *own = gTerId[col], *right = gTerId[col + 1];
-    const int16_t* a = (row & 1) ? own : left;
-    const int16_t* b = (row & 1) ? right : own;
-    const int16_t found[kDirections] = {right[row], b[row + 1], a[row + 1], left[row], a[row - 1], b[row - 1]};
-    for (int d = 0; d < kDirections; ++d) {
-      raw[d] = found[d];
-      inArrays[d] = onMap[d] = true;
-    }
-  } else {
-    const Neighbours next(col, row);
-    for (int d = 0; d < kDirections; ++d) {
-      inArrays[d] = InMapArray(next.column[d], next.row[d]);
-      onMap[d] = !HexOffMap(next.column[d], next.row[d]);
-      raw[d] = inArrays[d] ? gTerId[next.column[d]][next.row[d]] : 0;
-    }
-  }
-  // The higher neighbours, by direction; -1 where none overlays. Inside a
-  // stretch of one kind there are none.
-  bool alike = true;
-  for (int d = 0; d < kDirections && alike; ++d) alike = inArrays[d] && raw[d] == self;
-  if (alike) return;
-  int candidate[kDirections], key[kDirections];
-  bool any = false;
-  for (int d = 0; d < kDirections; ++d) {
-    candidate[d] = -1;
-    if (!onMap[d]) continue;
-    const int other = ValidTerrainType(raw[d]) ? raw[d] : 0;
-    const TransitionType& t = types[other];
-    if (t.overKey <= own.key) continue;
-    candidate[d] = other;
-    key[d] = t.key;
-    any = true;
-  }
-  // No higher neighbour: no overlays.
-  if (!any) return;
-
   int n = 0;
-  for (;;) {
-    // The lowest of the higher kinds goes on first, so higher ones cover it.
-    int best = -1, bestKey = 0;
-    for (int d = 0; d < kDirections; ++d)
-      if (candidate[d] >= 0 && (best < 0 || key[d] < bestKey)) {
-        best = candidate[d];
-        bestKey = key[d];
-      }
-    if (best < 0) break;
+  bool slope = false;
+  while (higher) {
+    // The lowest of the higher kinds goes on first, so higher ones cover it;
+    // of equal keys the first direction's kind. (Six steps each time, which
+    // the compiler makes without branches.)
+    int first = 0;
+    int lowest = INT32_MAX;
+    for (int d = 0; d < kDirections; ++d) {
+      const bool lower = (higher >> d & 1) && order[d] < lowest;
+      first = lower ? d : first;
+      lowest = lower ? order[d] : lowest;
+    }
+    const int best = kind[first];
     unsigned sides = 0;
-    for (int d = 0; d < kDirections; ++d)
-      if (candidate[d] == best) sides |= 1u << d;
+    for (int d = 0; d < kDirections; ++d) sides |= unsigned(kind[d] == best) << d;
+    sides &= higher;
+    higher &= ~sides;
 
     // Within one level the kind's level-0 art makes the edge; a kind coming
     // down from a higher level shows its own and makes this hex a slope.
-    const TransitionType& higher = types[best];
-    const int overlaySet = higher.level == own.level ? higher.headTileSet : higher.tileSet;
-    if (own.level < higher.level) {
-      hex->flags |= kHexSlope;
-      if (hex->height >= 0) hex->height = static_cast<int16_t>(higher.level * 10 - 5);
+    const TransitionType& over = types[best];
+    const int overlaySet = over.level == own.level ? over.headTileSet : over.tileSet;
+    if (own.level < over.level) {
+      slope = true;
+      hex.flags |= kHexSlope;
+      if (hex.height >= 0) hex.height = static_cast<int16_t>(over.level * 10 - 5);
     }
     // Widest patterns first: two adjacent sides make one pair overlay.
     const SideFrames& frames = FramesForSides()[sides];
-    for (int i = 0; i < frames.count; ++i)
-      if (n < kMaxOverlays) edge.tiles[n++] = Code(overlaySet, frames.frames[i]);
-    for (int d = 0; d < kDirections; ++d)
-      if (candidate[d] == best) candidate[d] = -1;
+    for (int i = 0; i < frames.count && n < kMaxOverlays; ++i) edge.tiles[n++] = Code(overlaySet, frames.frames[i]);
   }
   edge.count = static_cast<uint8_t>(n);
+  return slope;
 }
+
+// BuildHexTransitions, true when a neighbour made the hex a slope.
+bool BuildHex(int col, int row) {
+  HexRec* hex = HexAt(col, row);
+  if (!hex) return false;
+  EdgeRec& edge = gEdge[col][row];
+  edge.count = 0;
+  const TransitionType& own = TransitionTypes()[TerrainTypeAt(col, row)];
+  if (!own.takesPart) return false;
+  // The neighbours' types by direction (0 outside the arrays); only those
+  // inside the map's border overlay it.
+  const std::array<TransitionType, kTerrainTypes>& types = TransitionTypes();
+  int16_t kind[kDirections], order[kDirections];
+  unsigned higher = 0;
+  const Neighbours next(col, row);
+  for (int d = 0; d < kDirections; ++d) {
+    kind[d] = TerrainTypeAt(next.column[d], next.row[d]);
+    order[d] = types[kind[d]].order;
+    if (!HexOffMap(next.column[d], next.row[d]) && order[d] > own.order) higher |= 1u << d;
+  }
+  return LayOverlays(*hex, edge, own, kind, order, higher);
+}
+
+}  // namespace
+
+void BuildHexTransitions(int col, int row) { BuildHex(col, row); }
 
 namespace {
 
+constexpr int kRowWords = (kMapRows + 63) / 64;
+
 // What the last pass over the whole map left, so that the next pass rebuilds
-// only the hexes a pass would change: a hex's overlays, slope flag and height
-// come from its own type, its neighbours' types and its own height and flag
-// alone, and a pass run again over its own result changes nothing. So a hex
-// whose type, neighbours' types, overlays, height and slope flag are all as
-// the last pass left them is left alone, and the map ends exactly as a pass
-// over every hex leaves it.
+// only the hexes a pass could change. A hex's overlays come from its own
+// type and its neighbours' types alone; its slope flag and height are set
+// only where a higher neighbour makes it a slope, and left alone elsewhere;
+// and a pass run again over its own result changes nothing. So a hex is left
+// alone when its type and its neighbours' types and its overlays are as the
+// last pass left them, and, where the last pass made it a slope, its height
+// and slope flag too: the map ends exactly as a pass over every hex leaves
+// it.
 struct LastPass {
   bool valid = false;
-  int32_t columns = 0, rows = 0;
+  int32_t maxX = 0, maxY = 0;  // the map size as set, which also says where the border lies
   int16_t type[kMapColumns][kMapRows];
   EdgeRec edge[kMapColumns][kMapRows];
-  // Of the hex records only what a pass reads and writes: a far smaller
-  // table to keep and compare than the records whole.
-  int16_t height[kMapColumns][kMapRows];
-  bool slope[kMapColumns][kMapRows];
+  // A bit per row where the pass made a slope, and there the hex's Relief
+  // as it left it.
+  uint64_t sloped[kMapColumns][kRowWords];
+  uint32_t relief[kMapColumns][kMapRows];
 };
 LastPass gLast;
 
-void RememberColumn(int x, int rows) {
-  const size_t n = size_t(rows);
-  std::memcpy(gLast.type[x], gTerId[x], sizeof(int16_t) * n);
-  std::memcpy(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n);
-  for (size_t y = 0; y < n; ++y) {
-    gLast.height[x][y] = gBlock[x][y].height;
-    gLast.slope[x][y] = (gBlock[x][y].flags & kHexSlope) != 0;
+// The height and slope flag of a hex in one value.
+inline uint32_t Relief(const HexRec& hex) {
+  return static_cast<uint16_t>(hex.height) | (hex.flags & kHexSlope) << 16;
+}
+
+inline bool Sloped(int x, int y) { return gLast.sloped[x][y >> 6] >> (y & 63) & 1; }
+
+// Keeps what the rows of a column marked in `rebuilt` became: where a
+// neighbour made a slope (`made`; 0 on the other rows), and there its relief.
+void NoteColumn(int x, int rows, const uint8_t* rebuilt, const uint8_t* made) {
+  for (int w = 0; w < kRowWords; ++w) {
+    uint64_t marked = 0, slopes = 0;
+    const int first = w * 64, end = std::min(rows - first, 64);
+    for (int b = 0; b < end; ++b) {
+      marked |= uint64_t(rebuilt[first + b]) << b;
+      slopes |= uint64_t(made[first + b]) << b;
+    }
+    gLast.sloped[x][w] = (gLast.sloped[x][w] & ~marked) | slopes;
+    for (; slopes; slopes &= slopes - 1) {
+      const int y = first + std::countr_zero(slopes);
+      gLast.relief[x][y] = Relief(gBlock[x][y]);
+    }
   }
 }
 
-// Whether the heights and slope flags of a column's first rows are as the
-// last pass left them.
-bool ReliefAsLeft(int x, int rows) {
-  bool same = true;
-  for (int y = 0; y < rows; ++y)
-    same &= gLast.height[x][y] == gBlock[x][y].height && gLast.slope[x][y] == ((gBlock[x][y].flags & kHexSlope) != 0);
-  return same;
+// The key places (TransitionType::order) of a column's hexes, worked out at
+// most once a pass.
+struct ColumnKeys {
+  int16_t order[kMapColumns][kMapRows];
+  uint32_t pass[kMapColumns] = {};
+  uint32_t current = 0;
+};
+ColumnKeys gKeys;
+
+// The key places by a cell's value, a damaged one (above the table) read
+// as type 0 at the end.
+const std::array<int16_t, kTerrainTypes + 1>& KeyPlaces() {
+  static const std::array<int16_t, kTerrainTypes + 1> table = [] {
+    std::array<int16_t, kTerrainTypes + 1> t{};
+    for (int type = 0; type < kTerrainTypes; ++type) t[type] = TransitionTypes()[type].order;
+    t[kTerrainTypes] = t[0];
+    return t;
+  }();
+  return table;
 }
 
-// Whether the six neighbours of row y of a column all have its type, from
-// the columns to its left, its own and to its right; for a row inside the
-// arrays' border.
-inline bool Alike(const int16_t* left, const int16_t* own, const int16_t* right, int y) {
-  const int16_t t = own[y];
-  if (left[y] != t || right[y] != t) return false;
-  // Odd rows lie half a hex to the right.
-  const int16_t* a = (y & 1) ? own : left;
-  const int16_t* b = (y & 1) ? right : own;
-  return a[y - 1] == t && b[y - 1] == t && a[y + 1] == t && b[y + 1] == t;
+const int16_t* KeysOf(int x, int rows) {
+  if (gKeys.pass[x] != gKeys.current) {
+    const std::array<int16_t, kTerrainTypes + 1>& places = KeyPlaces();
+    for (int y = 0; y < rows; ++y)
+      gKeys.order[x][y] = places[std::min<unsigned>(static_cast<uint16_t>(gTerId[x][y]), kTerrainTypes)];
+    gKeys.pass[x] = gKeys.current;
+  }
+  return gKeys.order[x];
 }
 
-// BuildHexTransitions over the first rows of a column, or only those marked
-// in `only`. A hex inside the arrays' border among neighbours of its own type
-// (most of them) has no overlays and nothing else changes: that is seen
-// first.
-void BuildColumn(int x, int rows, const bool* only) {
-  const bool inside = x >= 1 && x <= kMapColumns - 2;
-  const int16_t* left = inside ? gTerId[x - 1] : nullptr;
-  const int16_t* own = gTerId[x];
-  const int16_t* right = inside ? gTerId[x + 1] : nullptr;
+// All ones on odd rows.
+constexpr std::array<int16_t, kMapRows> kOddRows = [] {
+  std::array<int16_t, kMapRows> m{};
+  for (int y = 1; y < kMapRows; y += 2) m[y] = -1;
+  return m;
+}();
+
+// Marks the rows from 2 to `last` of an inner column (every neighbour in the
+// playable area) where a neighbour's key is above the hex's own: the hexes
+// that get overlays. Elsewhere a hex has none and nothing else changes. In
+// plain loops over whole columns, which the compiler turns into vector code.
+void MarkOverlaidRows(int x, int rows, int last, int16_t* overlaid) {
+  const int16_t* own = KeysOf(x, rows);
+  const int16_t* left = KeysOf(x - 1, rows);
+  const int16_t* right = KeysOf(x + 1, rows);
+  // The higher of the two neighbours a hex has in each of the rows above
+  // and below: for an even row (odd rows beside it) its own column's and the
+  // left one's; for an odd row the right one's. Odd rows lie half a hex to
+  // the right.
+  // (Maxima of values, not of references, so that the loops have no branches.)
+  auto higher = [](int16_t a, int16_t b) { return a > b ? a : b; };
+  int16_t vertical[kMapRows];
   for (int y = 0; y < rows; ++y) {
-    if (only && !only[y]) continue;
-    if (inside && y >= 1 && y <= kMapRows - 2 && Alike(left, own, right, y))
-      gEdge[x][y].count = 0;
-    else
-      BuildHexTransitions(x, y);
+    const int16_t side = static_cast<int16_t>((left[y] & kOddRows[y]) | (right[y] & ~kOddRows[y]));
+    vertical[y] = higher(own[y], side);
+  }
+  for (int y = 2; y <= last; ++y) {
+    const int16_t highest = higher(higher(left[y], right[y]), higher(vertical[y - 1], vertical[y + 1]));
+    overlaid[y] = static_cast<int16_t>((highest > own[y]) & (own[y] >= 0));
   }
 }
 
-// Whether what a pass reads and writes of the hex is as the last pass left it.
-bool AsLeft(int x, int y) {
-  const HexRec& now = gBlock[x][y];
-  return gLast.type[x][y] == gTerId[x][y] && now.height == gLast.height[x][y] &&
-         ((now.flags & kHexSlope) != 0) == gLast.slope[x][y] &&
-         std::memcmp(&gLast.edge[x][y], &gEdge[x][y], sizeof(EdgeRec)) == 0;
+// BuildHexTransitions over the rows of a column marked in `only`, noting
+// what each became. A hex whose neighbours all lie inside the map's border
+// reads them straight from the columns, where a neighbour's key is above its
+// own.
+void BuildColumn(int x, int rows, const uint8_t* only) {
+  const bool innerColumn = x >= 2 && x <= std::min<int>(gMaxX, kMapColumns) - 3;
+  int last = innerColumn ? std::min<int>(gMaxY, kMapRows) - 3 : -1;
+  // No inner row to rebuild (a pass after the border is painted): the
+  // column's keys are not needed.
+  if (last >= 2 && std::none_of(only + 2, only + last + 1, [](uint8_t marked) { return marked != 0; })) last = 1;
+  int16_t overlaid[kMapRows];
+  if (last >= 2) MarkOverlaidRows(x, rows, last, overlaid);
+  const int16_t* ownKeys = last >= 2 ? KeysOf(x, rows) : nullptr;
+  const int16_t* leftKeys = last >= 2 ? KeysOf(x - 1, rows) : nullptr;
+  const int16_t* rightKeys = last >= 2 ? KeysOf(x + 1, rows) : nullptr;
+  const int16_t* own = gTerId[x];
+  const int16_t* left = innerColumn ? gTerId[x - 1] : nullptr;
+  const int16_t* right = innerColumn ? gTerId[x + 1] : nullptr;
+  const std::array<TransitionType, kTerrainTypes>& types = TransitionTypes();
+  uint8_t made[kMapRows] = {};
+  // Rows with a neighbour outside the playable area: the long way.
+  auto longWay = [&](int from, int to) {
+    for (int y = from; y < to; ++y)
+      if (only[y]) made[y] = BuildHex(x, y);
+  };
+  if (last >= 2) {
+    longWay(0, 2);
+    longWay(last + 1, rows);
+  } else {
+    longWay(0, rows);
+  }
+  if (last >= 2) {
+    // The marked rows between lose their overlays; those with a higher
+    // neighbour, listed first (no guessing which), get new ones.
+    uint8_t list[kMapRows];
+    int count = 0;
+    for (int y = 2; y <= last; ++y) {
+      if (only[y]) gEdge[x][y].count = 0;
+      list[count] = static_cast<uint8_t>(y);
+      count += only[y] & overlaid[y];
+    }
+    for (int i = 0; i < count; ++i) {
+      const int y = list[i];
+      // The neighbours by direction: odd rows lie half a hex to the right.
+      const bool odd = y & 1;
+      const int16_t* a = odd ? own : left;
+      const int16_t* b = odd ? right : own;
+      const int16_t* ka = odd ? ownKeys : leftKeys;
+      const int16_t* kb = odd ? rightKeys : ownKeys;
+      const int16_t raw[kDirections] = {right[y], b[y + 1], a[y + 1], left[y], a[y - 1], b[y - 1]};
+      const int16_t order[kDirections] = {rightKeys[y], kb[y + 1], ka[y + 1], leftKeys[y], ka[y - 1], kb[y - 1]};
+      const TransitionType& self = types[CheckedType(own[y])];
+      int16_t kind[kDirections];
+      unsigned higher = 0;
+      for (int d = 0; d < kDirections; ++d) {
+        kind[d] = static_cast<int16_t>(CheckedType(raw[d]));
+        higher |= unsigned(order[d] > self.order) << d;
+      }
+      made[y] = LayOverlays(gBlock[x][y], gEdge[x][y], self, kind, order, higher);
+    }
+  }
+  NoteColumn(x, rows, only, made);
 }
+
+// Whether two edge records hold the same bytes.
+inline bool SameEdge(const EdgeRec& a, const EdgeRec& b) {
+  static_assert(sizeof(EdgeRec) == 13);
+  uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, &a, 8);
+  std::memcpy(&b0, &b, 8);
+  std::memcpy(&a1, reinterpret_cast<const uint8_t*>(&a) + 5, 8);
+  std::memcpy(&b1, reinterpret_cast<const uint8_t*>(&b) + 5, 8);
+  return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
+// Whether a sloped hex of a column lost its slope flag or height since the
+// last pass.
+bool SlopeChanged(int x, int y) { return Sloped(x, y) && gLast.relief[x][y] != Relief(gBlock[x][y]); }
 
 }  // namespace
 
@@ -295,59 +403,56 @@ void BuildTerrainTransitions() {
   // A damaged size below 0 covers no hex.
   const int columns = std::clamp<int>(gMaxX, 0, kMapColumns);
   const int rows = std::clamp<int>(gMaxY, 0, kMapRows);
-  // A map made anew (every column's types changed) is quicker passed over
-  // whole than sorted out hex by hex.
-  bool fresh = !gLast.valid || gLast.columns != columns || gLast.rows != rows;
-  if (!fresh) {
-    int retyped = 0;
-    for (int x = 0; x < columns; ++x)
-      retyped += std::memcmp(gLast.type[x], gTerId[x], sizeof(int16_t) * size_t(rows)) != 0;
-    fresh = retyped == columns;
-  }
-  if (fresh) {
-    for (int x = 0; x < columns; ++x) {
-      BuildColumn(x, rows, nullptr);
-      RememberColumn(x, rows);
-    }
-    gLast.valid = true;
-    gLast.columns = columns;
-    gLast.rows = rows;
-    return;
-  }
-  // Most columns are untouched since the last pass, which is quick to see:
-  // only the hexes of touched ones are looked at one by one.
-  static bool stale[kMapColumns][kMapRows];
-  bool touched[kMapColumns] = {}, retyped[kMapColumns] = {};
   const size_t n = size_t(rows);
+  const bool fresh = !gLast.valid || gLast.maxX != gMaxX || gLast.maxY != gMaxY;
+  if (fresh) std::memset(gLast.sloped, 0, sizeof gLast.sloped);
+  gLast.valid = true;
+  gLast.maxX = gMaxX;
+  gLast.maxY = gMaxY;
+  ++gKeys.current;
+  // Most columns are untouched since the last pass, which is quick to see:
+  // only the rows of touched ones are looked at one by one. The rows whose
+  // type changed are marked (one row of padding above and below) before any
+  // column's new types are kept.
+  static uint8_t retypedRows[kMapColumns][kMapRows + 2];
+  bool retyped[kMapColumns + 2] = {};  // column x at x + 1
   for (int x = 0; x < columns; ++x) {
-    retyped[x] = std::memcmp(gLast.type[x], gTerId[x], sizeof(int16_t) * n) != 0;
-    touched[x] = retyped[x] || std::memcmp(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n) != 0 ||
-                 !ReliefAsLeft(x, rows);
-    if (touched[x])
-      for (int y = 0; y < rows; ++y) stale[x][y] = !AsLeft(x, y);
-  }
-  // A hex whose type changed changes what its neighbours show as well.
-  for (int x = 0; x < columns; ++x) {
-    if (!retyped[x]) continue;
-    for (int y = 0; y < rows; ++y) {
-      if (gLast.type[x][y] == gTerId[x][y]) continue;
-      const Neighbours next(x, y);
-      for (int d = 0; d < kDirections; ++d) {
-        const int nc = next.column[d], nr = next.row[d];
-        if (nc < 0 || nc >= columns || nr < 0 || nr >= rows) continue;
-        if (!touched[nc]) {
-          touched[nc] = true;
-          std::memset(stale[nc], 0, n);
-        }
-        stale[nc][nr] = true;
-      }
+    retyped[x + 1] = fresh || std::memcmp(gLast.type[x], gTerId[x], sizeof(int16_t) * n) != 0;
+    if (retyped[x + 1] && !fresh) {
+      for (int y = 0; y < rows; ++y) retypedRows[x][y + 1] = gLast.type[x][y] != gTerId[x][y];
+      retypedRows[x][rows + 1] = 0;
     }
   }
+  uint8_t stale[kMapRows];
   for (int x = 0; x < columns; ++x) {
-    if (!touched[x]) continue;
-    BuildColumn(x, rows, stale[x]);
-    RememberColumn(x, rows);
+    const bool near = retyped[x] || retyped[x + 1] || retyped[x + 2];
+    const bool edgesChanged = !fresh && std::memcmp(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n) != 0;
+    bool slopesChanged = false;
+    if (!fresh)
+      for (int w = 0; w < kRowWords && !slopesChanged; ++w)
+        for (uint64_t bits = gLast.sloped[x][w]; bits && !slopesChanged; bits &= bits - 1)
+          slopesChanged = SlopeChanged(x, w * 64 + std::countr_zero(bits));
+    if (!near && !edgesChanged && !slopesChanged) continue;
+    if (fresh) {
+      std::fill_n(stale, n, uint8_t(1));
+    } else {
+      // A hex whose type changed changes what its neighbours show as well:
+      // every row beside a retyped row of this column or the next ones.
+      uint8_t around[kMapRows + 2] = {};
+      for (int c = std::max(x - 1, 0); c <= std::min(x + 1, columns - 1); ++c)
+        if (retyped[c + 1])
+          for (int y = 0; y < rows + 2; ++y) around[y] |= retypedRows[c][y];
+      for (int y = 0; y < rows; ++y) stale[y] = around[y] | around[y + 1] | around[y + 2];
+      if (edgesChanged)
+        for (int y = 0; y < rows; ++y) stale[y] |= !SameEdge(gLast.edge[x][y], gEdge[x][y]);
+      if (slopesChanged)
+        for (int y = 0; y < rows; ++y) stale[y] |= SlopeChanged(x, y);
+    }
+    BuildColumn(x, rows, stale);
+    std::memcpy(gLast.edge[x], gEdge[x], sizeof(EdgeRec) * n);
   }
+  for (int x = 0; x < columns; ++x)
+    if (retyped[x + 1]) std::memcpy(gLast.type[x], gTerId[x], sizeof(int16_t) * n);
 }
 
 int LinePieceFrame(int piece) {

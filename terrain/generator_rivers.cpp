@@ -225,13 +225,20 @@ void MarkCliffs() {
   };
   for (int x = 1; x <= W - 2; ++x) {
     for (int y = 1; y <= H - 2; ++y) {
-      if (gBlock[x][y].height <= 0) continue;
+      // Roughening changes the neighbours only, never the hex itself.
+      const int height = gBlock[x][y].height;
+      if (height <= 0) continue;
       bool marked = false;
+      // The six neighbours by direction: odd rows lie half a hex to the right.
+      const int odd = y & 1;
+      const int columns[6] = {x + 1, x + odd, x - 1 + odd, x - 1, x - 1 + odd, x + odd};
+      const int rows[6] = {y, y + 1, y + 1, y, y - 1, y - 1};
+      // Every neighbour of a hex this far in is playable.
+      const bool inner = x >= 2 && x <= W - 3 && y >= 2 && y <= H - 3;
       for (int d = 0; d < 6; ++d) {
-        int16_t nx, ny;
-        HexStep(static_cast<int16_t>(d), 1, static_cast<int16_t>(x), static_cast<int16_t>(y), &nx, &ny);
-        if (!Playable(nx, ny)) continue;
-        const int rise = gBlock[nx][ny].height - gBlock[x][y].height;
+        const int16_t nx = static_cast<int16_t>(columns[d]), ny = static_cast<int16_t>(rows[d]);
+        if (!inner && !Playable(nx, ny)) continue;
+        const int rise = gBlock[nx][ny].height - height;
         if (rise < 11 || gBlock[nx][ny].height <= 0) continue;
         roughen(nx, ny);
         if (rise >= 16 && gBlock[nx][ny].height >= 4) marked = true;

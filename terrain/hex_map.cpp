@@ -186,9 +186,7 @@ namespace {
 // Unit rows 0..999 stay where they are; everything else on the map goes.
 constexpr int kFirstObjectRow = 1000;
 
-void TakeObjectsOffMap() {
-  for (int r = kFirstObjectRow; r < kLocRows; ++r) ClearObjectHex(r);
-}
+void TakeObjectsOffMap() { ClearObjectHexes(kFirstObjectRow, kLocRows); }
 
 // One border hex: no line features, a border tile, and the terrain type of
 // the hex beside it so movement and naming treat it like the land next to it.
@@ -221,12 +219,17 @@ void ClearMap() {
   // The ground cover is a working value of the generator; an unknown one falls
   // back to the start-up cover rather than painting with a type that has no row.
   const int16_t cover = ValidTerrainType(GroundCover) ? GroundCover : 1;
+  // The ground pictures are drawn hex by hex, column by column; the other
+  // tables are filled whole.
+  for (int x = 0; x < kMapColumns; ++x)
+    for (int y = 0; y < kMapRows; ++y) gTerrain[x][y] = RandomVariantTile(cover);
+  std::fill_n(&gTerId[0][0], kMapCells, cover);
+  for (TileCode* layer : {&gRiver[0][0], &gRoad[0][0], &gPaved[0][0], &gField[0][0], &gSmoke[0][0]})
+    std::fill_n(layer, kMapCells, kNoTile);
+  for (uint8_t* layer : {&gCityHex[0][0], &gMine[0][0], &gWire[0][0], &gMineDetect[0][0], &gDragon[0][0]})
+    std::memset(layer, 0, kMapCells);
   for (int x = 0; x < kMapColumns; ++x) {
     for (int y = 0; y < kMapRows; ++y) {
-      gTerrain[x][y] = RandomVariantTile(cover);
-      gTerId[x][y] = cover;
-      gRiver[x][y] = gRoad[x][y] = gPaved[x][y] = gField[x][y] = gSmoke[x][y] = kNoTile;
-      gCityHex[x][y] = gMine[x][y] = gWire[x][y] = gMineDetect[x][y] = gDragon[x][y] = 0;
       HexRec& h = gBlock[x][y];
       // The two reserved bytes belong to whatever map was loaded: kept.
       h.height = h.obstacleHeight = h.density = 0;

@@ -3,6 +3,7 @@
 // folders that each stand for one player's machine.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -255,6 +256,25 @@ TEST_F(FairPlay, EachCheckGivesItsCode) {
   EXPECT_NE(log.find("Game         save slot : 7\n"), std::string::npos) << log;
   EXPECT_NE(log.find("Player 1 nation        : 12 U.S.Army\n"), std::string::npos) << log;
   EXPECT_EQ(log.find(m.folder.path().string()), std::string::npos) << log;
+}
+
+// The store and the other player's file may hold any counter: one at its
+// largest is counted on without overflowing.
+TEST_F(FairPlay, CountersAtTheirLargestStayThere) {
+  Machine m;
+  GameAtPlayer1sTurn();
+  ASSERT_TRUE(ReadStoreRecord(kSlot));
+  StoreRecord.words[kStoreCounterWords[kStoreFails1]] = INT32_MAX;
+  ASSERT_TRUE(WriteStoreRecord(kSlot));
+  PbemBlock.loads[0] = 1;  // the store disagrees: a fail is counted
+  EXPECT_EQ(CheckPbemLoad(kSlot), kPbemCheckRecounted);
+  EXPECT_EQ(PbemCounters.fails[0], INT32_MAX);
+  EXPECT_EQ(StoreCounterOf(kSlot, kStoreFails1), INT32_MAX);
+  PbemCounters.loads[1] = INT32_MAX;
+  PbemCounters.quits[1] = INT32_MAX;
+  CountPbemEvent(kSlot, 1, 1, 1);
+  EXPECT_EQ(PbemCounters.loads[1], INT32_MAX);
+  EXPECT_EQ(PbemCounters.quits[1], INT32_MAX);
 }
 
 // Player 2 loads the game he received, starts his turn, then loads the same

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "../support/temp_folder.h"
@@ -61,6 +62,18 @@ TEST_F(PaletteFixture, CycleFileReplacesRangesInOrder) {
   EXPECT_EQ(CycleRanges[4].last, 50);
   EXPECT_EQ(CycleRanges[5].first, 117);  // built-in from here on
   EXPECT_EQ(CycleRanges[8].length, 8);
+}
+
+TEST_F(PaletteFixture, CycleFileNumbersBeyondTheRangesAreHeldToThem) {
+  TempGameFolder folder;
+  folder.Write("game data/cycle.dat", "0 10 2000000000 1999999999\n-2000000000 5 -7 2000000000\n");
+  ReadCycleRanges();
+  EXPECT_EQ(CycleRanges[0].length, INT16_MAX);
+  EXPECT_EQ(CycleRanges[0].phase, 0);  // INT16_MAX taken round a range of INT16_MAX
+  EXPECT_EQ(CycleRanges[1].first, INT16_MIN);
+  EXPECT_EQ(CycleRanges[1].phase, INT16_MAX);  // no length to take it round
+  StartPaletteCycling();
+  for (int i = 0; i < 3; ++i) CyclePalette();  // the sanitisers watch
 }
 
 TEST_F(PaletteFixture, MissingCycleFileKeepsBuiltIns) {

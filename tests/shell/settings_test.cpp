@@ -109,6 +109,10 @@ TEST_F(SettingsFixture, SettingsAtTheirExtremes) {
       {"[graphics]\r\nGraphdelay=2147483647\r\n", [] { return int(gSettings.Graphdelay); }, 32000},
       {"[graphics]\r\nGraphdelay=-20\r\n", [] { return int(gSettings.Graphdelay); }, 0},
       {"[graphics]\r\nGraphdelay=40\r\n", [] { return int(gSettings.Graphdelay); }, 40},
+      // the volume preference takes off it
+      {"[graphics]\r\nBattleSoundsLevel=-2147483648\r\n", [] { return int(gSettings.BattleSoundsLevel); }, -1000000},
+      {"[graphics]\r\nBattleSoundsLevel=2147483647\r\n", [] { return int(gSettings.BattleSoundsLevel); }, 1000000},
+      {"[graphics]\r\nBattleSoundsLevel=-1200\r\n", [] { return int(gSettings.BattleSoundsLevel); }, -1200},
   };
   for (const RuleCase& c : cases) {
     Ini(c.ini);

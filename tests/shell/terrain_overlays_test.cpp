@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "flow/scenario.h"
@@ -144,6 +145,79 @@ TEST_F(Overlays, WholeMapPassKeepsToThePlayableNeighbours) {
     for (int y = 0; y < 9; ++y) overlaid += gEdge[x][y].count > 0;
   EXPECT_EQ(overlaid, 6);  // the six neighbours of (6, 6), all playable
   EXPECT_EQ(gEdge[20][20].count, 5);  // outside the map: untouched
+}
+
+// The whole-map pass rebuilds only what changed since the last one: after
+// every kind of change between passes (types, heights, slope flags, overlays,
+// the map size) it must leave what a rebuild of every hex leaves.
+TEST_F(Overlays, WholeMapPassEqualsRebuildingEveryHex) {
+  std::mt19937 rng(17);
+  auto below = [&rng](int n) { return static_cast<int>(rng() % unsigned(n)); };
+  const int16_t kinds[] = {kClear0, kClear1, kClear2, kRough0, kRough1, kField0, kStream, 40, 120, 300, -3, 700};
+  auto anyType = [&] { return below(3) ? kinds[below(12)] : static_cast<int16_t>(below(kTerrainTypes)); };
+  auto randomHex = [&](int x, int y) {
+    gTerId[x][y] = anyType();
+    gBlock[x][y].height = static_cast<int16_t>(below(44) - 4);
+    gBlock[x][y].flags = below(3) ? 0u : static_cast<uint32_t>(kHexSlope);
+  };
+  for (int x = 0; x < kMapColumns; ++x)
+    for (int y = 0; y < kMapRows; ++y) randomHex(x, y);
+  gMaxX = 40;
+  gMaxY = 30;
+  BuildTerrainTransitions();
+  std::vector<HexRec> blocks(kMapCells);
+  std::vector<EdgeRec> edges(kMapCells);
+  for (int round = 0; round < 60; ++round) {
+    const int w = std::min<int>(gMaxX, kMapColumns), h = std::min<int>(gMaxY, kMapRows);
+    switch (round % 6) {
+      case 0:  // a few hexes retyped
+        for (int i = below(6); i >= 0; --i) gTerId[below(w)][below(h)] = anyType();
+        break;
+      case 1:  // heights and slope flags changed, on hexes that are slopes too
+        for (int i = 0; i < 40; ++i) {
+          HexRec& r = gBlock[below(w)][below(h)];
+          if (below(2)) r.flags &= ~static_cast<uint32_t>(kHexSlope);
+          else r.height = static_cast<int16_t>(below(44) - 4);
+        }
+        break;
+      case 2:  // overlays spoilt, the border's cleared
+        for (int i = 0; i < 20; ++i) {
+          EdgeRec& e = gEdge[below(w)][below(h)];
+          e.count = static_cast<uint8_t>(below(7));
+          e.tiles[below(6)] = static_cast<TileCode>(below(3000));
+        }
+        for (int y = 0; y < h; ++y) gEdge[0][y].count = 0;
+        break;
+      case 3:  // a whole row or column retyped
+        if (below(2))
+          for (int x = 0; x < w; ++x) gTerId[x][below(h)] = anyType();
+        else
+          for (int y = 0; y < h; ++y) gTerId[below(w)][y] = anyType();
+        break;
+      case 4:  // the whole map made anew
+        for (int x = 0; x < w; ++x)
+          for (int y = 0; y < h; ++y) randomHex(x, y);
+        break;
+      case 5:  // another size
+        gMaxX = round == 17 ? kMapColumns : 20 + below(60);
+        gMaxY = round == 17 ? kMapRows : 20 + below(60);
+        break;
+    }
+    std::memcpy(blocks.data(), gBlock, sizeof gBlock);
+    std::memcpy(edges.data(), gEdge, sizeof gEdge);
+    BuildTerrainTransitions();
+    std::vector<HexRec> passBlocks(kMapCells);
+    std::vector<EdgeRec> passEdges(kMapCells);
+    std::memcpy(passBlocks.data(), gBlock, sizeof gBlock);
+    std::memcpy(passEdges.data(), gEdge, sizeof gEdge);
+    // The long way, from the same state.
+    std::memcpy(gBlock, blocks.data(), sizeof gBlock);
+    std::memcpy(gEdge, edges.data(), sizeof gEdge);
+    for (int x = 0; x < std::min<int>(gMaxX, kMapColumns); ++x)
+      for (int y = 0; y < std::min<int>(gMaxY, kMapRows); ++y) BuildHexTransitions(x, y);
+    ASSERT_EQ(std::memcmp(passBlocks.data(), gBlock, sizeof gBlock), 0) << "round " << round;
+    ASSERT_EQ(std::memcmp(passEdges.data(), gEdge, sizeof gEdge), 0) << "round " << round;
+  }
 }
 
 TEST_F(Overlays, LinePieceCodesBySeason) {

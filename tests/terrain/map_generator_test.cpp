@@ -295,26 +295,28 @@ TEST_F(MapGeneratorTest, ASeededRunIsPinned) {
 
 // The benchmark's regions at its four sizes, one after the other as a player
 // makes them (what one map leaves can shorten the passes of the next), with
-// their hex edges: faster passes must leave every saved byte as it was.
+// their hex edges: faster passes must leave every saved byte as it was, and
+// make the same number of draws.
 TEST_F(MapGeneratorTest, BenchmarkRegionsArePinned) {
   struct Case {
     int region, w, h;
     uint32_t checksum;
+    uint64_t randomState;  // where the draws of the run end
   };
   const Case cases[] = {
-      {0, 160, 200, 1670284705u},
-      {12, 160, 200, 3607327000u},
-      {96, 160, 200, 1669600310u},
-      {0, 120, 100, 3101489478u},
-      {12, 120, 100, 3316748613u},
-      {96, 120, 100, 1333717495u},
-      {0, 80, 60, 3289456286u},
-      {12, 80, 60, 243631268u},
-      {96, 80, 60, 1817170671u},
-      {0, 60, 40, 494892291u},
-      {12, 60, 40, 354367048u},
-      {96, 60, 40, 533886439u},
-      {96, 160, 200, 4004824573u},  // again, after a small map
+      {0, 160, 200, 1670284705u, 0x475bda95eaeaf3a1ull},
+      {12, 160, 200, 3607327000u, 0x54db79412bce942cull},
+      {96, 160, 200, 1669600310u, 0x35b382461268deeaull},
+      {0, 120, 100, 3101489478u, 0x33fc38666e602b51ull},
+      {12, 120, 100, 3316748613u, 0xcda21acd089a1eedull},
+      {96, 120, 100, 1333717495u, 0x4ecf82968b77947bull},
+      {0, 80, 60, 3289456286u, 0xa81976c682791b57ull},
+      {12, 80, 60, 243631268u, 0xe1f32b36d0731be5ull},
+      {96, 80, 60, 1817170671u, 0xcd87ca3a31913ff9ull},
+      {0, 60, 40, 494892291u, 0x5788080a90a29c0bull},
+      {12, 60, 40, 354367048u, 0x34784672f074d1d4ull},
+      {96, 60, 40, 533886439u, 0x9e68b2b48a46acd3ull},
+      {96, 160, 200, 4004824573u, 0x35b382461268deeaull},  // again, after a small map
   };
   for (const Case& c : cases) {
     const int climate = RegionTerrainTable[c.region][kRegionClimate];
@@ -323,6 +325,7 @@ TEST_F(MapGeneratorTest, BenchmarkRegionsArePinned) {
     const auto* b = reinterpret_cast<const uint8_t*>(gEdge);
     for (size_t i = 0; i < sizeof gEdge; ++i) hash = (hash ^ b[i]) * 16777619u;
     EXPECT_EQ(hash, c.checksum) << "region " << c.region << " at " << c.w << "x" << c.h;
+    EXPECT_EQ(RandomState.state, c.randomState) << "the draws of region " << c.region << " at " << c.w << "x" << c.h;
   }
 }
 

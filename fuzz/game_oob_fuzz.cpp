@@ -1,0 +1,107 @@
+// An order-of-battle file is the modder's: the game takes its unit types,
+// weapons and formations for the purchase, the computer's force and every
+// unit it creates. Whatever a file holds, buying from it stays inside every
+// table. The input patches a starter nation's file (191,080 bytes, far more
+// than an input), may cut it short, and sets the battle's date and missions.
+//
+// Byte 0: year and missions; byte 1: a cut of the file (0: none); then
+// patches of three bytes of offset and one of value each.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "no_disk_waits.h"
+#include "ai/computer_purchase.h"
+#include "datakit/starter_oobs.h"
+#include "flow/tables.h"
+#include "forces/oob_loading.h"
+#include "forces/purchase_engine.h"
+#include "forces/tables.h"
+#include "forces/type_caches.h"
+#include "forces/unit_slots.h"
+#include "oobfiles/obat_image.h"
+#include "platform/gamepath.h"
+#include "shell/pool.h"
+#include "shell/random.h"
+#include "shell/tables.h"
+#include "terrain/tables.h"
+
+namespace {
+
+constexpr int kNation = 7, kOpponent = 11;
+
+std::vector<uint8_t> StarterFile() {
+  const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-game-oob";
+  std::filesystem::create_directories(p / "game data" / "oobs");
+  SetGameFolderRoot(p.string());
+  PoolInit(40000000);
+  std::string error;
+  for (int nation : {kOpponent, kNation}) {
+    ObatMessage message;
+    if (!BuildStarterOob(nation, VARN_DATAKIT_SOURCES "/oobs", &error) || SaveObat(nation, "game data/oobs", &message) != 0) {
+      std::fprintf(stderr, "The starter order of battle %d cannot be made: %s%s\n", nation, error.c_str(),
+                   message.text.c_str());
+      std::abort();
+    }
+  }
+  std::vector<uint8_t> bytes;
+  if (!ReadGameFileBytes("game data/oobs/obat007.obf", &bytes)) std::abort();
+  return bytes;
+}
+
+void Battle(uint8_t setting) {
+  ForgetLoadedOob();
+  ClockSeedingOn = 0;
+  SeedRandom(setting);
+  for (LocRec& place : gLoc) place = LocRec{-1, -1, 0, -1, -1, 5, -1, 0, 0, 0, 1};
+  gMaxX = 60;
+  gMaxY = 40;
+  gScenario.Nation[0] = kOpponent;
+  gScenario.Nation[1] = kNation;
+  gScenario.Month = 6;
+  gScenario.Year = static_cast<uint8_t>(46 + (setting & 63) % 75);
+  gScenario.Mission[0] = setting >> 6 & 1 ? 3 : 0;
+  gScenario.Mission[1] = setting >> 7 ? 3 : 1;
+  gScenario.TurnCount = 30;
+  gScenario.Visibility = 30;
+  PlayerControl = kControlSide1Computer;
+  gAirControl[1] = 4;
+  gAllowed = 400;
+  gSpent = 0;
+  gMineBuy = 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::vector<uint8_t> starter = StarterFile();
+  if (size < 2) return 0;
+  ResetGameTables();
+  std::vector<uint8_t> file = starter;
+  for (size_t i = 2; i + 4 <= size; i += 4) {
+    const size_t at = (data[i] | data[i + 1] << 8 | data[i + 2] << 16) % file.size();
+    file[at] = data[i + 3];
+  }
+  if (data[1]) file.resize(file.size() - data[1] * 700u);
+  if (!ReplaceGameFile("game data/oobs/obat007.obf", file.data(), file.size())) return 0;
+
+  Battle(data[0]);
+  if (!LoadOobFile(kNation)) return 0;
+  BuildTypeAvailability(1);
+  for (int slot = 0; slot < kObatFormationSlots; slot += 7) {
+    FormationAvailableAtDate(slot);
+    FormationBuyCategory(slot);
+    BuildFormationBuyList(slot, 1);
+  }
+  ComputerPurchase(1, kNation);
+  RecountUnits(1);
+  RebuildTypeCaches(true);
+  for (int row = 0; row < kUnitRows; ++row)
+    if (gUnit[row].inPlay) CacheUnitWeapons(row);
+  ForgetLoadedOob();
+  return 0;
+}

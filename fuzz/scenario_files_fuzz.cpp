@@ -1,0 +1,129 @@
+// Scenario, tournament and campaign files, and the comment files beside
+// every slot, come from other players and from the scenario utility: whatever
+// bytes they hold, the game's and the scenario utility's readers stay inside
+// every table, and what the utility shows of a loaded scenario (the unit
+// report, the formations and leaders, the scenario's values and briefing)
+// is built without fault.
+//
+// Byte 0 picks the kind of file (below 128) or a patched scenario (from 128
+// on: a whole scenario with a few units, written by the game, then patches
+// of three bytes of offset and one of value each, so that short inputs reach
+// what follows a good read); the rest is the file, given too to the slot's
+// comment and briefing files.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "no_disk_waits.h"
+#include "platform/gamepath.h"
+#include "flow/tables.h"
+#include "forces/tables.h"
+#include "saves/save_container.h"
+#include "saves/slot_comments.h"
+#include "scenutil/formation_editor.h"
+#include "scenutil/scenario_data.h"
+#include "scenutil/slot_files.h"
+#include "scenutil/unit_change.h"
+#include "scenutil/unit_report.h"
+#include "shell/pool.h"
+#include "shell/tables.h"
+
+namespace {
+
+// What the scenario utility shows of the loaded scenario.
+void ShowInScenarioUtility() {
+  ReportGrid report = EmptyReport();
+  FillUnitReport(&report);
+  for (int player = 0; player < 2; ++player) FillUnitLists(player, player == 1, false, report);
+  for (int row = 0; row < kFormationRows; ++row) {
+    std::vector<std::string> lines;
+    std::vector<int> leaders;
+    FormationListLine(row);
+    FormationHeadline(row, SubUnitLines(row, &lines, &leaders));
+  }
+  FillLeaderGrid();
+  for (int row = 0; row < 40; ++row) UnitDetails(row);
+  ScenarioDataFromTables();
+  ReadScenarioBriefing(1);
+}
+
+// A scenario the game writes: a few units of two nations in formations.
+std::vector<uint8_t> WrittenScenario() {
+  ResetGameTables();
+  for (int n = 0; n < 6; ++n) {
+    UnitRec& unit = gUnit[n];
+    unit.inPlay = 1;
+    unit.side = static_cast<uint8_t>(n % 2);
+    unit.nation = static_cast<uint8_t>(n % 2 ? 11 : 7);
+    unit.formation = static_cast<uint16_t>(n % 2);
+    unit.men = 5;
+    unit.carrier = unit.nextPassenger = unit.crewLink = -1;
+    unit.weapons[0] = static_cast<int16_t>(n);
+    std::snprintf(unit.name, sizeof unit.name, "Unit %d", n);
+  }
+  for (int f = 0; f < 2; ++f) {
+    gForm[f].inUse = 1;
+    gForm[f].side = static_cast<uint8_t>(f);
+    gForm[f].head = static_cast<int16_t>(f);
+  }
+  gScenario.Nation[0] = 7;
+  gScenario.Nation[1] = 11;
+  gScenario.Year = 85;
+  gScenario.Month = 6;
+  std::vector<uint8_t> bytes;
+  if (!WriteSaveFile(kSaveKindScenario, 2, 0, nullptr) ||
+      !ReadGameFileBytes(SaveFileName(kSaveKindScenario, 2, 0), &bytes))
+    std::abort();
+  return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::vector<uint8_t> written = [] {
+    const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-scenarios";
+    for (const char* d : {"scenarios", "saved games", "PBEM Games", "maps", "campaigns", "game data/oobs"})
+      std::filesystem::create_directories(p / d);
+    SetGameFolderRoot(p.string());
+    PoolInit(40000000);
+    return WrittenScenario();
+  }();
+  if (size < 1) return 0;
+  ResetGameTables();
+  std::vector<uint8_t> patched;
+  if (data[0] >= 128) {
+    patched = written;
+    for (size_t i = 1; i + 4 <= size; i += 4)
+      patched[(data[i] | data[i + 1] << 8 | data[i + 2] << 16) % patched.size()] = data[i + 3];
+  }
+  const int pick = data[0] % 5;
+  const int kinds[] = {kSaveKindScenario, kSaveKindScenario, kSaveKindTournament, kSaveKindCampaignBattle,
+                       kSaveKindCampaignMap};
+  const int kind = kinds[pick];
+  const int second = kind == kSaveKindCampaignBattle || kind == kSaveKindCampaignMap ? 2 : 0;
+  const bool patch = data[0] >= 128;
+  if (!ReplaceGameFile(SaveFileName(kind, 1, second), patch ? patched.data() : data + 1,
+                       patch ? patched.size() : size - 1))
+    return 0;
+  for (int commented : {kSaveKindGame, kSaveKindMap, kSaveKindScenario, kSaveKindTournament})
+    ReplaceGameFile(SlotCommentFileName(commented, 1), data + 1, size - 1);
+  ReplaceGameFile(ScenarioBriefingName(1), data + 1, size - 1);
+
+  if (pick == 0) {
+    if (LoadScenarioSlot(1)) ShowInScenarioUtility();
+  } else if (kind == kSaveKindCampaignMap) {
+    ReadSaveFile(kind, 1, second, &CampaignMapBlockList);
+  } else {
+    ReadSaveFile(kind, 1, second, kind == kSaveKindCampaignBattle ? nullptr : &DefaultBlockList);
+  }
+  ReadSaveComment(1, 0);
+  ReadMapComment(1);
+  ScenarioSlotTitle(1);
+  ReadTournamentComment(1);
+  ReleaseRecorderStreams();
+  return 0;
+}
