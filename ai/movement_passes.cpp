@@ -336,7 +336,11 @@ void RunUnitStep(int unit, int side, int mission, int pass, PassCounts& counts) 
   const LocRec& p = gLoc[unit];
   s.onHex = InMapArray(p.column, p.row) ? OccupancyGrid[p.column * kMapRows + p.row] : 0;
   StopRules(s);
-  if (FireAndTarget(s, counts)) return;
+  // A unit holding a plotted mission keeps it until it lands: the target
+  // choice would overwrite its order word, and the mission plotted anew next
+  // turn with a fresh delay would never come down. It still reaches the
+  // movement decision, which keeps it in place.
+  if (!IsPlottedMission(u.orderWord) && FireAndTarget(s, counts)) return;
   MovementDecision(s, counts);
 }
 

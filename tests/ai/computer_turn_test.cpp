@@ -172,8 +172,9 @@ TEST_F(ComputerTurnTest, OpeningReactionTurnsFollowTheMission) {
 }
 
 // A side with nothing to do still runs its six movement passes; a unit
-// plotted for a mission neither takes a target in the fire passes nor
-// moves.
+// plotted for a mission neither takes a target in the fire or movement
+// passes nor moves: it keeps its mission, hex and delay for the landing pass
+// even with an enemy in sight.
 TEST_F(ComputerTurnTest, SixPassesRunWithNothingToDoAndPlottedUnitsStay) {
   EXPECT_EQ(ComputerMovementPasses(1), 6);
   const int rifle = AddWeapon({});
@@ -182,12 +183,21 @@ TEST_F(ComputerTurnTest, SixPassesRunWithNothingToDoAndPlottedUnitsStay) {
   const int enemy = AddMember(f0, 20, 10, {.weapon = rifle});
   const int mortar = AddMember(f1, 21, 10, {.unitClass = 5, .weapon = rifle});
   const int squad = AddMember(f1, 20, 11, {.weapon = rifle});
-  gUnit[mortar].orderWord = kOrderBombard;
+  UnitRec& m = gUnit[mortar];
+  m.orderWord = kOrderBombard;
+  m.missionColumn = 25;
+  m.missionRow = 12;
+  m.missionDelay = 3;
+  Sees(mortar, enemy);
   ActiveSide = 1;
   ComputerFirePass(1, false);
-  EXPECT_EQ(+gUnit[mortar].orderWord, kOrderBombard);
+  EXPECT_EQ(+m.orderWord, kOrderBombard);
   EXPECT_EQ(+gUnit[squad].orderWord, enemy) << "the squad next to the enemy takes it as its target";
   ComputerMovementPasses(1);
+  EXPECT_EQ(+m.orderWord, kOrderBombard);
+  EXPECT_EQ(+m.missionColumn, 25);
+  EXPECT_EQ(+m.missionRow, 12);
+  EXPECT_EQ(+m.missionDelay, 3);
   EXPECT_EQ(+gLoc[mortar].column, 21);
   EXPECT_EQ(+gLoc[mortar].row, 10);
 }

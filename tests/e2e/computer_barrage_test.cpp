@@ -1,17 +1,13 @@
 // The computer's fire support in the real game, headless: a battle against
 // the computer on a 20 by 20 map in 1987, the computer buying and deploying
-// the USA with the points the preferences give player 2. Player 1 only ends
-// his turns; after each the computer plays its own. Each turn is one start
-// of the program from the auto-save of player 1's orders phase, and the test
-// reads every save: the computer's guns and batteries take bombardments it
-// plans itself, and they land at the end of player 1's turns (their rounds
-// are spent). The snapshots of every turn stay in computer-barrage/ of the
-// build folder for a person to look at.
-//
-// Disabled while it fails: in five turns the computer plotted bombardments
-// with its mortars every turn (order 1001, a hex, a delay of 9 to 12), but
-// each was cleared again or plotted anew with a fresh delay before it could
-// land. Run it with --gtest_also_run_disabled_tests.
+// the USA with the points the preferences give player 2 (animations off, so
+// its turns go quickly). Player 1 only ends his turns; after each the
+// computer plays its own. Each turn is one start of the program from the
+// auto-save of player 1's orders phase, and the test reads every save: the
+// computer plots missions for its mortars and fighter-bombers itself, and
+// they land at the end of player 1's turns (their rounds are spent). The
+// snapshots of every turn stay in computer-barrage/ of the build folder for a
+// person to look at (t5-end-*.png shows the fighter-bombers' attack run).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,14 +50,17 @@ std::string SetUpTheBattle() {
 }
 
 // From the auto-save (and the player control screen a loaded game against
-// the computer shows first): the orders phase again, its end, the
-// computer's turn, and player 1's next orders phase, which saves the game.
-std::string OneTurn(int turn) {
+// the computer shows first): the orders phase again, its end, the landing
+// pass and the computer's turn (a snapshot every two seconds), and player
+// 1's next orders phase, which saves the game. The computer's turns here
+// take well under the 40 seconds first waited.
+std::string OneTurn(int turn, int seconds) {
   const std::string p = "t" + std::to_string(turn) + "-";
   std::string s = ResumeSlot(0) + Snapshot(p + "control.png") + Click(511, 406, 1500);
   s += Button(250, 144, 2500) + MapSnapshot(p + "orders.png") + "key q\nwait 400\nkey y\n";
-  for (int i = 0; i < 60; ++i) s += "wait 300\nsnapshot " + p + "end-" + std::to_string(100 + i).substr(1) + ".png\n";
-  return s + "wait 5000\n" + Snapshot(p + "menu.png") + Button(250, 144, 2500) + MapSnapshot(p + "next.png") + "quit\n";
+  for (int i = 0; i < seconds / 2; ++i)
+    s += "wait 2000\nsnapshot " + p + "end-" + std::to_string(100 + i).substr(1) + ".png\n";
+  return s + MapSnapshot(p + "next.png") + "quit\n";
 }
 
 int HeRounds(int u) {
@@ -77,7 +76,7 @@ struct ComputerBarrage : ::testing::Test {
     std::string error;
     ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
     std::ofstream(folder.path() / "game data/Game Preferences.ini")
-        << "[PREFERENCES]\nPREF_MAP_WIDTH=20\nPREF_MAP_HEIGHT=20\nPREF_MUSIC=0\nPREF_SOUND=0\nPREF_POINT1=6000\n";
+        << "[PREFERENCES]\nPREF_MAP_WIDTH=20\nPREF_MAP_HEIGHT=20\nPREF_MUSIC=0\nPREF_SOUND=0\nPREF_POINT1=6000\nPREF_ANIMATION=0\n";
     setenv("VARN_RANDOM_SEED", "28", 1);
     fs::remove_all(keep);
     fs::create_directories(keep);
@@ -99,26 +98,42 @@ struct ComputerBarrage : ::testing::Test {
   }
 };
 
-TEST_F(ComputerBarrage, DISABLED_TheComputerPlansBombardmentsThatLand) {
+// The mortars' missions (smoke in the first turns of this battle) land at
+// the end of player 1's third turn, the fighter-bombers' strike at the end of
+// his fifth.
+TEST_F(ComputerBarrage, TheComputerPlansMissionsThatLand) {
   ASSERT_NO_FATAL_FAILURE(RunPart(SetUpTheBattle()));
-  std::vector<int> rounds(kUnitRows, 0);
-  bool planned = false, landed = false;
-  for (int turn = 1; turn <= 5 && !landed; ++turn) {
+  std::vector<int> rounds(kUnitRows, -1);
+  bool planned = false, landed = false, struck = false;
+  for (int turn = 1; turn <= 6 && !(landed && struck); ++turn) {
+    if (turn > 1) {
+      ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 40)));
+      ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
+      // On a loaded machine the program may have been closed before the
+      // computer's turn was over: the auto-save still holds the turn before,
+      // and the same seed plays it again the same way.
+      if (gScenario.CurrentTurn == turn - 1) {
+        std::fprintf(stderr, "turn %d again with more time\n", turn - 1);
+        ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 98)));
+      }
+    }
     ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
     ASSERT_EQ(+gScenario.CurrentTurn, turn);
     for (int u = 0; u < kUnitRows; ++u) {
       const UnitRec& x = gUnit[u];
       if (!x.inPlay || x.side != 1 || !x.supportFire) continue;
-      if (rounds[u] > 0 && HeRounds(u) < rounds[u]) landed = true;
-      rounds[u] = HeRounds(u);
+      const int now = HeRounds(u) + x.smokeRounds;
+      if (rounds[u] >= 0 && now < rounds[u]) (x.unitClass == 44 ? struck : landed) = true;
+      rounds[u] = now;
       if (x.orderWord >= 1001 && x.orderWord <= 1006) planned = true;
-      std::fprintf(stderr, "turn %d: unit %d class %d order %d hex %d,%d delay %d rounds %d\n", turn, u, x.unitClass,
-                   x.orderWord, x.missionColumn, x.missionRow, x.missionDelay, HeRounds(u));
+      std::fprintf(stderr, "turn %d: unit %d class %d order %d hex %d,%d delay %d rounds %d smoke %d\n", turn, u,
+                   x.unitClass, x.orderWord, x.missionColumn, x.missionRow, x.missionDelay, HeRounds(u),
+                   x.smokeRounds);
     }
-    if (!landed) ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn)));
   }
-  EXPECT_TRUE(planned) << "the computer gave its artillery a mission";
-  EXPECT_TRUE(landed) << "a computer bombardment landed";
+  EXPECT_TRUE(planned) << "the computer gave its support units a mission";
+  EXPECT_TRUE(landed) << "a mission of the computer's artillery landed";
+  EXPECT_TRUE(struck) << "a strike of the computer's fighter-bombers landed";
 }
 
 }  // namespace
