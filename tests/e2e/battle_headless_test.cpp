@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/campaign_script.h"
 #include "../support/page_script.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
@@ -88,6 +89,9 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   TempGameFolder folder;
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+  // The checks below look for the moved unit where it stands on one map: a
+  // map of dense woods would stop it short, so the map is always the same.
+  const campaign_script::FixedSeed seed("11");
   RunResult r = RunGame(folder.path(), BattleScript());
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const char* names[] = {"start.png", "setup.png",  "summary.png", "purchase.png", "bought.png",
