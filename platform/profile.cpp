@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gamepath.h"
@@ -169,11 +170,42 @@ struct ProfileBatchAccess {
     return nullptr;
   }
   static std::optional<std::vector<std::string>>& Lines(ProfileBatch& b) { return b.lines_; }
-  static void Changed(ProfileBatch& b) { b.changed_ = true; }
+  static void Changed(ProfileBatch& b) {
+    b.changed_ = true;
+    b.index_.reset();
+  }
+  static bool HasChanges(const ProfileBatch& b) { return b.changed_; }
+  static std::optional<std::unordered_map<std::string, std::string>>& Index(ProfileBatch& b) { return b.index_; }
 };
 ProfileBatch* ProfileBatchAccess::innermost = nullptr;
 
 namespace {
+
+// Section and key names as one text, letter case left out, that no other
+// pair of names makes.
+std::string IndexKey(std::string_view section, std::string_view key) {
+  std::string text = std::to_string(section.size()) + ":";
+  const size_t names = text.size();
+  text.append(section).append(key);
+  for (size_t i = names; i < text.size(); ++i) text[i] = LowerAscii(text[i]);
+  return text;
+}
+
+// The value of every key line under a section, the first for each name
+// pair, as FindValue finds it.
+std::unordered_map<std::string, std::string> IndexLines(const std::vector<std::string>& lines) {
+  std::unordered_map<std::string, std::string> index;
+  std::optional<std::string_view> section;  // none before the first
+  for (const std::string& line : lines) {
+    if (std::optional<std::string_view> name = SectionName(line)) {
+      section = name;
+      continue;
+    }
+    std::string_view k, v;
+    if (section && KeyLine(line, &k, &v)) index.emplace(IndexKey(*section, k), std::string(v));
+  }
+  return index;
+}
 
 // The value of the first line for the key inside a section of that name;
 // the caller's names are taken without surrounding blanks.
@@ -182,10 +214,19 @@ std::optional<std::string> FindValue(const char* section, const char* key, const
   const std::string_view sec = Trim(section), wanted = Trim(key);
   std::optional<std::vector<std::string>> read;
   const std::optional<std::vector<std::string>>* lines = &read;
-  if (ProfileBatch* batch = ProfileBatchAccess::Find(path))
+  if (ProfileBatch* batch = ProfileBatchAccess::Find(path)) {
     lines = &ProfileBatchAccess::Lines(*batch);
-  else
+    if (!*lines) return std::nullopt;
+    if (!ProfileBatchAccess::HasChanges(*batch)) {
+      auto& index = ProfileBatchAccess::Index(*batch);
+      if (!index) index = IndexLines(**lines);
+      const auto found = index->find(IndexKey(sec, wanted));
+      if (found == index->end()) return std::nullopt;
+      return std::string(Unquoted(found->second).substr(0, kMaxString));
+    }
+  } else {
     read = ReadLines(path);
+  }
   if (!*lines) return std::nullopt;
   bool inSection = false;
   for (const std::string& line : **lines) {
@@ -350,5 +391,6 @@ bool ProfileBatch::Commit() {
   if (lines_ && WriteLines(path_.c_str(), *lines_)) return true;
   // Nothing is retried: the batch goes back to what the file holds.
   lines_ = ReadLines(path_.c_str());
+  index_.reset();
   return false;
 }

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,4 +66,7 @@ class ProfileBatch {
   bool changed_ = false;
   std::string path_;
   std::optional<std::vector<std::string>> lines_;
+  // Each section and key's value, made at the first look while nothing is
+  // set; a batch that sets keys looks through its lines.
+  std::optional<std::unordered_map<std::string, std::string>> index_;
 };

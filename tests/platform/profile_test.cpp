@@ -55,10 +55,15 @@ TEST_F(Profile, ReadsIntegers) {
       {"[game]\r\nA=1\r\n[Screen]\r\nShowIntro=5\r\n[game]\r\nB=2\r\n", "screen", "ShowIntro", 5},
       {"[Screen]\r\nShowIntro=6", "Screen", "ShowIntro", 6},  // no final line end
   };
-  for (const IntCase& c : cases) {
-    Ini(c.ini);
-    EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 77, kIni), c.expected) << c.ini << " " << c.key;
-  }
+  // A batch reads each key as the file read on its own does.
+  for (const bool batched : {false, true})
+    for (const IntCase& c : cases) {
+      Ini(c.ini);
+      std::optional<ProfileBatch> batch;
+      if (batched) batch.emplace(kIni);
+      EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 77, kIni), c.expected)
+          << c.ini << " " << c.key << (batched ? " (batched)" : "");
+    }
 }
 
 TEST_F(Profile, MissingFileOrRefusedPathGivesDefaults) {
@@ -112,11 +117,15 @@ TEST_F(Profile, QuotesAndBlanksAsWin32) {
       {"sounds", "missing", "fallback  \t", "fallback", 77},
       {"sounds", "missing", "  lead", "  lead", 77},
   };
-  for (const Case& c : cases) {
-    char out[64];
-    GetPrivateProfileString(c.section, c.key, c.defaultText, out, sizeof out, kIni);
-    EXPECT_STREQ(out, c.text) << c.key;
-    EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 77, kIni), c.number) << c.key;
+  for (const bool batched : {false, true}) {
+    std::optional<ProfileBatch> batch;
+    if (batched) batch.emplace(kIni);
+    for (const Case& c : cases) {
+      char out[64];
+      GetPrivateProfileString(c.section, c.key, c.defaultText, out, sizeof out, kIni);
+      EXPECT_STREQ(out, c.text) << c.key << (batched ? " (batched)" : "");
+      EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 77, kIni), c.number) << c.key;
+    }
   }
 }
 
