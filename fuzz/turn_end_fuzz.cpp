@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "flow/battle_report.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
@@ -118,7 +119,7 @@ void DescribedBattle(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path root = [] {
-    auto p = std::filesystem::temp_directory_path() / "varn-fuzz-turn-end";
+    const std::filesystem::path& p = ProcessFuzzFolder("varn-fuzz-turn-end");
     std::filesystem::create_directories(p / "saved games");
     SetGameFolderRoot(p.string());
     PoolInit(40000000);

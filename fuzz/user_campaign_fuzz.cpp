@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "flow/tables.h"
 #include "platform/gamepath.h"
 #include "saves/campaign_battle_load.h"
@@ -63,7 +64,7 @@ UserCampaignCallsRec QuietCalls() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
-    const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-campaigns";
+    const std::filesystem::path& p = ProcessFuzzFolder("varn-fuzz-campaigns");
     std::filesystem::create_directories(p / "campaigns");
     SetGameFolderRoot(p.string());
     return true;
