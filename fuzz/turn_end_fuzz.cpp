@@ -115,6 +115,18 @@ void DescribedBattle(const uint8_t* data, size_t size) {
   }
 }
 
+// Every place off the map, as the start-up loading leaves them: made once
+// and copied in, since 32,000 rows set one by one cost more than the turn
+// ends of a small battle.
+const LocRec* OffMap() {
+  static const LocRec* places = [] {
+    auto* p = new LocRec[kLocRows]{};
+    for (int i = 0; i < kLocRows; ++i) p[i].column = p[i].row = -1;
+    return p;
+  }();
+  return places;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -124,13 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetGameFolderRoot(p.string());
     PoolInit(40000000);
     Plain();
+    OffMap();
     return p;
   }();
   ResetGameTables();
-  for (LocRec& place : gLoc) {
-    place.column = -1;
-    place.row = -1;
-  }
+  std::memcpy(gLoc, OffMap(), sizeof gLoc);
   SeedRandom(size);
   if (FILE* f = OpenGameFile(SaveFileName(kSaveKindGame, 1, 0), "wb")) {
     std::fwrite(data, 1, size, f);
