@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "no_disk_waits.h"
 #include "process_folder.h"
@@ -142,7 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetGameTables();
   std::memcpy(gLoc, OffMap(), sizeof gLoc);
   SeedRandom(size);
-  if (FILE* f = OpenGameFile(SaveFileName(kSaveKindGame, 1, 0), "wb")) {
+  // The saved game's real path, found once: the reader resolves the name
+  // itself.
+  static const std::string saved = ResolveGamePath(SaveFileName(kSaveKindGame, 1, 0)).value_or("");
+  if (FILE* f = std::fopen(saved.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
   }
