@@ -142,7 +142,8 @@ struct CampaignFile {
 // The campaign file of this process's game folder, written once.
 CampaignFile& File() {
   static CampaignFile* file = [] {
-    auto* f = new CampaignFile{BaseCampaign()};
+    auto* f = new CampaignFile;
+    f->base = BaseCampaign();
     if (!ReplaceGameFile(UserCampaignFileName(1), f->base.data(), f->base.size())) std::abort();
     const std::optional<std::string> real = ResolveGamePath(UserCampaignFileName(1));
     f->fd = real ? ::open(real->c_str(), O_RDWR | O_CLOEXEC) : -1;
