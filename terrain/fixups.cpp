@@ -92,6 +92,11 @@ void MakeStreamMouth(int x, int y, int16_t shoreType) {
 
 void FixWaterHex(int x, int y, bool frozen, int16_t shoreType) {
   HexRec& h = gBlock[x][y];
+  // Most hexes are dry land with no stream, water or building: nothing
+  // below changes them, and a map holds thousands.
+  constexpr uint32_t kWetOrBuilt = kHexStream | kHexWater | kHexWoodenBuilding | kHexStoneBuilding;
+  if (!(h.flags & kWetOrBuilt) && h.height >= 0 && gTerId[x][y] != kThickIceType && gTerId[x][y] != kLakeWaterType)
+    return;
   if ((h.flags & kHexStream) && h.height >= 0) {
     h.height = -1;
     h.obstacleHeight = 0;
