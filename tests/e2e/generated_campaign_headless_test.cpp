@@ -35,21 +35,24 @@ namespace fs = std::filesystem;
 using namespace campaign_script;
 
 // A battle played by the computer to its save, then, unless the run ends
-// here, the campaign summary.
-std::string AfterBattle(const std::string& tag, int row, bool last) {
-  std::string s = BattleToItsSave(tag, row, 70000);
+// here, the campaign summary. The script can only wait a fixed time: on a
+// loaded machine battle 1 takes about 65 seconds and battles 2 and 3 (with
+// the computer's tanks moving each turn) about 85 and more than 70, so the
+// waits leave room.
+std::string AfterBattle(const std::string& tag, int row, bool last, int battleMs) {
+  std::string s = BattleToItsSave(tag, row, battleMs);
   if (last) return s + "quit\n";
   return s + Snapshot(tag + "-summary.png") + Click(322, 421, 5000);
 }
 std::string SecondRun() {
   std::string s = Resume(3) + Snapshot("control.png") + Click(165, 200, 500) + Click(507, 407, 3000);
-  return s + AfterBattle("battle1", 4, false) + NextBattle("battle2") + AfterBattle("battle2", 5, true);
+  return s + AfterBattle("battle1", 4, false, 90000) + NextBattle("battle2") + AfterBattle("battle2", 5, true, 130000);
 }
 // Battle 3 from the tallied save of battle 2, and battle 4 set up and saved
 // from its deployment menu into row 7.
 std::string ThirdRun() {
   std::string s = Resume(5) + Click(507, 407, 3000) + Snapshot("resumed-summary.png") + Click(322, 421, 5000);
-  s += NextBattle("battle3") + AfterBattle("battle3", 6, false);
+  s += NextBattle("battle3") + AfterBattle("battle3", 6, false, 130000);
   s += PastRebuild("battle4");
   return s + Snapshot("battle4-deploy-menu.png") + MenuButton(250, 234, 1500) + SaveIntoRow(7, "Campaign battle4") +
          "quit\n";
