@@ -49,13 +49,3 @@ uint8_t* LoadOobFile(int nation) {
 const std::string& OobLoadError() { return gLoadError; }
 
 void ForgetLoadedOob() { LoadedOobNation = -1; }
-
-uint8_t OobByte(int column, int slot, int slots, int width, int index) {
-  if (slot < 0 || slot >= slots || index < 0 || index >= width) return 0;
-  return ObatByte(OobImage.bytes.data(), column, slot, width, index);
-}
-
-uint16_t OobWord(int column, int slot, int slots, int width, int index) {
-  if (slot < 0 || slot >= slots || index < 0 || 2 * index + 1 >= width) return 0;
-  return ObatWord(OobImage.bytes.data(), column, slot, width, index);
-}

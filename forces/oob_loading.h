@@ -25,6 +25,13 @@ void ForgetLoadedOob();
 
 // Byte `index` of a slot of a column `width` bytes a slot, and a 16-bit
 // value of a two-byte column, of the loaded image. A slot outside the
-// column's `slots` reads as 0.
-uint8_t OobByte(int column, int slot, int slots, int width = 1, int index = 0);
-uint16_t OobWord(int column, int slot, int slots, int width = 2, int index = 0);
+// column's slotCount slots reads as 0. Inline: the purchase and the scenario
+// utility read every slot of a column many times over.
+inline uint8_t OobByte(int column, int slot, int slotCount, int width = 1, int index = 0) {
+  if (slot < 0 || slot >= slotCount || index < 0 || index >= width) return 0;
+  return ObatByte(OobImage.bytes.data(), column, slot, width, index);
+}
+inline uint16_t OobWord(int column, int slot, int slotCount, int width = 2, int index = 0) {
+  if (slot < 0 || slot >= slotCount || index < 0 || 2 * index + 1 >= width) return 0;
+  return ObatWord(OobImage.bytes.data(), column, slot, width, index);
+}

@@ -79,20 +79,46 @@ int ServiceLastYear(int slot, int side) {
 
 int16_t DrawBelow(int32_t n) { return RandomBelow(static_cast<int16_t>(std::clamp<int32_t>(n, 0, 32767))); }
 
+// The unit slots of the loaded file grouped by class, in slot order within
+// a class (a counting sort): slots[first[c]] up to slots[first[c + 1]] are
+// those of class c. A list weighs only types of one class at a time, and the
+// purchase builds lists for every formation it looks at; the grouping is
+// made when a list first weighs types.
+struct SlotsByClass {
+  bool sorted = false;
+  int16_t first[257];
+  int16_t slots[kObatUnitSlots];
+};
+
+void SortSlotsByClass(SlotsByClass* index) {
+  // The class column of every slot lies within the loaded image.
+  const uint8_t* classes = OobImage.bytes.data() + U::kClass;
+  int count[257] = {};
+  for (int t = 0; t < kObatUnitSlots; ++t) ++count[classes[t] + 1];
+  index->first[0] = 0;
+  for (int c = 0; c < 256; ++c) index->first[c + 1] = static_cast<int16_t>(index->first[c] + count[c + 1]);
+  int16_t next[256];
+  std::copy(index->first, index->first + 256, next);
+  for (int t = 0; t < kObatUnitSlots; ++t) index->slots[next[classes[t]]++] = static_cast<int16_t>(t);
+  index->sorted = true;
+}
+
 // The type that stands for unit slot u in this list: the one already chosen
 // for its class, else the last type of its nation and class still in service
 // that survives the weighted draws against the choice before it.
-int ResolveType(int u, int side, int16_t chosen[256]) {
+int ResolveType(int u, int side, int16_t chosen[256], SlotsByClass& byClass) {
   if (u <= 0 || u >= kObatUnitSlots) return 0;
   const int c = TypeClass(u);
   if (chosen[c] != 0) return chosen[c];
+  if (!byClass.sorted) SortSlotsByClass(&byClass);
   const int nation = UnitByte(U::kNation, u);
   const int year = gScenario.Year;
   int choice = 0, lastStar = 0;
   bool have = false;
-  for (int t = 0; t < kObatUnitSlots; ++t) {
+  for (int i = byClass.first[c]; i < byClass.first[c + 1]; ++i) {
+    const int t = byClass.slots[i];
     const int tn = t == u ? UnitByte(U::kNation, t) : TypeNation(t);
-    if (tn != nation || TypeClass(t) != c) continue;
+    if (tn != nation) continue;
     if (c == 42 || c == 216) continue;
     const int last = ServiceLastYear(t, side);
     const int code = WeightCode(t);
@@ -181,6 +207,7 @@ int32_t BuildFormationBuyList(int formationSlot, int side) {
   if (formationSlot < 0 || formationSlot >= kObatFormationSlots) return 0;
   if (!FormationDatesHold(formationSlot)) return 0;
   int16_t chosen[256] = {};
+  SlotsByClass byClass;
   int group = 0;
   const int type = FormByte(F::kType, formationSlot);
   for (int i = 0; i < kObatSubUnits && BuyListLength < kFormationBuyEntries; ++i) {
@@ -188,7 +215,7 @@ int32_t BuildFormationBuyList(int formationSlot, int side) {
     if (entry <= 0) continue;
     if (type == 5 && i > 0) break;
     if (entry < 1000) {
-      AddEntry(ResolveType(entry, side, chosen), group, formationSlot);
+      AddEntry(ResolveType(entry, side, chosen, byClass), group, formationSlot);
       continue;
     }
     const int sub = entry - 1000;
@@ -204,7 +231,7 @@ int32_t BuildFormationBuyList(int formationSlot, int side) {
       if (previousEntry != 0 && member == previousEntry)
         AddEntry(FormationBuyList[BuyListLength - 1].unit, group, sub);
       else
-        AddEntry(ResolveType(member, side, chosen), group, sub);
+        AddEntry(ResolveType(member, side, chosen, byClass), group, sub);
       previousEntry = member;
     }
   }

@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "ai/computer_purchase.h"
 #include "datakit/starter_oobs.h"
 #include "flow/tables.h"
@@ -35,7 +38,7 @@ namespace {
 constexpr int kNation = 7, kOpponent = 11;
 
 std::vector<uint8_t> StarterFile() {
-  const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-game-oob";
+  const auto& p = ProcessFuzzFolder("varn-fuzz-game-oob");
   std::filesystem::create_directories(p / "game data" / "oobs");
   SetGameFolderRoot(p.string());
   PoolInit(40000000);
@@ -57,7 +60,9 @@ void Battle(uint8_t setting) {
   ForgetLoadedOob();
   ClockSeedingOn = 0;
   SeedRandom(setting);
-  for (LocRec& place : gLoc) place = LocRec{-1, -1, 0, -1, -1, 5, -1, 0, 0, 0, 1};
+  // Every place off the map, copied from one table made once.
+  static const std::vector<LocRec> offMap(std::size(gLoc), LocRec{-1, -1, 0, -1, -1, 5, -1, 0, 0, 0, 1});
+  std::memcpy(gLoc, offMap.data(), sizeof gLoc);
   gMaxX = 60;
   gMaxY = 40;
   gScenario.Nation[0] = kOpponent;
@@ -81,7 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<uint8_t> starter = StarterFile();
   if (size < 2) return 0;
   ResetGameTables();
-  std::vector<uint8_t> file = starter;
+  // One buffer for every input: a fresh one of the file's size would be
+  // mapped and cleared anew each time.
+  static std::vector<uint8_t> file;
+  file.assign(starter.begin(), starter.end());
   for (size_t i = 2; i + 4 <= size; i += 4) {
     const size_t at = (data[i] | data[i + 1] << 8 | data[i + 2] << 16) % file.size();
     file[at] = data[i + 3];

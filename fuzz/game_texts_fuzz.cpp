@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "../tests/support/tiny_font.h"
 #include "platform/gamepath.h"
 #include "shell/palette.h"
@@ -31,7 +32,7 @@ const char* const kTextFiles[] = {"scenarios/qxscn001.txt", "game data/cycle.dat
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<uint8_t> font = [] {
-    const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-texts";
+    const auto p = ProcessFuzzFolder("varn-fuzz-texts");
     for (const char* d : {"scenarios", "game data/names", "game data/ranks"}) std::filesystem::create_directories(p / d);
     SetGameFolderRoot(p.string());
     PoolInit(4u << 20);
@@ -42,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   if (size < 2) return 0;
   const int reader = data[0] & 3;
-  ResetGameTables();
+  // The readers are the shell's and touch only its tables; the names and
+  // ranks of the other nations come from files no input writes.
+  ResetShellTables();
   if (!ReplaceGameFile(kTextFiles[reader], data + 2, size - 2)) return 0;
   switch (reader) {
     case 0: {
@@ -61,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ResetCycleRanges();
       break;
     case 2:
-      ReadLeaderNames();
+      ReadLeaderNameFile(0);
       break;
     default:
-      ReadRankNames();
+      ReadRankNameFile(0);
   }
   return 0;
 }

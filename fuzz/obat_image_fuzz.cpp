@@ -1,23 +1,21 @@
 // Any file offered as an order of battle: the load either refuses it or
 // unpacks it, and saving it back writes exactly the bytes it read.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "oobfiles/obat_image.h"
 #include "platform/gamepath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string root = [] {
-    char dir[] = "/tmp/obat-fuzz-XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    SetGameFolderRoot(dir);
-    return std::string(dir);
+  static const bool ready = [] {
+    SetGameFolderRoot(ProcessFuzzFolder("varn-fuzz-obat-image").string());
+    return true;
   }();
+  (void)ready;
   OobFolder = "";
   if (!ReplaceGameFile("obat001.obf", data, size)) return 0;
   CurrentOob = 1;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "flow/tables.h"
 #include "platform/gamepath.h"
 #include "saves/pbem_fair_play.h"
@@ -33,7 +34,7 @@ constexpr uint8_t kPhaseCampaignPlayer2Buys = 11;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<uint8_t> freshStore = [] {
-    const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-pbem-store";
+    const auto& p = ProcessFuzzFolder("varn-fuzz-pbem-store");
     for (const char* d : {"PBEM Games", "game data/oobs"}) std::filesystem::create_directories(p / d);
     std::filesystem::remove(p / kPbemStoreName);
     SetGameFolderRoot(p.string());
@@ -59,7 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   data += block;
   size -= block;
 
-  std::vector<uint8_t> store = freshStore;
+  // One buffer for every input: a fresh one of the store's size would be
+  // mapped and cleared anew each time.
+  static std::vector<uint8_t> store;
+  store.assign(freshStore.begin(), freshStore.end());
   if (PbemSlotInRange(slot))
     std::memcpy(&store[static_cast<size_t>(slot) * kStoreRecordBytes], data, std::min<size_t>(size, kStoreRecordBytes));
   if (flags & 32) store.resize(store.size() / 2 + size);

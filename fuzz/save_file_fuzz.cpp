@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "platform/gamepath.h"
 #include "saves/game_tables.h"
 #include "saves/pbem_fair_play.h"
@@ -17,7 +18,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path root = [] {
-    auto p = std::filesystem::temp_directory_path() / "varn-fuzz-saves";
+    const std::filesystem::path& p = ProcessFuzzFolder("varn-fuzz-saves");
     for (const char* d : {"saved games", "PBEM Games", "maps"}) std::filesystem::create_directories(p / d);
     SetGameFolderRoot(p.string());
     PoolInit(40000000);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "platform/gamepath.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
@@ -85,7 +86,7 @@ std::vector<uint8_t> WrittenScenario() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<uint8_t> written = [] {
-    const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-scenarios";
+    const auto& p = ProcessFuzzFolder("varn-fuzz-scenarios");
     for (const char* d : {"scenarios", "saved games", "PBEM Games", "maps", "campaigns", "game data/oobs"})
       std::filesystem::create_directories(p / d);
     SetGameFolderRoot(p.string());
@@ -94,9 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   if (size < 1) return 0;
   ResetGameTables();
-  std::vector<uint8_t> patched;
+  // One buffer for every input: a fresh one of the scenario's size would be
+  // mapped and cleared anew each time.
+  static std::vector<uint8_t> patched;
   if (data[0] >= 128) {
-    patched = written;
+    patched.assign(written.begin(), written.end());
     for (size_t i = 1; i + 4 <= size; i += 4)
       patched[(data[i] | data[i + 1] << 8 | data[i + 2] << 16) % patched.size()] = data[i + 3];
   }

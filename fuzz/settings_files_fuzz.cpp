@@ -12,9 +12,11 @@
 #include <string>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "launcher/nation_table.h"
 #include "oobfiles/editor_lookups.h"
 #include "platform/gamepath.h"
+#include "platform/profile.h"
 #include "saves/game_tables.h"
 #include "saves/preferences.h"
 #include "saves/scrambler.h"
@@ -56,6 +58,9 @@ const SettingsReaderRec kReaders[] = {
      }},
     {"game data/sounds/SOUNDS.INI",
      [] {
+       // The game looks one name up per sound it plays; here all are looked
+       // up at once, from one read of the list.
+       const ProfileBatch list(kSoundList);
        for (int n = -1; n < 258; n += 3) SoundEffectFile(n);
        for (int n = -1; n < 11; ++n) SoundTrackFile(n);
      }},
@@ -87,7 +92,7 @@ const SettingsReaderRec kReaders[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
-    const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-settings";
+    const auto p = ProcessFuzzFolder("varn-fuzz-settings");
     std::filesystem::create_directories(p / "game data" / "sounds");
     std::filesystem::create_directories(p / "tolvane");
     SetGameFolderRoot(p.string());
@@ -97,7 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   if (size < 1) return 0;
   const SettingsReaderRec& reader = kReaders[data[0] % std::size(kReaders)];
-  ResetGameTables();
+  // The readers take the e-mail passwords and the preferences (the saves'
+  // tables) as they find them; every other value they read, they set first.
+  ResetSavesTables();
   if (!ReplaceGameFile(reader.file, data + 1, size - 1)) return 0;
   reader.read();
   return 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "launcher/ini_file.h"
 #include "launcher/settings_rules.h"
 #include "platform/gamepath.h"
@@ -15,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path root = [] {
-    auto p = std::filesystem::temp_directory_path() / "varn-fuzz-profile";
+    auto p = ProcessFuzzFolder("varn-fuzz-profile");
     std::filesystem::create_directories(p);
     SetGameFolderRoot(p.string());
     return p;

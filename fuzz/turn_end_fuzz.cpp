@@ -16,8 +16,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "flow/battle_report.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
@@ -114,24 +116,37 @@ void DescribedBattle(const uint8_t* data, size_t size) {
   }
 }
 
+// Every place off the map, as the start-up loading leaves them: made once
+// and copied in, since 32,000 rows set one by one cost more than the turn
+// ends of a small battle.
+const LocRec* OffMap() {
+  static const LocRec* places = [] {
+    auto* p = new LocRec[kLocRows]{};
+    for (int i = 0; i < kLocRows; ++i) p[i].column = p[i].row = -1;
+    return p;
+  }();
+  return places;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path root = [] {
-    auto p = std::filesystem::temp_directory_path() / "varn-fuzz-turn-end";
+    const std::filesystem::path& p = ProcessFuzzFolder("varn-fuzz-turn-end");
     std::filesystem::create_directories(p / "saved games");
     SetGameFolderRoot(p.string());
     PoolInit(40000000);
     Plain();
+    OffMap();
     return p;
   }();
   ResetGameTables();
-  for (LocRec& place : gLoc) {
-    place.column = -1;
-    place.row = -1;
-  }
+  std::memcpy(gLoc, OffMap(), sizeof gLoc);
   SeedRandom(size);
-  if (FILE* f = OpenGameFile(SaveFileName(kSaveKindGame, 1, 0), "wb")) {
+  // The saved game's real path, found once: the reader resolves the name
+  // itself.
+  static const std::string saved = ResolveGamePath(SaveFileName(kSaveKindGame, 1, 0)).value_or("");
+  if (FILE* f = std::fopen(saved.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
   }

@@ -3,19 +3,28 @@
 // table. The input patches a small campaign (the file is 140,905 bytes, far
 // more than an input), may cut the file short, and gives the results of the
 // battles; the runner plays it with every screen and battle pass off.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "no_disk_waits.h"
+#include "process_folder.h"
 #include "flow/tables.h"
 #include "platform/gamepath.h"
 #include "saves/campaign_battle_load.h"
 #include "saves/campaign_runs.h"
 #include "saves/game_tables.h"
+#include "saves/tables.h"
 #include "saves/user_campaign.h"
 #include "saves/user_campaign_runner.h"
 #include "shell/tables.h"
@@ -59,11 +68,98 @@ UserCampaignCallsRec QuietCalls() {
   return c;
 }
 
+// The arrays of the file that hold a value for each node: where each
+// starts and how many bytes a node has in it.
+struct NodeArray {
+  size_t offset, bytesPerNode;
+};
+using R = UserCampaignFileRec;
+constexpr NodeArray kNodeArrays[] = {
+    {offsetof(R, NodeYear), sizeof R::NodeYear / kCampaignNodes},
+    {offsetof(R, NodeMonth), sizeof R::NodeMonth / kCampaignNodes},
+    {offsetof(R, NodeEnemyNation), sizeof R::NodeEnemyNation / kCampaignNodes},
+    {offsetof(R, NodeMission), sizeof R::NodeMission / kCampaignNodes},
+    {offsetof(R, NodeTurnCount), sizeof R::NodeTurnCount / kCampaignNodes},
+    {offsetof(R, NodeVisibility), sizeof R::NodeVisibility / kCampaignNodes},
+    {offsetof(R, NodeScenarioName), sizeof R::NodeScenarioName / kCampaignNodes},
+    {offsetof(R, NodeUsed), sizeof R::NodeUsed / kCampaignNodes},
+    {offsetof(R, NodeWideRiver), sizeof R::NodeWideRiver / kCampaignNodes},
+    {offsetof(R, NodeBeach), sizeof R::NodeBeach / kCampaignNodes},
+    {offsetof(R, NodeNext), sizeof R::NodeNext / kCampaignNodes},
+    {offsetof(R, NodeSupportPoints), sizeof R::NodeSupportPoints / kCampaignNodes},
+    {offsetof(R, NodeBuyPoints), sizeof R::NodeBuyPoints / kCampaignNodes},
+    {offsetof(R, NodeDeploymentLine), sizeof R::NodeDeploymentLine / kCampaignNodes},
+    {offsetof(R, NodeAirStrikes), sizeof R::NodeAirStrikes / kCampaignNodes},
+};
+constexpr int kBaseNodes = 4;
+
+// The node whose values hold byte `at` of the file, -1 for a byte of no
+// node.
+int NodeOfByte(size_t at) {
+  for (const NodeArray& a : kNodeArrays)
+    if (at >= a.offset && at < a.offset + a.bytesPerNode * kCampaignNodes)
+      return static_cast<int>((at - a.offset) / a.bytesPerNode);
+  return -1;
+}
+
+// The checks of one node of the record as read.
+void CheckNode(int n) {
+  CampaignNodeUsable(n);
+  CampaignNodeLinesUsable(n);
+  for (int r = -3; r <= 3; ++r) NextCampaignNode(n, r);
+}
+
+// The base campaign: four nodes, each leading to the next, the last to the
+// end.
+std::vector<uint8_t> BaseCampaign() {
+  std::vector<uint8_t> file(kUserCampaignSize, 0);
+  UserCampaignFileRec& c = *reinterpret_cast<UserCampaignFileRec*>(file.data());
+  std::strcpy(c.CampaignName, "Fuzzed");
+  c.CampaignNation = 12;
+  for (int n = 0; n < kBaseNodes; ++n) {
+    c.NodeUsed[n] = 1;
+    c.NodeYear[n] = 85;
+    c.NodeMonth[n] = 6;
+    c.NodeEnemyNation[n] = 11;
+    c.NodeTurnCount[n] = 10;
+    for (int r = 0; r < kCampaignResults; ++r) c.NodeNext[n][r] = static_cast<uint16_t>(n == 3 ? 1000 : n + 1);
+  }
+  return file;
+}
+
+struct CampaignFile {
+  std::vector<uint8_t> base;
+  int fd = -1;
+  uint8_t* mapped = nullptr;  // the file's bytes, shared with what reads it
+  std::vector<size_t> patched;
+  // The nodes an input's patches reach; the header's values (before the
+  // first node array) reach every node.
+  std::vector<int> nodes;
+  std::vector<uint8_t> nodeMarked = std::vector<uint8_t>(kCampaignNodes);
+  bool headerPatched = false;
+};
+
+// The campaign file of this process's game folder, written once.
+CampaignFile& File() {
+  static CampaignFile* file = [] {
+    auto* f = new CampaignFile;
+    f->base = BaseCampaign();
+    if (!ReplaceGameFile(UserCampaignFileName(1), f->base.data(), f->base.size())) std::abort();
+    const std::optional<std::string> real = ResolveGamePath(UserCampaignFileName(1));
+    f->fd = real ? ::open(real->c_str(), O_RDWR | O_CLOEXEC) : -1;
+    void* m = f->fd < 0 ? MAP_FAILED : ::mmap(nullptr, kUserCampaignSize, PROT_READ | PROT_WRITE, MAP_SHARED, f->fd, 0);
+    if (m == MAP_FAILED) std::abort();
+    f->mapped = static_cast<uint8_t*>(m);
+    return f;
+  }();
+  return *file;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
-    const auto p = std::filesystem::temp_directory_path() / "varn-fuzz-campaigns";
+    const std::filesystem::path& p = ProcessFuzzFolder("varn-fuzz-campaigns");
     std::filesystem::create_directories(p / "campaigns");
     SetGameFolderRoot(p.string());
     return true;
@@ -79,40 +175,60 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gResultCount = results;
   gBattles = 0;
 
-  // A campaign of four nodes, then the patches: three bytes of offset and
-  // one of value each.
-  std::vector<uint8_t> file(kUserCampaignSize, 0);
-  UserCampaignFileRec& c = *reinterpret_cast<UserCampaignFileRec*>(file.data());
-  std::strcpy(c.CampaignName, "Fuzzed");
-  c.CampaignNation = 12;
-  for (int n = 0; n < 4; ++n) {
-    c.NodeUsed[n] = 1;
-    c.NodeYear[n] = 85;
-    c.NodeMonth[n] = 6;
-    c.NodeEnemyNation[n] = 11;
-    c.NodeTurnCount[n] = 10;
-    for (int r = 0; r < kCampaignResults; ++r) c.NodeNext[n][r] = static_cast<uint16_t>(n == 3 ? 1000 : n + 1);
-  }
+  // The campaign file is the base campaign mapped into memory; the
+  // patches (three bytes of offset and one of value each) go straight into
+  // it, the cut shortens it, and both are undone after the run, so an input
+  // does not rewrite 140 kilobytes.
+  CampaignFile& file = File();
+  std::vector<size_t>& patched = file.patched;
+  patched.clear();
+  file.nodes.clear();
+  file.headerPatched = false;
   for (size_t i = 2 + results; i + 4 <= size; i += 4) {
     const size_t at = (data[i] | data[i + 1] << 8 | data[i + 2] << 16) % kUserCampaignSize;
-    file[at] = data[i + 3];
-  }
-  if (cut) file.resize(kUserCampaignSize - cut * 500);
-  if (FILE* f = OpenGameFile(UserCampaignFileName(1), "wb")) {
-    std::fwrite(file.data(), 1, file.size(), f);
-    std::fclose(f);
-  }
-  if (ReadUserCampaign(1)) {
-    for (int n = 0; n < kCampaignNodes; ++n) {
-      CampaignNodeUsable(n);
-      CampaignNodeLinesUsable(n);
-      for (int r = -3; r <= 3; ++r) NextCampaignNode(n, r);
+    file.mapped[at] = data[i + 3];
+    patched.push_back(at);
+    const int n = NodeOfByte(at);
+    if (at < kNodeArrays[0].offset) file.headerPatched = true;
+    if (n >= kBaseNodes && !file.nodeMarked[n]) {
+      file.nodeMarked[n] = 1;
+      file.nodes.push_back(n);
     }
-    UserCampaignStartingPoints();
   }
+  const size_t length = kUserCampaignSize - cut * 500;
+  if (cut && ::ftruncate(file.fd, static_cast<off_t>(length)) != 0) std::abort();
+
+  // The run reads the file into the campaign record and leaves the record
+  // as it read it; the checks below then look at that record with the map
+  // width and points preference the run found.
+  const int32_t maxX = gMaxX;
+  const auto point0 = gPref[kPrefPoint0];
   UserCampaignCalls = QuietCalls();
   gScenario.CampaignStarted = 0;
   RunUserCampaign(1);
   UserCampaignCalls = kDefaultUserCampaignCalls;
+  gMaxX = maxX;
+  gPref[kPrefPoint0] = point0;
+  // What the run's read returned: a campaign is a record whose name is set,
+  // and a refused file leaves the record empty. Every node the input's
+  // bytes reach is checked: the base nodes, the nodes patched, and all of
+  // them when the header was; the other nodes hold the base file's zeros,
+  // whose checks are the same for every input.
+  if (UserCampaignRec.CampaignName[0] != 0) {
+    if (file.headerPatched) {
+      for (int n = 0; n < kCampaignNodes; ++n) CheckNode(n);
+    } else {
+      for (int n = 0; n < kBaseNodes; ++n) CheckNode(n);
+      for (int n : file.nodes) CheckNode(n);
+    }
+    UserCampaignStartingPoints();
+  }
+  for (int n : file.nodes) file.nodeMarked[n] = 0;
+
+  if (cut) {
+    if (::ftruncate(file.fd, static_cast<off_t>(kUserCampaignSize)) != 0) std::abort();
+    std::memcpy(file.mapped + length, file.base.data() + length, kUserCampaignSize - length);
+  }
+  for (size_t at : patched) file.mapped[at] = file.base[at];
   return 0;
 }

@@ -37,7 +37,10 @@ bool ReadIniBool(const char* section, const char* key, bool defaultValue, const 
 
 void WriteIniInteger(const char* section, const char* key, int32_t value, const char* path,
                      LauncherMessages& messages) {
-  if (WritePrivateProfileString(section, key, std::to_string(value).c_str(), path)) return;
+  if (!WritePrivateProfileString(section, key, std::to_string(value).c_str(), path)) AddWriteFailure(path, messages);
+}
+
+void AddWriteFailure(const char* path, LauncherMessages& messages) {
   const std::string shown = ResolveGamePath(path).value_or(GameFolderRoot() + "/" + path);
   AddMessage(messages, {MessageKind::Error, kLauncherErrorCaption, "Unable to write to " + shown});
 }

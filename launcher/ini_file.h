@@ -25,6 +25,8 @@ bool ReadIniBool(const char* section, const char* key, bool defaultValue, const 
 // the list; the file keeps its old value.
 void WriteIniInteger(const char* section, const char* key, int32_t value, const char* path, LauncherMessages& messages);
 void WriteIniBool(const char* section, const char* key, bool value, const char* path, LauncherMessages& messages);
+// The error of a write to the file that failed.
+void AddWriteFailure(const char* path, LauncherMessages& messages);
 
 // The caption of the launcher's error boxes.
 extern const char* const kLauncherErrorCaption;

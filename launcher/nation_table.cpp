@@ -39,6 +39,7 @@ std::vector<int32_t> UsedNations() {
 }
 
 void LoadNationNames(const char* path) {
+  const ProfileBatch file(path);  // read once for every name
   for (int32_t n = 1; n <= 92; ++n) {
     char name[300];
     GetPrivateProfileString("NationNames", ("obat" + std::to_string(n)).c_str(), "Unused", name, sizeof name, path);

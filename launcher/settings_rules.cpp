@@ -4,6 +4,7 @@
 
 #include "launcher/ini_file.h"
 #include "launcher/nation_table.h"
+#include "platform/profile.h"
 
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
@@ -127,6 +128,8 @@ LauncherMessages SaveBattleDate(LauncherSettings& s, int32_t monthEntry, int32_t
 
 LauncherMessages LoadSettings(LauncherSettings& s) {
   LauncherMessages messages;
+  // The file is read once and written back once for the seventeen keys.
+  ProfileBatch batch(s.Path.c_str());
   for (int i = 0; i < kSettingCount; ++i) {
     const SettingId id = static_cast<SettingId>(i);
     s.Value[id] = Read(s, id);
@@ -140,6 +143,14 @@ LauncherMessages LoadSettings(LauncherSettings& s) {
       if (id == kScreenWidth) s.Value[id] = std::max(s.Value[id], 640);
       AddMessages(messages, ApplySetting(s, id));
     }
+  }
+  // Had the keys been written one by one, the first write, made before
+  // anything else is said, would have failed.
+  if (!batch.Commit()) {
+    LauncherMessages failed;
+    AddWriteFailure(s.Path.c_str(), failed);
+    AddMessages(failed, messages);
+    messages = failed;
   }
   return messages;
 }

@@ -28,7 +28,9 @@ struct LauncherSettings {
 LauncherMessages WriteWindowsKeys(const LauncherSettings& s);
 
 // Reads the seventeen keys with the launcher's defaults, in order, and
-// applies each at once, so every loaded value is written back in range. The
+// applies each at once, so every loaded value is written back in range; the
+// file is read once and rewritten once for all of them, and a rewrite that
+// fails is told as the first of the writes would have been. The
 // battle date is the exception: a stored month outside 1..12 or year
 // outside 46..120 is kept within them for the picker and the caption, and
 // neither key is written until a date is chosen or the settings are reset.

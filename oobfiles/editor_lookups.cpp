@@ -20,6 +20,7 @@ std::string ProfileText(const char* section, const std::string& key, const std::
 }  // namespace
 
 void ReadEditorSettings(const std::string& path) {
+  const ProfileBatch file(path.c_str());  // read once for every name
   for (int n = 1; n <= 99; ++n) NationNames[n] = ProfileText("NationNames", "obat" + std::to_string(n), path);
   for (int c = 0; c < 256; ++c)
     UnitClassArray[c] = ProfileText("UnitClassNames", "UnitClass" + std::to_string(c), path);

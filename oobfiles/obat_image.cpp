@@ -19,17 +19,25 @@ namespace {
 
 uint8_t* Image() { return OobImage.bytes.data(); }
 
-uint8_t Get8(int column, int slot, int width = 1, int index = 0) {
-  return ObatByte(Image(), column, slot, width, index);
+// Where byte `index` of a slot lies. Columns, slots and widths are the
+// layout's own non-negative constants and loop counters, so the offset is
+// worked out unsigned; a load and a save each work out about a hundred
+// thousand of them.
+size_t At(int column, int slot, int width, int index) {
+  return static_cast<size_t>(column) + static_cast<size_t>(slot) * static_cast<size_t>(width) +
+         static_cast<size_t>(index);
 }
+
+uint8_t Get8(int column, int slot, int width = 1, int index = 0) { return Image()[At(column, slot, width, index)]; }
 uint16_t Get16(int column, int slot, int width = 2, int index = 0) {
-  return ObatWord(Image(), column, slot, width, index);
+  const uint8_t* p = Image() + At(column, slot, width, 2 * index);
+  return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
 void Put8(int column, int slot, uint8_t value, int width = 1, int index = 0) {
-  Image()[column + slot * width + index] = value;
+  Image()[At(column, slot, width, index)] = value;
 }
 void Put16(int column, int slot, uint16_t value, int width = 2, int index = 0) {
-  uint8_t* p = Image() + column + slot * width + 2 * index;
+  uint8_t* p = Image() + At(column, slot, width, 2 * index);
   p[0] = static_cast<uint8_t>(value);
   p[1] = static_cast<uint8_t>(value >> 8);
 }
@@ -303,8 +311,9 @@ int LoadObat(int32_t n, ObatMessage* message) {
     if (message) *message = {"File Load Error", "Unable to find " + name};
     return 1;
   }
-  // One byte past the image tells a file too long to save back whole.
-  std::vector<uint8_t> read(kObatImageCapacity + 1);
+  // One byte past the image tells a file too long to save back whole. The
+  // buffer is kept between loads rather than made and cleared anew each time.
+  static std::vector<uint8_t> read(kObatImageCapacity + 1);
   const size_t got = std::fread(read.data(), 1, read.size(), f);
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);

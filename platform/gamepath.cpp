@@ -156,6 +156,11 @@ bool ReadGameFileBytes(std::string_view gamePath, std::vector<uint8_t>* out, siz
   out->clear();
   FILE* f = OpenGameFile(gamePath, "rb");
   if (!f) return false;
+  // Room for the whole file at once, so a large file is not copied again
+  // each time the buffer would have grown.
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    out->reserve(std::min(static_cast<size_t>(st.st_size), limit));
   uint8_t chunk[65536];
   bool ok = true;
   while (out->size() < limit) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gamepath.h"
@@ -119,7 +120,9 @@ std::optional<std::vector<std::string>> ReadLines(const char* path) {
   // A handful of files are read: the settings, the preferences, the sound
   // list, the op-fire schemes.
   if (cache.size() >= 16) cache.clear();
-  if (stamped) cache[*real] = CachedFile{StampOf(st), readAt, lines};
+  // A file changed just before this read is never served from memory, so
+  // it is not kept either.
+  if (stamped && StampOf(st).modified + kStampTrustNs < readAt) cache[*real] = CachedFile{StampOf(st), readAt, lines};
   return lines;
 }
 
@@ -156,15 +159,77 @@ std::string_view Unquoted(std::string_view v) {
   return v;
 }
 
+}  // namespace
+
+// The batches alive, innermost first.
+struct ProfileBatchAccess {
+  static ProfileBatch* innermost;
+  static ProfileBatch* Find(const char* path) {
+    for (ProfileBatch* b = innermost; b; b = b->outer_)
+      if (b->path_ == path) return b;
+    return nullptr;
+  }
+  static std::optional<std::vector<std::string>>& Lines(ProfileBatch& b) { return b.lines_; }
+  static void Changed(ProfileBatch& b) {
+    b.changed_ = true;
+    b.index_.reset();
+  }
+  static bool HasChanges(const ProfileBatch& b) { return b.changed_; }
+  static std::optional<std::unordered_map<std::string, std::string>>& Index(ProfileBatch& b) { return b.index_; }
+};
+ProfileBatch* ProfileBatchAccess::innermost = nullptr;
+
+namespace {
+
+// Section and key names as one text, letter case left out, that no other
+// pair of names makes.
+std::string IndexKey(std::string_view section, std::string_view key) {
+  std::string text = std::to_string(section.size()) + ":";
+  const size_t names = text.size();
+  text.append(section).append(key);
+  for (size_t i = names; i < text.size(); ++i) text[i] = LowerAscii(text[i]);
+  return text;
+}
+
+// The value of every key line under a section, the first for each name
+// pair, as FindValue finds it.
+std::unordered_map<std::string, std::string> IndexLines(const std::vector<std::string>& lines) {
+  std::unordered_map<std::string, std::string> index;
+  std::optional<std::string_view> section;  // none before the first
+  for (const std::string& line : lines) {
+    if (std::optional<std::string_view> name = SectionName(line)) {
+      section = name;
+      continue;
+    }
+    std::string_view k, v;
+    if (section && KeyLine(line, &k, &v)) index.emplace(IndexKey(*section, k), std::string(v));
+  }
+  return index;
+}
+
 // The value of the first line for the key inside a section of that name;
 // the caller's names are taken without surrounding blanks.
 std::optional<std::string> FindValue(const char* section, const char* key, const char* path) {
   if (!section || !key || !path) return std::nullopt;
   const std::string_view sec = Trim(section), wanted = Trim(key);
-  std::optional<std::vector<std::string>> lines = ReadLines(path);
-  if (!lines) return std::nullopt;
+  std::optional<std::vector<std::string>> read;
+  const std::optional<std::vector<std::string>>* lines = &read;
+  if (ProfileBatch* batch = ProfileBatchAccess::Find(path)) {
+    lines = &ProfileBatchAccess::Lines(*batch);
+    if (!*lines) return std::nullopt;
+    if (!ProfileBatchAccess::HasChanges(*batch)) {
+      auto& index = ProfileBatchAccess::Index(*batch);
+      if (!index) index = IndexLines(**lines);
+      const auto found = index->find(IndexKey(sec, wanted));
+      if (found == index->end()) return std::nullopt;
+      return std::string(Unquoted(found->second).substr(0, kMaxString));
+    }
+  } else {
+    read = ReadLines(path);
+  }
+  if (!*lines) return std::nullopt;
   bool inSection = false;
-  for (const std::string& line : *lines) {
+  for (const std::string& line : **lines) {
     if (std::optional<std::string_view> name = SectionName(line)) {
       inSection = SameNameIgnoringCase(*name, sec);
       continue;
@@ -250,11 +315,20 @@ void SetKeyLine(std::vector<std::string>& lines, std::string_view sec, std::stri
   }
 }
 
+// The size of the file the lines make, each ended by CR LF.
+size_t TextSize(const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  return size;
+}
+
 bool WriteLines(const char* path, const std::vector<std::string>& lines) {
+  if (TextSize(lines) > kMostProfileBytes) return false;
   std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
+  text.reserve(TextSize(lines));
+  for (const std::string& line : lines) text.append(line).append("\r\n");
   ForgetCachedFile(path);
-  return text.size() <= kMostProfileBytes && ReplaceGameFile(path, text.data(), text.size());
+  return ReplaceGameFile(path, text.data(), text.size());
 }
 
 }  // namespace
@@ -270,8 +344,53 @@ bool WriteProfileKeys(const char* section, const std::vector<std::pair<std::stri
   const std::string_view sec = Trim(section);
   for (const auto& [key, value] : keys)
     if (!ValidNames(sec, Trim(key), Trim(value))) return false;
-  std::optional<std::vector<std::string>> read = ReadLines(path);
-  if (!read) return false;
-  for (const auto& [key, value] : keys) SetKeyLine(*read, sec, Trim(key), Trim(value));
-  return WriteLines(path, *read);
+  ProfileBatch* batch = ProfileBatchAccess::Find(path);
+  if (!batch) {
+    std::optional<std::vector<std::string>> read = ReadLines(path);
+    if (!read) return false;
+    for (const auto& [key, value] : keys) SetKeyLine(*read, sec, Trim(key), Trim(value));
+    return WriteLines(path, *read);
+  }
+  std::optional<std::vector<std::string>>& lines = ProfileBatchAccess::Lines(*batch);
+  if (!lines) return false;
+  // The write the batch makes later must not be refused for its size, so
+  // keys that could take the file past it are set in a copy first.
+  size_t most = TextSize(*lines);
+  // At most a blank line, "[section]" and "key=value", each with its line end.
+  for (const auto& [key, value] : keys) most += sec.size() + key.size() + value.size() + 9;
+  std::optional<std::vector<std::string>> copy;
+  if (most > kMostProfileBytes) copy = *lines;
+  std::vector<std::string>& edited = copy ? *copy : *lines;
+  for (const auto& [key, value] : keys) SetKeyLine(edited, sec, Trim(key), Trim(value));
+  if (copy) {
+    if (TextSize(*copy) > kMostProfileBytes) return false;
+    lines = std::move(copy);
+  }
+  ProfileBatchAccess::Changed(*batch);
+  return true;
+}
+
+ProfileBatch::ProfileBatch(const char* path) {
+  if (!path || ProfileBatchAccess::Find(path)) return;
+  path_ = path;
+  lines_ = ReadLines(path);
+  active_ = true;
+  outer_ = ProfileBatchAccess::innermost;
+  ProfileBatchAccess::innermost = this;
+}
+
+ProfileBatch::~ProfileBatch() {
+  if (!active_) return;
+  Commit();
+  ProfileBatchAccess::innermost = outer_;
+}
+
+bool ProfileBatch::Commit() {
+  if (!active_ || !changed_) return true;
+  changed_ = false;
+  if (lines_ && WriteLines(path_.c_str(), *lines_)) return true;
+  // Nothing is retried: the batch goes back to what the file holds.
+  lines_ = ReadLines(path_.c_str());
+  index_.reset();
+  return false;
 }

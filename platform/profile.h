@@ -10,7 +10,9 @@
 // changed well before it was read), so reading many keys reads it once.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,3 +41,32 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
 // is not acceptable.
 bool WriteProfileKeys(const char* section, const std::vector<std::pair<std::string, std::string>>& keys,
                       const char* path);
+
+// Many keys of one file read and set with one read of the file and at most
+// one rewrite. While a batch for a path lives, the functions above called
+// with that same path text read the lines it holds and set keys in them,
+// each answering as it would on its own; Commit (or the end of the batch)
+// then replaces the file once when a key was set. A batch opened while one
+// for the same path lives leaves everything to the outer one.
+class ProfileBatch {
+ public:
+  explicit ProfileBatch(const char* path);
+  ProfileBatch(const ProfileBatch&) = delete;
+  ProfileBatch& operator=(const ProfileBatch&) = delete;
+  ~ProfileBatch();
+  // Writes the keys set so far; false when that write failed, and then the
+  // file keeps what it held and the batch holds the file's lines again
+  // (nothing is retried). The batch stays open.
+  bool Commit();
+
+ private:
+  friend struct ProfileBatchAccess;
+  ProfileBatch* outer_ = nullptr;
+  bool active_ = false;
+  bool changed_ = false;
+  std::string path_;
+  std::optional<std::vector<std::string>> lines_;
+  // Each section and key's value, made at the first look while nothing is
+  // set; a batch that sets keys looks through its lines.
+  std::optional<std::unordered_map<std::string, std::string>> index_;
+};

@@ -1,8 +1,10 @@
 #include "saves/pbem_store.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,13 +15,31 @@ namespace {
 
 std::string gStoreError;
 
-bool IsCounterWord(int word) {
-  for (int w : kStoreCounterWords)
-    if (w == word) return true;
-  return false;
-}
-
 bool StoreSlotInRange(int slot) { return slot >= 0 && slot < kStoreSlots; }
+
+static_assert(std::is_sorted(std::begin(kStoreCounterWords), std::end(kStoreCounterWords)));
+
+// Draws a record's filler word by word from the first, skipping the counter
+// words (kStoreCounterWords is in increasing order). Every write of the
+// store draws the filler of all 250 records, so the record is filled where
+// it lies.
+void FillFiller(PbemSecurityRec& r) {
+  const int* counter = kStoreCounterWords;
+  auto band = [&](int first, int last, int16_t below) {
+    for (int w = first; w <= last; ++w) {
+      if (counter != std::end(kStoreCounterWords) && w == *counter) {
+        ++counter;
+        continue;
+      }
+      r.words[w] = RandomBelow(below);
+    }
+  };
+  band(0, 99, 30000);
+  band(100, kStoreReseedWord - 1, 1000);
+  SeedRandomFromClock();
+  band(kStoreReseedWord, 299, 32000);
+  band(300, kStoreRecordWords - 1, 100);
+}
 
 // The record of a slot as a new store holds it; its filler is drawn when it
 // is written.
@@ -31,13 +51,7 @@ PbemSecurityRec StartRecord(int slot) {
 
 // Draws the filler of every record and writes them all in one replacement.
 bool WriteStoreImage(std::vector<PbemSecurityRec>& image) {
-  const PbemSecurityRec kept = StoreRecord;
-  for (PbemSecurityRec& r : image) {
-    StoreRecord = r;
-    FillStoreFiller();
-    r = StoreRecord;
-  }
-  StoreRecord = kept;
+  for (PbemSecurityRec& r : image) FillFiller(r);
   if (ReplaceGameFile(kPbemStoreName, image.data(), image.size() * sizeof(PbemSecurityRec))) return true;
   gStoreError = std::string("The PBEM record store ") + kPbemStoreName + " could not be written";
   std::printf("%s\n", gStoreError.c_str());
@@ -48,17 +62,7 @@ bool WriteStoreImage(std::vector<PbemSecurityRec>& image) {
 
 int32_t StoreCounterStart(int slot, int counter) { return (slot * 13 + counter * 29 + 7) % 61; }
 
-void FillStoreFiller() {
-  auto band = [](int first, int last, int16_t below) {
-    for (int w = first; w <= last; ++w)
-      if (!IsCounterWord(w)) StoreRecord.words[w] = RandomBelow(below);
-  };
-  band(0, 99, 30000);
-  band(100, kStoreReseedWord - 1, 1000);
-  SeedRandomFromClock();
-  band(kStoreReseedWord, 299, 32000);
-  band(300, kStoreRecordWords - 1, 100);
-}
+void FillStoreFiller() { FillFiller(StoreRecord); }
 
 bool CreatePbemStore() {
   if (GameFileExists(kPbemStoreName)) return true;

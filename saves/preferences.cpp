@@ -101,6 +101,7 @@ int16_t Apply(const PrefKey& k, int stored) {
 
 void ReadPreferences() {
   if (PasswordGame()) return;
+  const ProfileBatch file(kPath);  // read once for every key
   for (const PrefKey& k : kKeys)
     gPref[k.entry] = Apply(k, GetPrivateProfileInt(kSection, k.key, k.defaultValue, kPath));
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 
 #include "ai/computer_purchase.h"
 #include "forces/nation_tables.h"
@@ -194,11 +195,15 @@ struct StagedBlock {
   bool taken;                  // the reader's list holds it
   const uint8_t* raw = nullptr;  // a raw block: its bytes in the file image
   size_t rawSize = 0;
-  std::vector<uint8_t> unpacked;  // a packed block, expanded
+  // A packed block, expanded: unpackedSize bytes of a buffer of the table's
+  // capacity, left unfilled beyond what the block gives (clearing the whole
+  // capacity first cost nearly as much as the unpacking itself).
+  std::unique_ptr<uint8_t[]> unpacked;
+  size_t unpackedSize = 0;
   uint8_t* stream = nullptr;      // a recorder stream block: its new pool buffer
   int32_t streamBytes = 0;
-  const uint8_t* bytes() const { return raw ? raw : unpacked.data(); }
-  size_t size() const { return raw ? rawSize : unpacked.size(); }
+  const uint8_t* bytes() const { return raw ? raw : unpacked.get(); }
+  size_t size() const { return raw ? rawSize : unpackedSize; }
 };
 
 // Every unit in play of a unit block that is taken links only rows of the
@@ -646,8 +651,8 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
       }
       target = b.stream;
     } else if (header.packed) {
-      b.unpacked.resize(static_cast<size_t>(capacity));
-      target = b.unpacked.data();
+      b.unpacked = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(capacity));
+      target = b.unpacked.get();
     }
     size_t produced = length;
     if (header.packed) {
@@ -665,7 +670,7 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
       b.rawSize = length;
     }
     if (stream) b.streamBytes = static_cast<int32_t>(produced);
-    else if (header.packed) b.unpacked.resize(produced);
+    else if (header.packed) b.unpackedSize = produced;
     staged.push_back(std::move(b));
   }
   if (ok && headerLength == static_cast<int>(kSaveHeaderSize)) {

@@ -1,5 +1,7 @@
 #include "saves/scrambler.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -78,9 +80,49 @@ uint8_t ScrambleByte(uint8_t byte, uint32_t position, int16_t slot, const Scramb
   return static_cast<uint8_t>(byte ^ key);
 }
 
-void ScrambleBytes(uint8_t* data, size_t size, uint32_t position, int16_t slot, const ScrambleKeyRec& key) {
-  for (size_t i = 0; i < size; ++i)
-    data[i] = ScrambleByte(data[i], static_cast<uint32_t>(position + i), slot, key);
+// ScrambleByte over a run. Past the header and the window (no key, at most
+// 255, opens the window as far as 256 + windowHigh - slot) every byte takes
+// its slot's row of the table by position, except every period-th byte:
+// so the row is laid over the run eight bytes at a time and the period's
+// bytes put right after. A PBEM save is scrambled at every write, so this is
+// the whole cost of its scrambling.
+void ScrambleBytes(uint8_t* data, size_t size, uint32_t position, int16_t slot, const ScrambleKeyRec& k) {
+  if (size > UINT32_MAX - position) {
+    // Positions would wrap around: byte by byte, as the rule says.
+    for (size_t i = 0; i < size; ++i)
+      data[i] = ScrambleByte(data[i], static_cast<uint32_t>(position + i), slot, k);
+    return;
+  }
+  const int64_t windowEnd = 255 + static_cast<int64_t>(k.windowHigh) - slot;
+  const int64_t plainFrom = std::max<int64_t>(20, windowEnd);
+  const uint64_t start = position;
+  size_t i = 0;
+  for (; i < size && static_cast<int64_t>(start + i) < plainFrom; ++i)
+    data[i] = ScrambleByte(data[i], static_cast<uint32_t>(start + i), slot, k);
+  if (i == size) return;
+
+  const uint8_t* row = k.table[static_cast<uint16_t>(slot) % 5];
+  const uint64_t first = start + i;
+  uint8_t pattern[40];  // five rows' worth: a whole number of words
+  for (int j = 0; j < 40; ++j) pattern[j] = row[(first + static_cast<uint64_t>(j)) % 5];
+  for (; i + sizeof pattern <= size; i += sizeof pattern)
+    for (size_t w = 0; w < sizeof pattern; w += 8) {
+      uint64_t d, p;
+      std::memcpy(&d, data + i + w, 8);
+      std::memcpy(&p, pattern + w, 8);
+      d ^= p;
+      std::memcpy(data + i + w, &d, 8);
+    }
+  for (size_t j = 0; i < size; ++i, ++j) data[i] ^= pattern[j];
+
+  const int64_t period = static_cast<int64_t>(k.periodFactor) * slot + k.periodAddend;
+  if (period <= 0) return;
+  const uint64_t step = static_cast<uint64_t>(period);
+  const uint64_t end = start + size;
+  for (uint64_t at = first % step == 0 ? first : first + (step - first % step); at < end; at += step) {
+    const uint8_t periodKey = (at & 1) ? k.periodOddKey : k.periodEvenKey;
+    data[at - start] ^= static_cast<uint8_t>(row[at % 5] ^ periodKey);
+  }
 }
 
 bool ScramblePbemFile(int16_t slot, int which) {

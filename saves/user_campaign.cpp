@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "platform/gamepath.h"
 
@@ -16,14 +15,16 @@ std::string UserCampaignFileName(int number) {
 }
 
 bool ReadUserCampaign(int number) {
-  std::memset(&UserCampaignRec, 0, sizeof UserCampaignRec);
-  std::vector<uint8_t> bytes;
-  // A longer file gives its first record's worth; a shorter one is no
-  // campaign, since its node tables would be partly missing.
-  if (!ReadGameFileBytes(UserCampaignFileName(number), &bytes, kUserCampaignSize) ||
-      bytes.size() < kUserCampaignSize)
+  // The record is read straight from the file. A longer file gives its
+  // first record's worth; a shorter one is no campaign, since its node
+  // tables would be partly missing, and leaves the record empty.
+  FILE* f = OpenGameFile(UserCampaignFileName(number), "rb");
+  const bool whole = f && std::fread(&UserCampaignRec, 1, kUserCampaignSize, f) == kUserCampaignSize;
+  if (f) std::fclose(f);
+  if (!whole) {
+    std::memset(&UserCampaignRec, 0, sizeof UserCampaignRec);
     return false;
-  std::memcpy(&UserCampaignRec, bytes.data(), kUserCampaignSize);
+  }
   UserCampaignRec.CampaignName[kCampaignNameSize - 1] = 0;
   return UserCampaignRec.CampaignName[0] != 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "flow/tables.h"
 #include "forces/cost_rules.h"
@@ -76,15 +77,22 @@ UnitChangeLists FillUnitLists(int player, bool problemUnitsOnly, bool problemCla
                                      LatinName(unit.name, sizeof unit.name).c_str(), unit.oobSlot, unit.unitClass,
                                      UnitClassNameTable[unit.unitClass]));
   }
-  for (int k = 0; k < 256; ++k)
-    for (int s = 0; s < kObatUnitSlots; ++s) {
-      if (OobByte(U::kNation, s, kObatUnitSlots) != nation) continue;
-      const int unitClass = OobByte(U::kClass, s, kObatUnitSlots);
-      if (problemClassesOnly && !lists.problemClass[unitClass]) continue;
-      if (unitClass != k || !InService(s)) continue;
-      lists.typeLines.push_back(Format("%s  - Class: %3.3d %s", TypeName(s).c_str(), unitClass, UnitClassNameTable[unitClass]));
-      lists.typeSlots.push_back(s);
-    }
+  // The nation's types in service, class by class and in slot order within
+  // a class: one pass over the slots, then a stable sort by class.
+  std::vector<int> slots;
+  for (int s = 0; s < kObatUnitSlots; ++s) {
+    if (OobByte(U::kNation, s, kObatUnitSlots) != nation) continue;
+    const int unitClass = OobByte(U::kClass, s, kObatUnitSlots);
+    if (problemClassesOnly && !lists.problemClass[unitClass]) continue;
+    if (InService(s)) slots.push_back(s);
+  }
+  const auto classOf = [](int s) { return OobByte(U::kClass, s, kObatUnitSlots); };
+  std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return classOf(a) < classOf(b); });
+  for (int s : slots) {
+    const int unitClass = classOf(s);
+    lists.typeLines.push_back(Format("%s  - Class: %3.3d %s", TypeName(s).c_str(), unitClass, UnitClassNameTable[unitClass]));
+    lists.typeSlots.push_back(s);
+  }
   return lists;
 }
 

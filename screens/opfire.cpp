@@ -44,6 +44,7 @@ void ReadOpFireSettings(int scheme, OpFireFilterRec* record) {
   if (!ValidScheme(scheme) || !record) return;
   char section[16];
   SchemeSection(scheme, section);
+  const ProfileBatch file(kOpFireSchemeFile);  // read once for every value
   for (const SchemeValue& v : kSchemeValues) {
     const int stored = GetPrivateProfileInt(section, v.key, v.defaultValue, kOpFireSchemeFile);
     record->*v.field = v.flag ? (stored == 1 ? 1 : 0) : static_cast<uint8_t>(stored & 0xFF);

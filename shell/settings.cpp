@@ -44,6 +44,8 @@ void GameSettings() {
     ReadGameSettings();
     return;
   }
+  const std::string path = SettingsPath();
+  const ProfileBatch file(path.c_str());  // read once for every key
   GameSettingsRec& s = gSettings;
   s.UnitMoveDelay = static_cast<uint16_t>(ReadKey("graphics", "UnitMoveDelay", 50));
   if (s.UnitMoveDelay < 5) s.UnitMoveDelay = 5;
@@ -69,6 +71,8 @@ void GameSettings() {
 }
 
 void ReadGameSettings() {
+  const std::string path = SettingsPath();
+  const ProfileBatch file(path.c_str());  // read once for every key
   GameSettingsRec& s = gSettings;
   const bool editor = gSettingsReader == SettingsReader::MapEditor;
   if (!editor) {

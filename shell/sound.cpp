@@ -16,9 +16,10 @@ int32_t CurrentTrack = 1;
 uint8_t MusicWanted = 0;
 int32_t LastSoundVolume = 0;
 
+const char* const kSoundList = "\\game data\\sounds\\SOUNDS.INI";
+
 namespace {
 
-const char* const kSoundList = "\\game data\\sounds\\SOUNDS.INI";
 const char* const kSoundsFolder = "game data\\sounds\\";
 const char* const kNoneFound = "NONEFOUND";
 

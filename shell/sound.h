@@ -18,6 +18,9 @@ struct AudioMusic;
 
 constexpr int kSoundChannels = 21;
 
+// The game path of the sound list.
+extern const char* const kSoundList;
+
 enum : int32_t { kChannelStopping = 0, kChannelPlaying = 2, kChannelFree = 3 };
 
 struct SoundChannelRec {

@@ -139,6 +139,21 @@ bool ReadTableLine(FILE* f, char* line, int limit) {
   return true;
 }
 
+// The first `lines` lines of the nation's file of names (its path made
+// from `format` and the nation), each cut to `limit` characters; a blank
+// line is passed over but counts. Nothing when the file is missing.
+template <class Take>
+void ReadNationLines(const char* format, int nation, int lines, int limit, Take take) {
+  char path[64];
+  std::snprintf(path, sizeof path, format, nation);
+  FILE* f = OpenGameFile(path, "r");
+  if (!f) return;
+  char line[32];
+  for (int k = 0; k < lines && ReadTableLine(f, line, limit); ++k)
+    if (line[0]) take(k, line);
+  std::fclose(f);
+}
+
 void DrawLoadedPicture(const std::string& path) {
   void* picture = LoadPictureFile(path.c_str());
   if (!picture) return;
@@ -154,20 +169,28 @@ std::string PhotoPath(int picture) {
 
 }  // namespace
 
+void ReadLeaderNameFile(int nation) {
+  if (nation < 0 || nation >= kLeaderNations) return;
+  ReadNationLines("game data\\names\\ldr%2.2d.dat", nation, kLeaderNamesPerNation, 28,
+                  [nation](int k, const char* line) {
+                    std::memset(LeaderNameTable[nation][k], 0, 16);
+                    std::snprintf(LeaderNameTable[nation][k], 16, "%s", line);  // names are cut to 15 characters
+                  });
+}
+
 void ReadLeaderNames() {
-  for (int n = 0; n < kLeaderNations; ++n) {
-    char path[64];
-    std::snprintf(path, sizeof path, "game data\\names\\ldr%2.2d.dat", n);
-    FILE* f = OpenGameFile(path, "r");
-    if (!f) continue;
-    char line[32];
-    for (int k = 0; k < kLeaderNamesPerNation && ReadTableLine(f, line, 28); ++k) {
-      if (!line[0]) continue;
-      std::memset(LeaderNameTable[n][k], 0, 16);
-      std::snprintf(LeaderNameTable[n][k], 16, "%s", line);  // names are cut to 15 characters
-    }
-    std::fclose(f);
-  }
+  for (int n = 0; n < kLeaderNations; ++n) ReadLeaderNameFile(n);
+}
+
+void ReadRankNameFile(int nation) {
+  if (nation < 0 || nation >= kRankNations) return;
+  ReadNationLines("game data\\ranks\\rnk%2.2d.dat", nation, kRanksPerNation, 29, [nation](int k, const char* line) {
+    char* rank = RankNameTable[nation][k];
+    std::memset(rank, 0, 9);
+    std::snprintf(rank, 9, "%s", line);  // ranks are cut to 8 characters
+    for (int i = 0; i < 9; ++i)
+      if (static_cast<unsigned char>(rank[i]) < 32 || static_cast<unsigned char>(rank[i]) > 122) rank[i] = 0;
+  });
 }
 
 void ReadRankNames() {
@@ -176,22 +199,7 @@ void ReadRankNames() {
       std::memset(nation[k], 0, 9);
       std::strcpy(nation[k], kDefaultRanks[k]);
     }
-  for (int n = 0; n < kRankNations; ++n) {
-    char path[64];
-    std::snprintf(path, sizeof path, "game data\\ranks\\rnk%2.2d.dat", n);
-    FILE* f = OpenGameFile(path, "r");
-    if (!f) continue;
-    char line[32];
-    for (int k = 0; k < kRanksPerNation && ReadTableLine(f, line, 29); ++k) {
-      if (!line[0]) continue;
-      char* rank = RankNameTable[n][k];
-      std::memset(rank, 0, 9);
-      std::snprintf(rank, 9, "%s", line);  // ranks are cut to 8 characters
-      for (int i = 0; i < 9; ++i)
-        if (static_cast<unsigned char>(rank[i]) < 32 || static_cast<unsigned char>(rank[i]) > 122) rank[i] = 0;
-    }
-    std::fclose(f);
-  }
+  for (int n = 0; n < kRankNations; ++n) ReadRankNameFile(n);
 }
 
 void StartMemoryPool() {

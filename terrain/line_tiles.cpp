@@ -30,9 +30,12 @@ void RelinkLineTiles() {
       {kHexHedgerow, 0, HedgerowJoinTile, gRiver},
       {kHexTrench, 0, TrenchJoinTile, gRiver},
   };
+  uint32_t anyLine = 0;
+  for (const LineKindRec& kind : kinds) anyLine |= kind.flag;
   for (int16_t x = 1; x <= gMaxX - 2; ++x)
     for (int16_t y = 1; y <= gMaxY - 2; ++y) {
-      if (!InPlayArea(x, y)) continue;
+      // Most hexes carry none of the lines.
+      if (!InPlayArea(x, y) || !(gBlock[x][y].flags & anyLine)) continue;
       for (const LineKindRec& kind : kinds) Relink(x, y, kind);
     }
 }

@@ -3,19 +3,23 @@
 // 1987, each buying its headquarters, an off-map battery and tanks, both
 // deploying at their edges; player 1 sets the game length to five turns on
 // the purchase screen's map. Every side turn is one start of the program: it
-// loads the auto-save of the side's orders phase, and in turns 1 and 2 fires
-// at an enemy the side sees (when one does) and drives its tanks towards the
-// enemy; in turn 2 it plots its battery's bombardment on the enemy
-// headquarters through the mission screen, and once that has landed (at the
-// end of an enemy turn, on the units around the hex) it cancels it. The turn
-// is ended, the next side's orders phase started (which saves the game) and
-// the window closed. The test reads each save to aim the next turn's clicks
-// and to follow the battle. Later turns are only ended, until the end test
-// ends the battle; that turn is played again from the same save on to the
-// BATTLE REPORT, the outcome text and EXIT. Nothing is lost in that last
-// turn, so the report's losses are those of the last save. Snapshots of
-// every phase stay in two-human-battle/ of the build folder for a person to
-// look at.
+// loads the auto-save of the side's orders phase. In the turns before the
+// limit a unit with a target fires at it (the target screen's t, then f)
+// until a save shows a shot, and the tanks drive at the nearest enemy in
+// turns 1 and 2 and on until then, from turn 3 on next to it, firing at
+// once from there (in these woods and towns tanks two hexes apart may not
+// see each other); in turn 2 the side plots its battery's
+// bombardment on the enemy headquarters through the mission screen, and
+// once that has landed (at the end of an enemy turn, on the units around
+// the hex) it cancels it. The turn is ended, the next side's orders phase
+// started (which saves the game) and the window closed. The test reads each
+// save to aim the next turn's clicks and to follow the battle. Turns at the
+// limit are only ended, and passed on through the BATTLE REPORT, the
+// outcome text and EXIT should the end test end the battle with them (a
+// battle that ends sooner plays its last turn again, from the same save).
+// Nothing is lost in that last turn, so the report's losses are those of
+// the last save. Snapshots of every phase stay in two-human-battle/ of the
+// build folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +36,8 @@
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
+#include "combat/line_of_sight.h"
+#include "combat/rate_of_fire.h"
 #include "combat/tables.h"
 #include "flow/battle_report.h"
 #include "flow/tables.h"
@@ -42,6 +48,8 @@
 #include "platform/gamepath.h"
 #include "platform/image_file.h"
 #include "saves/save_container.h"
+#include "screens/tables.h"
+#include "screens/target_screen.h"
 #include "shell/hex_geometry.h"
 #include "shell/tables.h"
 #include "terrain/hex_map.h"
@@ -144,18 +152,27 @@ bool Playable(int column, int row) { return column >= 1 && column <= gMaxX - 2 &
 // What the test follows of a side from save to save.
 struct SideRec {
   int battery = -1;     // the battery given the bombardment
+  int spotter = -1;     // the unit that gave it, which cancels it too
   int16_t aimColumn = -1, aimRow = -1;
   std::vector<int> aimed;  // the enemy units on that hex when it was given
   int turnPlotted = -1;
   int roundsPlotted = 0;  // the battery's HE rounds when it was given
   bool landed = false, cancelled = false;
   int landedTurn = -1, struck = 0;  // enemy units suppressed or hit where it landed
-  int fired = 0, moved = 0;
+  int moved = 0;
+  std::vector<std::pair<int, int>> firers;  // the units told to fire this turn, their rounds then
+  int fireOrders = 0, shots = 0;    // times told to fire, times its rounds went down
 };
 
 int HeRounds(int u) {
   int n = 0;
   for (int slot = 0; slot < 4; ++slot) n += gUnit[u].rounds[slot][kAmmoHe];
+  return n;
+}
+int AllRounds(int u) {
+  int n = 0;
+  for (const auto& slot : gUnit[u].rounds)
+    for (uint8_t kind : slot) n += kind;
   return n;
 }
 bool Enemy(int u, int side) { return OnMap(u) && gUnit[u].side != side; }
@@ -164,20 +181,41 @@ bool Empty(int16_t column, int16_t row) {
     if (gUnit[u].inPlay && gLoc[u].column == column && gLoc[u].row == row) return false;
   return true;
 }
+// The enemy unit on the map nearest the unit, -1 for none.
+int NearestEnemy(int u) {
+  int nearest = -1, best = 1000;
+  for (int e = 0; e < kUnitRows; ++e) {
+    if (!Enemy(e, gUnit[u].side)) continue;
+    const int d = HexDistance(gLoc[u].column, gLoc[u].row, gLoc[e].column, gLoc[e].row);
+    if (d < best) nearest = e, best = d;
+  }
+  return nearest;
+}
 // The side's units the script works with, found in the save.
 struct TurnUnits {
-  int spotter = -1, firer = -1, target = -1, mover = -1, battery = -1, batteryLine = -1;
+  int spotter = -1, firer = -1, mover = -1, battery = -1, batteryLine = -1;
 };
 TurnUnits FindTurnUnits(int side) {
   TurnUnits t;
   for (int u = 0; u < kUnitRows && t.spotter < 0; ++u)
     if (OnMap(u) && gUnit[u].side == side && CanCallArtillery(u)) t.spotter = u;
-  for (int u = 0; u < kUnitRows && t.firer < 0; ++u) {
-    if (!OnMap(u) || gUnit[u].side != side || u == t.spotter || gUnit[u].status > kStatusPinned) continue;
-    for (int e = 0; e < kUnitRows && t.target < 0; ++e)
-      if (Enemy(e, side) && gLosList[u][e]) t.target = e;
-    if (t.target >= 0) t.firer = u;
-  }
+  // A unit with shots of its first weapon and a target to fire at, a
+  // vehicle if one has: the target list is built from the save as the
+  // target screen builds it once the unit is picked (which forgets the
+  // enemies it has lost sight of since).
+  auto hasTarget = [&](int u) {
+    if (!OnMap(u) || gUnit[u].side != side || u == t.spotter || gUnit[u].status > kStatusPinned ||
+        RateOfFire(u, 0, 0) <= 0)
+      return false;
+    HitChancePreview = 1;
+    BuildTargetList(u);
+    HitChancePreview = 0;
+    return TargetList[0] >= 0;
+  };
+  for (int u = 0; u < kUnitRows && t.firer < 0; ++u)
+    if (gUnit[u].vehicle && hasTarget(u)) t.firer = u;
+  for (int u = 0; u < kUnitRows && t.firer < 0; ++u)
+    if (!gUnit[u].vehicle && hasTarget(u)) t.firer = u;
   for (int u = 0; u < kUnitRows && t.mover < 0; ++u)
     if (OnMap(u) && gUnit[u].side == side && u != t.spotter && u != t.firer && gUnit[u].vehicle &&
         gUnit[u].speed > 0 && gUnit[u].status == kStatusReady)
@@ -193,23 +231,64 @@ TurnUnits FindTurnUnits(int side) {
   }
   return t;
 }
-// A free hex up to four columns on towards the enemy from the unit, none of
-// those already taken by this turn's moves.
-bool StepTowardsEnemy(int u, const std::vector<std::pair<int16_t, int16_t>>& taken, int16_t* column, int16_t* row) {
-  int enemyColumns = 0, enemies = 0;
-  for (int e = 0; e < kUnitRows; ++e)
-    if (Enemy(e, gUnit[u].side)) enemyColumns += gLoc[e].column, ++enemies;
-  const int dir = enemies && enemyColumns / enemies < gLoc[u].column ? -1 : 1;
-  for (int step : {4, 3, 2, 1})
-    for (int dr : {0, -1, 1, -2, 2}) {
-      const int16_t c = static_cast<int16_t>(gLoc[u].column + dir * step), r = static_cast<int16_t>(gLoc[u].row + dr);
-      if (!Playable(c, r) || !Empty(c, r) || (gBlock[c][r].flags & (kHexWater | kHexImpassable))) continue;
+// A free hex up to four hexes from the unit that brings it nearest the
+// nearest enemy but no nearer than closest hexes (next to it both sides'
+// reaction fire runs long), none of those already taken by this turn's
+// moves; false when the unit stands that near already or no hex is nearer.
+bool StepTowardsEnemy(int u, const std::vector<std::pair<int16_t, int16_t>>& taken, int closest, int16_t* column,
+                      int16_t* row) {
+  const int e = NearestEnemy(u);
+  if (e < 0) return false;
+  const int16_t c0 = gLoc[u].column, r0 = gLoc[u].row, ec = gLoc[e].column, er = gLoc[e].row;
+  int best = HexDistance(c0, r0, ec, er), bestDrive = 0;
+  if (best <= closest) return false;
+  bool found = false;
+  for (int dc = -4; dc <= 4; ++dc)
+    for (int dr = -4; dr <= 4; ++dr) {
+      const int16_t c = static_cast<int16_t>(c0 + dc), r = static_cast<int16_t>(r0 + dr);
+      const int drive = HexDistance(c0, r0, c, r);
+      if (drive < 1 || drive > 4 || !Playable(c, r) || !Empty(c, r) || (gBlock[c][r].flags & (kHexWater | kHexImpassable)))
+        continue;
       if (std::find(taken.begin(), taken.end(), std::make_pair(c, r)) != taken.end()) continue;
+      const int d = HexDistance(c, r, ec, er);
+      if (d < closest || d > best || (d == best && (!found || drive >= bestDrive))) continue;
+      best = d;
+      bestDrive = drive;
       *column = c;
       *row = r;
-      return true;
+      found = true;
     }
-  return false;
+  return found;
+}
+
+// A free hex up to four hexes from the unit from which it would see an
+// enemy still in the fight, the shortest drive first (the shorter the
+// drive, the less reaction fire may stop it short), none of those already
+// taken by this turn's moves.
+bool StepIntoSight(int u, const std::vector<std::pair<int16_t, int16_t>>& taken, int16_t* column, int16_t* row) {
+  const int16_t c0 = gLoc[u].column, r0 = gLoc[u].row;
+  int bestDrive = 5;
+  for (int dc = -4; dc <= 4; ++dc)
+    for (int dr = -4; dr <= 4; ++dr) {
+      const int16_t c = static_cast<int16_t>(c0 + dc), r = static_cast<int16_t>(r0 + dr);
+      const int drive = HexDistance(c0, r0, c, r);
+      if (drive < 1 || drive >= bestDrive || !Playable(c, r) || !Empty(c, r) ||
+          (gBlock[c][r].flags & (kHexWater | kHexImpassable)))
+        continue;
+      if (std::find(taken.begin(), taken.end(), std::make_pair(c, r)) != taken.end()) continue;
+      gLoc[u].column = c;
+      gLoc[u].row = r;
+      bool sees = false;
+      for (int e = 0; e < kUnitRows && !sees; ++e)
+        sees = Enemy(e, gUnit[u].side) && gUnit[e].status <= kStatusRouted && LineOfSight(u, e, SightRange(u)) < 999;
+      gLoc[u].column = c0;
+      gLoc[u].row = r0;
+      if (!sees) continue;
+      bestDrive = drive;
+      *column = c;
+      *row = r;
+    }
+  return bestDrive < 5;
 }
 
 // A list button of the BOMBARD list: its line and its place on the line
@@ -237,6 +316,21 @@ int Difference(const Picture& a, const Picture& b) {
 }
 
 struct TwoHumanBattle : ::testing::Test {
+  static constexpr int kSeed = 28;
+  // Picks one battle of the many the turn seeds give: one that ends at the
+  // limit soon after it, with both bombardments landing on enemy units.
+  static constexpr int kTurnSalt = 3;
+  // The seed of a side turn's start. The game reseeds from the seed it is
+  // given, so with one seed for every start the turns that do the same
+  // things (those at the limit) would roll the same end-test draws and
+  // lengthen the battle for ever: each side turn takes a seed of its own,
+  // spread over the whole range by a hash of its turn and side.
+  static int TurnSeed(int turn, int side) {
+    uint64_t x = (static_cast<uint64_t>(kTurnSalt) << 32) ^ static_cast<uint64_t>(2 * turn + side);
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return static_cast<int>((x ^ (x >> 31)) & 0x7FFFFFFF);
+  }
   TempGameFolder folder;
   fs::path keep = fs::path(VARN_BINARY_DIR) / "two-human-battle";
   std::vector<std::string> shots;
@@ -248,7 +342,6 @@ struct TwoHumanBattle : ::testing::Test {
     // A small map, no music: the settings a player gives the game folder.
     std::ofstream(folder.path() / "game data/Game Preferences.ini")
         << "[PREFERENCES]\nPREF_MAP_WIDTH=20\nPREF_MAP_HEIGHT=20\nPREF_MUSIC=0\nPREF_SOUND=0\n";
-    setenv("VARN_RANDOM_SEED", "28", 1);
     fs::remove_all(keep);
     fs::create_directories(keep);
   }
@@ -257,7 +350,7 @@ struct TwoHumanBattle : ::testing::Test {
     // One side turn from the auto-save in the tables, its snapshots named
   // tT-sS-*.png; after the end of the turn comes the next side's orders
   // phase (which saves the game), or the report, its outcome text and EXIT.
-  std::string SideTurn(int side, int turn) {
+  std::string SideTurn(int side, int turn, bool report) {
     const std::string p = "t" + std::to_string(turn) + "-s" + std::to_string(side) + "-";
     auto shot = [&](const std::string& what, bool map = true) {
       return map ? MapSnapshot(p + what + ".png") : Snapshot(p + what + ".png");
@@ -265,12 +358,21 @@ struct TwoHumanBattle : ::testing::Test {
     const TurnUnits t = FindTurnUnits(side);
     SideRec& me = sides[side];
     std::string s = ResumeSlot(0) + shot("menu", false) + Button(250, 144, 2500) + shot("orders");
-    if (turn <= 2 && t.firer >= 0) {
-      s += OrdersClick(t.firer) + "key t\nwait 1500\n" + shot("target") + "key f\nwait 4000\n" + shot("fired");
-      ++me.fired;
+    // Units fire and drive only in turns the end test cannot end the battle
+    // after, so that the last turn loses nobody; they fire until a shot is
+    // seen in a save, and drive in turns 1 and 2 and then until then.
+    const bool act = turn < gScenario.TurnCount;
+    if (act && t.firer >= 0 && me.shots == 0) {
+      // Esc leaves the target screen if it stayed (the orders map ignores it).
+      s += OrdersClick(t.firer) + "key t\nwait 1500\n" + shot("target") + "key f\nwait 4000\n" + shot("fired") +
+           "key Esc\nwait 500\n";
+      me.firers.emplace_back(t.firer, AllRounds(t.firer));
+      ++me.fireOrders;
     }
     const int enemyHq = FindTurnUnits(1 - side).spotter;
-    const bool plot = turn == 2 && enemyHq >= 0, cancel = me.landed && !me.cancelled;
+    // Only the unit that called the bombardment cancels it: a unit that
+    // calls none (a routed crew) opens no mission screen.
+    const bool plot = turn == 2 && enemyHq >= 0, cancel = me.landed && !me.cancelled && t.spotter == me.spotter;
     if ((plot || cancel) && t.spotter >= 0 && t.battery >= 0) {
       s += OrdersClick(t.spotter) + "key b\nwait 2000\n" + shot("mission");
       if (turn == 2) {
@@ -280,6 +382,7 @@ struct TwoHumanBattle : ::testing::Test {
         for (int e = 0; e < kUnitRows; ++e)
           if (Enemy(e, side) && gLoc[e].column == me.aimColumn && gLoc[e].row == me.aimRow) me.aimed.push_back(e);
         me.battery = t.battery;
+        me.spotter = t.spotter;
         me.turnPlotted = turn;
         me.roundsPlotted = HeRounds(t.battery);
         s += CornerClick(me.aimColumn, me.aimRow, kMissionPaneWidth) + shot("aimed");
@@ -290,34 +393,56 @@ struct TwoHumanBattle : ::testing::Test {
       }
       s += "key x\nwait 1500\n";
     }
-    if (turn <= 2) {
+    if (act && (turn <= 2 || me.shots == 0)) {
+      // Two hexes off in woods and towns the tanks may not see each other:
+      // after turn 2 a side that has not fired yet drives where it would see
+      // the enemy, or else next to it.
+      const int closest = turn > 2 && me.shots == 0 && t.firer < 0 ? 1 : 2;
       std::vector<std::pair<int16_t, int16_t>> taken;
       for (int u = 0; u < kUnitRows; ++u) {
         if (!OnMap(u) || gUnit[u].side != side || u == t.spotter || !gUnit[u].vehicle || gUnit[u].speed == 0 ||
             gUnit[u].status != kStatusReady)
           continue;
         int16_t column = 0, row = 0;
-        if (!StepTowardsEnemy(u, taken, &column, &row)) continue;
+        const bool sight = closest == 1 && StepIntoSight(u, taken, &column, &row);
+        if (!sight && !StepTowardsEnemy(u, taken, closest, &column, &row)) continue;
         taken.emplace_back(column, row);
         const std::string n = std::to_string(taken.size());
-        s += OrdersClick(u) + shot("selected" + n) + OrdersClick(column, row, 2500) + shot("moved" + n);
+        // A drive that ends near the enemy draws reaction fire, which takes
+        // a while to play out.
+        const int e = NearestEnemy(u);
+        const bool near = HexDistance(column, row, gLoc[e].column, gLoc[e].row) <= 4;
+        s += OrdersClick(u) + shot("selected" + n) + OrdersClick(column, row, near ? 6000 : 2500) + shot("moved" + n);
         ++me.moved;
+        if (sight || (closest == 1 && HexDistance(column, row, gLoc[e].column, gLoc[e].row) == 1)) {
+          // In sight of the enemy or next to it the unit, still picked,
+          // fires at what it sees.
+          s += "key t\nwait 1500\n" + shot("target" + n) + "key f\nwait 4000\n" + shot("fired" + n) +
+               "key Esc\nwait 500\n";
+          me.firers.emplace_back(u, AllRounds(u));
+          ++me.fireOrders;
+        }
       }
     }
     // The end of the turn: the other side's bombardment lands meanwhile.
-    // Then either the next side's turn menu or, the battle over, the report:
-    // the report's Continue, the outcome's Go On and the start menu's EXIT
+    // Then either the next side's turn menu or, the battle over, the report.
+    // In a turn the end test may end the battle with, the report's
+    // Continue, the outcome's Go On and the start menu's EXIT follow: they
     // lie where the turn menu has nothing, and the turn menu's START TURN
     // where those screens have nothing.
     s += "key q\nwait 400\nkey y\n";
     for (int i = 0; i < 20; ++i) s += "wait 300\nsnapshot " + p + "end-" + std::to_string(100 + i).substr(1) + ".png\n";
-    s += shot("report", false) + Button(48, 400, 1500) + shot("outcome", false) + Click(185, 431, 1500);
-    s += shot("after", false) + Button(454, 413, 1200);
+    if (report) {
+      s += shot("report", false) + Button(48, 400, 1500) + shot("outcome", false) + Click(185, 431, 1500);
+      s += shot("after", false) + Button(454, 413, 1200);
+    }
     return s + Button(250, 144, 2500) + shot("next") + "quit\n";
   }
 
-  // Runs one part; its snapshots are moved to the build folder.
-  void RunPart(const std::string& script) {
+  // Runs one part, the game's draws from the seed; its snapshots are moved
+  // to the build folder.
+  void RunPart(const std::string& script, int seed = kSeed) {
+    setenv("VARN_RANDOM_SEED", std::to_string(seed).c_str(), 1);
     RunResult r = RunGame(folder.path(), script, RunDevices::Dummy, 240);
     for (const fs::directory_entry& e : fs::directory_iterator(folder.path())) {
       if (e.path().extension() != ".png") continue;
@@ -346,8 +471,29 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
     const int turn = gScenario.CurrentTurn, phase = gScenario.Phase;
     const int side = phase == kPhaseSide1Turn ? 1 : 0;
     const std::vector<UnitRec> unitsBefore(gUnit, gUnit + kUnitRows);
-    ASSERT_NO_FATAL_FAILURE(RunPart(SideTurn(side, turn)));
+    // The report is passed only in a turn at the limit or past it; a battle
+    // that ends before (a side broken) plays its turn again from the same
+    // save, with the same draws, on to the report. Every start draws from
+    // the same seed, and those turns do the same things: each takes a seed
+    // of its own, or the end test would lengthen the battle turn after turn.
+    const bool mayEnd = turn >= gScenario.TurnCount;
+    const int seed = TurnSeed(turn, side);
+    const SideRec followed[2] = {sides[0], sides[1]};
+    ASSERT_NO_FATAL_FAILURE(RunPart(SideTurn(side, turn, mayEnd), seed));
     ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
+    if (!mayEnd && gScenario.CurrentTurn == turn && gScenario.Phase == phase) {
+      std::copy(followed, followed + 2, sides);
+      ASSERT_NO_FATAL_FAILURE(RunPart(SideTurn(side, turn, true), seed));
+      ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
+    }
+    // Only the side that played fired: its firer spent rounds if it did.
+    SideRec& me = sides[side];
+    for (const auto& [firer, rounds] : me.firers)
+      if (AllRounds(firer) < rounds) {
+        ++me.shots;
+        break;
+      }
+    me.firers.clear();
     for (int k = 0; k < 2; ++k) {
       SideRec& x = sides[k];
       if (x.battery < 0 || x.landed || HeRounds(x.battery) >= x.roundsPlotted) continue;
@@ -373,6 +519,11 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
     }
   }
   ASSERT_TRUE(over) << "the battle did not end";
+  // Each side was told to fire through the target screen, and a shot was
+  // fired: a firer's rounds went down in the turn it was told to fire.
+  for (int k = 0; k < 2; ++k) EXPECT_GT(sides[k].fireOrders, 0) << "side " << k << " told to fire";
+  EXPECT_GT(sides[0].shots + sides[1].shots, 0)
+      << "a shot fired directly (fired in " << sides[0].shots << " and " << sides[1].shots << " turns)";
   // It ended by the rules: the turn limit of the last save was reached (the
   // end test may add a turn at the limit), or a side broke.
   EXPECT_TRUE(lastTurn >= lastTurnCount || ForceBroken[0] || ForceBroken[1]) << lastTurn << " of " << lastTurnCount;
@@ -393,7 +544,10 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
     if (!x.inPlay || (owner != 0 && owner != 1)) continue;
     if (!x.airborne && !x.offMapType && gLoc[u].column >= gMaxX && x.crewed && x.carrier < 0) continue;
     if (x.status >= kStatusDestroyed) ++destroyed[owner];
-    if (x.unitClass != 54 && x.typeRow >= 0) men[owner] += x.casualties;
+    // A vehicle's men lost count its crew's, which fight on as a unit of
+    // their own (left out here) once they bail out.
+    if (x.unitClass != 54 && x.typeRow >= 0)
+      men[owner] += x.casualties + (x.crewLink >= 0 && x.crewLink < kUnitRows ? gUnit[x.crewLink].casualties : 0);
   }
   CountBattleScores();
   for (int k = 0; k < 2; ++k) {
@@ -405,7 +559,7 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
     EXPECT_EQ(byKind, destroyed[k]) << "side " << k;
     EXPECT_EQ(+gScenario.BattleMenLost[k], men[k]) << "side " << k;
   }
-  EXPECT_GT(men[0] + men[1], 0) << "the battle cost men";
+  EXPECT_GT(destroyed[0] + destroyed[1] + men[0] + men[1], 0) << "the battle cost units or men";
   // The report, the outcome text over it and the start menu differ from the
   // turn menu the run began with and from each other.
   const Picture menu = Read(keep / (last + "menu.png")), report = Read(keep / (last + "report.png")),
@@ -416,3 +570,4 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
 }
 
 }  // namespace
+

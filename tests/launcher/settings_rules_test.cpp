@@ -255,11 +255,41 @@ TEST_F(LauncherSettingsTest, AFailedWriteIsToldOnceAndKeepsTheFile) {
   GameWriteFault = nullptr;
   EXPECT_EQ(Stored(kShowIntro), "0");
 
-  // A whole load that cannot write says so in one box.
+  // A whole load that cannot write says so in one box, first, as its first
+  // write would have, before what the 640-pixel rule tells.
   GameWriteFault = [](GameWriteStep, uint64_t, size_t) { return true; };
   LauncherSettings again;
   again.DisplayWidth = 1920;
   EXPECT_EQ(LoadSettings(again).size(), 1u);
+  Ini("[Screen]\r\nScreenWidth=1024\r\n");
+  LauncherSettings narrow;
+  narrow.DisplayWidth = 640;
+  messages = LoadSettings(narrow);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].kind, MessageKind::Error);
+  EXPECT_EQ(messages[1].caption, "Information");
+  EXPECT_EQ(narrow.Value[kScreenWidth], 640);
+  GameWriteFault = nullptr;
+  EXPECT_EQ(Stored(kScreenWidth), "1024");
+  EXPECT_EQ(Stored(kShowIntro), "<absent>");
+}
+
+// A load writes back all its keys in one rewrite of the file.
+TEST_F(LauncherSettingsTest, ALoadRewritesTheFileOnce) {
+  Ini("[Screen]\r\nShowIntro=0\r\n");
+  static int renames;
+  renames = 0;
+  GameWriteFault = [](GameWriteStep step, uint64_t, size_t) {
+    renames += step == GameWriteStep::Rename;
+    return false;
+  };
+  s.DisplayWidth = 640;
+  LoadSettings(s);
+  GameWriteFault = nullptr;
+  EXPECT_EQ(renames, 1);
+  EXPECT_EQ(Stored(kShowIntro), "0");
+  EXPECT_EQ(Stored(kLaunchInFullScreen), "1");
+  EXPECT_EQ(Stored(kScreenWidth), "640");
 }
 
 TEST(LauncherNationTable, RegistersNations1To99AndReadsTheEditorsNames) {

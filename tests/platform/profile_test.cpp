@@ -3,9 +3,11 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "../support/temp_folder.h"
+#include "platform/gamepath.h"
 #include "platform/profile.h"
 
 namespace {
@@ -53,10 +55,15 @@ TEST_F(Profile, ReadsIntegers) {
       {"[game]\r\nA=1\r\n[Screen]\r\nShowIntro=5\r\n[game]\r\nB=2\r\n", "screen", "ShowIntro", 5},
       {"[Screen]\r\nShowIntro=6", "Screen", "ShowIntro", 6},  // no final line end
   };
-  for (const IntCase& c : cases) {
-    Ini(c.ini);
-    EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 77, kIni), c.expected) << c.ini << " " << c.key;
-  }
+  // A batch reads each key as the file read on its own does.
+  for (const bool batched : {false, true})
+    for (const IntCase& c : cases) {
+      Ini(c.ini);
+      std::optional<ProfileBatch> batch;
+      if (batched) batch.emplace(kIni);
+      EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 77, kIni), c.expected)
+          << c.ini << " " << c.key << (batched ? " (batched)" : "");
+    }
 }
 
 TEST_F(Profile, MissingFileOrRefusedPathGivesDefaults) {
@@ -110,11 +117,15 @@ TEST_F(Profile, QuotesAndBlanksAsWin32) {
       {"sounds", "missing", "fallback  \t", "fallback", 77},
       {"sounds", "missing", "  lead", "  lead", 77},
   };
-  for (const Case& c : cases) {
-    char out[64];
-    GetPrivateProfileString(c.section, c.key, c.defaultText, out, sizeof out, kIni);
-    EXPECT_STREQ(out, c.text) << c.key;
-    EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 77, kIni), c.number) << c.key;
+  for (const bool batched : {false, true}) {
+    std::optional<ProfileBatch> batch;
+    if (batched) batch.emplace(kIni);
+    for (const Case& c : cases) {
+      char out[64];
+      GetPrivateProfileString(c.section, c.key, c.defaultText, out, sizeof out, kIni);
+      EXPECT_STREQ(out, c.text) << c.key << (batched ? " (batched)" : "");
+      EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, 77, kIni), c.number) << c.key;
+    }
   }
 }
 
@@ -168,13 +179,62 @@ TEST_F(Profile, WritesOneKeyAndKeepsTheRest) {
       {"value trimmed", "", "graphics", "Graphdelay", "  40 ", "[graphics]\r\nGraphdelay=40\r\n"},
       {"no final line end", "[a]\r\nk=1", "a", "j", "2", "[a]\r\nk=1\r\nj=2\r\n"},
   };
-  for (const WriteCase& c : cases) {
-    std::filesystem::remove_all(folder.path() / "Game Data");
-    std::filesystem::create_directories(folder.path() / "Game Data");
-    if (c.before) Ini(c.before);
-    EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, kIni)) << c.name;
-    EXPECT_EQ(IniText(), c.after) << c.name;
+  // A batch writes the same file as the key written on its own.
+  for (const bool batched : {false, true})
+    for (const WriteCase& c : cases) {
+      std::filesystem::remove_all(folder.path() / "Game Data");
+      std::filesystem::create_directories(folder.path() / "Game Data");
+      if (c.before) Ini(c.before);
+      {
+        std::optional<ProfileBatch> batch;
+        if (batched) batch.emplace(kIni);
+        EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, kIni)) << c.name;
+      }
+      EXPECT_EQ(IniText(), c.after) << c.name << (batched ? " (batched)" : "");
+    }
+}
+
+// Inside a batch the keys set are read back at once and the file is written
+// once, when the batch ends; a batch inside it leaves the writing to it.
+TEST_F(Profile, ABatchWritesItsKeysOnce) {
+  Ini("[game]\r\nA=1\r\n");
+  {
+    ProfileBatch batch(kIni);
+    {
+      ProfileBatch inner(kIni);
+      ASSERT_TRUE(WritePrivateProfileString("game", "A", "2", kIni));
+    }
+    ASSERT_TRUE(WritePrivateProfileString("screen", "B", "3", kIni));
+    EXPECT_EQ(GetPrivateProfileInt("GAME", "a", 0, kIni), 2);
+    EXPECT_EQ(GetPrivateProfileInt("screen", "B", 0, kIni), 3);
+    EXPECT_EQ(IniText(), "[game]\r\nA=1\r\n");
+    EXPECT_FALSE(WritePrivateProfileString("game", "C=", "4", kIni));
   }
+  EXPECT_EQ(IniText(), "[game]\r\nA=2\r\n\r\n[screen]\r\nB=3\r\n");
+  EXPECT_EQ(GetPrivateProfileInt("game", "A", 0, kIni), 2);
+}
+
+// A batch whose write fails leaves the file alone, says so once and then
+// holds the file's lines again; a huge file is refused inside a batch too.
+TEST_F(Profile, ABatchThatCannotWriteKeepsNothing) {
+  const char* const noFolder = "no folder\\x.ini";
+  {
+    ProfileBatch batch(noFolder);
+    ASSERT_TRUE(WritePrivateProfileString("game", "A", "2", noFolder));
+    EXPECT_EQ(GetPrivateProfileInt("game", "A", 0, noFolder), 2);
+    EXPECT_FALSE(batch.Commit());
+    EXPECT_EQ(GetPrivateProfileInt("game", "A", 0, noFolder), 0);
+    EXPECT_TRUE(batch.Commit());
+  }
+  EXPECT_FALSE(GameFileExists(noFolder));
+  const std::string nearlyHuge = "[game]\r\nA=1\r\n" + std::string((size_t{1} << 20) - 20, ';') + "\r\n";
+  Ini(nearlyHuge);
+  {
+    ProfileBatch batch(kIni);
+    EXPECT_FALSE(WritePrivateProfileString("game", "Longer", "2", kIni));
+    EXPECT_EQ(GetPrivateProfileInt("game", "A", 0, kIni), 1);
+  }
+  EXPECT_EQ(IniText(), nearlyHuge);
 }
 
 TEST_F(Profile, WrittenValuesReadBack) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../support/temp_folder.h"
 #include "platform/gamepath.h"
@@ -87,6 +88,45 @@ TEST_F(Scrambler, TheKeyComesFromTheSharedSettingsFile) {
   for (const std::string bad : {std::string("12ab"), std::string(68, 'g'), std::string(50, '3') + "000000" + std::string(12, '3')}) {
     folder.Write("game data/Varngame.ini", "[game]\r\nPBEMScrambleKey=" + bad + "\r\n");
     EXPECT_EQ(scrambled(), withBuiltIn) << bad;
+  }
+}
+
+// The run over a buffer gives, at every position, the byte the rule gives
+// for that position alone: slots of either sign, periods that never come
+// (zero or negative), windows that open and close inside the run, runs that
+// start past the header and ones that end at the last position there is.
+TEST(ScrambleRun, EveryByteAsTheRuleGivesIt) {
+  ScrambleKeyRec builtIn{};
+  ASSERT_TRUE(ParseScrambleKey(kBuiltInScrambleKey, &builtIn));
+  ScrambleKeyRec noPeriod = builtIn;
+  noPeriod.periodFactor = 0;
+  noPeriod.periodAddend = 0;
+  ScrambleKeyRec shortPeriod = builtIn;
+  shortPeriod.periodFactor = 0;
+  shortPeriod.periodAddend = 3;
+  ScrambleKeyRec wideWindow = builtIn;
+  wideWindow.windowLow = 0;
+  wideWindow.windowHigh = 255;
+  const struct {
+    ScrambleKeyRec key;
+    int16_t slot;
+    uint32_t position;
+    size_t size;
+  } cases[] = {
+      {builtIn, 0, 0, 4000},      {builtIn, 17, 0, 4000},           {builtIn, 249, 7, 3000},
+      {builtIn, -3, 0, 2000},     {builtIn, -300, 11, 2000},        {noPeriod, 5, 0, 1000},
+      {shortPeriod, 9, 2, 1000},  {wideWindow, 2, 0, 1000},         {builtIn, 4, 123457, 5000},
+      {builtIn, 8, UINT32_MAX - 999, 1000}, {builtIn, 8, UINT32_MAX - 9, 30}, {builtIn, 3, 5001, 7},
+      {builtIn, 3, 5003, 41},     {shortPeriod, 1, 900, 83},        {builtIn, 0, 250, 400},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> bytes(c.size);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    std::vector<uint8_t> run = bytes;
+    ScrambleBytes(run.data(), run.size(), c.position, c.slot, c.key);
+    for (size_t i = 0; i < bytes.size(); ++i)
+      ASSERT_EQ(run[i], ScrambleByte(bytes[i], static_cast<uint32_t>(c.position + i), c.slot, c.key))
+          << "slot " << c.slot << ", position " << c.position + i;
   }
 }
 
