@@ -1,5 +1,7 @@
 #include "ai/pick_lists.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -129,7 +131,10 @@ void LoadPurchasePlan(int nation, int planNumber) {
   char line[128];
   for (int n = 0; n < kPlanValues && ReadLine(f, line, sizeof line); ++n) {
     int32_t v;
-    if (LineNumber(line, &v)) Plan[n] = v;
+    // The purchase adds draws and a few thousand points to plan values and
+    // doubles some; far past any budget, a value is held where those sums
+    // still fit an int.
+    if (LineNumber(line, &v)) Plan[n] = std::clamp(v, -kMostPlanValue, kMostPlanValue);
   }
   std::fclose(f);
 }

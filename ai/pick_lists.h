@@ -10,7 +10,8 @@
 //       (months 1..12, years minus 1900): the first line whose period holds
 //       the battle date names the plan.
 //   "game data\picklists\Pnnnpppp.dat"  146 lines, Plan[0] .. Plan[145].
-// A line that is no number keeps its default.
+// A line that is no number keeps its default; a plan value beyond
+// +-kMostPlanValue is held there.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 // The defaults, and the plan a side 1 of nation 40 takes against nation 40
 // from February to October 2011.
 extern const int32_t DefaultPlan[kPlanValues];
+constexpr int32_t kMostPlanValue = 100000000;
 extern const int32_t Nation40Plan[kPlanValues];
 
 // The selector of the opponent's line of the nation's selector file; 0 when

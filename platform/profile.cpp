@@ -212,22 +212,19 @@ std::unordered_map<std::string, std::string> IndexLines(const std::vector<std::s
 std::optional<std::string> FindValue(const char* section, const char* key, const char* path) {
   if (!section || !key || !path) return std::nullopt;
   const std::string_view sec = Trim(section), wanted = Trim(key);
+  ProfileBatch* batch = ProfileBatchAccess::Find(path);
   std::optional<std::vector<std::string>> read;
-  const std::optional<std::vector<std::string>>* lines = &read;
-  if (ProfileBatch* batch = ProfileBatchAccess::Find(path)) {
-    lines = &ProfileBatchAccess::Lines(*batch);
-    if (!*lines) return std::nullopt;
-    if (!ProfileBatchAccess::HasChanges(*batch)) {
-      auto& index = ProfileBatchAccess::Index(*batch);
-      if (!index) index = IndexLines(**lines);
-      const auto found = index->find(IndexKey(sec, wanted));
-      if (found == index->end()) return std::nullopt;
-      return std::string(Unquoted(found->second).substr(0, kMaxString));
-    }
-  } else {
-    read = ReadLines(path);
-  }
+  if (!batch) read = ReadLines(path);
+  const std::optional<std::vector<std::string>>* lines = batch ? &ProfileBatchAccess::Lines(*batch) : &read;
   if (!*lines) return std::nullopt;
+  // Lines that no key has changed are looked up in an index made once.
+  if (batch && !ProfileBatchAccess::HasChanges(*batch)) {
+    auto& index = ProfileBatchAccess::Index(*batch);
+    if (!index) index = IndexLines(**lines);
+    const auto found = index->find(IndexKey(sec, wanted));
+    if (found == index->end()) return std::nullopt;
+    return std::string(Unquoted(found->second).substr(0, kMaxString));
+  }
   bool inSection = false;
   for (const std::string& line : **lines) {
     if (std::optional<std::string_view> name = SectionName(line)) {

@@ -71,6 +71,16 @@ TEST_F(PickLists, APlanFileOverridesTheDefaultsLineByLine) {
   for (int i = 0; i < kPlanValues; ++i) EXPECT_EQ(Plan[i], DefaultPlan[i]) << "no file: value " << i;
 }
 
+// Values far past any budget are held where the purchase's sums still fit.
+TEST_F(PickLists, APlanValueFarPastAnyBudgetIsHeld) {
+  folder.Write("game data/picklists/P0070002.dat", "2147483647\r\n-99999999999\r\n100000001\r\n99999999\r\n");
+  LoadPurchasePlan(7, 2);
+  EXPECT_EQ(Plan[0], kMostPlanValue);
+  EXPECT_EQ(Plan[1], -kMostPlanValue);
+  EXPECT_EQ(Plan[2], kMostPlanValue);
+  EXPECT_EQ(Plan[3], 99999999);
+}
+
 TEST_F(PickLists, TheBuiltInPlansHoldTheirKeyValues) {
   EXPECT_EQ(DefaultPlan[8], 39);
   EXPECT_EQ(DefaultPlan[24], 2500);
