@@ -54,7 +54,8 @@ std::string SetUpTheBattle() {
 // the computer shows first): the orders phase again, its end, the landing
 // pass and the computer's turn (a snapshot every two seconds), and player
 // 1's next orders phase, which saves the game. The computer's turns here
-// take well under the 40 seconds first waited.
+// take about ten seconds with the sanitisers on a loaded machine, well under
+// the 24 seconds first waited.
 std::string OneTurn(int turn, int seconds) {
   const std::string p = "t" + std::to_string(turn) + "-";
   std::string s = ResumeSlot(0) + Snapshot(p + "control.png") + Click(511, 406, 1500);
@@ -108,7 +109,7 @@ TEST_F(ComputerBarrage, TheComputerPlansMissionsThatLand) {
   bool planned = false, landed = false, struck = false;
   for (int turn = 1; turn <= 7 && !(landed && struck); ++turn) {
     if (turn > 1) {
-      ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 40)));
+      ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 24)));
       ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
       // On a loaded machine the program may have been closed before the
       // computer's turn was over: the auto-save still holds the turn before,
