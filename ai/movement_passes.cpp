@@ -90,42 +90,48 @@ bool Engages(const UnitStep& s) {
 
 bool ParityDiffers(int a, int b) { return (a % 2) != (b % 2); }
 
-// The stay table of the third movement rule: true when a row matches.
-bool Stays(const UnitStep& s) {
+// What the stay table of the third movement rule gives: the first row that
+// matches keeps the unit still. Every row halts it for the rest of the turn
+// except the armour's wait in the first four passes: a halt there would keep
+// the tanks of a computer side still in every later pass and every turn, so
+// that row only skips the pass.
+enum class Stay { Moves, WaitsThisPass, Halts };
+
+Stay StayRule(const UnitStep& s) {
   const UnitRec& u = s.u;
   const int c = u.unitClass, kind = KindOf(u), d = s.dNear, p = s.pass, m = s.mission;
   const int turn = gScenario.CurrentTurn;
   const bool hidden = IsHiddenUnit(s.unit);
   const double early = TurnLength() * 0.65;
-  if (u.speed == 0 || HaltFlag(gUnit[s.unit])) return true;
-  if (RateOfFire(s.unit, 0, 0) == 0 && d < 5) return true;
-  if (IsPlottedMission(u.orderWord)) return true;
-  if (kind == kKindGun && s.onHex < 2) return true;
-  if (kind == kKindCarrier && d < 4) return true;
-  if (c == kCrewClass && d < 2) return true;
-  if (c == 137) return true;
-  if (c == 245 && d < 11) return true;
-  if (Among(c, {45, 143, 147, 164, 235, 242, 249, 29, 4, 144, 149, 193, 194, 254}) && d < 6) return true;
-  if ((c == 176 || c == 177) && d < 9) return true;
-  if (Among(c, {19, 52, 129}) && (d < 20 || p > 6)) return true;
-  if (Among(c, {73, 77, 84, 95, 97, 113, 114, 116, 119, 192, 195, 227, 233}) && d < 4) return true;
-  if ((c == 21 || c == 130) && (hidden || (u.hexesMoved < RandomBelow(3) + 3 && d > 20))) return true;
-  if (c == 38 && (hidden || (p > 6 && d > 20))) return true;
-  if (c == 133 && ((hidden && p > 4 && d > 20) || (!hidden && p > 6))) return true;
-  if (c == 5 && hidden && d > 20) return true;
-  if (Among(c, {153, 200, 201, 202, 255}) && hidden) return true;
-  if (Among(c, {22, 128, 181, 29}) && ParityDiffers(turn, s.unit)) return true;
-  if (c == 30 && (hidden || p > 4)) return true;
-  if (Among(c, {11, 32, 108}) && d < 3) return true;
-  if (c == 175 && d < 5) return true;
-  if (kind == kKindSoftTransport && d < 3 && p > 5) return true;
-  if (kind == kKindArmoured && p < 4 && c != 11 && c != 32) return true;
-  if (m < 2 && !gWideRiver && s.seen > 0 && turn < early && !ParityDiffers(turn, s.unit)) return true;
-  if (m < 2 && !gWideRiver && !gBeach && MoveSignature(gUnit[s.unit]) > 0 && turn < early && p < 7) return true;
-  if (m >= 2 && (MoveSignature(gUnit[s.unit]) > 0 || u.suppression > RandomBelow(4) + 4)) return true;
-  if (m == kMissionAssault && IsEngineerClass(c) && OnDragonsTeeth(s.unit)) return true;
-  if (kind == kKindCarrier && turn < 1) return true;
-  return u.formation < kFormationRows && gForm[u.formation].orders > turn;
+  if (u.speed == 0 || HaltFlag(gUnit[s.unit])) return Stay::Halts;
+  if (RateOfFire(s.unit, 0, 0) == 0 && d < 5) return Stay::Halts;
+  if (IsPlottedMission(u.orderWord)) return Stay::Halts;
+  if (kind == kKindGun && s.onHex < 2) return Stay::Halts;
+  if (kind == kKindCarrier && d < 4) return Stay::Halts;
+  if (c == kCrewClass && d < 2) return Stay::Halts;
+  if (c == 137) return Stay::Halts;
+  if (c == 245 && d < 11) return Stay::Halts;
+  if (Among(c, {45, 143, 147, 164, 235, 242, 249, 29, 4, 144, 149, 193, 194, 254}) && d < 6) return Stay::Halts;
+  if ((c == 176 || c == 177) && d < 9) return Stay::Halts;
+  if (Among(c, {19, 52, 129}) && (d < 20 || p > 6)) return Stay::Halts;
+  if (Among(c, {73, 77, 84, 95, 97, 113, 114, 116, 119, 192, 195, 227, 233}) && d < 4) return Stay::Halts;
+  if ((c == 21 || c == 130) && (hidden || (u.hexesMoved < RandomBelow(3) + 3 && d > 20))) return Stay::Halts;
+  if (c == 38 && (hidden || (p > 6 && d > 20))) return Stay::Halts;
+  if (c == 133 && ((hidden && p > 4 && d > 20) || (!hidden && p > 6))) return Stay::Halts;
+  if (c == 5 && hidden && d > 20) return Stay::Halts;
+  if (Among(c, {153, 200, 201, 202, 255}) && hidden) return Stay::Halts;
+  if (Among(c, {22, 128, 181, 29}) && ParityDiffers(turn, s.unit)) return Stay::Halts;
+  if (c == 30 && (hidden || p > 4)) return Stay::Halts;
+  if (Among(c, {11, 32, 108}) && d < 3) return Stay::Halts;
+  if (c == 175 && d < 5) return Stay::Halts;
+  if (kind == kKindSoftTransport && d < 3 && p > 5) return Stay::Halts;
+  if (kind == kKindArmoured && p < 4 && c != 11 && c != 32) return Stay::WaitsThisPass;
+  if (m < 2 && !gWideRiver && s.seen > 0 && turn < early && !ParityDiffers(turn, s.unit)) return Stay::Halts;
+  if (m < 2 && !gWideRiver && !gBeach && MoveSignature(gUnit[s.unit]) > 0 && turn < early && p < 7) return Stay::Halts;
+  if (m >= 2 && (MoveSignature(gUnit[s.unit]) > 0 || u.suppression > RandomBelow(4) + 4)) return Stay::Halts;
+  if (m == kMissionAssault && IsEngineerClass(c) && OnDragonsTeeth(s.unit)) return Stay::Halts;
+  if (kind == kKindCarrier && turn < 1) return Stay::Halts;
+  return u.formation < kFormationRows && gForm[u.formation].orders > turn ? Stay::Halts : Stay::Moves;
 }
 
 void CountMove(PassCounts& counts, int unit, int result) {
@@ -320,7 +326,9 @@ void MovementDecision(UnitStep& s, PassCounts& counts) {
     if (mayMove) CountMove(counts, unit, KeepMoving(s, false));
     return;
   }
-  if (Stays(s)) {
+  const Stay stay = StayRule(s);
+  if (stay == Stay::WaitsThisPass) return;
+  if (stay == Stay::Halts) {
     HaltFlag(u) = 1;
     return;
   }

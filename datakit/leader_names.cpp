@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 // The surnames are made up for the game, or common family names of the
 // country: they sound right for each army without naming anyone. Ranks run from recruit (0) to general (10); the
@@ -94,13 +95,34 @@ std::vector<uint8_t> EncodeLines(const std::vector<const char*>& lines) {
   return out;
 }
 
+// The game draws every leader's name from a hundred lines a nation: a line
+// left out gives a leader no name. The surnames come first, then the same
+// families with a given name's initial until the hundred are full.
+std::vector<std::string> LeaderNameLines(const NationNames& n) {
+  static constexpr char kInitials[] = "ABCDEFGHJKLMNPRSTW";
+  constexpr size_t kInitialCount = sizeof kInitials - 1;
+  std::vector<std::string> lines(n.surnames.begin(), n.surnames.end());
+  const size_t families = n.surnames.size();
+  for (size_t i = 0; families > 0 && lines.size() < size_t(kMaxLeaderNames); ++i) {
+    // A family's lines differ in their initials: 7 * 40 + 1 steps leave each
+    // round of the families on other letters.
+    const char initial = kInitials[(i * 7 + i / families) % kInitialCount];
+    std::string name = std::string(1, initial) + ". " + n.surnames[i % families];
+    if (name.size() <= size_t(kLeaderNameLength)) lines.push_back(std::move(name));
+  }
+  return lines;
+}
+
 std::vector<DataFile> LeaderNameFiles() {
   std::vector<DataFile> files;
   for (const NationNames& n : StarterNationNames()) {
     char names[64], ranks[64];
     std::snprintf(names, sizeof names, "game data/names/ldr%02d.dat", n.nation);
     std::snprintf(ranks, sizeof ranks, "game data/ranks/rnk%02d.dat", n.nation);
-    files.push_back({names, EncodeLines(n.surnames)});
+    const std::vector<std::string> lines = LeaderNameLines(n);
+    std::vector<const char*> texts;
+    for (const std::string& line : lines) texts.push_back(line.c_str());
+    files.push_back({names, EncodeLines(texts)});
     files.push_back({ranks, EncodeLines(std::vector<const char*>(n.ranks, n.ranks + kRankCount))});
   }
   return files;

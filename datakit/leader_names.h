@@ -4,6 +4,7 @@
 // the first 8 characters and only bytes 32..122). One name a line, LF only.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "datakit/data_file.h"
@@ -21,6 +22,9 @@ struct NationNames {
 
 // The nations of the starter set with their tables.
 const std::vector<NationNames>& StarterNationNames();
+
+// The hundred lines of the nation's leader-name file.
+std::vector<std::string> LeaderNameLines(const NationNames& n);
 
 // Lines joined with "\n", each line ending in one.
 std::vector<uint8_t> EncodeLines(const std::vector<const char*>& lines);

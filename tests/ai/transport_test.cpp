@@ -133,9 +133,10 @@ TEST_F(TransportTest, OnlyMarkersTowardsTheObjectiveCount) {
 }
 
 // Who stays put through a whole run of movement passes without an enemy in
-// sight: a held formation, the rocket launcher, armour (halted in the early
-// passes for the turn); an armoured car and a free truck drive on.
-TEST_F(TransportTest, TheStayRulesKeepHeldFormationsAndArmourInPlace) {
+// sight: a held formation and the rocket launcher; an armoured car and a free
+// truck drive on, and a tank too, after waiting through the first passes (were
+// that wait a halt for the turn, a computer side's tanks would never advance).
+TEST_F(TransportTest, TheStayRulesKeepHeldFormationsInPlaceWhileArmourWaitsForTheLaterPasses) {
   struct Case {
     const char* what;
     int unitClass;
@@ -144,7 +145,7 @@ TEST_F(TransportTest, TheStayRulesKeepHeldFormationsAndArmourInPlace) {
   };
   const Case cases[] = {
       {"a free truck", 27, 0, true},          {"a held truck", 27, 99, false},
-      {"an armoured car", 11, 0, true},       {"a medium tank", 13, 0, false},
+      {"an armoured car", 11, 0, true},       {"a medium tank", 13, 0, true},
       {"a rocket launcher", 137, 0, false},
   };
   int units[5];

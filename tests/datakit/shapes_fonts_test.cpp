@@ -364,8 +364,8 @@ TEST_F(StarterArt, LeaderNamesAndRanksOfTheStarterNations) {
     EXPECT_EQ(std::count(nameBytes.begin(), nameBytes.end(), '\r'), 0);
     EXPECT_EQ(std::count(rankBytes.begin(), rankBytes.end(), '\r'), 0);
     const std::vector<std::string> n = Lines(nameBytes);
-    EXPECT_GE(n.size(), 20u);
-    EXPECT_LE(n.size(), 100u);
+    // The game draws from all hundred: a missing line leaves a leader nameless.
+    EXPECT_EQ(n.size(), 100u);
     std::set<std::string> distinct;
     for (const std::string& s : n) {
       EXPECT_GE(s.size(), 2u) << s;

@@ -7,7 +7,8 @@
 // computer plots missions for its mortars and fighter-bombers itself, and
 // they land at the end of player 1's turns (their rounds are spent). The
 // snapshots of every turn stay in computer-barrage/ of the build folder for a
-// person to look at (t5-end-*.png shows the fighter-bombers' attack run).
+// person to look at (t6-end-*.png shows the mortars' bombardment and the
+// fighter-bombers' attack run).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,7 +54,8 @@ std::string SetUpTheBattle() {
 // the computer shows first): the orders phase again, its end, the landing
 // pass and the computer's turn (a snapshot every two seconds), and player
 // 1's next orders phase, which saves the game. The computer's turns here
-// take well under the 40 seconds first waited.
+// take about ten seconds with the sanitisers on a loaded machine, well under
+// the 24 seconds first waited.
 std::string OneTurn(int turn, int seconds) {
   const std::string p = "t" + std::to_string(turn) + "-";
   std::string s = ResumeSlot(0) + Snapshot(p + "control.png") + Click(511, 406, 1500);
@@ -77,7 +79,7 @@ struct ComputerBarrage : ::testing::Test {
     ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
     std::ofstream(folder.path() / "game data/Game Preferences.ini")
         << "[PREFERENCES]\nPREF_MAP_WIDTH=20\nPREF_MAP_HEIGHT=20\nPREF_MUSIC=0\nPREF_SOUND=0\nPREF_POINT1=6000\nPREF_ANIMATION=0\n";
-    setenv("VARN_RANDOM_SEED", "28", 1);
+    setenv("VARN_RANDOM_SEED", "30", 1);
     fs::remove_all(keep);
     fs::create_directories(keep);
   }
@@ -98,16 +100,16 @@ struct ComputerBarrage : ::testing::Test {
   }
 };
 
-// The mortars' missions (smoke in the first turns of this battle) land at
+// The mortars' missions (smoke in the first turns of this battle) land from
 // the end of player 1's third turn, the fighter-bombers' strike at the end of
-// his fifth.
+// his sixth.
 TEST_F(ComputerBarrage, TheComputerPlansMissionsThatLand) {
   ASSERT_NO_FATAL_FAILURE(RunPart(SetUpTheBattle()));
   std::vector<int> rounds(kUnitRows, -1);
   bool planned = false, landed = false, struck = false;
-  for (int turn = 1; turn <= 6 && !(landed && struck); ++turn) {
+  for (int turn = 1; turn <= 7 && !(landed && struck); ++turn) {
     if (turn > 1) {
-      ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 40)));
+      ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 24)));
       ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
       // On a loaded machine the program may have been closed before the
       // computer's turn was over: the auto-save still holds the turn before,

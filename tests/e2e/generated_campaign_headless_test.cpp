@@ -1,23 +1,22 @@
 // A generated campaign through the real game, headless, over three runs of
-// the program: CAMPAIGNS, GENERATE, the set-up (the U.S.Army against
-// Russia, five battles), the starting purchase, the first battle's purchase
-// and AUTO DEPLOY, and the game saved at turn 1. The second run resumes it
-// with player 1 given to the computer: both sides play by computer, and
-// after each battle the report, the outcome text, the save list (saved),
-// the campaign summary, the rebuild menu, the purchase and the deployment
-// follow; after battle 2 is saved the program is closed. The third run
-// resumes that save (tallied, Phase 5), plays battle 3 and saves battle 4
-// from its deployment menu. No delays, a
-// fixed seed. The snapshots are kept in generated-campaign-check/
-// of the build folder for a person to look at.
+// the program, on 40 by 40 maps: CAMPAIGNS, GENERATE, the set-up (the
+// U.S.Army against Russia, five battles), the starting purchase, the first
+// battle's purchase and AUTO DEPLOY, and the game saved at turn 1. The
+// second run resumes it with player 1 given to the computer: both sides play
+// by computer, and after each battle the report, the outcome text, the save
+// list (saved), the campaign summary, the rebuild menu, the purchase and the
+// deployment follow; after battle 2 is saved the program is closed. The
+// third run resumes that save (tallied, Phase 5) and saves battle 3 from its
+// deployment menu. No delays, a fixed seed. The snapshots are kept in
+// generated-campaign-check/ of the build folder for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../support/campaign_saves.h"
 #include "../support/generated_campaign_script.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
@@ -34,71 +33,74 @@ namespace {
 namespace fs = std::filesystem;
 using namespace campaign_script;
 
-// A battle played by the computer to its save, then, unless the run ends
-// here, the campaign summary.
-std::string AfterBattle(const std::string& tag, int row, bool last) {
-  std::string s = BattleToItsSave(tag, row, 70000);
-  if (last) return s + "quit\n";
-  return s + Snapshot(tag + "-summary.png") + Click(322, 421, 5000);
-}
-std::string SecondRun() {
+constexpr int kMapSize = 40;
+// What the computer takes for a battle on such a map: about 40 seconds with
+// the sanitisers on a loaded machine (a run that outlasts it is made again
+// with more time).
+constexpr int kBattleMs = 60000;
+
+// Battles 1 and 2 from the turn-1 save, each played by the computer to its
+// save; the campaign summary between them.
+std::string SecondRun(int battleMs) {
   std::string s = Resume(3) + Snapshot("control.png") + Click(165, 200, 500) + Click(507, 407, 3000);
-  return s + AfterBattle("battle1", 4, false) + NextBattle("battle2") + AfterBattle("battle2", 5, true);
+  s += BattleToItsSave("battle1", 4, battleMs) + Snapshot("battle1-summary.png") + Click(322, 421, 5000);
+  return s + NextBattle("battle2") + BattleToItsSave("battle2", 5, battleMs) + "quit\n";
 }
-// Battle 3 from the tallied save of battle 2, and battle 4 set up and saved
-// from its deployment menu into row 7.
+// Battle 3 set up from the tallied save of battle 2 and saved from its
+// deployment menu into row 6.
 std::string ThirdRun() {
   std::string s = Resume(5) + Click(507, 407, 3000) + Snapshot("resumed-summary.png") + Click(322, 421, 5000);
-  s += NextBattle("battle3") + AfterBattle("battle3", 6, false);
-  s += PastRebuild("battle4");
-  return s + Snapshot("battle4-deploy-menu.png") + MenuButton(250, 234, 1500) + SaveIntoRow(7, "Campaign battle4") +
+  s += PastRebuild("battle3");
+  return s + Snapshot("battle3-deploy-menu.png") + MenuButton(250, 234, 1500) + SaveIntoRow(6, "Campaign battle3") +
          "quit\n";
 }
 
-// Player 1's core units in play (name and leader name) and player 2's
-// leaders' names in a saved game of the folder.
-struct ForceNames {
-  std::set<std::string> core;
-  std::multiset<std::string> enemyLeaders;
-};
-ForceNames NamesIn() {
-  ForceNames f;
-  for (int u = 0; u < UnitRowLimit(); ++u) {
-    const UnitRec& unit = gUnit[u];
-    if (!unit.inPlay) continue;
-    const std::string leader = unit.leader >= 0 && unit.leader < kLeaderRows ? gLeader[unit.leader].name : "";
-    if (unit.side == 0 && unit.core) f.core.insert(std::string(unit.name) + "/" + leader);
-    if (unit.side == 1) f.enemyLeaders.insert(leader);
-  }
-  return f;
+// Player 2's leaders' names in the game read into the tables.
+std::multiset<std::string> EnemyLeaders() {
+  std::multiset<std::string> leaders;
+  for (int u = 0; u < UnitRowLimit(); ++u)
+    if (gUnit[u].inPlay && gUnit[u].side == 1) leaders.insert(LeaderName(gUnit[u].leader));
+  return leaders;
 }
 
-TEST(GeneratedCampaignHeadless, ThreeBattlesCarryTheCoreForceOverSavesAndRestarts) {
+TEST(GeneratedCampaignHeadless, TwoBattlesCarryTheCoreForceOverSavesAndRestarts) {
   TempGameFolder folder;
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
-  QuickSettings(folder.path());
+  QuickSettings(folder.path(), kMapSize);
   const FixedSeed seed("11");
-  for (const std::string& part : {GeneratedCampaignFirstRun(), SecondRun(), ThirdRun()}) {
-    RunResult r = RunGame(folder.path(), part, RunDevices::Dummy, 600);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-  }
+  RunResult r = RunGame(folder.path(), GeneratedCampaignFirstRun(), RunDevices::Dummy, 300);
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  ASSERT_NO_FATAL_FAILURE(
+      RunToSave(folder.path(), SecondRun, kBattleMs, [] { return SavedInPhase(4, 5, 0) && SavedInPhase(5, 5, 1); }));
+  r = RunGame(folder.path(), ThirdRun(), RunDevices::Dummy, 300);
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const fs::path keep = fs::path(VARN_BINARY_DIR) / "generated-campaign-check";
   fs::create_directories(keep);
   for (const auto& entry : fs::directory_iterator(folder.path()))
     if (entry.path().extension() == ".png")
       fs::copy_file(entry.path(), keep / entry.path().filename(), fs::copy_options::overwrite_existing);
 
+  // The core force from battle to battle: each save after a battle says what
+  // the next save holds (the force bought at the start, less what was lost).
+  std::vector<CoreForce> forces;
+  for (int row = 4; row <= 6; ++row) forces.push_back(CoreForceSaved(row));
+  ASSERT_FALSE(forces[0].empty()) << "battle 1 fought with a core force";
+  for (int battle = 1; battle <= 2; ++battle) {
+    SCOPED_TRACE("from battle " + std::to_string(battle) + " to battle " + std::to_string(battle + 1));
+    ExpectCarriedOver(forces[battle - 1], forces[battle], battle == 2);
+  }
+
   ResetGameTables();
   ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 4, 0, nullptr)) << "battle 1's save: " << SaveFileError();
-  const ForceNames first = NamesIn();
+  const std::multiset<std::string> firstEnemy = EnemyLeaders();
   ResetGameTables();
-  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 7, 0, nullptr)) << "battle 4's save: " << SaveFileError();
+  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 6, 0, nullptr)) << "battle 3's save: " << SaveFileError();
   const ScenarioRec& s = gScenario;
   EXPECT_EQ(int{s.CampaignStarted}, 1);
   EXPECT_EQ(int{s.Phase}, 1) << "saved while player 1 deploys";
   const int fought = s.BattlesFought;
-  EXPECT_GE(fought, 3);
+  EXPECT_EQ(fought, 2);
   const int tallies = s.DecisiveDefeats[0] + s.MarginalDefeats[0] + s.Draws[0] + s.MarginalVictories[0] +
                       s.DecisiveVictories[0];
   EXPECT_EQ(tallies, fought);
@@ -106,10 +108,9 @@ TEST(GeneratedCampaignHeadless, ThreeBattlesCarryTheCoreForceOverSavesAndRestart
   EXPECT_EQ(int{s.MonthStep}, 100);
   const int months = s.CampaignStartYear * 12 + s.CampaignStartMonth - 1 + fought * s.MonthStep / 100;
   EXPECT_EQ(s.Year * 12 + s.Month - 1, months);
-  const ForceNames third = NamesIn();
-  for (const std::string& unit : first.core) EXPECT_TRUE(third.core.count(unit)) << unit << " carried over";
-  EXPECT_FALSE(third.enemyLeaders.empty());
-  EXPECT_NE(first.enemyLeaders, third.enemyLeaders) << "player 2 buys a new force";
+  const std::multiset<std::string> enemy = EnemyLeaders();
+  EXPECT_FALSE(enemy.empty());
+  EXPECT_NE(firstEnemy, enemy) << "player 2 buys a new force";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/campaign_saves.h"
 #include "../support/generated_campaign_script.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
@@ -44,7 +45,9 @@ namespace fs = std::filesystem;
 using namespace campaign_script;
 
 constexpr int kMapSize = 40;
-// What a computer battle on such a map takes at most, with the sanitisers.
+// What the computer takes for a battle on such a map: about 40 seconds with
+// the sanitisers on a loaded machine (a run that outlasts it is made again
+// with more time).
 constexpr int kBattleMs = 60000;
 
 using Folder = TempGameFolder;
@@ -113,11 +116,16 @@ SideCount CountSides() {
 // Continue (player 1 stays with the computer); the summary of the battles
 // so far, the next battle set up, played and saved into the next row; the
 // program closed on the new summary.
-std::string CampaignBattleRun(int battle) {
+std::string CampaignBattleRun(int battle, int battleMs) {
   const std::string tag = "battle" + std::to_string(battle);
   std::string s = Resume(battle + 2) + Click(507, 407, 3000) + Snapshot(tag + "-resumed-summary.png");
-  return s + Click(322, 421, 5000) + NextBattle(tag) + BattleToItsSave(tag, battle + 3, kBattleMs) +
+  return s + Click(322, 421, 5000) + NextBattle(tag) + BattleToItsSave(tag, battle + 3, battleMs) +
          Snapshot(tag + "-summary.png") + "quit\n";
+}
+// Battle 1 from the turn-1 save, player 1 given to the computer.
+std::string FirstBattleRun(int battleMs) {
+  return Resume(3) + Click(165, 200, 500) + Click(507, 407, 3000) + BattleToItsSave("battle1", 4, battleMs) +
+         Snapshot("battle1-summary.png") + "quit\n";
 }
 
 // The campaign summary's text, between its picture columns.
@@ -128,11 +136,12 @@ TEST(PlayersEvening, AGeneratedCampaignOfThreeBattlesResumedBetweenThem) {
   ASSERT_NO_FATAL_FAILURE(StarterWithQuickSettings(f));
   const FixedSeed seed("11");
   ASSERT_NO_FATAL_FAILURE(Play(f, GeneratedCampaignFirstRun()));
-  // Battle 1 from the turn-1 save, player 1 given to the computer.
-  ASSERT_NO_FATAL_FAILURE(Play(f, Resume(3) + Click(165, 200, 500) + Click(507, 407, 3000) +
-                                     BattleToItsSave("battle1", 4, kBattleMs) + Snapshot("battle1-summary.png") +
-                                     "quit\n"));
-  for (int battle = 2; battle <= 3; ++battle) ASSERT_NO_FATAL_FAILURE(Play(f, CampaignBattleRun(battle)));
+  SetGameFolderRoot(f.path().string());
+  ASSERT_NO_FATAL_FAILURE(RunToSave(f.path(), FirstBattleRun, kBattleMs, [] { return SavedInPhase(4, 5, 0); }));
+  for (int battle = 2; battle <= 3; ++battle)
+    ASSERT_NO_FATAL_FAILURE(RunToSave(
+        f.path(), [battle](int ms) { return CampaignBattleRun(battle, ms); }, kBattleMs,
+        [battle] { return SavedInPhase(battle + 3, 5, battle - 1); }));
   Keep(f, "campaign-");
 
   // Each battle's save holds it played to its end and tallied, with the
@@ -148,6 +157,13 @@ TEST(PlayersEvening, AGeneratedCampaignOfThreeBattlesResumedBetweenThem) {
     EXPECT_EQ(s.DecisiveDefeats[0] + s.MarginalDefeats[0] + s.Draws[0] + s.MarginalVictories[0] +
                   s.DecisiveVictories[0],
               battle - 1);
+  }
+  // The core force carried over from each battle to the next.
+  std::vector<CoreForce> forces;
+  for (int battle = 1; battle <= 3; ++battle) forces.push_back(CoreForceSaved(battle + 3));
+  for (int battle = 1; battle <= 2; ++battle) {
+    SCOPED_TRACE("from battle " + std::to_string(battle) + " to battle " + std::to_string(battle + 1));
+    ExpectCarriedOver(forces[battle - 1], forces[battle], false);
   }
   // The program started again shows the summary the player closed it on;
   // each battle changes it.

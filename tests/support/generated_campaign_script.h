@@ -60,9 +60,10 @@ inline std::string NextBattle(const std::string& tag) {
          Click(335, 431, 1000);
 }
 
-// No intro, no animations and no delays; with a map size, battles are set up
-// on maps of that many hexes each way (the starter folder has no preferences
-// file, so the size goes into a new one).
+// No intro, no animations and no delays (the battle pauses at their floor);
+// with a map size, battles are set up on maps of that many hexes each way
+// (the starter folder has no preferences file, so the size goes into a new
+// one).
 inline void QuickSettings(const std::filesystem::path& folder, int mapSize = 0) {
   if (mapSize > 0)
     std::ofstream(folder / "game data/Game Preferences.ini", std::ios::binary)
@@ -74,6 +75,8 @@ inline void QuickSettings(const std::filesystem::path& folder, int mapSize = 0) 
   in.close();
   for (const char* key : {"ShowIntro", "Graphdelay", "UnitMoveDelay"})
     settings = std::regex_replace(settings, std::regex(std::string(key) + "=\\d+"), std::string(key) + "=0");
+  if (settings.find("DelayAdjust=") == std::string::npos)
+    settings = std::regex_replace(settings, std::regex("\\[game\\]\r?\n"), "$&DelayAdjust=-1250\r\n");
   std::ofstream(ini, std::ios::binary) << settings;
 }
 
