@@ -65,7 +65,8 @@ void ShowInScenarioUtility() {
     }
     FormationHeadline(row, count);
   }
-  FillLeaderGrid();
+  static LeaderGrid leaderGrid;  // kept too, for the same reason
+  FillLeaderGrid(&leaderGrid);
   for (int row = 0; row < 40; ++row) UnitDetails(row);
   ScenarioDataFromTables();
   ReadScenarioBriefing(1);
