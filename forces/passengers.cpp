@@ -1,7 +1,9 @@
 #include "forces/passengers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "ai/occupancy.h"
 #include "combat/destruction.h"
@@ -111,13 +113,38 @@ void HideCarried(int unit) {
 
 }  // namespace
 
+// The walk up the carrier links stops at a row that is carried by nothing,
+// at the unit itself, or after as many steps as the table has rows. A damaged
+// saved game can link carriers into a loop that the unit only leads into;
+// the walk then goes round that loop until its steps run out, so the row it
+// stops at is worked out from where the loop began and how long it is, and
+// every look-up costs the length of the chain instead of a thousand steps.
 int TopCarrier(int unit) {
   if (!ValidRow(unit)) return unit;
+  // The steps at which each row was reached, for this walk only.
+  static uint32_t walk = 0;
+  static uint32_t walkOf[kUnitRows] = {};
+  static int16_t stepOf[kUnitRows] = {};
+  static int16_t path[kUnitRows + 1] = {};
+  if (++walk == 0) {
+    std::fill(std::begin(walkOf), std::end(walkOf), 0u);
+    walk = 1;
+  }
   int at = unit;
+  path[0] = static_cast<int16_t>(unit);
+  walkOf[unit] = walk;
+  stepOf[unit] = 0;
   for (int steps = 0; steps < kUnitRows; ++steps) {
     const int next = gUnit[at].carrier;
     if (!ValidRow(next) || next == unit) break;
+    if (walkOf[next] == walk) {
+      const int loopStart = stepOf[next], loopLength = steps + 1 - loopStart;
+      return path[loopStart + (kUnitRows - loopStart) % loopLength];
+    }
     at = next;
+    path[steps + 1] = static_cast<int16_t>(at);
+    walkOf[at] = walk;
+    stepOf[at] = static_cast<int16_t>(steps + 1);
   }
   return at;
 }

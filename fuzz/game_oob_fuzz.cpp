@@ -6,6 +6,15 @@
 //
 // Byte 0: year and missions; byte 1: a cut of the file (0: none); then
 // patches of three bytes of offset and one of value each.
+//
+// The file stays open between inputs and only its changed bytes are put
+// back: an input touches a few hundred bytes of it at most. Only the tables
+// the purchase and the unit creation write are reset; the map, the saves'
+// and the battle's tables keep their start values since nothing driven here
+// writes them.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +28,7 @@
 #include "no_disk_waits.h"
 #include "process_folder.h"
 #include "ai/computer_purchase.h"
+#include "ai/tables.h"
 #include "datakit/starter_oobs.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
@@ -29,6 +39,7 @@
 #include "oobfiles/obat_image.h"
 #include "platform/gamepath.h"
 #include "shell/pool.h"
+#include "screens/tables.h"
 #include "shell/random.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
@@ -80,22 +91,61 @@ void Battle(uint8_t setting) {
   gMineBuy = 0;
 }
 
+// The tables that the loading, the purchase and the unit creation write,
+// back at their start values.
+void ResetDrivenTables() {
+  ResetShellTables();
+  ResetForcesTables();
+  ResetFlowTables();
+  ResetScreensTables();
+  ResetAiTables();
+}
+
+// The starter file on disk and in memory, and the offsets an input changed.
+struct OobFile {
+  std::vector<uint8_t> starter, bytes;
+  std::vector<size_t> changed;
+  int fd = -1;
+};
+
+OobFile& File() {
+  static OobFile f = [] {
+    OobFile o;
+    o.starter = StarterFile();
+    o.bytes = o.starter;
+    o.changed.reserve(4096);
+    const auto path = ResolveGamePath("game data/oobs/obat007.obf");
+    o.fd = path ? ::open(path->c_str(), O_RDWR) : -1;
+    if (o.fd < 0) std::abort();
+    ResetGameTables();
+    return o;
+  }();
+  return f;
+}
+
+// Writes the input's file: the previous input's changes are undone in
+// memory, this input's made, and the whole image written over the file in
+// one call (the cut shortens it).
+bool WriteInputFile(OobFile& f, const uint8_t* data, size_t size) {
+  for (size_t at : f.changed) f.bytes[at] = f.starter[at];
+  f.changed.clear();
+  for (size_t i = 2; i + 4 <= size; i += 4) {
+    const size_t at = (data[i] | data[i + 1] << 8 | data[i + 2] << 16) % f.starter.size();
+    f.bytes[at] = data[i + 3];
+    f.changed.push_back(at);
+  }
+  const size_t length = f.starter.size() - data[1] * 700u;
+  return ::pwrite(f.fd, f.bytes.data(), length, 0) == static_cast<ssize_t>(length) &&
+         ::ftruncate(f.fd, static_cast<off_t>(length)) == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::vector<uint8_t> starter = StarterFile();
+  OobFile& file = File();
   if (size < 2) return 0;
-  ResetGameTables();
-  // One buffer for every input: a fresh one of the file's size would be
-  // mapped and cleared anew each time.
-  static std::vector<uint8_t> file;
-  file.assign(starter.begin(), starter.end());
-  for (size_t i = 2; i + 4 <= size; i += 4) {
-    const size_t at = (data[i] | data[i + 1] << 8 | data[i + 2] << 16) % file.size();
-    file[at] = data[i + 3];
-  }
-  if (data[1]) file.resize(file.size() - data[1] * 700u);
-  if (!ReplaceGameFile("game data/oobs/obat007.obf", file.data(), file.size())) return 0;
+  ResetDrivenTables();
+  if (!WriteInputFile(file, data, size)) return 0;
 
   Battle(data[0]);
   if (!LoadOobFile(kNation)) return 0;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,24 @@ void ShowInScenarioUtility() {
   ReportGrid report = EmptyReport();
   FillUnitReport(&report);
   for (int player = 0; player < 2; ++player) FillUnitLists(player, player == 1, false, report);
+  // A formation's unit lines come from a search of every unit row. Only the
+  // formations some unit in play names have lines, so the search runs for
+  // those and for one formation without units; the others' lines are as
+  // empty as that one's.
+  bool named[kFormationRows] = {};
+  for (const UnitRec& unit : gUnit)
+    if (unit.inPlay && unit.formation < kFormationRows) named[unit.formation] = true;
+  bool emptySearched = false;
+  std::vector<std::string> lines;
+  std::vector<int> leaders;
   for (int row = 0; row < kFormationRows; ++row) {
-    std::vector<std::string> lines;
-    std::vector<int> leaders;
     FormationListLine(row);
-    FormationHeadline(row, SubUnitLines(row, &lines, &leaders));
+    int count = 0;
+    if (named[row] || !emptySearched) {
+      count = SubUnitLines(row, &lines, &leaders);
+      emptySearched = emptySearched || !named[row];
+    }
+    FormationHeadline(row, count);
   }
   FillLeaderGrid();
   for (int row = 0; row < 40; ++row) UnitDetails(row);
@@ -82,6 +96,24 @@ std::vector<uint8_t> WrittenScenario() {
   return bytes;
 }
 
+// Puts an input's bytes into a game file. The game's writer makes the file
+// whole through a second file and a rename, which is for a game that may be
+// stopped mid-write, not for its readers; after the first write the file's
+// bytes are replaced in place.
+bool PutGameFile(const std::string& name, const uint8_t* data, size_t size) {
+  static std::map<std::string, std::string> written;
+  const auto it = written.find(name);
+  if (it == written.end()) {
+    if (!ReplaceGameFile(name, data, size)) return false;
+    written.emplace(name, ResolveGamePath(name).value_or(""));
+    return true;
+  }
+  FILE* f = std::fopen(it->second.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(data, 1, size, f) == size;
+  return std::fclose(f) == 0 && ok;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -109,12 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int kind = kinds[pick];
   const int second = kind == kSaveKindCampaignBattle || kind == kSaveKindCampaignMap ? 2 : 0;
   const bool patch = data[0] >= 128;
-  if (!ReplaceGameFile(SaveFileName(kind, 1, second), patch ? patched.data() : data + 1,
-                       patch ? patched.size() : size - 1))
+  if (!PutGameFile(SaveFileName(kind, 1, second), patch ? patched.data() : data + 1,
+                   patch ? patched.size() : size - 1))
     return 0;
   for (int commented : {kSaveKindGame, kSaveKindMap, kSaveKindScenario, kSaveKindTournament})
-    ReplaceGameFile(SlotCommentFileName(commented, 1), data + 1, size - 1);
-  ReplaceGameFile(ScenarioBriefingName(1), data + 1, size - 1);
+    PutGameFile(SlotCommentFileName(commented, 1), data + 1, size - 1);
+  PutGameFile(ScenarioBriefingName(1), data + 1, size - 1);
 
   if (pick == 0) {
     if (LoadScenarioSlot(1)) ShowInScenarioUtility();

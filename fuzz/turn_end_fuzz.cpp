@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -40,29 +41,49 @@ namespace {
 int16_t Link(int bits) { return bits == 0 ? -1 : bits == 15 ? 1000 : static_cast<int16_t>(bits - 1); }
 
 // The plain map, made once: the hex records and terrain types a cleared
-// 30 x 30 map has.
+// 30 x 30 map has. Only the start of each table up to its last byte that is
+// not zero is copied in: the reset has already cleared the rest, and the
+// whole tables are several times the plain map.
 struct PlainMap {
   HexRec blocks[kMapColumns][kMapRows];
   int16_t types[kMapColumns][kMapRows];
+  size_t blocksUsed, typesUsed;
 };
+
+// The length of the start of a table that holds every byte not zero.
+size_t UsedLength(const void* table, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(table);
+  while (size > 0 && bytes[size - 1] == 0) --size;
+  return size;
+}
+
 const PlainMap& Plain() {
   static const PlainMap* map = [] {
+    ResetGameTables();
     gMaxX = 30;
     gMaxY = 30;
     ClearMap();
     auto* m = new PlainMap;
     std::memcpy(m->blocks, gBlock, sizeof gBlock);
     std::memcpy(m->types, gTerId, sizeof gTerId);
+    m->blocksUsed = UsedLength(m->blocks, sizeof m->blocks);
+    m->typesUsed = UsedLength(m->types, sizeof m->types);
     return m;
   }();
   return *map;
 }
 
+bool ResetLeavesMapZero() {
+  const auto zero = [](const void* table, size_t size) { return UsedLength(table, size) == 0; };
+  return zero(gBlock, sizeof gBlock) && zero(gTerId, sizeof gTerId);
+}
+
 void DescribedBattle(const uint8_t* data, size_t size) {
   gMaxX = 30;
   gMaxY = 30;
-  std::memcpy(gBlock, Plain().blocks, sizeof gBlock);
-  std::memcpy(gTerId, Plain().types, sizeof gTerId);
+  // The reset left both tables zero (checked once at start-up).
+  std::memcpy(gBlock, Plain().blocks, Plain().blocksUsed);
+  std::memcpy(gTerId, Plain().types, Plain().typesUsed);
   constexpr size_t kHead = 3, kPerUnit = 8;
   if (size < kHead) return;
   ScenarioRec& s = gScenario;
@@ -138,6 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PoolInit(40000000);
     Plain();
     OffMap();
+    ResetGameTables();
+    if (!ResetLeavesMapZero()) std::abort();
     return p;
   }();
   ResetGameTables();

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "platform/gamepath.h"
 #include "shell/random.h"
+#include "shell/tables.h"
 
 namespace {
 
@@ -19,26 +19,106 @@ bool StoreSlotInRange(int slot) { return slot >= 0 && slot < kStoreSlots; }
 
 static_assert(std::is_sorted(std::begin(kStoreCounterWords), std::end(kStoreCounterWords)));
 
-// Draws a record's filler word by word from the first, skipping the counter
-// words (kStoreCounterWords is in increasing order). Every write of the
-// store draws the filler of all 250 records, so the record is filled where
-// it lies.
-void FillFiller(PbemSecurityRec& r) {
-  const int* counter = kStoreCounterWords;
-  auto band = [&](int first, int last, int16_t below) {
-    for (int w = first; w <= last; ++w) {
-      if (counter != std::end(kStoreCounterWords) && w == *counter) {
-        ++counter;
-        continue;
-      }
-      r.words[w] = RandomBelow(below);
+// The words of the store while it is written: every write passes the whole
+// store through here. Scratch only, never game state.
+PbemSecurityRec gStoreImage[kStoreSlots];
+
+// A band of filler words drawn below one bound, in the order they are drawn.
+// The head of a record is drawn before the generator is reseeded from the
+// clock, the tail after.
+struct FillerBand {
+  int first, last;
+  int16_t below;
+};
+constexpr FillerBand kHeadBands[] = {{0, 99, 30000}, {100, kStoreReseedWord - 1, 1000}};
+constexpr FillerBand kTailBands[] = {{kStoreReseedWord, 299, 32000}, {300, kStoreRecordWords - 1, 100}};
+
+// Calls run(first, end, below) for each stretch of filler words of the
+// bands, in order, stopping short of every counter word.
+template <typename Run>
+void ForEachFillerRun(const FillerBand (&bands)[2], Run run) {
+  for (const FillerBand& b : bands) {
+    int from = b.first;
+    for (int c : kStoreCounterWords) {
+      if (c < b.first || c > b.last) continue;
+      run(from, c, b.below);
+      from = c + 1;
     }
-  };
-  band(0, 99, 30000);
-  band(100, kStoreReseedWord - 1, 1000);
-  SeedRandomFromClock();
-  band(kStoreReseedWord, 299, 32000);
-  band(300, kStoreRecordWords - 1, 100);
+    run(from, b.last + 1, b.below);
+  }
+}
+
+void DrawBands(PbemSecurityRec& r, const FillerBand (&bands)[2]) {
+  ForEachFillerRun(bands, [&](int from, int end, int16_t below) {
+    for (int w = from; w < end; ++w) r.words[w] = RandomBelow(below);
+  });
+}
+
+void CopyBands(PbemSecurityRec& to, const PbemSecurityRec& from, const FillerBand (&bands)[2]) {
+  ForEachFillerRun(bands, [&](int first, int end, int16_t) {
+    std::memcpy(&to.words[first], &from.words[first], static_cast<size_t>(end - first) * sizeof to.words[0]);
+  });
+}
+
+// What the generator draws from one state is always the same, and the
+// records of one write are often reseeded alike (a fixed seed, or a clock
+// that has not moved on). So the filler that follows the last state seen
+// after a reseed is kept: the tail of that record, the head of the next one,
+// and where the generator stood after each.
+struct SeededFiller {
+  bool known = false;
+  uint64_t start = 0;
+  PbemSecurityRec words{};
+  uint64_t afterTail = 0, afterHead = 0;
+};
+SeededFiller gSeeded;
+
+// The filler of a record made the kept filler, its counter words kept.
+void CopyFiller(PbemSecurityRec& r, const PbemSecurityRec& filler) {
+  int32_t counters[kStoreCounters];
+  for (int c = 0; c < kStoreCounters; ++c) counters[c] = r.words[kStoreCounterWords[c]];
+  r = filler;
+  for (int c = 0; c < kStoreCounters; ++c) r.words[kStoreCounterWords[c]] = counters[c];
+}
+
+// Draws the filler of the records in order, word by word from the first,
+// skipping the counter words, each record's tail after a reseed from the
+// clock; the draws the last reseed has already made are taken as kept.
+// Values queued for the generator are drawn as they come, never kept.
+void FillFiller(PbemSecurityRec* records, int count) {
+  bool headKept = false;  // this record's head follows the kept state
+  for (int i = 0; i < count; ++i) {
+    PbemSecurityRec& r = records[i];
+    if (headKept)
+      RandomState.state = gSeeded.afterHead;
+    else
+      DrawBands(r, kHeadBands);
+    SeedRandomFromClock();
+    // (Values are queued only before a write, so a kept head never meets
+    // them.)
+    if (QueuedRandomValues() > 0) {
+      DrawBands(r, kTailBands);
+      continue;
+    }
+    if (gSeeded.known && gSeeded.start == RandomState.state) {
+      // Reseeded as the last record was: its filler whole.
+      if (headKept)
+        CopyFiller(r, gSeeded.words);
+      else
+        CopyBands(r, gSeeded.words, kTailBands);
+    } else {
+      if (headKept) CopyBands(r, gSeeded.words, kHeadBands);
+      gSeeded.known = true;
+      gSeeded.start = RandomState.state;
+      DrawBands(gSeeded.words, kTailBands);
+      gSeeded.afterTail = RandomState.state;
+      DrawBands(gSeeded.words, kHeadBands);
+      gSeeded.afterHead = RandomState.state;
+      CopyBands(r, gSeeded.words, kTailBands);
+    }
+    RandomState.state = gSeeded.afterTail;
+    headKept = true;
+  }
 }
 
 // The record of a slot as a new store holds it; its filler is drawn when it
@@ -49,10 +129,26 @@ PbemSecurityRec StartRecord(int slot) {
   return r;
 }
 
-// Draws the filler of every record and writes them all in one replacement.
-bool WriteStoreImage(std::vector<PbemSecurityRec>& image) {
-  for (PbemSecurityRec& r : image) FillFiller(r);
-  if (ReplaceGameFile(kPbemStoreName, image.data(), image.size() * sizeof(PbemSecurityRec))) return true;
+void StartImage() {
+  for (int s = 0; s < kStoreSlots; ++s) gStoreImage[s] = StartRecord(s);
+}
+
+// The store as it stands into the image; false unless it is there and holds
+// exactly kStoreBytes.
+bool ReadStoreImage() {
+  FILE* f = OpenGameFile(kPbemStoreName, "rb");
+  if (!f) return false;
+  const bool whole = std::fread(gStoreImage, 1, kStoreBytes, f) == static_cast<size_t>(kStoreBytes) &&
+                     std::fgetc(f) == EOF && !std::ferror(f);
+  std::fclose(f);
+  return whole;
+}
+
+// Draws the filler of every record of the image and writes them all in one
+// replacement.
+bool WriteStoreImage() {
+  FillFiller(gStoreImage, kStoreSlots);
+  if (ReplaceGameFile(kPbemStoreName, gStoreImage, sizeof gStoreImage)) return true;
   gStoreError = std::string("The PBEM record store ") + kPbemStoreName + " could not be written";
   std::printf("%s\n", gStoreError.c_str());
   return false;
@@ -62,13 +158,12 @@ bool WriteStoreImage(std::vector<PbemSecurityRec>& image) {
 
 int32_t StoreCounterStart(int slot, int counter) { return (slot * 13 + counter * 29 + 7) % 61; }
 
-void FillStoreFiller() { FillFiller(StoreRecord); }
+void FillStoreFiller() { FillFiller(&StoreRecord, 1); }
 
 bool CreatePbemStore() {
   if (GameFileExists(kPbemStoreName)) return true;
-  std::vector<PbemSecurityRec> image(kStoreSlots);
-  for (int s = 0; s < kStoreSlots; ++s) image[s] = StartRecord(s);
-  return WriteStoreImage(image);
+  StartImage();
+  return WriteStoreImage();
 }
 
 bool ReadStoreRecord(int slot) {
@@ -90,21 +185,16 @@ bool WriteStoreRecord(int slot) {
     gStoreError = "There is no PBEM slot " + std::to_string(slot);
     return false;
   }
-  std::vector<PbemSecurityRec> image(kStoreSlots);
-  if (GameFileExists(kPbemStoreName)) {
-    std::vector<uint8_t> bytes;
-    if (!ReadGameFileBytes(kPbemStoreName, &bytes, kStoreBytes + 1) || bytes.size() != kStoreBytes) {
-      gStoreError = std::string("The PBEM record store ") + kPbemStoreName +
-                    " cannot be read whole; it is left as it is and nothing was counted";
-      std::printf("%s\n", gStoreError.c_str());
-      return false;
-    }
-    std::memcpy(image.data(), bytes.data(), kStoreBytes);
-  } else {
-    for (int s = 0; s < kStoreSlots; ++s) image[s] = StartRecord(s);
+  if (!GameFileExists(kPbemStoreName)) {
+    StartImage();
+  } else if (!ReadStoreImage()) {
+    gStoreError = std::string("The PBEM record store ") + kPbemStoreName +
+                  " cannot be read whole; it is left as it is and nothing was counted";
+    std::printf("%s\n", gStoreError.c_str());
+    return false;
   }
-  image[slot] = StoreRecord;
-  return WriteStoreImage(image);
+  gStoreImage[slot] = StoreRecord;
+  return WriteStoreImage();
 }
 
 const char* PbemStoreError() { return gStoreError.c_str(); }

@@ -90,6 +90,15 @@ void MakeStreamMouth(int x, int y, int16_t shoreType) {
   }
 }
 
+// Most hexes are dry land with no stream, water or building: FixWaterHex
+// changes nothing there, and a map holds thousands.
+inline bool NothingToFix(int x, int y) {
+  constexpr uint32_t kWetOrBuilt = kHexStream | kHexWater | kHexWoodenBuilding | kHexStoneBuilding;
+  const HexRec& h = gBlock[x][y];
+  return !(h.flags & kWetOrBuilt) && h.height >= 0 && gTerId[x][y] != kThickIceType &&
+         gTerId[x][y] != kLakeWaterType;
+}
+
 void FixWaterHex(int x, int y, bool frozen, int16_t shoreType) {
   HexRec& h = gBlock[x][y];
   if ((h.flags & kHexStream) && h.height >= 0) {
@@ -198,7 +207,8 @@ void FixWaterAndShores() {
   const bool frozen = FrozenSeason();
   const int w = Columns(), hgt = Rows();
   for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < hgt; ++y) FixWaterHex(x, y, frozen, shoreType);
+    for (int y = 0; y < hgt; ++y)
+      if (!NothingToFix(x, y)) FixWaterHex(x, y, frozen, shoreType);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "terrain/line_tiles.h"
 
+#include <algorithm>
+
 #include "terrain/hex_map.h"
 #include "terrain/line_features.h"
 #include "terrain/streams_roads.h"
@@ -32,10 +34,14 @@ void RelinkLineTiles() {
   };
   uint32_t anyLine = 0;
   for (const LineKindRec& kind : kinds) anyLine |= kind.flag;
-  for (int16_t x = 1; x <= gMaxX - 2; ++x)
-    for (int16_t y = 1; y <= gMaxY - 2; ++y) {
+  // The scan's hexes are all in the play area: its bounds say so once, not a
+  // test per hex.
+  const int lastX = std::min(gMaxX - 2, ClampMapColumns(gMaxX) - 2);
+  const int lastY = std::min(gMaxY - 2, ClampMapRows(gMaxY) - 2);
+  for (int16_t x = 1; x <= lastX; ++x)
+    for (int16_t y = 1; y <= lastY; ++y) {
       // Most hexes carry none of the lines.
-      if (!InPlayArea(x, y) || !(gBlock[x][y].flags & anyLine)) continue;
+      if (!(gBlock[x][y].flags & anyLine)) continue;
       for (const LineKindRec& kind : kinds) Relink(x, y, kind);
     }
 }

@@ -496,10 +496,14 @@ void RelinkRoads() {
     const TileCode t = chooser(x, y, out);
     if (t != kNoTile) layer[x][y] = t;
   };
-  for (int16_t x = 1; x <= gMaxX - 2; ++x) {
-    for (int16_t y = 1; y <= gMaxY - 2; ++y) {
+  // The scan's hexes are all on the map: its bounds say so once, not a test
+  // per hex.
+  const int lastX = std::min(gMaxX - 2, ClampMapColumns(gMaxX) - 1);
+  const int lastY = std::min(gMaxY - 2, ClampMapRows(gMaxY) - 1);
+  for (int16_t x = 1; x <= lastX; ++x) {
+    for (int16_t y = 1; y <= lastY; ++y) {
       // Most hexes carry none of the three.
-      if (!OnMap(x, y) || !HasFlag(x, y, kHexPavedRoad | kHexSecondaryRoad | kHexRailway)) continue;
+      if (!(gBlock[x][y].flags & (kHexPavedRoad | kHexSecondaryRoad | kHexRailway))) continue;
       struct Kind {
         uint32_t flag, unless;
         TileCode (*chooser)(int16_t, int16_t, int16_t&);

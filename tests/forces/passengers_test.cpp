@@ -106,6 +106,29 @@ TEST_F(Passengers, LongAndCyclicChains) {
   EXPECT_EQ(TopCarrier(5), 0);
 }
 
+// A chain that leads into a loop the unit is not part of: the walk goes round
+// the loop until its thousand steps run out and stops where a step-by-step
+// walk would.
+TEST_F(Passengers, ChainsIntoALoop) {
+  struct Case {
+    int tail, loop;
+  } cases[] = {{1, 1}, {1, 2}, {2, 3}, {5, 7}, {3, 999 - 3}, {1, 998}, {998, 1}, {40, 13}};
+  const auto stepByStep = [](int unit) {
+    int at = unit;
+    for (int steps = 0; steps < kUnitRows; ++steps) at = gUnit[at].carrier;
+    return at;
+  };
+  for (const Case& c : cases) {
+    for (auto& u : gUnit) u.carrier = -1;
+    // Row 0 is the unit; rows 1 and on lead to the loop of rows tail..tail+loop-1.
+    const int rows = c.tail + c.loop;
+    for (int i = 0; i + 1 < rows; ++i) gUnit[i].carrier = static_cast<int16_t>(i + 1);
+    gUnit[rows - 1].carrier = static_cast<int16_t>(c.tail);
+    for (int unit = 0; unit < c.tail; ++unit)
+      EXPECT_EQ(TopCarrier(unit), stepByStep(unit)) << "tail " << c.tail << ", loop " << c.loop << ", unit " << unit;
+  }
+}
+
 TEST_F(Passengers, CapacityAndWeights) {
   const int fort = Unit(0, 0, 0, 5, false, false, 0);
   EXPECT_EQ(CarryCapacity(fort), 15);

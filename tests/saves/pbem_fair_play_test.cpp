@@ -3,10 +3,12 @@
 // folders that each stand for one player's machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,66 @@ TEST_F(FairPlay, StoreWritesKeepOtherSlotsAndRefuseAStoreTheyCannotRead) {
   ASSERT_TRUE(WriteStoreRecord(5));
   EXPECT_EQ(StoreCounterOf(5, kStoreQuits2), 4);
   EXPECT_EQ(StoreCounterOf(6, kStoreQuits2), StoreCounterStart(6, kStoreQuits2));
+}
+
+// The filler of a write as the store's format has it: record by record, word
+// by word from the first, the counter words skipped, words 0..99 below 30,000
+// and 100..196 below 1,000, then the generator reseeded from the clock,
+// 197..299 below 32,000 and 300..393 below 100.
+void DrawStoreFiller(std::vector<PbemSecurityRec>& image) {
+  for (PbemSecurityRec& r : image) {
+    for (int w = 0; w < kStoreRecordWords; ++w) {
+      if (w == kStoreReseedWord) SeedRandomFromClock();
+      if (std::find(std::begin(kStoreCounterWords), std::end(kStoreCounterWords), w) != std::end(kStoreCounterWords))
+        continue;
+      r.words[w] = RandomBelow(w < 100 ? 30000 : w < kStoreReseedWord ? 1000 : w < 300 ? 32000 : 100);
+    }
+  }
+}
+
+// The writer keeps the draws that follow a reseed, since records reseeded
+// alike draw alike: the store it writes, and the generator it leaves, must be
+// what drawing every word gives, whether the generator runs on, every record
+// is reseeded to one seed, or queued values run out in the middle of a write.
+TEST_F(FairPlay, StoreWritesDrawTheFillerWordByWord) {
+  Machine m;
+  std::vector<int32_t> queued(600);
+  for (size_t i = 0; i < queued.size(); ++i) queued[i] = static_cast<int32_t>(i * 2654435761u);
+  struct Case {
+    const char* why;
+    const char* seed;  // VARN_RANDOM_SEED; none: the generator is never reseeded
+    bool queue;
+  } cases[] = {{"the generator runs on", nullptr, false},
+               {"every record reseeded alike", "4711", false},
+               {"queued values, then one seed", "4711", true},
+               {"queued values, no reseeding", nullptr, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ClockSeedingOn = c.seed != nullptr;
+    if (c.seed) setenv("VARN_RANDOM_SEED", c.seed, 1);
+    SeedRandom(99);
+    if (c.queue) QueueRandomValues(queued.data(), static_cast<int>(queued.size()));
+    for (int write = 0; write < 2; ++write) {
+      const std::string before = m.folder.Read(kPbemStoreName);
+      ASSERT_EQ(before.size(), 394000u);
+      std::vector<PbemSecurityRec> expected(kStoreSlots);
+      std::memcpy(expected.data(), before.data(), before.size());
+      StoreRecord = expected[kSlot];
+      StoreRecord.words[kStoreCounterWords[kStoreLoads2]] = write + 30;
+      expected[kSlot] = StoreRecord;
+      const RandomStateRec start = RandomState;
+      DrawStoreFiller(expected);
+      const RandomStateRec drawn = RandomState;
+      RandomState = start;
+      ASSERT_TRUE(WriteStoreRecord(kSlot));
+      EXPECT_EQ(RandomState.state, drawn.state);
+      EXPECT_EQ(QueuedRandomValues(), drawn.queueCount - drawn.queueNext);
+      EXPECT_EQ(m.folder.Read(kPbemStoreName),
+                std::string(reinterpret_cast<const char*>(expected.data()), before.size()));
+    }
+    unsetenv("VARN_RANDOM_SEED");
+    QueueRandomValues(nullptr, 0);
+  }
 }
 
 TEST_F(FairPlay, CountingRecordsTheGameAndStoresBothPlayersCounters) {
