@@ -35,7 +35,9 @@ found=0
 for p in "${!pids[@]}"; do wait "${pids[$p]}" || found=1; done
 done_runs=0
 for ((p = 0; p < processes; ++p)); do
-  n=$(grep -ao 'Done [0-9]* runs' "$dir/$target.$p.log" | tail -n 1 | grep -o '[0-9]*' || true)
+  # A run stopped early (SIGUSR1) prints no "Done" line: its last status line
+  # ("#N ...") gives the executions it made.
+  n=$(grep -aoE '^#[0-9]+|Done [0-9]+ runs' "$dir/$target.$p.log" | tail -n 1 | grep -oE '[0-9]+' || true)
   done_runs=$((done_runs + ${n:-0}))
 done
 if [[ $found == 0 ]]; then

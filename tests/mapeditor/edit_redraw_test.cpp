@@ -24,7 +24,9 @@ TEST(EditorRedraw, ListsAndTheGeneratorLeaveNothingOfThemselvesOnThePanel) {
   HeadlessGame game;
   const fs::path shots = fs::temp_directory_path() / ("varn-editor-redraw-" + std::to_string(getpid()));
   fs::create_directories(shots);
-  const auto shot = [&](const char* name) { return "wait 600\nsnapshot " + (shots / name).string() + "\n"; };
+  // Each snapshot waits for the panel to be drawn again after its screen
+  // closed: on a loaded machine a short wait caught the redraw half done.
+  const auto shot = [&](const char* name) { return "wait 2000\nsnapshot " + (shots / name).string() + "\n"; };
   const fs::path script = fs::temp_directory_path() / ("varn-editor-redraw-" + std::to_string(getpid()) + ".txt");
   std::ofstream(script) << shot("entered.png") << "key e\nwait 600\nkey Esc\n" << shot("after-save-list.png")
                         << "key l\nwait 600\nkey Esc\n" << shot("after-load-list.png") << "text \\\nwait 1500\nkey Esc\n"
