@@ -182,6 +182,27 @@ int AllRounds(int u) {
     for (uint8_t kind : slot) n += kind;
   return n;
 }
+// The units destroyed and the men lost on each side so far, as the report
+// counts them.
+struct Losses {
+  int destroyed[2] = {0, 0}, men[2] = {0, 0};
+  bool Any() const { return destroyed[0] + destroyed[1] + men[0] + men[1] > 0; }
+};
+Losses CountLosses() {
+  Losses lost;
+  for (int u = 0; u < kUnitRows; ++u) {
+    const UnitRec& x = gUnit[u];
+    const int owner = gLoc[u].ownerSide;
+    if (!x.inPlay || (owner != 0 && owner != 1)) continue;
+    if (!x.airborne && !x.offMapType && gLoc[u].column >= gMaxX && x.crewed && x.carrier < 0) continue;
+    if (x.status >= kStatusDestroyed) ++lost.destroyed[owner];
+    // A vehicle's men lost count its crew's, which fight on as a unit of
+    // their own (left out here) once they bail out.
+    if (x.unitClass != 54 && x.typeRow >= 0)
+      lost.men[owner] += x.casualties + (x.crewLink >= 0 && x.crewLink < kUnitRows ? gUnit[x.crewLink].casualties : 0);
+  }
+  return lost;
+}
 bool Enemy(int u, int side) { return OnMap(u) && gUnit[u].side != side; }
 bool Empty(int16_t column, int16_t row) {
   for (int u = 0; u < kUnitRows; ++u)
@@ -512,12 +533,14 @@ struct TwoHumanBattle : ::testing::Test {
     std::string s = ResumeSlot(0) + shot("menu", false) + Button(250, 144, 2500) + shot("orders");
     // Units fire and drive only in turns the end test cannot end the battle
     // after, so that the last turn loses nobody; they fire until a shot is
-    // seen in a save, and drive in turns 1 and 2 and then until then.
+    // seen in a save and the battle has cost something (a shot may miss),
+    // and drive in turns 1 and 2 and then until they have fired.
     const bool act = turn < gScenario.TurnCount;
+    const bool costless = !CountLosses().Any();
     // Player 1 moves first: in turn 1 it holds its fire, or it would pin or
     // destroy the U.S. tank set forward before that could answer (a pinned
     // tank spots a quarter as well).
-    if (act && t.firer >= 0 && me.shots == 0 && (side == 1 || turn > 1)) {
+    if (act && t.firer >= 0 && (me.shots == 0 || costless) && (side == 1 || turn > 1)) {
       // Esc leaves the target screen if it stayed (the orders map ignores it).
       // The shot and the reaction fire it draws play out before the next
       // clicks, which a screen still busy with them would eat.
@@ -724,18 +747,7 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
   // The last turn lost nobody (nothing fired, moved or landed in it), so
   // the report's losses are those of the last save: the units destroyed and
   // the men lost on each side, as counted here from the units.
-  int destroyed[2] = {0, 0}, men[2] = {0, 0};
-  for (int u = 0; u < kUnitRows; ++u) {
-    const UnitRec& x = gUnit[u];
-    const int owner = gLoc[u].ownerSide;
-    if (!x.inPlay || (owner != 0 && owner != 1)) continue;
-    if (!x.airborne && !x.offMapType && gLoc[u].column >= gMaxX && x.crewed && x.carrier < 0) continue;
-    if (x.status >= kStatusDestroyed) ++destroyed[owner];
-    // A vehicle's men lost count its crew's, which fight on as a unit of
-    // their own (left out here) once they bail out.
-    if (x.unitClass != 54 && x.typeRow >= 0)
-      men[owner] += x.casualties + (x.crewLink >= 0 && x.crewLink < kUnitRows ? gUnit[x.crewLink].casualties : 0);
-  }
+  const Losses lost = CountLosses();
   CountBattleScores();
   for (int k = 0; k < 2; ++k) {
     // The scenario record is packed: its counts are copied out first.
@@ -743,10 +755,10 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
     std::memcpy(kinds, gScenario.BattleLossesByKind[k], sizeof kinds);
     int byKind = 0;
     for (int32_t n : kinds) byKind += n;
-    EXPECT_EQ(byKind, destroyed[k]) << "side " << k;
-    EXPECT_EQ(+gScenario.BattleMenLost[k], men[k]) << "side " << k;
+    EXPECT_EQ(byKind, lost.destroyed[k]) << "side " << k;
+    EXPECT_EQ(+gScenario.BattleMenLost[k], lost.men[k]) << "side " << k;
   }
-  EXPECT_GT(destroyed[0] + destroyed[1] + men[0] + men[1], 0) << "the battle cost units or men";
+  EXPECT_TRUE(lost.Any()) << "the battle cost units or men";
   // The report, the outcome text over it and the start menu differ from the
   // turn menu the run began with and from each other.
   const Picture menu = Read(keep / (last + "menu.png")), report = Read(keep / (last + "report.png")),
