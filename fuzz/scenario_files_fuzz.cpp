@@ -38,7 +38,12 @@ namespace {
 
 // What the scenario utility shows of the loaded scenario.
 void ShowInScenarioUtility() {
-  ReportGrid report = EmptyReport();
+  // One report for every input: a fresh one is a thousand rows of strings,
+  // mapped and cleared anew each time. The unit report sets every unit row;
+  // what a fresh report brings besides (its titles, no problem found yet) is
+  // put back here.
+  static ReportGrid report = EmptyReport();
+  gFixer.problemFound = false;
   FillUnitReport(&report);
   for (int player = 0; player < 2; ++player) FillUnitLists(player, player == 1, false, report);
   // A formation's unit lines come from a search of every unit row. Only the
@@ -60,7 +65,8 @@ void ShowInScenarioUtility() {
     }
     FormationHeadline(row, count);
   }
-  FillLeaderGrid();
+  static LeaderGrid leaderGrid;  // kept too, for the same reason
+  FillLeaderGrid(&leaderGrid);
   for (int row = 0; row < 40; ++row) UnitDetails(row);
   ScenarioDataFromTables();
   ReadScenarioBriefing(1);

@@ -1,4 +1,4 @@
-// Copying, filling and blending short stretches of bytes in place. A library call costs
+// Copying and blending short stretches of bytes in place. A library call costs
 // more than moving the few bytes most stretches of packed blocks and picture
 // rows hold, so they are moved in blocks of sixteen or eight, the last block
 // overlapping the one before: nothing outside the n bytes is read or
@@ -34,20 +34,6 @@ inline void CopyBytes(uint8_t* to, const uint8_t* from, size_t n) {
     CopyEnds<uint16_t>(to, from, n);
   } else if (n == 1) {
     *to = *from;
-  }
-}
-
-inline void FillBytes(uint8_t* to, uint8_t value, size_t n) {
-  uint8_t block[16];
-  std::memset(block, value, sizeof block);
-  if (n >= 16) {
-    for (size_t k = 0; k + 16 < n; k += 16) std::memcpy(to + k, block, 16);
-    std::memcpy(to + n - 16, block, 16);
-  } else if (n >= 8) {
-    std::memcpy(to, block, 8);
-    std::memcpy(to + n - 8, block, 8);
-  } else {
-    for (size_t k = 0; k < n; ++k) to[k] = value;
   }
 }
 

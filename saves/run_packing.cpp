@@ -139,10 +139,19 @@ size_t UnpackRuns(const uint8_t* packed, size_t m, uint8_t* target, size_t cap, 
         complete = false;
         break;
       }
-      const size_t k = std::min<size_t>(c - 128u, cap - q);
-      FillBytes(target + q, packed[i + 1], k);
-      q += k;
+      // A stretch of one byte longer than a piece holds (the zeros of a
+      // mostly empty table) is stored as run after run of it: they are
+      // filled at once, up to the piece that reaches the capacity.
+      const uint8_t value = packed[i + 1];
+      size_t n = c - 128u;
       i += 2;
+      while (n < cap - q && m - i >= 2 && packed[i] >= 128 && packed[i + 1] == value) {
+        n += packed[i] - 128u;
+        i += 2;
+      }
+      const size_t k = std::min(n, cap - q);
+      std::memset(target + q, value, k);
+      q += k;
     } else {
       if (m - i - 1 < c) {
         complete = false;

@@ -223,9 +223,23 @@ bool UnitLinksHold(const std::string& name, const std::vector<StagedBlock>& stag
   return true;
 }
 
+// The buffers packed blocks are expanded into, one of each row's capacity,
+// kept from one read to the next: a scenario's packed tables come to
+// megabytes, and mapping and clearing fresh buffers for them on every read
+// cost more than the expanding. A block a file holds twice takes a fresh one.
+std::unique_ptr<uint8_t[]> KeptUnpackBuffer[kSaveBlockRows];
+
+std::unique_ptr<uint8_t[]> UnpackBuffer(int row, int32_t capacity) {
+  if (KeptUnpackBuffer[row]) return std::move(KeptUnpackBuffer[row]);
+  return std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(capacity));
+}
+
+// Gives back what the staged blocks hold once the read is over.
 void FreeStaged(std::vector<StagedBlock>& staged) {
-  for (StagedBlock& b : staged)
+  for (StagedBlock& b : staged) {
     if (b.stream) b.stream = static_cast<uint8_t*>(PoolFree(b.stream));
+    if (b.unpacked) KeptUnpackBuffer[b.row] = std::move(b.unpacked);
+  }
 }
 
 // The game-rule entries of the preferences, which a saved game between two
@@ -651,7 +665,7 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
       }
       target = b.stream;
     } else if (header.packed) {
-      b.unpacked = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(capacity));
+      b.unpacked = UnpackBuffer(r, capacity);
       target = b.unpacked.get();
     }
     size_t produced = length;
@@ -737,5 +751,6 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   // The fair-play counters come from the game just read, never from a file
   // that was refused.
   if (kind == kSaveKindPbem && PasswordGame()) RestorePbemCounters(slot);
+  FreeStaged(staged);
   return true;
 }

@@ -113,16 +113,17 @@ void SetFormationLevels(const std::vector<int>& rows, int item) {
     if (FormationRow(row)) gForm[row].kind = static_cast<uint8_t>(LevelOfItem(item));
 }
 
-LeaderGrid FillLeaderGrid() {
-  LeaderGrid grid(kLeaderRows + 1);
-  std::copy(std::begin(kLeaderTitles), std::end(kLeaderTitles), grid[0].begin());
+void FillLeaderGrid(LeaderGrid* grid) {
+  grid->resize(kLeaderRows + 1);
+  std::copy(std::begin(kLeaderTitles), std::end(kLeaderTitles), (*grid)[0].begin());
   // The last unit in play led by each leader.
   std::vector<int> ledBy(kLeaderRows, -1);
   for (int u = 0; u < kUnitRows; ++u)
     if (gUnit[u].inPlay && gUnit[u].leader >= 0 && gUnit[u].leader < kLeaderRows) ledBy[gUnit[u].leader] = u;
   for (int n = 0; n < kLeaderRows; ++n) {
-    LeaderRow& row = grid[n + 1];
+    LeaderRow& row = (*grid)[n + 1];
     LeaderRec& leader = gLeader[n];
+    row.fill({});
     row[kLdId] = std::to_string(n);
     if (!leader.inUse) {
       row[kLdActive] = "No";
@@ -146,7 +147,6 @@ LeaderGrid FillLeaderGrid() {
       row[kLdUnitExp] = std::to_string(gUnit[u].experience);
     }
   }
-  return grid;
 }
 
 void SaveLeaderGrid(const LeaderGrid& grid) {

@@ -44,7 +44,9 @@ int LevelOfItem(int item);
 void SetFormationNameAndLevel(int row, const std::string& name, int item);
 void SetFormationLevels(const std::vector<int>& rows, int item);
 
-LeaderGrid FillLeaderGrid();
+// Fills every row of the grid, made to its size first: a grid kept from one
+// fill to the next takes no new memory.
+void FillLeaderGrid(LeaderGrid* grid);
 // The starred columns of leaders in use back into gLeader, each held within
 // its field (rank 0..10, kills 0..65535, the others 0..255).
 void SaveLeaderGrid(const LeaderGrid& grid);

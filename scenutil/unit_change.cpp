@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "flow/tables.h"
@@ -78,18 +79,17 @@ UnitChangeLists FillUnitLists(int player, bool problemUnitsOnly, bool problemCla
                                      UnitClassNameTable[unit.unitClass]));
   }
   // The nation's types in service, class by class and in slot order within
-  // a class: one pass over the slots, then a stable sort by class.
-  std::vector<int> slots;
+  // a class: one pass over the slots, each slot's class read once beside it,
+  // then a stable sort by class.
+  std::vector<std::pair<int, int>> slots;  // class, slot
   for (int s = 0; s < kObatUnitSlots; ++s) {
     if (OobByte(U::kNation, s, kObatUnitSlots) != nation) continue;
     const int unitClass = OobByte(U::kClass, s, kObatUnitSlots);
     if (problemClassesOnly && !lists.problemClass[unitClass]) continue;
-    if (InService(s)) slots.push_back(s);
+    if (InService(s)) slots.emplace_back(unitClass, s);
   }
-  const auto classOf = [](int s) { return OobByte(U::kClass, s, kObatUnitSlots); };
-  std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return classOf(a) < classOf(b); });
-  for (int s : slots) {
-    const int unitClass = classOf(s);
+  std::stable_sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [unitClass, s] : slots) {
     lists.typeLines.push_back(Format("%s  - Class: %3.3d %s", TypeName(s).c_str(), unitClass, UnitClassNameTable[unitClass]));
     lists.typeSlots.push_back(s);
   }

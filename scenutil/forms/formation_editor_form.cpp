@@ -207,7 +207,11 @@ void TFormFormeditor::BitBtnCheckedClick() {
   RefillKeepingLine(CheckListBoxforms->currentRow());
 }
 
-void TFormFormeditor::FillLeaderGrid() { ShowTextGrid(StringGridLeaders, ::FillLeaderGrid()); }
+void TFormFormeditor::FillLeaderGrid() {
+  LeaderGrid grid;
+  ::FillLeaderGrid(&grid);
+  ShowTextGrid(StringGridLeaders, grid);
+}
 
 void TFormFormeditor::SpeedButtonSaveLeaderClick() {
   LeaderGrid grid(kLeaderRows + 1);

@@ -184,6 +184,15 @@ TEST_F(RunPacking, UnpackingStaysInsideTargetAndInput) {
   EXPECT_FALSE(whole);
   EXPECT_EQ(Unpack(Cat({RunOf(3, 4), Literal(Text("k"))}), 100, &whole), Cat({Repeat(3, 4), Text("k")}));
   EXPECT_TRUE(whole);
+  // Runs of one byte one after another are filled as one stretch, cut at
+  // the target's size or before a piece whose bytes are missing.
+  EXPECT_EQ(Unpack(Cat({RunOf(4, 127), RunOf(4, 127), RunOf(4, 50), RunOf(4, 3)}), 280, &whole), Repeat(4, 280));
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(Unpack(Cat({RunOf(4, 127), RunOf(4, 10), {200}}), 1000, &whole), Repeat(4, 137));
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(Unpack(Cat({RunOf(4, 127), RunOf(4, 0), RunOf(4, 2), RunOf(5, 3), RunOf(4, 1)}), 1000, &whole),
+            Cat({Repeat(4, 129), Repeat(5, 3), Repeat(4, 1)}));
+  EXPECT_TRUE(whole);
 }
 
 TEST_F(RunPacking, WithoutThePoolBlocksAreStoredRaw) {

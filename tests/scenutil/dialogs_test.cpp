@@ -113,7 +113,8 @@ TEST_F(Dialogs, FormationsAndLeadersStayWithinTheirFields) {
   EXPECT_EQ(+form.kind, 3);
   EXPECT_EQ(+gForm[5].kind, 3);
 
-  LeaderGrid grid = FillLeaderGrid();
+  LeaderGrid grid;
+  FillLeaderGrid(&grid);
   EXPECT_EQ(grid[1][kLdNatId], "120");
   EXPECT_EQ(grid[1][kLdNation], NationShortNames[0]);
   EXPECT_EQ(+gLeader[0].nation, 0);
@@ -135,6 +136,16 @@ TEST_F(Dialogs, FormationsAndLeadersStayWithinTheirFields) {
   RenationaliseLeaders(0, 33);
   EXPECT_EQ(+gLeader[0].nation, 33);
   EXPECT_EQ(+gUnit[0].nation, 12);
+
+  // A grid filled again holds nothing of its earlier fill or edits.
+  gLeader[0].inUse = 0;
+  FillLeaderGrid(&grid);
+  LeaderGrid fresh;
+  FillLeaderGrid(&fresh);
+  EXPECT_EQ(grid, fresh);
+  EXPECT_EQ(grid[1][kLdActive], "No");
+  EXPECT_EQ(grid[1][kLdName], "");
+  EXPECT_EQ(grid[1][kLdUnitName], "");
 }
 
 }  // namespace
