@@ -133,8 +133,8 @@ int ResolveType(int u, int side, int16_t chosen[256], const SlotsByClass*& group
   for (int i = byClass.first[c]; i < byClass.first[c + 1]; ++i) {
     const int t = byClass.slots[i];
     // Another type whose last year is before the battle's is neither chosen
-    // nor drawn against (its service year is that year or 0): the many empty
-    // slots of a file, all of class 0, are passed over here.
+    // nor drawn against (ServiceLastYear gives that year or 0): the many
+    // empty slots of a file, all of class 0, are passed over here.
     if (t != u && byClass.lastYears[t] < year) continue;
     const int tn = t == u ? UnitByte(U::kNation, t) : TypeNation(t);
     if (tn != nation) continue;
