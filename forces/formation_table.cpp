@@ -7,7 +7,16 @@ bool OfSide(int row, int side) { return gForm[row].inUse && gForm[row].side == s
 }  // namespace
 
 int CreateFormation(int side) {
-  if (CountFormationsOfSide(side) >= kFormationsPerSide) return -1;
+  // One walk counts the side's formations and marks the letters they use.
+  bool taken[kFormationRows] = {};
+  int count = 0;
+  for (int f = 0; f < kFormationRows; ++f) {
+    if (!OfSide(f, side)) continue;
+    ++count;
+    const int letter = gForm[f].letterNumber;
+    if (letter >= 0 && letter < kFormationRows) taken[letter] = true;
+  }
+  if (count >= kFormationsPerSide) return -1;
   int row = 0;
   while (row < kFormationRows && gForm[row].inUse) ++row;
   if (row == kFormationRows) return -1;
@@ -15,11 +24,6 @@ int CreateFormation(int side) {
   form.head = -1;
   form.referenceUnit = -1;
   form.side = static_cast<int16_t>(side);
-  bool taken[kFormationRows] = {};
-  for (int f = 0; f < kFormationRows; ++f) {
-    const int letter = gForm[f].letterNumber;
-    if (OfSide(f, side) && letter >= 0 && letter < kFormationRows) taken[letter] = true;
-  }
   int letter = 0;
   while (letter < kFormationRows - 1 && taken[letter]) ++letter;
   form.letterNumber = static_cast<int16_t>(letter);

@@ -23,7 +23,10 @@ uint8_t* LoadOobFile(int nation) {
   // is taken: a file that is not whole would load as zeros, a purchase
   // without headquarters or formations. One byte past the most the editor
   // reads tells a file too long to be an order of battle.
-  std::vector<uint8_t> bytes;
+  // The buffer is kept between loads: a purchase and every battle set-up
+  // load files, and a fresh 200,000-byte buffer each time costs more than
+  // the read.
+  static std::vector<uint8_t> bytes;
   if (!ReadGameFileBytes(path, &bytes, kObatImageCapacity + 1)) {
     gLoadError = std::string(path) + (GameFileExists(path) ? " could not be read" : " is missing");
     return nullptr;

@@ -61,19 +61,20 @@ bool FormationDatesHold(int slot) {
 }
 
 // The type's last service year for this battle, 0 when it is not in service
-// at the date (or may not serve on this map).
+// at the date (or may not serve on this map). Every list weighs every type of
+// a class with it: each test that rules the type out ends the look.
 int ServiceLastYear(int slot, int side) {
   const int year = gScenario.Year, month = gScenario.Month;
   const int first = std::max(UnitByte(U::kFirstYear, slot), 10);
-  int last = UnitByte(U::kLastYear, slot);
-  if (first == year && UnitByte(U::kFirstMonth, slot) > month) last = 0;
-  if (last == year && UnitByte(U::kLastMonth, slot) < month) last = 0;
+  if (first > year) return 0;
+  if (first == year && UnitByte(U::kFirstMonth, slot) > month) return 0;
+  const int last = UnitByte(U::kLastYear, slot);
+  if (last == year && UnitByte(U::kLastMonth, slot) < month) return 0;
   const bool beachAssault = gBeach && SideAttacks(side);
   const int weapon = UnitByte(U::kWeapons, slot, 4, 0);
   const bool naval = weapon > 0 && OobByte(ObatWeaponColumns::kClass, weapon, kObatWeaponSlots) == 10;
-  if (naval && !beachAssault) last = 0;
-  if (IsIn(TypeClass(slot), {10, 155, 156, 210, 211}) && !naval && beachAssault) last = 0;
-  if (first > year) last = 0;
+  if (naval && !beachAssault) return 0;
+  if (beachAssault && !naval && IsIn(TypeClass(slot), {10, 155, 156, 210, 211})) return 0;
   return last;
 }
 
@@ -82,45 +83,61 @@ int16_t DrawBelow(int32_t n) { return RandomBelow(static_cast<int16_t>(std::clam
 // The unit slots of the loaded file grouped by class, in slot order within
 // a class (a counting sort): slots[first[c]] up to slots[first[c + 1]] are
 // those of class c. A list weighs only types of one class at a time, and the
-// purchase builds lists for every formation it looks at; the grouping is
-// made when a list first weighs types.
+// purchase builds hundreds of lists from one file: the grouping is kept with
+// the columns it was made from (the class and, for the weighing, the last
+// year) and made again only when they differ.
 struct SlotsByClass {
-  bool sorted = false;
+  uint8_t classes[kObatUnitSlots];
+  uint8_t lastYears[kObatUnitSlots];
   int16_t first[257];
   int16_t slots[kObatUnitSlots];
 };
 
-void SortSlotsByClass(SlotsByClass* index) {
-  // The class column of every slot lies within the loaded image.
+const SlotsByClass& SlotsGroupedByClass() {
+  static SlotsByClass index;
+  static bool made = false;
+  // Both columns of every slot lie within the loaded image.
   const uint8_t* classes = OobImage.bytes.data() + U::kClass;
+  const uint8_t* lastYears = OobImage.bytes.data() + U::kLastYear;
+  if (made && std::memcmp(index.classes, classes, kObatUnitSlots) == 0 &&
+      std::memcmp(index.lastYears, lastYears, kObatUnitSlots) == 0)
+    return index;
+  std::memcpy(index.classes, classes, kObatUnitSlots);
+  std::memcpy(index.lastYears, lastYears, kObatUnitSlots);
   int count[257] = {};
   for (int t = 0; t < kObatUnitSlots; ++t) ++count[classes[t] + 1];
-  index->first[0] = 0;
-  for (int c = 0; c < 256; ++c) index->first[c + 1] = static_cast<int16_t>(index->first[c] + count[c + 1]);
+  index.first[0] = 0;
+  for (int c = 0; c < 256; ++c) index.first[c + 1] = static_cast<int16_t>(index.first[c] + count[c + 1]);
   int16_t next[256];
-  std::copy(index->first, index->first + 256, next);
-  for (int t = 0; t < kObatUnitSlots; ++t) index->slots[next[classes[t]]++] = static_cast<int16_t>(t);
-  index->sorted = true;
+  std::copy(index.first, index.first + 256, next);
+  for (int t = 0; t < kObatUnitSlots; ++t) index.slots[next[classes[t]]++] = static_cast<int16_t>(t);
+  made = true;
+  return index;
 }
 
 // The type that stands for unit slot u in this list: the one already chosen
 // for its class, else the last type of its nation and class still in service
 // that survives the weighted draws against the choice before it.
-int ResolveType(int u, int side, int16_t chosen[256], SlotsByClass& byClass) {
+int ResolveType(int u, int side, int16_t chosen[256], const SlotsByClass*& grouped) {
   if (u <= 0 || u >= kObatUnitSlots) return 0;
   const int c = TypeClass(u);
   if (chosen[c] != 0) return chosen[c];
-  if (!byClass.sorted) SortSlotsByClass(&byClass);
+  // No type of these classes is ever chosen.
+  if (c == 42 || c == 216) return 0;
+  if (grouped == nullptr) grouped = &SlotsGroupedByClass();
+  const SlotsByClass& byClass = *grouped;
   const int nation = UnitByte(U::kNation, u);
   const int year = gScenario.Year;
   int choice = 0, lastStar = 0;
   bool have = false;
   for (int i = byClass.first[c]; i < byClass.first[c + 1]; ++i) {
     const int t = byClass.slots[i];
+    // Another type whose last year is before the battle's is neither chosen
+    // nor drawn against (ServiceLastYear gives that year or 0): the many
+    // empty slots of a file, all of class 0, are passed over here.
+    if (t != u && byClass.lastYears[t] < year) continue;
     const int tn = t == u ? UnitByte(U::kNation, t) : TypeNation(t);
     if (tn != nation) continue;
-    if (c == 42 || c == 216) continue;
-    const int last = ServiceLastYear(t, side);
     const int code = WeightCode(t);
     if (code == 3) {
       if (IsIn(c, {44, 53, 203, 204, 205, 214, 221, 222, 223})) continue;
@@ -130,6 +147,7 @@ int ResolveType(int u, int side, int16_t chosen[256], SlotsByClass& byClass) {
       }
       continue;
     }
+    const int last = ServiceLastYear(t, side);
     int32_t a = TypeCost(t) + 4;
     if (t == u)
       a /= 4;
@@ -207,7 +225,7 @@ int32_t BuildFormationBuyList(int formationSlot, int side) {
   if (formationSlot < 0 || formationSlot >= kObatFormationSlots) return 0;
   if (!FormationDatesHold(formationSlot)) return 0;
   int16_t chosen[256] = {};
-  SlotsByClass byClass;
+  const SlotsByClass* byClass = nullptr;
   int group = 0;
   const int type = FormByte(F::kType, formationSlot);
   for (int i = 0; i < kObatSubUnits && BuyListLength < kFormationBuyEntries; ++i) {
@@ -259,12 +277,16 @@ void BuyFormation(int side, int formationSlot) {
 
   int f = -1, parent = -1, head = -1, firstUnit = -1, place = 0, templType = 0, previousGroup = -1;
   bool subsBought = false, boughtAny = false;
+  // Only CreateUnit puts a row in play here, and it gives the side's new
+  // count: the rows below the last row taken stay in play, and the count
+  // stays right without a walk of the whole table for every entry.
+  int freeFrom = 0;
   for (int i = 0; i < BuyListLength; ++i) {
     const FormationBuyEntry& e = FormationBuyList[i];
-    const int row = AllocUnitSlot(side);
+    const int row = AllocUnitSlotFrom(side, count, freeFrom);
     if (row < 0) break;
+    freeFrom = row;
     if (firstUnit < 0) firstUnit = row;
-    count = RecountUnits(side);
     if (count > limit) break;
     int32_t cost = 0;
     if (e.unit > 0) cost = SupportScaledCost(AdjustedUnitCost(TypeCost(e.unit), side, mm, em));
@@ -291,7 +313,9 @@ void BuyFormation(int side, int formationSlot) {
     UnitRec& u = gUnit[row];
     u.formation = static_cast<uint16_t>(f);
     u.place = static_cast<uint8_t>(place);
-    if (CreateUnit(row, e.unit, side, true) < 0) continue;
+    const int created = CreateUnit(row, e.unit, side, true);
+    if (created < 0) continue;
+    count = created;
     ++place;
     gSpent += cost;
     u.cost = static_cast<uint16_t>(std::min<int32_t>(cost, 65535));

@@ -16,9 +16,11 @@ bool InPlayOfSide(int row, int side) { return gUnit[row].inPlay && gUnit[row].si
 
 int UnitRowLimit() { return std::clamp<int>(gUnitRowCount, 0, kUnitRows); }
 
-int AllocUnitSlot(int side) {
-  if (RecountUnits(side) >= kUnitsPerSide) return -1;
-  for (int row = 0; row < kUnitRows; ++row) {
+int AllocUnitSlot(int side) { return AllocUnitSlotFrom(side, RecountUnits(side), 0); }
+
+int AllocUnitSlotFrom(int side, int count, int from) {
+  if (count >= kUnitsPerSide) return -1;
+  for (int row = std::max(from, 0); row < kUnitRows; ++row) {
     UnitRec& u = gUnit[row];
     if (u.inPlay) continue;
     std::memset(&u, 0, sizeof u);

@@ -8,6 +8,10 @@ constexpr int kUnitsPerSide = 500;
 // and until then the next call hands the same row out again. -1 when the side
 // has 500 units in play or no row is free.
 int AllocUnitSlot(int side);
+// AllocUnitSlot for a caller that knows the side's units in play (count)
+// and that every row below `from` is in play: a purchase taking rows one
+// after another walks the table once instead of once a unit.
+int AllocUnitSlotFrom(int side, int count, int from);
 // Takes a unit out of play: off the map, its weapon and type cache rows
 // released when no other unit uses them, its leader released.
 void RemoveUnit(int row);

@@ -2,6 +2,7 @@
 
 #include "forces/cost_rules.h"
 #include "forces/purchase_screens.h"
+#include "forces/unit_slots.h"
 #include "forces_fixture.h"
 
 namespace {
@@ -113,6 +114,50 @@ TEST_F(Purchase, PointsThroughBuyAndDelete) {
   // A row that is not in play is refused without touching anything.
   EXPECT_FALSE(DeleteLastFormation(999));
   EXPECT_EQ(RecountUnits(0), 3);
+}
+
+// The grouping of slots by class is kept between lists only while the
+// loaded file's columns it rests on are unchanged: a type taken out of
+// service or moved to another class in between is no longer offered, and
+// one put back is weighed again.
+TEST_F(Purchase, ListsFollowChangesOfTheLoadedFile) {
+  struct Case {
+    int column, changed;
+  } cases[] = {{U::kLastYear, 70}, {U::kClass, 58}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    ForgetLoadedOob();
+    BuildFormationBuyList(kHqForm, 0);
+    uint8_t& cell = OobImage.bytes[c.column + kNewerTank];
+    const uint8_t was = cell;
+    cell = static_cast<uint8_t>(c.changed);
+    BuildFormationBuyList(kTankForm, 0);
+    EXPECT_EQ(+FormationBuyList[0].unit, kNewTank) << "the only tank of the class left in service, without a draw";
+    cell = was;
+    Queue({5, 3});
+    BuildFormationBuyList(kTankForm, 0);
+    EXPECT_EQ(+FormationBuyList[0].unit, kNewerTank);
+    EXPECT_EQ(QueuedRandomValues(), 0);
+  }
+}
+
+// Rows freed by a deletion below rows in play are taken first, in order.
+TEST_F(Purchase, BuyingFillsTheRowsADeletionFreed) {
+  BuyHeadquarters(0);
+  const int hq = FirstUnitOfSide(0);
+  BuildFormationBuyList(kSquadForm, 0);
+  BuyFormation(0, kSquadForm);
+  BuildFormationBuyList(kSquadForm, 0);
+  BuyFormation(0, kSquadForm);
+  ASSERT_EQ(RecountUnits(0), 7);
+  RemoveUnit(hq + 3);
+  RemoveUnit(hq + 5);
+  BuildFormationBuyList(kSquadForm, 0);
+  BuyFormation(0, kSquadForm);
+  EXPECT_EQ(RecountUnits(0), 8);
+  for (int row : {hq + 3, hq + 5, hq + 7}) EXPECT_TRUE(gUnit[row].inPlay) << row;
+  EXPECT_EQ(+gUnit[hq + 3].formation, +gUnit[hq + 7].formation);
+  EXPECT_FALSE(gUnit[hq + 8].inPlay);
 }
 
 TEST_F(Purchase, OutOfPointsBuysNothingAndLeavesNoFormation) {

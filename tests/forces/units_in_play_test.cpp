@@ -25,6 +25,19 @@ TEST_F(UnitsInPlay, AllocationPerSideAndUntilCreated) {
   EXPECT_EQ(+gUnitRowCount, kUnitsPerSide);
 }
 
+// A caller that knows the count and the rows in play below a row starts
+// there: the row handed out is the first free one from it, cleared.
+TEST_F(UnitsInPlay, AllocationFromAKnownRow) {
+  for (int r : {0, 1, 2, 4}) PutInPlay(r, 0);
+  gUnit[3].morale = 77;
+  EXPECT_EQ(AllocUnitSlotFrom(0, 4, 3), 3);
+  EXPECT_EQ(+gUnit[3].morale, 0);
+  EXPECT_EQ(+gUnit[3].leader, -1);
+  EXPECT_EQ(AllocUnitSlotFrom(1, 0, 4), 5) << "a row in play is passed over";
+  EXPECT_EQ(AllocUnitSlotFrom(0, kUnitsPerSide, 0), -1) << "500 units of a side";
+  EXPECT_EQ(AllocUnitSlotFrom(0, 0, -5), 3) << "a negative start is the first row";
+}
+
 TEST_F(UnitsInPlay, WalksEndWithinOnePass) {
   PutInPlay(2, 0);
   PutInPlay(5, 1);
