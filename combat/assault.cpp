@@ -572,11 +572,12 @@ void HitByExplosion(int16_t column, int16_t row, int source) {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
-    if (i == source || !u.inPlay || u.status >= kStatusAbandoned || BlowingUp(i)) continue;
+    if (i == source || !u.inPlay || u.status >= kStatusAbandoned) continue;
     const LocRec& at = gLoc[TopCarrier(i)];
     int f = u.airborne ? kNotHit : HexDistance(column, row, at.column, at.row);
     if (f == 0) f = 1;
-    if (f > 3) continue;
+    // The chain is asked only of the units in reach: it may be deep.
+    if (f > 3 || BlowingUp(i)) continue;
     const int s = f > 1 ? 3 - f : 5 - f;
     if (IsSoftTarget(i)) {
       if (RandomBelow(100) > 33) AddSuppression(i, s);
