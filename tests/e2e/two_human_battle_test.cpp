@@ -1,25 +1,38 @@
 // A battle of two human players through the real game, headless, from the
 // set-up screen to the report, on a 20 by 20 map: Russia and the USA in
-// 1987, each buying its headquarters, an off-map battery and tanks, both
-// deploying at their edges; player 1 sets the game length to five turns on
-// the purchase screen's map. Every side turn is one start of the program: it
-// loads the auto-save of the side's orders phase. In the turns before the
-// limit a unit with a target fires at it (the target screen's t, then f)
-// until a save shows a shot, and the tanks drive at the nearest enemy in
-// turns 1 and 2 and on until then, from turn 3 on next to it, firing at
-// once from there (in these woods and towns tanks two hexes apart may not
-// see each other); in turn 2 the side plots its battery's
-// bombardment on the enemy headquarters through the mission screen, and
-// once that has landed (at the end of an enemy turn, on the units around
-// the hex) it cancels it. The turn is ended, the next side's orders phase
-// started (which saves the game) and the window closed. The test reads each
-// save to aim the next turn's clicks and to follow the battle. Turns at the
-// limit are only ended, and passed on through the BATTLE REPORT, the
-// outcome text and EXIT should the end test end the battle with them (a
-// battle that ends sooner plays its last turn again, from the same save).
-// Nothing is lost in that last turn, so the report's losses are those of
-// the last save. Snapshots of every phase stay in two-human-battle/ of the
-// build folder for a person to look at.
+// 1987, each buying its headquarters, an off-map battery and tanks; player
+// 1 sets the game length to five turns on the purchase screen's map. Player
+// 2 saves at the deployment menu; from that save the test aims both
+// deployments: player 1 sets one of its tanks forward, player 2 up to two,
+// near the deployment lines where they see the enemy best (the Russian one
+// on the high ground east, in sight of a U.S. tank on the open road). Every
+// side turn is one start of the program: it loads the auto-save of the
+// side's orders phase. In the turns before the limit a unit that lists a
+// target fires at it (the target screen's t, then f) until a save shows
+// that its rounds went down. Player 1, who moves first, holds its fire in
+// turn 1: its tanks in sight drive two hexes or more to hexes from which
+// they still see the enemy and where it would spot them (a tank standing
+// higher than its observer counts as in cover; one that drove that far is
+// easier to make out), so that player 2 has a target in its turn 1 and its
+// shot shows the firer to player 1 in turn 2. A side that lists none steps
+// a tank to the nearest hex from which it would spot an enemy by the
+// game's own spotting figures (its spotting value against the enemy's
+// concealment, and a line of sight) and fires from there. Each side's own
+// fire is checked: a unit it told to fire had fewer rounds after its turn.
+// Tanks that see no enemy drive up, unseen, in turns 1 and 2 and on until
+// the side has fired, from turn 3 on into sight or next to the enemy. In
+// turn 2 the side plots its battery's bombardment on the enemy
+// headquarters through the mission screen, and once that has landed (at the
+// end of an enemy turn, on the units around the hex) it cancels it. The
+// turn is ended, the next side's orders phase started (which saves the
+// game) and the window closed. The test reads each save to aim the next
+// turn's clicks and to follow the battle. Turns at the limit are only
+// ended, and passed on through the BATTLE REPORT, the outcome text and EXIT
+// should the end test end the battle with them (a battle that ends sooner
+// plays its last turn again, from the same save). Nothing is lost in that
+// last turn, so the report's losses are those of the last save. Snapshots
+// of every phase stay in two-human-battle/ of the build folder for a person
+// to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,8 +49,10 @@
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
+#include "combat/fire_classes.h"
 #include "combat/line_of_sight.h"
 #include "combat/rate_of_fire.h"
+#include "combat/spotting.h"
 #include "combat/tables.h"
 #include "flow/battle_report.h"
 #include "flow/tables.h"
@@ -48,6 +63,7 @@
 #include "platform/gamepath.h"
 #include "platform/image_file.h"
 #include "saves/save_container.h"
+#include "screens/deploy_map.h"
 #include "screens/tables.h"
 #include "screens/target_screen.h"
 #include "shell/hex_geometry.h"
@@ -74,11 +90,6 @@ std::string Buy(const int page[2], int line) {
 // tank platoon on the Russian and the U.S. armour pages.
 constexpr int kCorpsArtilleryLine = 11, kRussianTankLine = 5, kUsTankLine = 4;
 std::string BuyTheForce(int tankLine) { return Buy(kArtilleryPage, kCorpsArtilleryLine) + Buy(kArmourPage, tankLine); }
-// HUMAN DEPLOY, the deploy map left with q as the units stand at their
-// edge, then QUIT DEPLOY.
-std::string Deploy(const std::string& shot) {
-  return Button(250, 150) + "wait 1500\n" + MapSnapshot(shot) + "key q\nwait 1000\n" + Button(250, 192, 1000);
-}
 
 // BATTLE; Russia against the USA; player 2 made human (who commands, buys
 // and deploys); 1987; visibility raised; CONTINUE and the battle summary.
@@ -96,15 +107,11 @@ std::string Player1Buys() {
   s += BuyTheForce(kRussianTankLine) + Snapshot("bought1.png") + Click(406, 173, 1500);
   return s + Snapshot("security.png") + Click(330, 299, 800) + SaveIntoSlot3();
 }
-std::string Player2BuysAndDeploys() {
+// Player 2 buys; the deployment menu's SAVE GAME keeps the staged units for
+// the test to read before the two sides deploy.
+std::string Player2Buys() {
   return ResumeSlot(3) + Snapshot("purchase2.png") + BuyTheForce(kUsTankLine) + Snapshot("bought2.png") +
-         Click(406, 173, 1500) + Snapshot("deploy-menu2.png") +
-         Deploy("deploy2.png") + SaveIntoSlot3();
-}
-// Player 1 deploys and starts turn 1: the orders map saves the game.
-std::string Player1Deploys() {
-  return ResumeSlot(3) + Deploy("deploy1.png") + Snapshot("turn1-menu.png") + Button(250, 144, 2500) +
-         MapSnapshot("turn1-side0.png") + "quit\n";
+         Click(406, 173, 1500) + Snapshot("deploy-menu2.png") + Button(250, 234, 1500) + SaveIntoSlot3();
 }
 
 // The map panes of the 800 by 600 window: the orders map's, and the mission
@@ -175,6 +182,27 @@ int AllRounds(int u) {
     for (uint8_t kind : slot) n += kind;
   return n;
 }
+// The units destroyed and the men lost on each side so far, as the report
+// counts them.
+struct Losses {
+  int destroyed[2] = {0, 0}, men[2] = {0, 0};
+  bool Any() const { return destroyed[0] + destroyed[1] + men[0] + men[1] > 0; }
+};
+Losses CountLosses() {
+  Losses lost;
+  for (int u = 0; u < kUnitRows; ++u) {
+    const UnitRec& x = gUnit[u];
+    const int owner = gLoc[u].ownerSide;
+    if (!x.inPlay || (owner != 0 && owner != 1)) continue;
+    if (!x.airborne && !x.offMapType && gLoc[u].column >= gMaxX && x.crewed && x.carrier < 0) continue;
+    if (x.status >= kStatusDestroyed) ++lost.destroyed[owner];
+    // A vehicle's men lost count its crew's, which fight on as a unit of
+    // their own (left out here) once they bail out.
+    if (x.unitClass != 54 && x.typeRow >= 0)
+      lost.men[owner] += x.casualties + (x.crewLink >= 0 && x.crewLink < kUnitRows ? gUnit[x.crewLink].casualties : 0);
+  }
+  return lost;
+}
 bool Enemy(int u, int side) { return OnMap(u) && gUnit[u].side != side; }
 bool Empty(int16_t column, int16_t row) {
   for (int u = 0; u < kUnitRows; ++u)
@@ -231,12 +259,28 @@ TurnUnits FindTurnUnits(int side) {
   }
   return t;
 }
-// A free hex up to four hexes from the unit that brings it nearest the
-// nearest enemy but no nearer than closest hexes (next to it both sides'
-// reaction fire runs long), none of those already taken by this turn's
-// moves; false when the unit stands that near already or no hex is nearer.
-bool StepTowardsEnemy(int u, const std::vector<std::pair<int16_t, int16_t>>& taken, int closest, int16_t* column,
-                      int16_t* row) {
+// Whether an enemy unit on the map would see the unit at a hex (unseen
+// sees true: the unit looks from there instead).
+bool EnemySight(int u, int16_t column, int16_t row, bool unseen = false) {
+  const int16_t c0 = gLoc[u].column, r0 = gLoc[u].row;
+  gLoc[u].column = column;
+  gLoc[u].row = row;
+  bool sight = false;
+  for (int e = 0; e < kUnitRows && !sight; ++e)
+    sight = Enemy(e, gUnit[u].side) &&
+            (unseen ? LineOfSight(u, e, SightRange(u)) : LineOfSight(e, u, SightRange(e))) < 999;
+  gLoc[u].column = c0;
+  gLoc[u].row = r0;
+  return sight;
+}
+
+// A free hex up to four hexes from the unit (two when hidden, and then one
+// no enemy sees) that brings it nearest the nearest enemy but no nearer
+// than closest hexes (next to it both sides' reaction fire runs long), none
+// of those already taken by this turn's moves; false when the unit stands
+// that near already or no hex is nearer.
+bool StepTowardsEnemy(int u, const std::vector<std::pair<int16_t, int16_t>>& taken, int closest, bool hidden,
+                      int16_t* column, int16_t* row) {
   const int e = NearestEnemy(u);
   if (e < 0) return false;
   const int16_t c0 = gLoc[u].column, r0 = gLoc[u].row, ec = gLoc[e].column, er = gLoc[e].row;
@@ -247,11 +291,13 @@ bool StepTowardsEnemy(int u, const std::vector<std::pair<int16_t, int16_t>>& tak
     for (int dr = -4; dr <= 4; ++dr) {
       const int16_t c = static_cast<int16_t>(c0 + dc), r = static_cast<int16_t>(r0 + dr);
       const int drive = HexDistance(c0, r0, c, r);
-      if (drive < 1 || drive > 4 || !Playable(c, r) || !Empty(c, r) || (gBlock[c][r].flags & (kHexWater | kHexImpassable)))
+      if (drive < 1 || drive > (hidden ? 2 : 4) || !Playable(c, r) || !Empty(c, r) ||
+          (gBlock[c][r].flags & (kHexWater | kHexImpassable)))
         continue;
       if (std::find(taken.begin(), taken.end(), std::make_pair(c, r)) != taken.end()) continue;
       const int d = HexDistance(c, r, ec, er);
       if (d < closest || d > best || (d == best && (!found || drive >= bestDrive))) continue;
+      if (hidden && EnemySight(u, c, r)) continue;
       best = d;
       bestDrive = drive;
       *column = c;
@@ -261,34 +307,161 @@ bool StepTowardsEnemy(int u, const std::vector<std::pair<int16_t, int16_t>>& tak
   return found;
 }
 
-// A free hex up to four hexes from the unit from which it would see an
-// enemy still in the fight, the shortest drive first (the shorter the
-// drive, the less reaction fire may stop it short), none of those already
-// taken by this turn's moves.
-bool StepIntoSight(int u, const std::vector<std::pair<int16_t, int16_t>>& taken, int16_t* column, int16_t* row) {
+// Whether the observer would spot the target where both stand, by the
+// game's own figures: its spotting value reaches the target's concealment
+// and a line of sight exists. The largest moves the two values note on the
+// units are put back.
+bool WouldSpot(int observer, int target) {
+  const uint8_t marks[2] = {gUnit[observer].spotMark, gUnit[target].spotMark};
+  const bool spots = SpotValue(observer, target) >= Concealment(observer, target) &&
+                     LineOfSight(observer, target, SightRange(observer)) < 999;
+  gUnit[observer].spotMark = marks[0];
+  gUnit[target].spotMark = marks[1];
+  return spots;
+}
+// The unit set on a hex as a drive of that many hexes leaves it (its hull
+// turned the way it drove, the turret as it was), for a look from there;
+// Restore puts it back.
+struct DriveTrial {
+  int u;
+  LocRec at;
+  UnitRec was;
+  DriveTrial(int unit, int16_t column, int16_t row) : u(unit), at(gLoc[unit]), was(gUnit[unit]) {
+    const int drive = HexDistance(at.column, at.row, column, row);
+    gUnit[u].hullFacing = static_cast<int16_t>(HexBearing(at.column, at.row, column, row) + 17);
+    gUnit[u].hexesMoved = static_cast<uint8_t>(drive);
+    gUnit[u].spotMark = std::max<uint8_t>(gUnit[u].spotMark, static_cast<uint8_t>(drive));
+    gLoc[u].column = column;
+    gLoc[u].row = row;
+  }
+  ~DriveTrial() {
+    gLoc[u] = at;
+    gUnit[u] = was;
+  }
+};
+// Whether the unit, driven to the hex, would spot an enemy still in the
+// fight from there; and whether an enemy would spot it there.
+bool SpotsFrom(int u, int16_t column, int16_t row) {
+  const DriveTrial trial(u, column, row);
+  for (int e = 0; e < kUnitRows; ++e)
+    if (Enemy(e, gUnit[u].side) && gUnit[e].status <= kStatusRouted && WouldSpot(u, e)) return true;
+  return false;
+}
+bool SpottedAt(int u, int16_t column, int16_t row) {
+  const DriveTrial trial(u, column, row);
+  for (int e = 0; e < kUnitRows; ++e)
+    if (Enemy(e, gUnit[u].side) && gUnit[e].status <= kStatusRouted && WouldSpot(e, u)) return true;
+  return false;
+}
+
+// A free hex up to four hexes from the unit from which it would spot an
+// enemy still in the fight, by the game's spotting figures (a line of sight
+// alone is not enough: a tank standing higher than its observer counts as
+// in cover, and one that stood still is hard to make out), the shortest
+// drive first (the shorter the drive, the less reaction fire may stop it
+// short, and the less it shows itself), one where no enemy would spot it
+// before one where some would; none of those already taken by this turn's
+// moves.
+bool StepIntoSight(int u, const std::vector<std::pair<int16_t, int16_t>>& taken, bool show, int16_t* column,
+                   int16_t* row) {
   const int16_t c0 = gLoc[u].column, r0 = gLoc[u].row;
-  int bestDrive = 5;
+  int best = 1000;
   for (int dc = -4; dc <= 4; ++dc)
     for (int dr = -4; dr <= 4; ++dr) {
       const int16_t c = static_cast<int16_t>(c0 + dc), r = static_cast<int16_t>(r0 + dr);
       const int drive = HexDistance(c0, r0, c, r);
-      if (drive < 1 || drive >= bestDrive || !Playable(c, r) || !Empty(c, r) ||
+      if (drive < 1 || drive > 4 || 2 * drive >= best || !Playable(c, r) || !Empty(c, r) ||
           (gBlock[c][r].flags & (kHexWater | kHexImpassable)))
         continue;
       if (std::find(taken.begin(), taken.end(), std::make_pair(c, r)) != taken.end()) continue;
-      gLoc[u].column = c;
-      gLoc[u].row = r;
-      bool sees = false;
-      for (int e = 0; e < kUnitRows && !sees; ++e)
-        sees = Enemy(e, gUnit[u].side) && gUnit[e].status <= kStatusRouted && LineOfSight(u, e, SightRange(u)) < 999;
-      gLoc[u].column = c0;
-      gLoc[u].row = r0;
-      if (!sees) continue;
-      bestDrive = drive;
+      if (!SpotsFrom(u, c, r)) continue;
+      const bool spotted = SpottedAt(u, c, r);
+      if (show && (drive < 2 || !spotted)) continue;
+      const int score = 2 * drive + (spotted && !show ? 1 : 0);
+      if (score >= best) continue;
+      best = score;
       *column = c;
       *row = r;
     }
-  return bestDrive < 5;
+  return best < 1000;
+}
+
+// How well a unit at a hex would see the enemy: an enemy unit in sight
+// scores 1000, more on a hex without cover (where the enemy spots it back
+// soonest) and the nearer it is, less next to it; else the count of hexes
+// of the enemy's side up to four columns from the line that it would see
+// (a stand-in enemy unit is set on each in turn).
+int SightScore(int u, int16_t column, int16_t row, int line) {
+  const int16_t c0 = gLoc[u].column, r0 = gLoc[u].row;
+  gLoc[u].column = column;
+  gLoc[u].row = row;
+  const int range = SightRange(u);
+  int score = 0, standIn = -1;
+  for (int e = 0; e < kUnitRows; ++e) {
+    if (!Enemy(e, gUnit[u].side)) continue;
+    if (standIn < 0) standIn = e;
+    if (LineOfSight(u, e, range) >= 999) continue;
+    const int d = HexDistance(column, row, gLoc[e].column, gLoc[e].row);
+    score = std::max(score, d > 1 ? 1100 - d : 500);
+  }
+  if (score >= 1000 && !(gBlock[column][row].flags & kUnitCover)) score += 100;
+  if (score == 0 && standIn >= 0) {
+    const int16_t ec = gLoc[standIn].column, er = gLoc[standIn].row;
+    for (int c = line - 4; c <= line + 4; ++c)
+      for (int r = 1; r <= gMaxY - 2; ++r) {
+        if (!Playable(c, r) || (c < line) == (column < line) || c == line) continue;
+        gLoc[standIn].column = static_cast<int16_t>(c);
+        gLoc[standIn].row = static_cast<int16_t>(r);
+        score += LineOfSight(u, standIn, range) < 999;
+      }
+    gLoc[standIn].column = ec;
+    gLoc[standIn].row = er;
+  }
+  gLoc[u].column = c0;
+  gLoc[u].row = r0;
+  return score;
+}
+
+// The deploy map: one of player 1's tanks and up to two of player 2's are
+// set forward (a second Russian tank in sight of the U.S. one would answer
+// its reaction fire and destroy it before its turn), at most three
+// columns from the side's deployment line, on the free hexes from which
+// they would see the enemy best (SightScore; a tank may not stand in a
+// building), so that both sides have targets in the first turns; the
+// other units stay at the edge. Their places in the tables follow the
+// clicks. Then q and QUIT DEPLOY.
+constexpr int kForwardTanks[2] = {1, 2};
+std::string DeployForward(int side, const std::string& shot) {
+  std::string s = Button(250, 150) + "wait 1500\n" + MapSnapshot(shot + ".png");
+  const int line = DeploymentLine(side);
+  const uint8_t edge = gScenario.HomeEdge[side] == 0 ? 0 : 1;
+  int sent = 0;
+  for (int u = 0; u < kUnitRows && sent < kForwardTanks[side]; ++u) {
+    if (!OnMap(u) || gUnit[u].side != side || !gUnit[u].vehicle || gUnit[u].speed == 0 || CanCallArtillery(u))
+      continue;
+    // A tank sharing its hex might not be the one a click picks.
+    int here = 0;
+    for (int o = 0; o < kUnitRows; ++o)
+      here += gUnit[o].inPlay && gLoc[o].column == gLoc[u].column && gLoc[o].row == gLoc[u].row;
+    if (here != 1) continue;
+    int best = -1;
+    int16_t column = 0, row = 0;
+    for (int c = line - 3; c <= line + 3; ++c)
+      for (int r = 1; r <= gMaxY - 2; ++r) {
+        const int16_t hc = static_cast<int16_t>(c), hr = static_cast<int16_t>(r);
+        if (!Playable(c, r) || !InDeploymentZone(edge, c, line) || !Empty(hc, hr) ||
+            (gBlock[c][r].flags & (kHexWater | kHexImpassable | kHexStoneBuilding | kHexWoodenBuilding)))
+          continue;
+        const int score = SightScore(u, hc, hr, line);
+        if (score > best) best = score, column = hc, row = hr;
+      }
+    if (best < 0) continue;
+    s += OrdersClick(u, 800) + OrdersClick(column, row, 1200);
+    gLoc[u].column = column;
+    gLoc[u].row = row;
+    ++sent;
+  }
+  return s + MapSnapshot(shot + "-forward.png") + "key q\nwait 1000\n" + Button(250, 192, 1000);
 }
 
 // A list button of the BOMBARD list: its line and its place on the line
@@ -360,11 +533,18 @@ struct TwoHumanBattle : ::testing::Test {
     std::string s = ResumeSlot(0) + shot("menu", false) + Button(250, 144, 2500) + shot("orders");
     // Units fire and drive only in turns the end test cannot end the battle
     // after, so that the last turn loses nobody; they fire until a shot is
-    // seen in a save, and drive in turns 1 and 2 and then until then.
+    // seen in a save and the battle has cost something (a shot may miss),
+    // and drive in turns 1 and 2 and then until they have fired.
     const bool act = turn < gScenario.TurnCount;
-    if (act && t.firer >= 0 && me.shots == 0) {
+    const bool costless = !CountLosses().Any();
+    // Player 1 moves first: in turn 1 it holds its fire, or it would pin or
+    // destroy the U.S. tank set forward before that could answer (a pinned
+    // tank spots a quarter as well).
+    if (act && t.firer >= 0 && (me.shots == 0 || costless) && (side == 1 || turn > 1)) {
       // Esc leaves the target screen if it stayed (the orders map ignores it).
-      s += OrdersClick(t.firer) + "key t\nwait 1500\n" + shot("target") + "key f\nwait 4000\n" + shot("fired") +
+      // The shot and the reaction fire it draws play out before the next
+      // clicks, which a screen still busy with them would eat.
+      s += OrdersClick(t.firer) + "key t\nwait 1500\n" + shot("target") + "key f\nwait 12000\n" + shot("fired") +
            "key Esc\nwait 500\n";
       me.firers.emplace_back(t.firer, AllRounds(t.firer));
       ++me.fireOrders;
@@ -397,27 +577,42 @@ struct TwoHumanBattle : ::testing::Test {
       // Two hexes off in woods and towns the tanks may not see each other:
       // after turn 2 a side that has not fired yet drives where it would see
       // the enemy, or else next to it.
-      const int closest = turn > 2 && me.shots == 0 && t.firer < 0 ? 1 : 2;
+      // A side that may fire but lists no target (an enemy unit that stands
+      // still, above all one standing higher, is hard to make out) steps a
+      // tank to the nearest hex from which it would spot one by the game's
+      // own figures, and fires from there.
+      // Player 1's tanks that see the enemy in turn 1, holding their fire,
+      // drive two hexes or more to a hex from which they still see it and
+      // where it would spot them (a tank that drove that far is easier to
+      // make out), to show themselves to it.
+      const bool seek = (side == 1 || turn > 1) && me.shots == 0 && t.firer < 0;
+      const bool show = side == 0 && turn == 1;
+      const int closest = turn > 2 && seek ? 1 : 2;
       std::vector<std::pair<int16_t, int16_t>> taken;
       for (int u = 0; u < kUnitRows; ++u) {
         if (!OnMap(u) || gUnit[u].side != side || u == t.spotter || !gUnit[u].vehicle || gUnit[u].speed == 0 ||
             gUnit[u].status != kStatusReady)
           continue;
+        // Until then a tank that sees the enemy holds its place, and the
+        // others drive up where no enemy sees them, so that the forces'
+        // losses stay small enough for the battle to last to its limit.
+        const bool sees = closest == 2 && EnemySight(u, gLoc[u].column, gLoc[u].row, true);
+        if (sees && !seek && !show) continue;
         int16_t column = 0, row = 0;
-        const bool sight = closest == 1 && StepIntoSight(u, taken, &column, &row);
-        if (!sight && !StepTowardsEnemy(u, taken, closest, &column, &row)) continue;
+        const bool sight = (closest == 1 || sees) && StepIntoSight(u, taken, show, &column, &row);
+        if (!sight && (sees || !StepTowardsEnemy(u, taken, closest, closest == 2, &column, &row))) continue;
         taken.emplace_back(column, row);
         const std::string n = std::to_string(taken.size());
-        // A drive that ends near the enemy draws reaction fire, which takes
-        // a while to play out.
+        // A drive that ends near the enemy or in its sight draws reaction
+        // fire, which takes a while to play out.
         const int e = NearestEnemy(u);
-        const bool near = HexDistance(column, row, gLoc[e].column, gLoc[e].row) <= 4;
+        const bool near = sight || HexDistance(column, row, gLoc[e].column, gLoc[e].row) <= 4;
         s += OrdersClick(u) + shot("selected" + n) + OrdersClick(column, row, near ? 6000 : 2500) + shot("moved" + n);
         ++me.moved;
-        if (sight || (closest == 1 && HexDistance(column, row, gLoc[e].column, gLoc[e].row) == 1)) {
+        if ((sight && seek) || (closest == 1 && HexDistance(column, row, gLoc[e].column, gLoc[e].row) == 1)) {
           // In sight of the enemy or next to it the unit, still picked,
           // fires at what it sees.
-          s += "key t\nwait 1500\n" + shot("target" + n) + "key f\nwait 4000\n" + shot("fired" + n) +
+          s += "key t\nwait 1500\n" + shot("target" + n) + "key f\nwait 12000\n" + shot("fired" + n) +
                "key Esc\nwait 500\n";
           me.firers.emplace_back(u, AllRounds(u));
           ++me.fireOrders;
@@ -452,17 +647,29 @@ struct TwoHumanBattle : ::testing::Test {
     }
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   }
-  // The auto-save of the last orders phase, read into the tables.
-  void LoadAutoSave() {
+  // The auto-save of the last orders phase (slot 0), or the hand-over save
+  // of slot 3, read into the tables.
+  void LoadAutoSave(int slot = 0) {
     SetGameFolderRoot(folder.path().string());
     ResetGameTables();
-    ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 0, 0, nullptr)) << SaveFileError();
+    ASSERT_TRUE(ReadSaveFile(kSaveKindGame, slot, 0, nullptr)) << SaveFileError();
   }
 };
 
 TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
-  for (const std::string& part : {Player1Buys(), Player2BuysAndDeploys(), Player1Deploys()})
-    ASSERT_NO_FATAL_FAILURE(RunPart(part));
+  ASSERT_NO_FATAL_FAILURE(RunPart(Player1Buys()));
+  ASSERT_NO_FATAL_FAILURE(RunPart(Player2Buys()));
+  // Both deployments are aimed from that save, player 2's units staged at
+  // their edge. Resumed there, player 2 deploys, and player 1 at once after
+  // (the test's tables follow player 2's clicks), then starts turn 1: the
+  // orders map saves the game.
+  ASSERT_NO_FATAL_FAILURE(LoadAutoSave(3));
+  ASSERT_EQ(+gScenario.Phase, kPhaseHotSeatSecondDeploy);
+  const std::string deploy2 = DeployForward(1, "deploy2");
+  ASSERT_NO_FATAL_FAILURE(RunPart(ResumeSlot(3) + Snapshot("deploy-menu2b.png") + deploy2 +
+                                  Snapshot("deploy-menu1.png") + DeployForward(0, "deploy1") +
+                                  Snapshot("turn1-menu.png") + Button(250, 144, 2500) +
+                                  MapSnapshot("turn1-side0.png") + "quit\n"));
   bool over = false;
   int lastTurn = 0, lastTurnCount = 0;
   std::string last;
@@ -519,11 +726,14 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
     }
   }
   ASSERT_TRUE(over) << "the battle did not end";
-  // Each side was told to fire through the target screen, and a shot was
-  // fired: a firer's rounds went down in the turn it was told to fire.
-  for (int k = 0; k < 2; ++k) EXPECT_GT(sides[k].fireOrders, 0) << "side " << k << " told to fire";
-  EXPECT_GT(sides[0].shots + sides[1].shots, 0)
-      << "a shot fired directly (fired in " << sides[0].shots << " and " << sides[1].shots << " turns)";
+  // Each side fired directly through the target screen in a turn of its
+  // own: a unit it told to fire there had fewer rounds in the next save.
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_GT(sides[k].fireOrders, 0) << "side " << k << " told to fire";
+    EXPECT_GT(sides[k].shots, 0) << "side " << k << " fired directly in its turns";
+  }
+  std::printf("two-human battle: side 0 told to fire %d times, fired in %d turns; side 1 told %d, fired in %d\n",
+              sides[0].fireOrders, sides[0].shots, sides[1].fireOrders, sides[1].shots);
   // It ended by the rules: the turn limit of the last save was reached (the
   // end test may add a turn at the limit), or a side broke.
   EXPECT_TRUE(lastTurn >= lastTurnCount || ForceBroken[0] || ForceBroken[1]) << lastTurn << " of " << lastTurnCount;
@@ -537,18 +747,7 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
   // The last turn lost nobody (nothing fired, moved or landed in it), so
   // the report's losses are those of the last save: the units destroyed and
   // the men lost on each side, as counted here from the units.
-  int destroyed[2] = {0, 0}, men[2] = {0, 0};
-  for (int u = 0; u < kUnitRows; ++u) {
-    const UnitRec& x = gUnit[u];
-    const int owner = gLoc[u].ownerSide;
-    if (!x.inPlay || (owner != 0 && owner != 1)) continue;
-    if (!x.airborne && !x.offMapType && gLoc[u].column >= gMaxX && x.crewed && x.carrier < 0) continue;
-    if (x.status >= kStatusDestroyed) ++destroyed[owner];
-    // A vehicle's men lost count its crew's, which fight on as a unit of
-    // their own (left out here) once they bail out.
-    if (x.unitClass != 54 && x.typeRow >= 0)
-      men[owner] += x.casualties + (x.crewLink >= 0 && x.crewLink < kUnitRows ? gUnit[x.crewLink].casualties : 0);
-  }
+  const Losses lost = CountLosses();
   CountBattleScores();
   for (int k = 0; k < 2; ++k) {
     // The scenario record is packed: its counts are copied out first.
@@ -556,10 +755,10 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
     std::memcpy(kinds, gScenario.BattleLossesByKind[k], sizeof kinds);
     int byKind = 0;
     for (int32_t n : kinds) byKind += n;
-    EXPECT_EQ(byKind, destroyed[k]) << "side " << k;
-    EXPECT_EQ(+gScenario.BattleMenLost[k], men[k]) << "side " << k;
+    EXPECT_EQ(byKind, lost.destroyed[k]) << "side " << k;
+    EXPECT_EQ(+gScenario.BattleMenLost[k], lost.men[k]) << "side " << k;
   }
-  EXPECT_GT(destroyed[0] + destroyed[1] + men[0] + men[1], 0) << "the battle cost units or men";
+  EXPECT_TRUE(lost.Any()) << "the battle cost units or men";
   // The report, the outcome text over it and the start menu differ from the
   // turn menu the run began with and from each other.
   const Picture menu = Read(keep / (last + "menu.png")), report = Read(keep / (last + "report.png")),
