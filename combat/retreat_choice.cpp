@@ -104,8 +104,10 @@ Surroundings LookAround(int unit) {
     if (!o.inPlay || o.status >= kStatusRetreating) continue;
     if (HexDistance(column, row, gLoc[i].column, gLoc[i].row) == 1) s.neighbourCost += NeighbourCostOf(u, o);
     if (o.side == u.side) continue;
-    // A step changes the column and the row by one at most.
-    if (std::abs(gLoc[i].column - column) > 1 || std::abs(gLoc[i].row - row) > 1) continue;
+    // A step changes the column and the row by one at most, as 16-bit
+    // values (a step from column 32767 lands on -32768).
+    const int16_t dc = static_cast<int16_t>(gLoc[i].column - column), dr = static_cast<int16_t>(gLoc[i].row - row);
+    if (dc < -1 || dc > 1 || dr < -1 || dr > 1) continue;
     const bool ground = !o.airborne && o.unitClass != kCrew;
     for (int k = 0; k < 7; ++k) {
       if (!OnHex(i, s.column[k], s.row[k])) continue;
