@@ -100,8 +100,9 @@ bool TakesBombard(int unit, int spotter, int column, int row, bool radarTarget) 
 int BombardScore(int spotter, int target, int airCount) {
   const UnitRec& v = gUnit[target];
   const int d = UnitDistance(spotter, target);
-  const int nOwn = NearbyUnitWeight(spotter, target, 1);
-  const int nEnemy = NearbyUnitWeight(spotter, target, 0);
+  const NearbyWeights nearby = NearbyUnitWeights(spotter, target);
+  const int nOwn = nearby.own;
+  const int nEnemy = nearby.others;
   const int loco = LocomotionOf(v);
   const int c = v.unitClass;
   const bool seen = gLosList[spotter][target] == 1;
@@ -430,9 +431,10 @@ void ShiftSideBombards(int side) {
         if (o.fireControl > 99) ++enemyNear;
       } else if (d < 10 && enemy) {
         if (d < 4) ++enemyNear;
-        int s = NearbyUnitWeight(i, k, 0);
+        const NearbyWeights nearby = NearbyUnitWeights(i, k);
+        int s = nearby.others;
         if ((FlagsAt(p.column, p.row) & kRoadOrBridge) && holding) s *= 2;
-        s -= NearbyUnitWeight(i, k, 1);
+        s -= nearby.own;
         if (s > best && p.column > 1 && p.column < gMaxX - 2 && p.row > 1 && p.row < gMaxY - 2) {
           best = s;
           targetColumn = p.column;

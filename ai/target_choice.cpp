@@ -277,20 +277,25 @@ int ChooseUnitObjective(int unit) {
   return nearest;
 }
 
-int NearbyUnitWeight(int observer, int target, int mode) {
-  if (!InUnitTable(observer) || !InUnitTable(target)) return 0;
+NearbyWeights NearbyUnitWeights(int observer, int target) {
+  NearbyWeights w;
+  if (!InUnitTable(observer) || !InUnitTable(target)) return w;
   const int side = gLoc[observer].ownerSide;
-  int weight = 0;
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
     if (!o.inPlay || o.unitClass == 0 || KindOf(o) < kKindGun) continue;
     const bool own = gLoc[i].ownerSide == side;
-    if (mode == 1 ? (!own || o.status > kStatusRouted) : (own || o.status > kStatusPinned)) continue;
+    if (own ? o.status > kStatusRouted : o.status > kStatusPinned) continue;
     const int d = UnitDistance(i, target);
-    weight += d <= 1 ? 3 : d <= 3 ? 2 : d <= 6 ? 1 : 0;
+    (own ? w.own : w.others) += d <= 1 ? 3 : d <= 3 ? 2 : d <= 6 ? 1 : 0;
   }
-  return weight;
+  return w;
+}
+
+int NearbyUnitWeight(int observer, int target, int mode) {
+  const NearbyWeights w = NearbyUnitWeights(observer, target);
+  return mode == 1 ? w.own : w.others;
 }
 
 bool HasLoadedArm(int unit) {

@@ -20,6 +20,11 @@ int ChooseUnitObjective(int unit);
 // observer's own side (Ready to Routed), mode 0 the other sides (Ready or
 // Pinned); 3 within a hex, 2 at 2..3 hexes, 1 at 4..6.
 int NearbyUnitWeight(int observer, int target, int mode);
+// Both weights in one pass over the units.
+struct NearbyWeights {
+  int own = 0, others = 0;
+};
+NearbyWeights NearbyUnitWeights(int observer, int target);
 // A slot holds an anti-radiation missile (weapon class 16) with rounds left.
 bool HasLoadedArm(int unit);
 // A slot holds a minelet weapon (weapon class 15).

@@ -551,10 +551,37 @@ bool BlowingUp(int unit) {
 
 void HitByExplosion(int16_t column, int16_t row, int source);
 
+// The weapon of the blasts is taken from an order-of-battle file the first
+// time it is asked. While no file of the battle's nations can be found, every
+// blast of a chain would look for the same missing files again (a search of
+// the game folder each): a chain asks once while nothing that decides it has
+// changed, and the files do not come and go inside one chain.
+struct MissingBlastWeapon {
+  int chain = -1;  // the chain that found the files missing, -1 none
+  uint8_t nation[2] = {};
+};
+int ExplosionChainsStarted = 0;
+MissingBlastWeapon BlastWeaponMissing;
+
+bool BlastWeaponKnownMissing() {
+  const MissingBlastWeapon& m = BlastWeaponMissing;
+  return m.chain == ExplosionChainsStarted && LoadedOobNation < 0 && m.nation[0] == gScenario.Nation[0] &&
+         m.nation[1] == gScenario.Nation[1];
+}
+
+int BlastWeaponRow() {
+  if (BlastWeaponKnownMissing()) return kExplosionWeaponRow;
+  const int row = ExplosionWeaponRow();
+  // No file loaded and no weapon in the row: the files are missing.
+  if (LoadedOobNation < 0 && !WeaponTable[row].inUse) BlastWeaponMissing = {ExplosionChainsStarted, {gScenario.Nation[0], gScenario.Nation[1]}};
+  return row;
+}
+
 }  // namespace
 
 void ExplosionEffects(int16_t column, int16_t row, int source) {
   if (ExplosionChainDepth >= kExplosionChainLimit) return;
+  if (ExplosionChainDepth == 0) ++ExplosionChainsStarted;
   ExplosionChain[ExplosionChainDepth++] = source;
   HitByExplosion(column, row, source);
   --ExplosionChainDepth;
@@ -568,15 +595,16 @@ void HitByExplosion(int16_t column, int16_t row, int source) {
     DrawBlastCircle(column, row, 3, 14);
     WaitMs(1000);
   }
-  const int weapon = ExplosionWeaponRow();
+  const int weapon = BlastWeaponRow();
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
-    if (i == source || !u.inPlay || u.status >= kStatusAbandoned || BlowingUp(i)) continue;
+    if (i == source || !u.inPlay || u.status >= kStatusAbandoned) continue;
     const LocRec& at = gLoc[TopCarrier(i)];
     int f = u.airborne ? kNotHit : HexDistance(column, row, at.column, at.row);
     if (f == 0) f = 1;
-    if (f > 3) continue;
+    // The chain is asked only of the units in reach: it may be deep.
+    if (f > 3 || BlowingUp(i)) continue;
     const int s = f > 1 ? 3 - f : 5 - f;
     if (IsSoftTarget(i)) {
       if (RandomBelow(100) > 33) AddSuppression(i, s);

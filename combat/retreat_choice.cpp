@@ -31,32 +31,21 @@ bool NearEdge(int16_t column) { return column <= 5 || column >= gMaxX - 5; }
 
 bool OnHex(int unit, int16_t column, int16_t row) { return gLoc[unit].column == column && gLoc[unit].row == row; }
 
-// Ready or pinned enemies on the ground (not crews) on a hex.
-int GroundEnemiesOn(int unit, int16_t column, int16_t row) {
-  int n = 0;
-  const int count = UnitRowLimit();
-  for (int i = 0; i < count; ++i) {
-    const UnitRec& o = gUnit[i];
-    if (o.inPlay && o.side != gUnit[unit].side && o.status < kStatusRetreating && !o.airborne &&
-        o.unitClass != kCrew && OnHex(i, column, row))
-      ++n;
-  }
-  return n;
+// What one unit in good order beside the unit costs every way out.
+int NeighbourCostOf(const UnitRec& u, const UnitRec& o) {
+  if (o.side != u.side) return u.vehicle ? 5 : 30;
+  return u.vehicle ? 0 : 2;
 }
 
 // What units in good order beside the unit cost every way out.
 int NeighbourCost(int unit) {
-  const UnitRec& u = gUnit[unit];
   int cost = 0;
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
     if (!o.inPlay || o.status >= kStatusRetreating) continue;
     if (HexDistance(gLoc[unit].column, gLoc[unit].row, gLoc[i].column, gLoc[i].row) != 1) continue;
-    if (o.side != u.side)
-      cost += u.vehicle ? 5 : 30;
-    else if (!u.vehicle)
-      cost += 2;
+    cost += NeighbourCostOf(gUnit[unit], o);
   }
   return cost;
 }
@@ -69,8 +58,11 @@ bool EnemyFirerClose(int unit) {
 
 }  // namespace
 
-int RetreatDirectionScore(int unit, int direction) {
-  if (unit < 0 || unit >= kUnitRows || direction < 0 || direction > 5) return kClosed;
+namespace {
+
+// The score of one direction, with what the units beside the unit cost every
+// way out already worked out (it is the same for all six).
+int DirectionScore(int unit, int direction, int neighbourCost) {
   const UnitRec& u = gUnit[unit];
   const int16_t home = HomeDirection(unit);
   int score = 21 - 3 * std::abs(RingDiff(home, static_cast<int16_t>(direction), 6));
@@ -81,35 +73,80 @@ int RetreatDirectionScore(int unit, int direction) {
     if (gMineDetect[c][r] && RandomBelow(99) > 66) return kClosed;
     if (gDragon[c][r] && u.vehicle) return kClosed;
     if (gWire[c][r] && RandomBelow(99) > 66) return kClosed;
-    score -= NeighbourCost(unit);
+    score -= neighbourCost;
   }
   if (EnemyFirerClose(unit)) return kClosed;
   return score < 0 ? kClosed : score;
 }
 
+// The enemies on the unit's six neighbours (by direction) and on its own hex
+// (index 6), and what the units beside it cost, counted in one pass over the
+// unit table: the choice looks at these seven hexes again and again, and
+// nothing moves while it chooses.
+constexpr int kOwnHex = 6;
+struct Surroundings {
+  int16_t column[7] = {}, row[7] = {};
+  int enemiesReady[7] = {};   // ready or pinned enemies
+  int groundEnemies[7] = {};  // of those, the ones on the ground and not crews
+  int neighbourCost = 0;
+};
+
+Surroundings LookAround(int unit) {
+  Surroundings s;
+  const UnitRec& u = gUnit[unit];
+  const int16_t column = gLoc[unit].column, row = gLoc[unit].row;
+  for (int16_t d = 0; d < 6; ++d) HexStep(d, 1, column, row, &s.column[d], &s.row[d]);
+  s.column[kOwnHex] = column;
+  s.row[kOwnHex] = row;
+  const int count = UnitRowLimit();
+  for (int i = 0; i < count; ++i) {
+    const UnitRec& o = gUnit[i];
+    if (!o.inPlay || o.status >= kStatusRetreating) continue;
+    if (HexDistance(column, row, gLoc[i].column, gLoc[i].row) == 1) s.neighbourCost += NeighbourCostOf(u, o);
+    if (o.side == u.side) continue;
+    // A step changes the column and the row by one at most, as 16-bit
+    // values (a step from column 32767 lands on -32768).
+    const int16_t dc = static_cast<int16_t>(gLoc[i].column - column), dr = static_cast<int16_t>(gLoc[i].row - row);
+    if (dc < -1 || dc > 1 || dr < -1 || dr > 1) continue;
+    const bool ground = !o.airborne && o.unitClass != kCrew;
+    for (int k = 0; k < 7; ++k) {
+      if (!OnHex(i, s.column[k], s.row[k])) continue;
+      ++s.enemiesReady[k];
+      if (ground) ++s.groundEnemies[k];
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+int RetreatDirectionScore(int unit, int direction) {
+  if (unit < 0 || unit >= kUnitRows || direction < 0 || direction > 5) return kClosed;
+  return DirectionScore(unit, direction, NeighbourCost(unit));
+}
+
 int RetreatDirection(int unit) {
   if (unit < 0 || unit >= kUnitRows) return kNoRetreat;
   const UnitRec& u = gUnit[unit];
-  const int16_t column = gLoc[unit].column, row = gLoc[unit].row;
+  const Surroundings around = LookAround(unit);
   const int16_t home = HomeDirection(unit);
   const int forward = home == 0 ? 3 : 0;
   int best = -1, bestScore = -1;
   int penalty = 0;
-  int16_t lastColumn = column;
+  int16_t lastColumn = gLoc[unit].column;
   for (int16_t d = 0; d < 6; ++d) {
-    int16_t c = 0, r = 0;
-    HexStep(d, 1, column, row, &c, &r);
+    const int16_t c = around.column[d], r = around.row[d];
     lastColumn = c;
     int score;
     if (HexOffMap(c, r)) {
       score = NearEdge(c) && d == home ? kEdgeExit : -3;
     } else {
-      const int enemies = CountEnemyReadyInHex(c, r, u.side);
+      const int enemies = around.enemiesReady[d];
       if (enemies > 0) penalty = 60 * enemies;
       if (HexEntryCost(c, r, unit, 0) >= kImpassable)
         score = u.moveClass == 0 ? 99 : kClosed;
       else
-        score = RetreatDirectionScore(unit, d);
+        score = DirectionScore(unit, d, around.neighbourCost);
       score -= penalty;
       if (d == home && NearEdge(c)) score = kEdgeExit;
     }
@@ -124,9 +161,7 @@ int RetreatDirection(int unit) {
 
   int held = 0, firstFree = -1;
   for (int16_t d = 0; d < 6; ++d) {
-    int16_t c = 0, r = 0;
-    HexStep(d, 1, column, row, &c, &r);
-    if (GroundEnemiesOn(unit, c, r) > 0)
+    if (around.groundEnemies[d] > 0)
       ++held;
     else if (firstFree < 0)
       firstFree = d;
@@ -136,7 +171,7 @@ int RetreatDirection(int unit) {
     if (u.morale < RandomBelow(120) || held == 6) return kNoRetreat;
     choice = firstFree;
   }
-  const int here = GroundEnemiesOn(unit, column, row);
+  const int here = around.groundEnemies[kOwnHex];
   if (here > 0) {
     if (std::min(u.morale - 5 * here, 90) < RandomBelow(100)) return kNoRetreat;
     if (u.status >= kStatusRetreating && RandomBelow(99) > 33) return kNoRetreat;

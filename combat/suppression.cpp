@@ -28,7 +28,7 @@ bool FriendlyVehicleOnHex(int unit) {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
-    if (i != unit && o.inPlay && o.vehicle && o.side == gUnit[unit].side && SameHex(i, unit)) return true;
+    if (SameHex(i, unit) && i != unit && o.inPlay && o.vehicle && o.side == gUnit[unit].side) return true;
   }
   return false;
 }

@@ -1,6 +1,8 @@
 #include "combat/terrain_damage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "combat/combat_messages.h"
 #include "combat/tables.h"
@@ -53,16 +55,27 @@ int SkipChance(int strength) {
   return 1;
 }
 
-bool PlacedOn(const LocRec& place, int16_t column, int16_t row) { return place.column == column && place.row == row; }
+// A hex as the one word its column and row make side by side in a place row
+// (little-endian, as the tables are), so that the search through the
+// thousands of marker rows makes one comparison a row.
+uint32_t HexWord(int16_t column, int16_t row) {
+  return static_cast<uint16_t>(column) | static_cast<uint32_t>(static_cast<uint16_t>(row)) << 16;
+}
+uint32_t PlaceWord(const LocRec& place) {
+  uint32_t word;
+  std::memcpy(&word, &place.column, sizeof word);
+  return word;
+}
 
 // The damage marker of a hex: the first one already on it, else the first
 // free row, put on the hex with no kind and level yet. -1 when none is free.
 int DamageMarkerRow(int16_t column, int16_t row) {
+  const uint32_t hex = HexWord(column, row);
+  for (int r = kFirstDamageRow; r <= kLastDamageRow; ++r)
+    if (PlaceWord(gLoc[r]) == hex) return r;
   int free = -1;
-  for (int r = kFirstDamageRow; r <= kLastDamageRow; ++r) {
-    if (PlacedOn(gLoc[r], column, row)) return r;
-    if (free < 0 && gLoc[r].column == -1) free = r;
-  }
+  for (int r = kFirstDamageRow; r <= kLastDamageRow && free < 0; ++r)
+    if (gLoc[r].column == -1) free = r;
   if (free < 0) return -1;
   gLoc[free].direction2 = -1;
   gLoc[free].ownerSide = -1;

@@ -292,7 +292,8 @@ int CandidateScore(int unit, int i, int16_t column, int16_t row, int radius, boo
   if (dist > radius) return -1;
   const bool gunCarrier = Among(u.unitClass, {kCoinFighterClass, kGunshipClass});
   const int base = c.size < 2 && !gunCarrier ? 15 : 3;
-  int w = std::max(base + NearbyUnitWeight(unit, i, 1) - NearbyUnitWeight(unit, i, 0), 1);
+  const NearbyWeights nearby = NearbyUnitWeights(unit, i);
+  int w = std::max(base + nearby.own - nearby.others, 1);
   if (c.unitClass == kFortificationClass && pgm) w = 1;
   int score = dist * w;
   const int kind = ClassKind(c);

@@ -28,6 +28,12 @@ constexpr int kColourOwn = 14;
 
 const PaneRec* WindowPane() { return PaneTable[kPaneMinimap].pane; }
 
+// The window pane when it has pixels to draw in, else nullptr.
+const PaneRec* DrawableWindow() {
+  const PaneRec* pane = WindowPane();
+  return pane && pane->surface && pane->surface->pixels ? pane : nullptr;
+}
+
 // Marks go straight into the back buffer's pixels at their hex's place
 // relative to MinimapOrigin. Anything outside the 100 by 80 window (an unused
 // victory hex at column 222, a unit right of or below the window) is left
@@ -36,8 +42,8 @@ const PaneRec* WindowPane() { return PaneTable[kPaneMinimap].pane; }
 void WindowPixel(int hexCol, int hexRow, int colour) {
   const int x = hexCol - MinimapOrigin.col, y = hexRow - MinimapOrigin.row;
   if (x < 0 || y < 0 || x >= kMinimapWidth || y >= kMinimapHeight) return;
-  const PaneRec* pane = WindowPane();
-  if (!pane || !pane->surface || !pane->surface->pixels) return;
+  const PaneRec* pane = DrawableWindow();
+  if (!pane) return;
   Surface& s = *pane->surface;
   const int sx = pane->x0 + x, sy = pane->y0 + y;
   if (sx < 0 || sy < 0 || sx >= s.width || sy >= s.height) return;
@@ -84,6 +90,10 @@ void DrawViewOutline() {
 }
 
 void DrawUnitMarks(int side) {
+  // With no window to draw in (a headless turn end) the marks would all be
+  // left out: the walk over every unit row is skipped, as it is asked for
+  // every hit and every step of a flight.
+  if (!DrawableWindow()) return;
   if (side != 0 && side != 1) return;
   // While the air operations run the computer's side is never the one shown.
   if (AirOperationsActive && (PlayerControl == 0 || PlayerControl == 1) && side == PlayerControl) side = 1 - side;
