@@ -293,11 +293,6 @@ NearbyWeights NearbyUnitWeights(int observer, int target) {
   return w;
 }
 
-int NearbyUnitWeight(int observer, int target, int mode) {
-  const NearbyWeights w = NearbyUnitWeights(observer, target);
-  return mode == 1 ? w.own : w.others;
-}
-
 bool HasLoadedArm(int unit) {
   if (!InUnitTable(unit)) return false;
   const UnitRec& u = gUnit[unit];

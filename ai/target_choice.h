@@ -16,11 +16,10 @@ int ChooseFireTarget(int firer, int pass);
 // when its advance goal is to be used. Clears an expired goal and moves a
 // helicopter's goal.
 int ChooseUnitObjective(int unit);
-// The weight of soft units (kinds 3 and up) near the target: mode 1 the
-// observer's own side (Ready to Routed), mode 0 the other sides (Ready or
-// Pinned); 3 within a hex, 2 at 2..3 hexes, 1 at 4..6.
-int NearbyUnitWeight(int observer, int target, int mode);
-// Both weights in one pass over the units.
+// The weights of soft units (kinds 3 and up) near the target, both in one
+// pass over the units: own, the observer's side (Ready to Routed); others,
+// the other sides (Ready or Pinned); 3 within a hex, 2 at 2..3 hexes, 1 at
+// 4..6.
 struct NearbyWeights {
   int own = 0, others = 0;
 };

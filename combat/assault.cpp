@@ -573,7 +573,8 @@ int BlastWeaponRow() {
   if (BlastWeaponKnownMissing()) return kExplosionWeaponRow;
   const int row = ExplosionWeaponRow();
   // No file loaded and no weapon in the row: the files are missing.
-  if (LoadedOobNation < 0 && !WeaponTable[row].inUse) BlastWeaponMissing = {ExplosionChainsStarted, {gScenario.Nation[0], gScenario.Nation[1]}};
+  if (LoadedOobNation < 0 && !WeaponTable[row].inUse)
+    BlastWeaponMissing = {ExplosionChainsStarted, {gScenario.Nation[0], gScenario.Nation[1]}};
   return row;
 }
 

@@ -120,8 +120,8 @@ TEST_F(TargetChoiceTest, NearbyWeightCountsSoftUnitsByDistance) {
   Squad(13, 10, 1);               // 3 hexes: 2
   Tank(10, 11, 1, 10);            // a tank does not count
   Squad(10, 10, 0);               // of the observer's side: mode 1
-  EXPECT_EQ(NearbyUnitWeight(observer, target, 0), 3 + 3 + 2) << "the target itself counts at 0 hexes";
-  EXPECT_EQ(NearbyUnitWeight(observer, target, 1), 3 + 0) << "its own side, the observer 11 hexes off";
+  EXPECT_EQ(NearbyUnitWeights(observer, target).others, 3 + 3 + 2) << "the target itself counts at 0 hexes";
+  EXPECT_EQ(NearbyUnitWeights(observer, target).own, 3 + 0) << "its own side, the observer 11 hexes off";
 }
 
 TEST_F(TargetChoiceTest, WeaponTestsReadOnlyRowsThatHoldAWeapon) {
