@@ -119,7 +119,7 @@ TEST_F(TargetChoiceTest, NearbyWeightCountsSoftUnitsByDistance) {
   Squad(11, 10, 1);               // 1 hex: 3
   Squad(13, 10, 1);               // 3 hexes: 2
   Tank(10, 11, 1, 10);            // a tank does not count
-  Squad(10, 10, 0);               // of the observer's side: mode 1
+  Squad(10, 10, 0);               // of the observer's side: counts in own
   EXPECT_EQ(NearbyUnitWeights(observer, target).others, 3 + 3 + 2) << "the target itself counts at 0 hexes";
   EXPECT_EQ(NearbyUnitWeights(observer, target).own, 3 + 0) << "its own side, the observer 11 hexes off";
 }
