@@ -75,12 +75,6 @@ const char* const kBattleTypeTexts[kBattleTypes] = {"PLAYER 2 ASSAULTS PLAYER 1"
                                                    "PLAYER 1 ASSAULTS PLAYER 2"};
 constexpr int kTypeAreaX[kBattleTypes + 1] = {228, 263, 297, 331, 367, 399};
 
-// The visibility byte of every unit row and entrenchment row.
-void SetForceVisibility(uint8_t hidden) {
-  for (int r = 0; r < kUnitRows; ++r) gLoc[r].hidden = hidden;
-  for (int r = kEntrenchmentFirst; r <= kEntrenchmentLast; ++r) gLoc[r].hidden = hidden;
-}
-
 // The switches the location picker leaves for the generator, cleared; the
 // urbanisation as given.
 void ClearMapCharacter(int16_t urbanisation) {
@@ -317,13 +311,7 @@ void RandomMap(const ScenarioSetupStateRec& st) {
   gBeach = 0;
   if (st.terrainShown == 2) ClearWinterCharacter();
   GenerateMapForRegion(0);
-  for (int i = 0; i < kLocVictoryFlags; ++i) {
-    gScenario.VictoryHexColumn[i] = 222;
-    gScenario.VictoryHexRow[i] = 222;
-    gScenario.VictoryHexValue[i] = 0;
-    gScenario.VictoryHexOwner[i] = 2;
-    SetObjectHex(kLocVictoryFlagFirst + i, 0, 0);
-  }
+  ClearScenarioObjectives();
 }
 
 void LoadScenario(ScenarioSetupStateRec& st) {
@@ -372,6 +360,21 @@ void NextSeason(ScenarioSetupStateRec& st, int id) {
 }
 
 }  // namespace
+
+void SetForceVisibility(uint8_t hidden) {
+  for (int r = 0; r < kUnitRows; ++r) gLoc[r].hidden = hidden;
+  for (int r = kEntrenchmentFirst; r <= kEntrenchmentLast; ++r) gLoc[r].hidden = hidden;
+}
+
+void ClearScenarioObjectives() {
+  for (int i = 0; i < kLocVictoryFlags; ++i) {
+    gScenario.VictoryHexColumn[i] = 222;
+    gScenario.VictoryHexRow[i] = 222;
+    gScenario.VictoryHexValue[i] = 0;
+    gScenario.VictoryHexOwner[i] = 2;
+    SetObjectHex(kLocVictoryFlagFirst + i, 0, 0);
+  }
+}
 
 void StepScenarioMonth(int delta) {
   int month = gScenario.Month + delta;

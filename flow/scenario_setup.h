@@ -70,6 +70,11 @@ void ApplyScenarioSetupAction(ScenarioSetupStateRec* state, int id);
 // steps).
 void StepScenarioMonth(int delta);
 void StepScenarioYear(int delta);
+// The visibility byte of every unit row and entrenchment row (1: hidden).
+void SetForceVisibility(uint8_t hidden);
+// RANDOM's last step: the 21 objectives emptied (column and row 222, value
+// 0, nobody's) and their flags put on hex 0,0.
+void ClearScenarioObjectives();
 // The preparation every save makes: units and entrenchments visible, turn
 // 0, phase 3 (side 0's turn), a designed scenario.
 void PrepareScenarioSave();

@@ -64,6 +64,7 @@ constexpr int kPointsPerLot = 5, kLotCost = 10;
 // Formations placed together stand this many rows apart along the front.
 constexpr int kPlaceSpacing = 3;
 constexpr int kPlaceTries = 20;
+// The reinforcement button's chance of arrival: they come for sure.
 constexpr int kSureArrival = 100;
 // The byte of the e-mail record that says player 2's tournament password
 // was typed on the tournament password screen.
@@ -79,13 +80,6 @@ void TypePendingMapText(char* text) { std::snprintf(text, kMapTextEntrySize, "%s
 bool Fail(const ScenarioSource& s, const ScenarioStep& step, const std::string& what, std::string* error) {
   *error = s.path + ":" + std::to_string(step.line) + ": " + what;
   return false;
-}
-
-// The visibility byte of every unit and entrenchment row, as the editor's
-// purchase leaves it.
-void ShowForces() {
-  for (int r = 0; r < kUnitRows; ++r) gLoc[r].hidden = 0;
-  for (int r = kLocEntrenchFirst; r < kLocTargetFirst; ++r) gLoc[r].hidden = 0;
 }
 
 // The editor's entry, with the designer's choices of the set-up screen: the
@@ -164,13 +158,7 @@ void RandomMap(const ScenarioSource& s) {
   gWideRiver = 0;
   gBeach = 0;
   GenerateMapForRegion(0);
-  for (int i = 0; i < kLocVictoryFlags; ++i) {
-    g.VictoryHexColumn[i] = 222;
-    g.VictoryHexRow[i] = 222;
-    g.VictoryHexValue[i] = 0;
-    g.VictoryHexOwner[i] = 2;
-    SetObjectHex(kLocVictoryFlagFirst + i, 0, 0);
-  }
+  ClearScenarioObjectives();
 }
 
 // EDIT: the map edit screen's entry, then its passes after every change.
@@ -278,7 +266,7 @@ void ClosePurchase(PurchaseRec* p) {
   ArtilleryOverLimit(side, &penalty);
   gScenario.ArtilleryOverload[side] = penalty;
   PlaceUnitsAtMapEdge(side);
-  ShowForces();
+  SetForceVisibility(0);
   gMoney = 100;
   gMineBuy2[side] = static_cast<int16_t>(gMineBuy2[side] + gMineBuy);
   PurchaseExitHidden = 0;
