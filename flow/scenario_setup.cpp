@@ -366,6 +366,15 @@ void SetForceVisibility(uint8_t hidden) {
   for (int r = kEntrenchmentFirst; r <= kEntrenchmentLast; ++r) gLoc[r].hidden = hidden;
 }
 
+void ResetEditorBattleOptions() {
+  UseStoredMap = 0;
+  LightCondition = 5;
+  WaterCondition = 0;
+  WideRiverRandomCourse = 0;
+  LocRiverCrossing = 0;
+  LocBeachLanding = 0;
+}
+
 void ClearScenarioObjectives() {
   for (int i = 0; i < kLocVictoryFlags; ++i) {
     gScenario.VictoryHexColumn[i] = 222;
@@ -416,12 +425,7 @@ void EnterScenarioSetup(ScenarioSetupStateRec* st) {
   gScenario.WindDirection = static_cast<uint8_t>(RandomBelow(6));
   gScenario.Mission[0] = gScenario.Mission[1] = kMissionAdvance;
   gScenario.Visibility = 70;
-  UseStoredMap = 0;
-  LightCondition = 5;
-  WaterCondition = 0;
-  WideRiverRandomCourse = 0;
-  LocRiverCrossing = 0;
-  LocBeachLanding = 0;
+  ResetEditorBattleOptions();
   PlayerControl = kControlBothComputer;
   SetComputerSide1();
   for (int side = 0; side < 2; ++side) {

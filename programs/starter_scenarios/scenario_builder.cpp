@@ -108,12 +108,7 @@ void EnterEditor(const ScenarioSource& s) {
   ShowMapText = 1;
   ScenarioRec& g = gScenario;
   g.WindDirection = static_cast<uint8_t>(RandomBelow(6));
-  UseStoredMap = 0;
-  LightCondition = 5;
-  WaterCondition = 0;
-  WideRiverRandomCourse = 0;
-  LocRiverCrossing = 0;
-  LocBeachLanding = 0;
+  ResetEditorBattleOptions();
   for (int side = 0; side < 2; ++side) {
     ClearSideFormations(side);
     ClearSideUnits(side);
