@@ -16,6 +16,7 @@
 #include "location/map_edit_screen.h"
 #include "oobfiles/obat_image.h"
 #include "oobfiles/unit_names.h"
+#include "screens/tables.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ constexpr size_t kLocationChars = 15;
 constexpr size_t kCommentChars = 32;
 constexpr size_t kPasswordChars = 9;
 constexpr int kMostTurns = 90;
+// The most cells a line of points may have: room for a route of all its
+// way-points.
+constexpr size_t kAnyCount = 2 + 2 * kWayPointsPerFormation;
 
 std::string Trim(const std::string& s) {
   size_t a = 0, b = s.size();
@@ -72,7 +76,7 @@ class Reader {
   bool Count(size_t low, size_t high) {
     if (cells_.size() >= low && cells_.size() <= high) return true;
     return Fail("\"" + cells_[0] + "\" takes " + std::to_string(low - 1) +
-                (high > low ? (high == 99 ? " or more" : " to " + std::to_string(high - 1)) : "") + " values");
+                (high > low ? (high == kAnyCount ? " or more" : " to " + std::to_string(high - 1)) : "") + " values");
   }
   bool Number(size_t i, long low, long high, int* out) {
     const std::string& cell = cells_[i];
@@ -198,7 +202,7 @@ bool Reader::Header() {
   const std::string& kind = cells_[0];
   if (kind == "scenario" || kind == "tournament") {
     if (haveHeader_) return Fail("a source holds one scenario");
-    if (!Count(3, 99) || !Number(1, kind == "scenario" ? 1 : 0, 998, &s_.slot)) return false;
+    if (!Count(3, kAnyCount) || !Number(1, kind == "scenario" ? 1 : 0, 998, &s_.slot)) return false;
     s_.tournament = kind == "tournament";
     s_.comment = Rest(2);
     if (s_.comment.empty() || s_.comment.size() > kCommentChars || !PlainText(s_.comment))
@@ -282,12 +286,12 @@ bool Reader::MapStep() {
     if (!NeedMap() || !Count(6, 6) || !Tool(1, &step.tool) || !Points(2, &step)) return false;
   } else if (kind == "line") {
     step.kind = StepKind::Line;
-    if (!NeedMap() || !Count(6, 99) || !Tool(1, &step.tool) || !Points(2, &step)) return false;
+    if (!NeedMap() || !Count(6, kAnyCount) || !Tool(1, &step.tool) || !Points(2, &step)) return false;
     if (!IsLineTool(step.tool)) return Fail("\"" + cells_[1] + "\" is no line tool");
   } else if (kind == "text") {
     step.kind = StepKind::MapText;
     HexPoint p;
-    if (!NeedMap() || !Count(4, 99) || !Point(1, &p)) return false;
+    if (!NeedMap() || !Count(4, kAnyCount) || !Point(1, &p)) return false;
     step.points.push_back(p);
     step.text = Rest(3);
     if (step.text.empty() || step.text.size() > 63 || !PlainText(step.text))
@@ -324,7 +328,7 @@ bool Reader::ForceStep() {
     buyingNation_[step.side] = nation;
   } else if (kind == "buy") {
     step.kind = StepKind::Buy;
-    if (!Count(5, 99) || !Side(1, &step.side) || !Number(3, 1, 20, &step.number)) return false;
+    if (!Count(5, kAnyCount) || !Side(1, &step.side) || !Number(3, 1, 20, &step.number)) return false;
     step.label = cells_[2];
     if (step.label.empty()) return Fail("a purchase needs a label");
     const auto known = labelSide_.find(step.label);
@@ -361,8 +365,9 @@ bool Reader::ForceStep() {
     if (!Count(3, 3) || !Label(1, &step) || !Number(2, 0, 99, &step.number)) return false;
   } else if (kind == "route") {
     step.kind = StepKind::Route;
-    if (!Count(4, 99) || !Label(1, &step) || !Points(2, &step)) return false;
-    if (step.points.size() > 125) return Fail("a route holds at most 125 way-points");
+    if (!Count(4, kAnyCount) || !Label(1, &step) || !Points(2, &step)) return false;
+    if (step.points.size() > kWayPointsPerFormation)
+      return Fail("a route holds at most " + std::to_string(kWayPointsPerFormation) + " way-points");
   } else {
     return Fail("\"" + kind + "\" is no step of a scenario");
   }
