@@ -1,6 +1,7 @@
 // The scaled terrain art of the map view's zoom levels: building one tile set
-// of the starter art at every zoom level through the game's own builder (its
-// file written as the game writes it), and the first map view at a zoom
+// of the starter art at every zoom level, by the builder alone (in memory) and
+// through the game's own path (its file written and its progress shown as the
+// game does), and the first map view at a zoom
 // level of a folder without the scaled files (each one built as the view
 // meets it) and of a folder with them (the normal case: only loaded). Every
 // iteration starts with nothing of the terrain and unit art in memory and,
@@ -10,9 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench_game.h"
 #include "platform/gfx.h"
+#include "platform/scaled_shapes.h"
 #include "shell/decoded_art.h"
 #include "shell/map_drawing.h"
 #include "shell/menus.h"
@@ -62,6 +65,31 @@ void RestoreScaledArt() {
       if (fs::exists(from / TileSetFile(set, zoom), ec))
         fs::copy_file(from / TileSetFile(set, zoom), GraphicsFolder() / TileSetFile(set, zoom), ec);
     }
+}
+
+void ScaleTileSetEveryZoom(benchmark::State& state) {
+  if (!StartBenchGame()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  const int set = static_cast<int>(state.range(0));
+  const void* fullSize = LoadedTileSet(kZoomFullSize, set);
+  if (!fullSize) {
+    state.SkipWithError("no full-size tile set");
+    return;
+  }
+  std::vector<uint8_t> table;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (int zoom : kScaledZooms) {
+      BuildZoomTileSet(fullSize, zoom, &table);
+      bytes += table.size();
+      benchmark::DoNotOptimize(table.data());
+    }
+  }
+  state.counters["frames"] = ShapeFrameCount(fullSize);
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void BuildTileSetEveryZoom(benchmark::State& state) {
@@ -145,6 +173,7 @@ void FirstViewWithZoomArt(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(ScaleTileSetEveryZoom)->Arg(0)->Arg(57)->Arg(74)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildTileSetEveryZoom)->Arg(0)->Arg(57)->Arg(74)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstViewWithoutZoomArt)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstViewWithZoomArt)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
