@@ -5,10 +5,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
-ninja -C build/release winQXZUV VarnMapEdit Prefdeck tolvanezuv PlotwickZUV datakit starter_campaign
+ninja -C build/release winQXZUV VarnMapEdit Prefdeck tolvanezuv PlotwickZUV datakit starter_campaign starter_scenarios
 GAME_FOLDER="${VARN_GAME_FOLDER:-$PWD/game}"
 build/release/datakit "$GAME_FOLDER"
 build/release/starter_campaign "$GAME_FOLDER"
+build/release/starter_scenarios "$GAME_FOLDER"
 cp build/release/winQXZUV build/release/VarnMapEdit build/release/Prefdeck build/release/PlotwickZUV "$GAME_FOLDER/"
 # The data editor lives in its own folder, from which it finds the game folder.
 cp build/release/tolvanezuv "$GAME_FOLDER/tolvane/"
