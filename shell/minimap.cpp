@@ -115,6 +115,9 @@ void DrawUnitMarks(int side) {
   }
 }
 
+// The minimap asked for while screen updates were off.
+void DrawOwedMinimap(int side) { DrawMinimap(side, false); }
+
 }  // namespace
 
 int MinimapHexColour(int x, int y) {
@@ -164,6 +167,14 @@ int MinimapHexColour(int x, int y) {
 
 void DrawMinimap(int side, bool update) {
   ClampOrigin();
+  // Repainting the whole map for nobody to see is the minimap's whole cost:
+  // it is painted once when the screen updates come back. The update still
+  // services the window's messages, as it always did.
+  if (!ScreenUpdatesOn) {
+    DrawWhenShown(DrawOwedMinimap, side);
+    if (update) UpdatePane(kPaneMinimap);
+    return;
+  }
   DrawTerrain();
   DrawVictoryHexes();
   DrawViewOutline();
