@@ -402,9 +402,6 @@ void PlayScriptAction(const ScriptAction& a) {
       break;
     }
     case ScriptAction::Snapshot:
-      // The window shows what the picture will: a frame kept for its
-      // refresh is shown first.
-      PresentKeptFrame();
       if (!SaveDisplayedFrame(a.text))
         std::fprintf(stderr, "VARN_SCRIPT: could not write the snapshot \"%s\"\n", a.text.c_str());
       break;
@@ -713,6 +710,9 @@ void EndFullScreenPicture() {
 
 bool SaveDisplayedFrame(const std::string& path) {
   LayerState& s = L();
+  // The window shows what the picture will: a frame kept for its refresh is
+  // shown first.
+  PresentKeptFrame();
   const bool picture = s.pictureShown && !s.picturePixels.empty();
   const bool frame = !s.pictureShown && s.shown.pixels;
   int w = picture ? s.pictureWidth : frame ? s.shown.width : s.displayWidth;

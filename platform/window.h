@@ -90,7 +90,9 @@ void BeginSurfaceAccess(Surface* surface, int unused);
 // Ends access to the display surface: the window shows it through the current
 // palette from now on.
 void EndSurfaceAccess(Surface* surface, int unused);
-// Writes what the window shows now as a PNG file; false when that fails.
+// Writes what the window shows now as a PNG file, a frame kept for its
+// refresh shown first (unless presents are held: the last frame handed over
+// all the same); false when that fails.
 bool SaveDisplayedFrame(const std::string& path);
 // Shows a true-colour picture (width * height pixels 0x??RRGGBB, rows top
 // first) instead of the display surface: the window goes full screen and the
@@ -136,8 +138,7 @@ bool QueryPerformanceFrequency(int64_t* frequency);
 // once unless the window showed one less than a display refresh ago; then it
 // is kept and shown when its refresh comes, at the next ServiceMessages or
 // during a wait, so the window always ends up showing the last frame handed
-// over. A frame the same as the one kept is not shown again. Snapshots write
-// the last frame handed over.
+// over. A frame the same as the one kept is not shown again.
 //
 // While presents are held nothing is converted or shown (the game holds them
 // while its screen updates are off); the last frame is kept for when they

@@ -99,8 +99,7 @@ TEST_F(Presenting, AFrameASecondTimeIsKeptAndTheWindowEndsUpShowingTheLast) {
   ServiceMessages();
   EXPECT_EQ(FramesPresented(), start + 1) << "frames sooner than the interval are kept";
   EXPECT_EQ(SnapshotRed(), 30) << "the snapshot is the last frame handed over";
-  PresentKeptFrame();
-  EXPECT_EQ(FramesPresented(), start + 2);
+  EXPECT_EQ(FramesPresented(), start + 2) << "which the window shows first";
   PresentKeptFrame();
   Hand(3);
   EXPECT_EQ(FramesPresented(), start + 2) << "nothing kept, and the same frame is not shown again";
