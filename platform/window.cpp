@@ -512,6 +512,10 @@ void StopWindowLayer() {
   s.queue.clear();
   s.started = false;
   s.videoUp = false;
+  // The frame kept goes with the window that showed it: a layer started
+  // again shows the first frame handed over, whatever it is.
+  s.shown = Surface{};
+  s.shownPixels.clear();
   s.framePending = s.presentedOnce = s.busy = s.sameFrameHanded = false;
   s.intervalMs = 0;
   IMG_Quit();
