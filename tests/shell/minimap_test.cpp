@@ -275,7 +275,8 @@ TEST_F(MinimapDrawing, MarksOutsideTheWindowAreClipped) {
 
 // While screen updates are off the whole map is not painted for nobody; the
 // origin is still kept on the map, and the minimap last asked for is painted
-// the moment updates come back, before anything else draws.
+// the moment updates come back, before anything else draws, with its marks
+// as they were when it was asked for.
 TEST_F(MinimapDrawing, UnseenWhileUpdatesAreOffAndPaintedWhenTheyComeBack) {
   const PaneRec* window = PaneTable[kPaneMinimap].pane;
   FillPane(window, kBackground);
@@ -287,11 +288,16 @@ TEST_F(MinimapDrawing, UnseenWhileUpdatesAreOffAndPaintedWhenTheyComeBack) {
   EXPECT_EQ(MinimapOrigin.col, 60) << "clamped as ever";
   EXPECT_EQ(MinimapOrigin.row, 120);
   MinimapOrigin = {10, 20};
-  DrawMinimap(0, false);  // the side of the last asking is the one painted
+  DrawMinimap(0, false);  // the last asking is the one painted
   for (const auto& p : {std::pair{0, 0}, {5, 5}, {99, 79}}) EXPECT_EQ(Window(p.first, p.second), kBackground);
+  // Moved on afterwards, unseen: the unit and the window as they were asked
+  // for are what the screen would have shown.
+  PlaceUnit(0, 40, 50, 0);
+  MinimapOrigin = {0, 0};
   ScreenUpdatesOn = 1;
   EXPECT_EQ(Window(0, 0), 24);
-  EXPECT_EQ(Window(5, 5), 14) << "the own unit, as side 0 sees it";
+  EXPECT_EQ(Window(5, 5), 14) << "the own unit, as side 0 saw it";
+  EXPECT_EQ(Window(30, 30), 24);
   EXPECT_EQ(Window(99, 79), 24);
 
   // Once painted it is not owed any more.
