@@ -149,6 +149,10 @@ int32_t BlockCapacity(const SaveBlockRow& row) {
   return row.size;
 }
 
+bool SizeFitsRow(const SaveBlockRow& row, size_t bytes) {
+  return bytes == static_cast<size_t>(row.size) || (row.olderSize > 0 && bytes == static_cast<size_t>(row.olderSize));
+}
+
 bool PasswordOf(const uint8_t* email, int player) { return email[player == 0 ? 4 : 14] != 0; }
 
 void ShowSaveRefusal(const char* message) {
@@ -686,6 +690,14 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
     if (stream) b.streamBytes = static_cast<int32_t>(produced);
     else if (header.packed) b.unpackedSize = produced;
     staged.push_back(std::move(b));
+    // A table's block fills the table, or is the smaller block an earlier
+    // version wrote for it; anything else was cut or spoilt, and taking it
+    // would leave the rest of the table as the previous game had it.
+    if (!stream && !SizeFitsRow(row, produced)) {
+      ok = Fail(name + Format(" is damaged: block %d holds ", header.id) + std::to_string(produced) +
+                Format(" bytes, its table %d", row.size));
+      break;
+    }
   }
   if (ok && headerLength == static_cast<int>(kSaveHeaderSize)) {
     if (const int32_t missing = FirstMissingBlock(kind, blocks, present, fileStreams, haveStreamRecords)) {

@@ -363,6 +363,58 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedAndChangeNoTable) {
   EXPECT_FALSE(ReadSaveFile(kSaveKindGame, 55, 0, nullptr)) << "missing file";
 }
 
+// A table's block that holds fewer bytes than the table, and is not the
+// smaller block of an earlier version, was cut or spoilt: taking it would
+// leave the rest of the table as the running game had it. Raw or packed, the
+// file is refused with the block named and nothing changes.
+TEST_F(SaveFiles, ABlockThatDoesNotFillItsTableIsRefused) {
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 1, 0, &SavedGameBlockList));
+  const Bytes good = File("saved games/QxSv001.dat");
+  const Bytes terrain(reinterpret_cast<const uint8_t*>(gTerrain),
+                      reinterpret_cast<const uint8_t*>(gTerrain) + sizeof gTerrain);
+  // A packed block of runs that gives 1,020 bytes of the 64,000.
+  Bytes packedShort;
+  for (int i = 0; i < 8; ++i) packedShort.insert(packedShort.end(), {255, 7});  // 8 runs of 127
+  packedShort.insert(packedShort.end(), {132, 7});                              // and 4
+  struct Case {
+    const char* what;
+    Bytes file;
+    const char* error;
+  };
+  auto withPacked = [&](int32_t id, const Bytes& stored) {
+    Bytes f = Header();
+    const std::vector<size_t> at = BlockBoundaries(good);
+    for (size_t i = 0; i + 1 < at.size(); ++i) {
+      SaveBlockHeader h;
+      std::memcpy(&h, good.data() + at[i], sizeof h);
+      if (h.id == id)
+        AddBlock(&f, id, static_cast<int32_t>(stored.size()), 1, stored);
+      else
+        f.insert(f.end(), good.begin() + static_cast<long>(at[i]), good.begin() + static_cast<long>(at[i + 1]));
+    }
+    return f;
+  };
+  const Case cases[] = {
+      {"raw terrain cut to 100 bytes", WithBlock(good, 2, Bytes(terrain.begin(), terrain.begin() + 100)),
+       "block 2 holds 100 bytes, its table 64000"},
+      {"raw terrain one byte short", WithBlock(good, 2, Bytes(terrain.begin(), terrain.end() - 1)),
+       "block 2 holds 63999 bytes"},
+      {"raw unit experience of neither size", WithBlock(good, 25, Bytes(1500, 3)), "block 25 holds 1500 bytes"},
+      {"packed terrain that fills 1,020 bytes", withPacked(2, packedShort), "block 2 holds 1020 bytes"},
+  };
+  FillSaveState(7);
+  const Bytes before = SaveStateBytes(&SavedGameBlockList);
+  for (const Case& c : cases) {
+    Put("saved games/QxSv002.dat", c.file);
+    EXPECT_FALSE(ReadSaveFile(kSaveKindGame, 2, 0, &SavedGameBlockList)) << c.what;
+    EXPECT_NE(SaveFileError().find(c.error), std::string::npos) << c.what << ": " << SaveFileError();
+    EXPECT_TRUE(SaveStateBytes(&SavedGameBlockList) == before) << c.what;
+  }
+  // The whole file still loads.
+  Put("saved games/QxSv002.dat", good);
+  EXPECT_TRUE(ReadSaveFile(kSaveKindGame, 2, 0, &SavedGameBlockList)) << SaveFileError();
+}
+
 // A unit in play whose links point outside the tables (a formation past
 // 399, a negative leader, a carrier past 999...) marks a damaged file: it is
 // refused with its reason before any table is taken.
