@@ -129,6 +129,8 @@ SaveBlockList Extended(const SaveBlockList& base, std::initializer_list<int> ids
 }
 
 std::string gError;
+// The last write was refused in a password game, and the refusal shown.
+bool gRefusalShown = false;
 
 bool Fail(const std::string& why) {
   gError = why;
@@ -425,6 +427,8 @@ void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
 
 const std::string& SaveFileError() { return gError; }
 
+bool SaveRefusalShown() { return gRefusalShown; }
+
 size_t LargestSaveFileBytes() {
   size_t bytes = kSaveHeaderSize;
   for (const SaveBlockRow& row : SaveBlockTable)
@@ -541,6 +545,7 @@ void ConvertOldPoints(int32_t id) {
 
 bool WriteSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   gError.clear();
+  gRefusalShown = false;
   if (PasswordGame()) {
     const char* refusal = nullptr;
     if (kind == kSaveKindTournament && PasswordOf(gEmail, 0))
@@ -549,6 +554,7 @@ bool WriteSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
       refusal = "Email Games may only be saved in first 5 slots.  Press any key to continue playing...";
     if (refusal) {
       if (SaveRefusalNotice) SaveRefusalNotice(refusal);
+      gRefusalShown = true;
       return Fail(refusal);
     }
   }
