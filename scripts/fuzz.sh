@@ -8,7 +8,8 @@
 # the executions done, the seconds and whether anything was found; a finding
 # leaves its input and log in build/fuzz-long/.
 # VARN_FUZZ_NO_BUILD=1 skips the build (while another run uses the programs);
-# VARN_BUILD_JOBS sets how many compilers the build runs at once.
+# VARN_BUILD_JOBS sets how many compilers the build runs at once (else as
+# scripts/common.sh's build_jobs says).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 target=${1:?usage: scripts/fuzz.sh TARGET [RUNS] [PROCESSES]}
 runs=${2:-10000000}
@@ -17,7 +18,7 @@ dir=build/fuzz-long
 if [[ ${VARN_FUZZ_NO_BUILD:-0} != 1 ]]; then
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DVARN_FUZZ=ON -DVARN_SANITIZE=ON -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
-  ninja -C "$dir" -j "${VARN_BUILD_JOBS:-$(nproc)}" "$target" >/dev/null
+  ninja -C "$dir" -j "${VARN_BUILD_JOBS:-$(build_jobs)}" "$target" >/dev/null
 fi
 corpus="$dir/corpus/$target"
 mkdir -p "$corpus"

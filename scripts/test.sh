@@ -6,7 +6,7 @@ install_packages
 # The include layers of the README's Layout, SDL and Qt included.
 bash scripts/check-layers.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON >/dev/null
-ninja -C build/test
+ninja -C build/test -j "$(build_jobs)"
 # The form tools draw with Qt and stay clear of SDL.
 for tool in Prefdeck tolvanezuv; do
   if ldd "build/test/$tool" | grep -qi sdl; then
@@ -73,7 +73,7 @@ done
 if command -v clang++ >/dev/null; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DVARN_FUZZ=ON -DVARN_SANITIZE=ON -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
-  ninja -C build/fuzz "${VARN_FUZZ_SMOKE[@]}"
+  ninja -C build/fuzz -j "$(build_jobs)" "${VARN_FUZZ_SMOKE[@]}"
   for target in "${VARN_FUZZ_SMOKE[@]}"; do
     mkdir -p "build/fuzz/corpus/$target"
     echo "Fuzzing $target for 10 s"
