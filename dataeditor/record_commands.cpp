@@ -84,24 +84,27 @@ bool AllNumbers(const std::array<PageField<Rec>, N>& fields, const std::array<st
   return false;
 }
 
-}  // namespace
-
-PendingEdit PendingWeaponEdit(const WeaponPage& page, const WeaponTexts& filled) {
+// Whether the page holds a typed edit and whether it could be stored: the
+// look every record page shares; the pages with checks add theirs.
+template <typename Rec, size_t N>
+PendingEdit TypedEdit(const std::array<PageField<Rec>, N>& fields, const std::array<std::string, N>& edits,
+                      const std::array<std::string, N>& filled, const Rec& rec) {
   PendingEdit p;
-  const OobWeaponRec& w = OobWeapons[CurrentWeapon];
-  p.typed = page.edits != filled;
-  if (!p.typed) return p;
-  p.storable = AllNumbers(WeaponPageFields, page.edits, w, &p.reasons);
+  p.typed = edits != filled;
+  if (p.typed) p.storable = AllNumbers(fields, edits, rec, &p.reasons);
   p.passes = p.storable;
   return p;
 }
 
+}  // namespace
+
+PendingEdit PendingWeaponEdit(const WeaponPage& page, const WeaponTexts& filled) {
+  return TypedEdit(WeaponPageFields, page.edits, filled, OobWeapons[CurrentWeapon]);
+}
+
 PendingEdit PendingUnitEdit(const UnitPage& page, const UnitTexts& filled) {
-  PendingEdit p;
-  const OobUnitRec& u = OobUnits[CurrentUnit];
-  p.typed = page.edits != filled;
+  PendingEdit p = TypedEdit(UnitPageFields, page.edits, filled, OobUnits[CurrentUnit]);
   if (!p.typed) return p;
-  p.storable = AllNumbers(UnitPageFields, page.edits, u, &p.reasons);
   std::vector<EditorMessage> checks;
   const bool checked = CheckUnitWeapons(page.edits, &checks);
   if (!checked) p.reasons.insert(p.reasons.end(), checks.begin(), checks.end());
@@ -110,11 +113,8 @@ PendingEdit PendingUnitEdit(const UnitPage& page, const UnitTexts& filled) {
 }
 
 PendingEdit PendingFormationEdit(const FormationPage& page, const FormationTexts& filled) {
-  PendingEdit p;
-  const OobFormationRec& f = OobFormations[CurrentFormation];
-  p.typed = page.edits != filled;
+  PendingEdit p = TypedEdit(FormationPageFields, page.edits, filled, OobFormations[CurrentFormation]);
   if (!p.typed) return p;
-  p.storable = AllNumbers(FormationPageFields, page.edits, f, &p.reasons);
   // The slot check reads and sets the page's rule state: it is put back.
   const FormationRulesState rules;
   FormationPage copy = page;
