@@ -116,15 +116,16 @@ std::vector<size_t> BlockBoundaries(const Bytes& f, size_t headerLength = kSaveH
   return at;
 }
 
-// The file with the stored bytes of one block replaced by raw ones.
-Bytes WithBlock(const Bytes& f, int32_t id, const Bytes& raw) {
+// The file with the stored bytes of one block replaced by raw ones (or by
+// packed ones, when `packed`).
+Bytes WithBlock(const Bytes& f, int32_t id, const Bytes& raw, uint8_t packed = 0) {
   Bytes out = Header();
   const std::vector<size_t> at = BlockBoundaries(f);
   for (size_t i = 0; i + 1 < at.size(); ++i) {
     SaveBlockHeader h;
     std::memcpy(&h, f.data() + at[i], sizeof h);
     if (h.id == id)
-      AddBlock(&out, id, raw);
+      AddBlock(&out, id, static_cast<int32_t>(raw.size()), packed, raw);
     else
       out.insert(out.end(), f.begin() + static_cast<long>(at[i]), f.begin() + static_cast<long>(at[i + 1]));
   }
@@ -381,26 +382,13 @@ TEST_F(SaveFiles, ABlockThatDoesNotFillItsTableIsRefused) {
     Bytes file;
     const char* error;
   };
-  auto withPacked = [&](int32_t id, const Bytes& stored) {
-    Bytes f = Header();
-    const std::vector<size_t> at = BlockBoundaries(good);
-    for (size_t i = 0; i + 1 < at.size(); ++i) {
-      SaveBlockHeader h;
-      std::memcpy(&h, good.data() + at[i], sizeof h);
-      if (h.id == id)
-        AddBlock(&f, id, static_cast<int32_t>(stored.size()), 1, stored);
-      else
-        f.insert(f.end(), good.begin() + static_cast<long>(at[i]), good.begin() + static_cast<long>(at[i + 1]));
-    }
-    return f;
-  };
   const Case cases[] = {
       {"raw terrain cut to 100 bytes", WithBlock(good, 2, Bytes(terrain.begin(), terrain.begin() + 100)),
        "block 2 holds 100 bytes, its table 64000"},
       {"raw terrain one byte short", WithBlock(good, 2, Bytes(terrain.begin(), terrain.end() - 1)),
        "block 2 holds 63999 bytes"},
       {"raw unit experience of neither size", WithBlock(good, 25, Bytes(1500, 3)), "block 25 holds 1500 bytes"},
-      {"packed terrain that fills 1,020 bytes", withPacked(2, packedShort), "block 2 holds 1020 bytes"},
+      {"packed terrain that fills 1,020 bytes", WithBlock(good, 2, packedShort, 1), "block 2 holds 1020 bytes"},
   };
   FillSaveState(7);
   const Bytes before = SaveStateBytes(&SavedGameBlockList);
