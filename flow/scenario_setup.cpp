@@ -28,6 +28,7 @@
 #include "location/tables.h"
 #include "oobfiles/unit_names.h"
 #include "platform/window.h"
+#include "saves/game_loading.h"
 #include "saves/data_files.h"
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"
@@ -554,7 +555,10 @@ void AutoSaveAndLeaveScenarioSetup() {
   PrepareScenarioSave();
   std::memset(ScenarioComment, 0, sizeof ScenarioComment);
   std::snprintf(ScenarioComment, sizeof ScenarioComment, "%s", "AUTOSAVED SCENARIO");
-  if (WriteSaveFile(kSaveKindScenario, kAutoSaveScenarioSlot, 0, nullptr)) WriteScenarioComment(kAutoSaveScenarioSlot);
+  if (WriteSaveFile(kSaveKindScenario, kAutoSaveScenarioSlot, 0, nullptr))
+    WriteScenarioComment(kAutoSaveScenarioSlot);
+  else
+    ShowSaveFailureBox();
   CloseMenu(&gScenarioMenu);
   ResetInput();
   ClearActiveMenus();
