@@ -43,6 +43,7 @@ int16_t InfoSheetY = 120;
 uint8_t ShotSound = 0;
 ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 int16_t ExplosionReplayCount = 0;
+InputStateRec InputState;
 
 namespace {
 
@@ -87,6 +88,7 @@ void ResetShellTables() {
   ShotSound = 0;
   std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
   ExplosionReplayCount = 0;
+  ResetRecord(InputState);
   ForgetUnseenDrawings();
   RandomState = kRandomStartState;
 }
