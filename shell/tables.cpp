@@ -44,6 +44,7 @@ uint8_t ShotSound = 0;
 ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 int16_t ExplosionReplayCount = 0;
 InputStateRec InputState;
+char ScreenName[kScreenNameSize];
 
 namespace {
 
@@ -89,6 +90,7 @@ void ResetShellTables() {
   std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
   ExplosionReplayCount = 0;
   ResetRecord(InputState);
+  std::memset(ScreenName, 0, sizeof ScreenName);
   ForgetUnseenDrawings();
   RandomState = kRandomStartState;
 }

@@ -1,7 +1,7 @@
 // The shell's tables in play: the places of everything on the map, the map
-// view's switches and position, the input, and the random generator. Each
-// comment gives the value the table holds when the program starts;
-// ResetShellTables puts every one of them back to it.
+// view's switches and position, the input and the screen's name, and the
+// random generator. Each comment gives the value the table holds when the
+// program starts; ResetShellTables puts every one of them back to it.
 #pragma once
 
 #include <cstddef>
@@ -140,7 +140,7 @@ constexpr int kExplosionReplayEntries = 50;
 extern ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 extern int16_t ExplosionReplayCount;
 
-// --- Input ---
+// --- Input and the screen polled ---
 
 // What the window procedure made of the input while messages were serviced;
 // read (and consumed) by every screen. All zero at start: no key, no click,
@@ -156,6 +156,12 @@ struct InputStateRec {
   int32_t pressX = 0, pressY = 0;
 };
 extern InputStateRec InputState;
+
+// The name of the screen being built or polled (its caption, as "TURN MENU"),
+// set by SetScreenName after the screen's ClearHelpTexts, which empties it;
+// told to the window layer whenever the menus are polled. Empty at start.
+constexpr int kScreenNameSize = 40;
+extern char ScreenName[kScreenNameSize];
 
 // --- The random generator (shell/random.h) ---
 
