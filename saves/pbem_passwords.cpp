@@ -199,20 +199,37 @@ bool ConfirmAbort() {
   return key == 'y' || key == 'Y';
 }
 
+bool StoreToken(int side, const char* typed) {
+  char hash[kTokenHashChars];
+  if (!TokenHash(side, UpperPassword(typed), hash)) return false;
+  char* field = PasswordField(side);
+  field[0] = static_cast<char>(kPasswordTokenMarker);
+  std::memcpy(field + 1, hash, kTokenHashChars);
+  return true;
+}
+
 }  // namespace
 
 bool SetPlayerPassword(int side, const char* typed) {
-  char* field = PasswordField(side);
-  std::memset(field, 0, kPasswordField);
+  std::memset(PasswordField(side), 0, kPasswordField);
   if (!typed || typed[0] == 0) return true;
   // The first token of a game draws the game's salt; the other side's token,
   // once there, was made with the salt in place, which then stays.
   if (!FieldIsToken(side == 1 ? 0 : 1)) DrawGameSalt();
-  char hash[kTokenHashChars];
-  if (!TokenHash(side, UpperPassword(typed), hash)) return false;
-  field[0] = static_cast<char>(kPasswordTokenMarker);
-  std::memcpy(field + 1, hash, kTokenHashChars);
-  return true;
+  return StoreToken(side, typed);
+}
+
+bool SetPlayerPasswordWithSalt(int side, const char* typed, const std::string& seed) {
+  std::memset(PasswordField(side), 0, kPasswordField);
+  if (!typed || typed[0] == 0) return true;
+  // FNV-1a of the seed spread over the salt's characters.
+  uint64_t x = 14695981039346656037ull;
+  for (const char c : seed) x = (x ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+  for (size_t i = 0; i < kGameSaltChars; ++i) {
+    x = x * 6364136223846793005ull + 1442695040888963407ull;
+    gScenario.PasswordSalt[i] = kSaltAlphabet[(x >> 58) & 63];
+  }
+  return StoreToken(side, typed);
 }
 
 bool PasswordMatches(int side, const char* typed) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "saves/game_tables.h"
 
@@ -27,6 +28,10 @@ constexpr uint8_t kPasswordTokenMarker = 0xB7;
 // an empty text clears it. Every place that sets a password goes through here.
 // False, with the field cleared, when the hash could not be made.
 bool SetPlayerPassword(int side, const char* typed);
+// The same, but the game's salt is made from the seed text instead of drawn,
+// so that a file built from the same sources comes out byte for byte the
+// same (the starter tournament, whose initial password its list prints).
+bool SetPlayerPasswordWithSalt(int side, const char* typed, const std::string& seed);
 // Whether the typed text is the side's password, letters in any case. An
 // empty field matches nothing.
 bool PasswordMatches(int side, const char* typed);

@@ -592,7 +592,8 @@ bool SaveBuiltScenario(const ScenarioSource& s, std::string* error) {
     // The tournament password screen: player 2's initial password typed.
     PlayerControl = kControlBothHuman;
     gScenario.TournamentWordA = gScenario.TournamentWordB = kTournamentUnset;
-    SetPlayerPassword(1, s.password.c_str());
+    // A salt of the scenario's own, so the same sources give the same file.
+    SetPlayerPasswordWithSalt(1, s.password.c_str(), s.comment);
     gEmail[kTournamentPasswordTyped] = 1;
     written = WriteSaveFile(kSaveKindTournament, s.slot, 0, &DefaultBlockList);
     if (written) {
