@@ -231,6 +231,18 @@ TEST_F(AwaitLayer, AnIdleAwaitLetsTheNextKeyInOnlyWhenTheLoopRests) {
   SetWindowProcedure(nullptr);
 }
 
+// An in-process driver hands the layer its script as text; it plays from its
+// start, awaits and all.
+TEST_F(AwaitLayer, AScriptGivenAsTextPlaysLikeAFile) {
+  ASSERT_NO_FATAL_FAILURE(StartLayer(""));
+  SetWindowProcedure(RecordKeys);
+  gSeen.clear();
+  LoadInputScriptText("key q\nawait idle\nkey r\n");
+  for (int pass = 0; pass < 1000 && gSeen != "QR"; ++pass) Pass();
+  EXPECT_EQ(gSeen, "QR");
+  SetWindowProcedure(nullptr);
+}
+
 bool gHookAnswered = false;
 bool AnswerOnce() {
   if (gHookAnswered) return false;
