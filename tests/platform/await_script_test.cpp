@@ -15,6 +15,7 @@
 #include "platform/gfx.h"
 #include "platform/input_script.h"
 #include "platform/window.h"
+#include "dummy_layer.h"
 
 namespace {
 
@@ -161,17 +162,7 @@ struct AwaitLayer : ::testing::Test {
   fs::path folder = fs::temp_directory_path() / ("varn-await-" + std::to_string(::getpid()));
   Surface* frame = nullptr;
   void StartLayer(const std::string& script) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    fs::create_directories(folder);
-    std::ofstream(folder / "script.txt") << script;
-    setenv("VARN_SCRIPT", (folder / "script.txt").c_str(), 1);
-    ASSERT_EQ(StartWindowLayer(nullptr, "await test", 0, nullptr), 1);
-    unsetenv("VARN_SCRIPT");
-    WindowClassRec record;
-    record.className = "await test";
-    ASSERT_NE(CreateMainWindow(&record), nullptr);
-    ASSERT_EQ(SetDisplayMode(64, 48, 8, 1, 1), 1);
+    ASSERT_NO_FATAL_FAILURE(StartDummyLayer(folder, script, "await test", 64, 48));
     frame = CreateSurface(64, 48);
     UseVirtualClock(true);
   }
