@@ -112,8 +112,8 @@ TEST(DeployMapHeadless, MapViewZoomThenAFormationAUnitAndARefusal) {
   EXPECT_GT(Difference(purchase, mapview, 0, 0, 690, 550), 100000);
   EXPECT_GT(Difference(mapview, zoomed, 0, 20, 690, 530), 50000);
   EXPECT_EQ(Difference(purchase, again, 390, 280, 230, 120), 0) << "the purchase's buttons";
-  // HUMAN DEPLOY opened the map; the minimap click moved the view.
-  EXPECT_GT(Difference(menu, deploy, 0, 20, 690, 530), 100000);
+  // HUMAN DEPLOY opened the map (the script awaited the deploy map); the
+  // minimap click moved the view.
   EXPECT_GT(Difference(deploy, line, 0, 20, 690, 530), 50000);
   // The formation stands around the clicked hex; the headquarters went to
   // its hex and the next unit became current (the status line changed).
