@@ -56,21 +56,59 @@ bool WireBarredClass(int c) {
   return Among(c, {3, 41, 42, 43, 46, 49, 109, 150, 172, 179, 182, 187, 188, 197, 198, 199, 239});
 }
 
+// The known demolitions of the latest gathering: a cell holds bit 0 when a
+// charge on the hex is known to side 0 and bit 1 when known to side 1, and
+// counts only while its stamp is that gathering's, so no gathering clears
+// the grid. The columns and rows the charges span bound the cells worth
+// reading; none when the first is past the last.
+struct GatheredDemolitions {
+  uint32_t gathering = 0;
+  int16_t firstColumn, lastColumn, firstRow, lastRow;
+  uint32_t stamp[kMapCells];
+  uint8_t known[kMapCells];
+};
+GatheredDemolitions Gathered;
+
+uint32_t GatherDemolitions() {
+  if (++Gathered.gathering == 0) {
+    std::memset(Gathered.stamp, 0, sizeof Gathered.stamp);
+    Gathered.gathering = 1;
+  }
+  Gathered.firstColumn = Gathered.firstRow = kMapColumns + kMapRows;
+  Gathered.lastColumn = Gathered.lastRow = -1;
+  const int count = UnitRowLimit();
+  for (int i = 0; i < count; ++i) {
+    const UnitRec& o = gUnit[i];
+    const LocRec& p = gLoc[i];
+    // DemolitionKnownAt asks only hexes of the map array.
+    if (!o.inPlay || o.unitClass != kDemolitionClass || !InMapArray(p.column, p.row)) continue;
+    Gathered.firstColumn = std::min(Gathered.firstColumn, p.column);
+    Gathered.lastColumn = std::max(Gathered.lastColumn, p.column);
+    Gathered.firstRow = std::min(Gathered.firstRow, p.row);
+    Gathered.lastRow = std::max(Gathered.lastRow, p.row);
+    const int cell = p.column * kMapRows + p.row;
+    if (Gathered.stamp[cell] != Gathered.gathering) {
+      Gathered.stamp[cell] = Gathered.gathering;
+      Gathered.known[cell] = 0;
+    }
+    for (int side = 0; side < 2; ++side)
+      if (o.side == side || p.hidden == 0) Gathered.known[cell] |= static_cast<uint8_t>(1 << side);
+  }
+  return Gathered.gathering;
+}
+
 int HeightAt(int16_t column, int16_t row) {
   const HexRec* hex = HexAt(column, row);
   return hex ? hex->height : 0;
 }
 
-// The unit and hex values the cost rules read, gathered once.
-struct CostCase {
-  const UnitRec* u;
-  int unit;
+// The unit and hex values the cost rules read: the unit's part gathered
+// once for all the prices a pricer gives, the hex's part for each price.
+struct CostCase : EntryCostUnit {
   int16_t column, row;
   const HexRec* hex;
   uint32_t flags;
   int16_t terrainType;
-  int mc;  // move class 0..7, snow vehicles as Track
-  bool was8, hover, vehicleLike, wheelLike, winterMobile;
   int crowding, extra;
 
   int Row(MoveCostRow r) const { return MoveCostTable[r][mc]; }
@@ -103,8 +141,7 @@ int RoadCost(const CostCase& k, int probe, bool* decided) {
   if (k.Has(kHexHole)) base += 1;
   if (base <= 0) return 0;
   const bool fromProbe = ProbeFromHex.on && probe == 0;
-  const int fromHeight = fromProbe ? HeightAt(ProbeFromHex.column, ProbeFromHex.row)
-                                   : HeightAt(gLoc[k.unit].column, gLoc[k.unit].row);
+  const int fromHeight = fromProbe ? HeightAt(ProbeFromHex.column, ProbeFromHex.row) : k.placeHeight;
   if (k.Has(kHexSlope) && k.hex->height > fromHeight) base += k.hover ? 4 : 1;
   if (k.Has(kHexRailway)) base += k.u->vehicle ? 2 : 1;
   if (gScenario.Season == kWinter && base < 4 && !k.winterMobile && !k.hover) base += 1;
@@ -160,14 +197,14 @@ int TerrainCost(const CostCase& k) {
     return c;
   }
   if (k.Has(kHexField)) return k.hover ? 2 : k.Row(kCostField);
-  if (k.Has(kHexImpassable)) return k.Row(kCostRough) + (IsRaiderClass(u.unitClass) ? 1 : 3);
+  if (k.Has(kHexImpassable)) return k.Row(kCostRough) + (k.raider ? 1 : 3);
   return k.hover ? 2 : k.Row(kCostClear);
 }
 
 // Rule 18: what slopes, sand, trees, snow and craters add.
 int TerrainAdditions(const CostCase& k, bool trees, int c) {
   const UnitRec& u = *k.u;
-  if (k.Has(kHexSlope) && k.hex->height > HeightAt(gLoc[k.unit].column, gLoc[k.unit].row)) c += k.hover ? 4 : 1;
+  if (k.Has(kHexSlope) && k.hex->height > k.placeHeight) c += k.hover ? 4 : 1;
   if (k.Has(kHexSoftSand)) {
     if (k.hover) {
       c += 1;
@@ -185,51 +222,72 @@ int TerrainAdditions(const CostCase& k, bool trees, int c) {
   return c;
 }
 
-int Cost(int16_t column, int16_t row, int unit, int probe) {
-  if (unit < 0 || unit >= kUnitRows) return kImpassable;
-  if (column < 1 || column > gMaxX - 2 || row < 1 || row > gMaxY - 2 || !InMapArray(column, row)) return kImpassable;
+// Rule 1's part of the unit and all the other rules read of it. The unit
+// row must be in the table.
+EntryCostUnit UnitCase(int unit) {
   const UnitRec& u = gUnit[unit];
-  CostCase k{};
+  EntryCostUnit k{};
   k.u = &u;
   k.unit = unit;
+  k.side = u.side == 1 ? 1 : 0;
+  k.computer = ComputerCommanded(k.side);
+  k.statusCrowd = u.status != kStatusReady ? 1 : 0;
+  k.mc = u.moveClass;
+  k.was8 = k.mc == kMoveSnow;
+  if (k.was8) k.mc = kMoveTrack;
+  k.hover = u.unitClass == kHovercraftClass;
+  k.vehicleLike = k.mc > 0 || IsMotorFootClass(u.unitClass);
+  k.wheelLike = k.mc == kMoveWheel || IsMotorFootClass(u.unitClass);
+  k.winterMobile = IsWinterMobile(unit);
+  k.flying = FlyingClass(u.unitClass);
+  k.wireBarred = WireBarredClass(u.unitClass);
+  k.raider = IsRaiderClass(u.unitClass);
+  k.engineer = IsEngineer(unit);
+  switch (k.mc) {
+    case kMoveWheel: k.wireExtra = 60; break;
+    case kMoveAtWheel: k.wireExtra = u.loadCost < 15 ? 40 : 30; break;
+    case kMoveTrack: k.wireExtra = u.loadCost < 15 ? 25 : u.loadCost < 25 ? 15 : 10; break;
+    default: k.wireExtra = 0; break;
+  }
+  if (u.unitClass == kHalftrack) k.wireExtra += 5;
+  k.placeHeight = HeightAt(gLoc[unit].column, gLoc[unit].row);
+  k.defending = gScenario.Mission[k.side] == kDefend;
+  return k;
+}
+
+// The rules from the unit's gathered part; the known demolitions of the hex
+// from the gathering given, or from the unit table when there is none.
+int Cost(const EntryCostUnit& unit, int16_t column, int16_t row, int probe, const HexEntryPricer* gathered) {
+  if (column < 1 || column > gMaxX - 2 || row < 1 || row > gMaxY - 2 || !InMapArray(column, row)) return kImpassable;
+  // Every field of the hex is set below; the unit's part is copied whole.
+  CostCase k;
+  static_cast<EntryCostUnit&>(k) = unit;
+  const UnitRec& u = *k.u;
+  k.extra = 0;
   k.column = column;
   k.row = row;
   k.hex = &gBlock[column][row];
   k.flags = k.hex->flags;
   k.terrainType = gTerId[column][row];
-  const int side = u.side == 1 ? 1 : 0;
 
   // Rule 1.
   k.crowding = OccupancyGrid[column * kMapRows + row];
-  if (ComputerCommanded(side) && k.crowding > 3) k.crowding += 6;
-  if (u.status != kStatusReady) k.crowding += 1;
-  k.mc = u.moveClass;
-  k.was8 = k.mc == kMoveSnow;
-  if (k.was8) k.mc = kMoveTrack;
+  if (k.computer && k.crowding > 3) k.crowding += 6;
+  k.crowding += k.statusCrowd;
   if (k.mc > kMoveAir) return kImpassable;
-  k.hover = u.unitClass == kHovercraftClass;
-  k.vehicleLike = k.mc > 0 || IsMotorFootClass(u.unitClass);
-  k.wheelLike = k.mc == kMoveWheel || IsMotorFootClass(u.unitClass);
-  k.winterMobile = IsWinterMobile(unit);
 
   // Rules 2 to 9.
   if (gTerrain[column][row] == 0) return kImpassable;
   if (gDragon[column][row] == 1 && ((k.mc > 0 && !u.airborne) || k.hover)) return kImpassable;
   const bool wire = gWire[column][row] == 1;
-  if (wire && !u.airborne) {
-    switch (k.mc) {
-      case kMoveWheel: k.extra = 60; break;
-      case kMoveAtWheel: k.extra = u.loadCost < 15 ? 40 : 30; break;
-      case kMoveTrack: k.extra = u.loadCost < 15 ? 25 : u.loadCost < 25 ? 15 : 10; break;
-      default: k.extra = 0; break;
-    }
-    if (u.unitClass == kHalftrack) k.extra += 5;
-  }
-  if (ComputerCommanded(side) && DemolitionKnownAt(side, column, row) && !IsEngineer(unit)) k.extra += 20;
-  if (wire && WireBarredClass(u.unitClass)) return kImpassable;
-  if (wire && k.mc == kMoveFoot && !u.airborne) k.extra = IsRaiderClass(u.unitClass) ? 4 : 12;
-  if (FlyingClass(u.unitClass)) return 1;
-  const bool knownMines = gMineDetect[column][row] == 1 || (gScenario.Mission[side] == kDefend && gMine[column][row] == 1);
+  if (wire && !u.airborne) k.extra = k.wireExtra;
+  if (k.computer && !k.engineer &&
+      (gathered ? gathered->DemolitionKnown(k.side, column, row) : DemolitionKnownAt(k.side, column, row)))
+    k.extra += 20;
+  if (wire && k.wireBarred) return kImpassable;
+  if (wire && k.mc == kMoveFoot && !u.airborne) k.extra = k.raider ? 4 : 12;
+  if (k.flying) return 1;
+  const bool knownMines = gMineDetect[column][row] == 1 || (k.defending && gMine[column][row] == 1);
   if (knownMines && !k.hover) return k.crowding + k.extra + 10;
 
   // Rules 10 and 11: water and paddies for units that swim.
@@ -295,6 +353,7 @@ void MarkAircraftReach(int16_t column, int16_t row, int budget) {
 }
 
 void Flood(int unit, int16_t column, int16_t row, int budget, int firstStep) {
+  const HexEntryPricer price(unit, 0);
   FloodEntry stack[kFloodStack];
   int depth = 0;
   ReachBudget[column][row] = static_cast<int16_t>(budget);
@@ -310,7 +369,7 @@ void Flood(int unit, int16_t column, int16_t row, int budget, int firstStep) {
       ProbeFromHex.on = 1;
       ProbeFromHex.column = cx;
       ProbeFromHex.row = cy;
-      const int cost = HexEntryCost(nx, ny, unit, 0);
+      const int cost = price(nx, ny);
       const int known = ReachBudget[nx][ny];
       bool taken = b - cost > known || known == -1;
       if (cost > b) taken = taken && b == firstStep && cost < kImpassable;
@@ -343,7 +402,8 @@ bool ComputerCommanded(int side) { return PlayerControl == side || PlayerControl
 bool ActingSideIsComputer() { return ActiveSide == PlayerControl; }
 
 int16_t HexEntryCost(int16_t column, int16_t row, int unit, int probe) {
-  return static_cast<int16_t>(std::min(Cost(column, row, unit, probe), 32767));
+  if (unit < 0 || unit >= kUnitRows) return kImpassable;
+  return static_cast<int16_t>(std::min(Cost(UnitCase(unit), column, row, probe, nullptr), 32767));
 }
 
 bool DemolitionKnownAt(int side, int16_t column, int16_t row) {
@@ -355,6 +415,27 @@ bool DemolitionKnownAt(int side, int16_t column, int16_t row) {
       return true;
   }
   return false;
+}
+
+HexEntryPricer::HexEntryPricer(int unit, int probe) : valid_(unit >= 0 && unit < kUnitRows), probe_(probe) {
+  if (valid_) unit_ = UnitCase(unit);
+}
+
+int16_t HexEntryPricer::operator()(int16_t column, int16_t row) const {
+  if (!valid_) return kImpassable;
+  return static_cast<int16_t>(std::min(Cost(unit_, column, row, probe_, this), 32767));
+}
+
+bool HexEntryPricer::DemolitionKnown(int side, int16_t column, int16_t row) const {
+  if (gathering_ == 0) gathering_ = GatherDemolitions();
+  // A later gathering has replaced this one's cells: ask the units.
+  if (Gathered.gathering != gathering_) return DemolitionKnownAt(side, column, row);
+  if (!InMapArray(column, row) || side < 0 || side > 1) return DemolitionKnownAt(side, column, row);
+  if (column < Gathered.firstColumn || column > Gathered.lastColumn || row < Gathered.firstRow ||
+      row > Gathered.lastRow)
+    return false;
+  const int cell = column * kMapRows + row;
+  return Gathered.stamp[cell] == gathering_ && (Gathered.known[cell] >> side & 1) != 0;
 }
 
 bool IsWinterMobile(int unit) {
