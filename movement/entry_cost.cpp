@@ -102,16 +102,17 @@ int HeightAt(int16_t column, int16_t row) {
   return hex ? hex->height : 0;
 }
 
-// The unit and hex values the cost rules read: the unit's part gathered
+// The unit and hex values the cost rules read: the unit's part (v) gathered
 // once for all the prices a pricer gives, the hex's part for each price.
-struct CostCase : EntryCostUnit {
+struct CostCase {
+  const EntryCostUnit& v;
   int16_t column, row;
   const HexRec* hex;
   uint32_t flags;
   int16_t terrainType;
   int crowding, extra;
 
-  int Row(MoveCostRow r) const { return MoveCostTable[r][mc]; }
+  int Row(MoveCostRow r) const { return MoveCostTable[r][v.mc]; }
   bool Has(uint32_t f) const { return (flags & f) != 0; }
 };
 
@@ -131,7 +132,7 @@ int RoadCost(const CostCase& k, int probe, bool* decided) {
     base = k.Row(kCostStoneBuilding);
   else if (k.Has(kHexWoodenBuilding))
     base = k.Row(kCostWoodenBuilding);
-  if (k.hover) {
+  if (k.v.hover) {
     base = 1;
     if (k.Has(kHexStoneBuilding | kHexWoodenBuilding)) {
       *decided = true;
@@ -141,49 +142,49 @@ int RoadCost(const CostCase& k, int probe, bool* decided) {
   if (k.Has(kHexHole)) base += 1;
   if (base <= 0) return 0;
   const bool fromProbe = ProbeFromHex.on && probe == 0;
-  const int fromHeight = fromProbe ? HeightAt(ProbeFromHex.column, ProbeFromHex.row) : k.placeHeight;
-  if (k.Has(kHexSlope) && k.hex->height > fromHeight) base += k.hover ? 4 : 1;
-  if (k.Has(kHexRailway)) base += k.u->vehicle ? 2 : 1;
-  if (gScenario.Season == kWinter && base < 4 && !k.winterMobile && !k.hover) base += 1;
+  const int fromHeight = fromProbe ? HeightAt(ProbeFromHex.column, ProbeFromHex.row) : k.v.placeHeight;
+  if (k.Has(kHexSlope) && k.hex->height > fromHeight) base += k.v.hover ? 4 : 1;
+  if (k.Has(kHexRailway)) base += k.v.u->vehicle ? 2 : 1;
+  if (gScenario.Season == kWinter && base < 4 && !k.v.winterMobile && !k.v.hover) base += 1;
   *decided = true;
   return base + k.crowding + k.extra;
 }
 
 // Rule 17: the cost of the ground itself.
 int TerrainCost(const CostCase& k) {
-  const UnitRec& u = *k.u;
-  if (k.Has(kHexWater) && u.swimSpeed > 0) return k.hover ? 1 : 2;
-  if (k.Has(kHexRough)) return k.hover ? 6 : k.Row(kCostRough);
+  const UnitRec& u = *k.v.u;
+  if (k.Has(kHexWater) && u.swimSpeed > 0) return k.v.hover ? 1 : 2;
+  if (k.Has(kHexRough)) return k.v.hover ? 6 : k.Row(kCostRough);
   if (k.Has(kHexHedgerow)) {
-    if (k.hover) return kImpassable;
+    if (k.v.hover) return kImpassable;
     int c = k.Row(kCostRough) + 2;
-    if (k.vehicleLike) c += 4;
-    if (k.wheelLike)
+    if (k.v.vehicleLike) c += 4;
+    if (k.v.wheelLike)
       c += 6;
-    else if (k.mc == kMoveAtWheel)
+    else if (k.v.mc == kMoveAtWheel)
       c += 3;
     return c;
   }
-  if (k.Has(kHexStoneBuilding)) return k.hover ? kImpassable : k.Row(kCostStoneBuilding);
-  if (k.Has(kHexWoodenBuilding)) return k.hover ? kImpassable : k.Row(kCostWoodenBuilding);
+  if (k.Has(kHexStoneBuilding)) return k.v.hover ? kImpassable : k.Row(kCostStoneBuilding);
+  if (k.Has(kHexWoodenBuilding)) return k.v.hover ? kImpassable : k.Row(kCostWoodenBuilding);
   if (k.Has(kHexStream)) {
-    if (k.hover) return 4;
+    if (k.v.hover) return 4;
     const bool frozen = gScenario.Season == kWinter && gScenario.Climate != 3 && gScenario.Month < 3;
     if (frozen) return k.Row(kCostClear) + (k.hex->height < -1 ? 1 : 0);
     const int c = k.Row(kCostStream);
     return k.hex->height == -1 ? std::max(c / 2, 2) : c;
   }
-  if (k.terrainType == kThickIceType) return k.hover ? 4 : k.Row(kCostClear) + 1;
-  if (k.Has(kHexSwamp)) return k.hover ? 2 : k.Row(kCostSwamp);
-  if (k.Has(kHexVolcanicSand)) return k.hover ? 2 : k.Row(kCostStream);
+  if (k.terrainType == kThickIceType) return k.v.hover ? 4 : k.Row(kCostClear) + 1;
+  if (k.Has(kHexSwamp)) return k.v.hover ? 2 : k.Row(kCostSwamp);
+  if (k.Has(kHexVolcanicSand)) return k.v.hover ? 2 : k.Row(kCostStream);
   if (k.Has(kHexMud)) {
-    if (k.hover) return 2;
+    if (k.v.hover) return 2;
     int c = k.Row(kCostSwamp) + 1;
-    if (k.vehicleLike) {
+    if (k.v.vehicleLike) {
       c += 1;
-      if (k.wheelLike)
+      if (k.v.wheelLike)
         c += 16;
-      else if (k.mc == kMoveAtWheel || u.unitClass == kSnowVehicle || k.was8)
+      else if (k.v.mc == kMoveAtWheel || u.unitClass == kSnowVehicle || k.v.was8)
         c += 10;
       else
         c += 6;
@@ -192,33 +193,33 @@ int TerrainCost(const CostCase& k) {
   }
   if (k.Has(kHexTrench)) {
     int c = k.Row(kCostRough) + 1;
-    if (k.vehicleLike) c += 12;
-    if (k.hover) c += 12;
+    if (k.v.vehicleLike) c += 12;
+    if (k.v.hover) c += 12;
     return c;
   }
-  if (k.Has(kHexField)) return k.hover ? 2 : k.Row(kCostField);
-  if (k.Has(kHexImpassable)) return k.Row(kCostRough) + (k.raider ? 1 : 3);
-  return k.hover ? 2 : k.Row(kCostClear);
+  if (k.Has(kHexField)) return k.v.hover ? 2 : k.Row(kCostField);
+  if (k.Has(kHexImpassable)) return k.Row(kCostRough) + (k.v.raider ? 1 : 3);
+  return k.v.hover ? 2 : k.Row(kCostClear);
 }
 
 // Rule 18: what slopes, sand, trees, snow and craters add.
 int TerrainAdditions(const CostCase& k, bool trees, int c) {
-  const UnitRec& u = *k.u;
-  if (k.Has(kHexSlope) && k.hex->height > k.placeHeight) c += k.hover ? 4 : 1;
+  const UnitRec& u = *k.v.u;
+  if (k.Has(kHexSlope) && k.hex->height > k.v.placeHeight) c += k.v.hover ? 4 : 1;
   if (k.Has(kHexSoftSand)) {
-    if (k.hover) {
+    if (k.v.hover) {
       c += 1;
     } else {
-      if (k.vehicleLike) c += 3;
-      if (k.mc == kMoveFoot || k.mc == kMoveWheel || IsMotorFootClass(u.unitClass)) c += 1;
+      if (k.v.vehicleLike) c += 3;
+      if (k.v.mc == kMoveFoot || k.v.mc == kMoveWheel || IsMotorFootClass(u.unitClass)) c += 1;
       if (u.unitClass == 172 || u.unitClass == 179) c += 1;
     }
   }
   if (trees) c += k.Row(kCostTrees) + (u.vehicle ? 2 : 0);
-  if (gScenario.Season == kWinter && c < 4 && !k.hover && !k.Has(kHexGrass | kHexWinterClear) && !k.winterMobile)
+  if (gScenario.Season == kWinter && c < 4 && !k.v.hover && !k.Has(kHexGrass | kHexWinterClear) && !k.v.winterMobile)
     c += 1;
-  if (k.Has(kHexSnowdrifts)) c += 1 + (k.vehicleLike && !k.winterMobile ? 2 : 0);
-  if (k.Has(kHexHole)) c += k.hover ? 2 : 1;
+  if (k.Has(kHexSnowdrifts)) c += 1 + (k.v.vehicleLike && !k.v.winterMobile ? 2 : 0);
+  if (k.Has(kHexHole)) c += k.v.hover ? 2 : 1;
   return c;
 }
 
@@ -259,55 +260,48 @@ EntryCostUnit UnitCase(int unit) {
 // from the gathering given, or from the unit table when there is none.
 int Cost(const EntryCostUnit& unit, int16_t column, int16_t row, int probe, const HexEntryPricer* gathered) {
   if (column < 1 || column > gMaxX - 2 || row < 1 || row > gMaxY - 2 || !InMapArray(column, row)) return kImpassable;
-  // Every field of the hex is set below; the unit's part is copied whole.
-  CostCase k;
-  static_cast<EntryCostUnit&>(k) = unit;
-  const UnitRec& u = *k.u;
-  k.extra = 0;
-  k.column = column;
-  k.row = row;
-  k.hex = &gBlock[column][row];
-  k.flags = k.hex->flags;
-  k.terrainType = gTerId[column][row];
+  const HexRec* hex = &gBlock[column][row];
+  CostCase k{unit, column, row, hex, hex->flags, gTerId[column][row], 0, 0};
+  const UnitRec& u = *unit.u;
 
   // Rule 1.
   k.crowding = OccupancyGrid[column * kMapRows + row];
-  if (k.computer && k.crowding > 3) k.crowding += 6;
-  k.crowding += k.statusCrowd;
-  if (k.mc > kMoveAir) return kImpassable;
+  if (k.v.computer && k.crowding > 3) k.crowding += 6;
+  k.crowding += k.v.statusCrowd;
+  if (k.v.mc > kMoveAir) return kImpassable;
 
   // Rules 2 to 9.
   if (gTerrain[column][row] == 0) return kImpassable;
-  if (gDragon[column][row] == 1 && ((k.mc > 0 && !u.airborne) || k.hover)) return kImpassable;
+  if (gDragon[column][row] == 1 && ((k.v.mc > 0 && !u.airborne) || k.v.hover)) return kImpassable;
   const bool wire = gWire[column][row] == 1;
-  if (wire && !u.airborne) k.extra = k.wireExtra;
-  if (k.computer && !k.engineer &&
-      (gathered ? gathered->DemolitionKnown(k.side, column, row) : DemolitionKnownAt(k.side, column, row)))
+  if (wire && !u.airborne) k.extra = k.v.wireExtra;
+  if (k.v.computer && !k.v.engineer &&
+      (gathered ? gathered->DemolitionKnown(k.v.side, column, row) : DemolitionKnownAt(k.v.side, column, row)))
     k.extra += 20;
-  if (wire && k.wireBarred) return kImpassable;
-  if (wire && k.mc == kMoveFoot && !u.airborne) k.extra = k.raider ? 4 : 12;
-  if (k.flying) return 1;
-  const bool knownMines = gMineDetect[column][row] == 1 || (k.defending && gMine[column][row] == 1);
-  if (knownMines && !k.hover) return k.crowding + k.extra + 10;
+  if (wire && k.v.wireBarred) return kImpassable;
+  if (wire && k.v.mc == kMoveFoot && !u.airborne) k.extra = k.v.raider ? 4 : 12;
+  if (k.v.flying) return 1;
+  const bool knownMines = gMineDetect[column][row] == 1 || (k.v.defending && gMine[column][row] == 1);
+  if (knownMines && !k.v.hover) return k.crowding + k.extra + 10;
 
   // Rules 10 and 11: water and paddies for units that swim.
   const bool water = k.Has(kHexWater) || k.terrainType == kLakeWaterType;
   if (water && u.swimSpeed > 0) {
     if (k.Has(kBridges | kHexSecondaryRoad | kHexPavedRoad))
       return k.crowding + k.extra + 1 + (k.Has(kHexHole) ? 1 : 0) +
-             (k.mc == kMoveBarge || k.mc == kMoveBoat || k.hover ? 6 : 0);
-    if (k.hover) return k.crowding + 1;
+             (k.v.mc == kMoveBarge || k.v.mc == kMoveBoat || k.v.hover ? 6 : 0);
+    if (k.v.hover) return k.crowding + 1;
     return k.crowding + k.extra + (u.movementUsed < u.swimSpeed ? 1 : 9);
   }
   if (k.terrainType >= kRiceFirst && k.terrainType <= kRiceLast) {
-    if (k.hover) return k.crowding + k.extra + 1;
+    if (k.v.hover) return k.crowding + k.extra + 1;
     if (u.swimSpeed > 0) return k.crowding + k.extra + (u.movementUsed < u.swimSpeed ? 2 : 5);
     return k.crowding + k.extra + 5;
   }
 
   // Rules 12 and 13.
   const bool trees = k.Has(kHexTrees);
-  if (trees && k.hover) return kImpassable;
+  if (trees && k.v.hover) return kImpassable;
   if (k.Has(kRoadOrRail)) {
     bool decided = false;
     const int cost = RoadCost(k, probe, &decided);
@@ -316,14 +310,14 @@ int Cost(const EntryCostUnit& unit, int16_t column, int16_t row, int probe, cons
 
   // Rules 14 to 16.
   if (k.Has(kHexImpassable) && !u.airborne) {
-    if (k.hover) return kImpassable;
+    if (k.v.hover) return kImpassable;
     if (k.Has(kHexSecondaryRoad | kHexPavedRoad | kHexRailway | kHexTramline | kBridges))
       return k.extra + (k.Has(kHexHole) ? 20 : 3);
-    if (k.mc > 0 || Among(u.unitClass, {3, 49, 150, 187, 188})) return kImpassable;
+    if (k.v.mc > 0 || Among(u.unitClass, {3, 49, 150, 187, 188})) return kImpassable;
     if (Among(u.unitClass, {172, 179, 182})) return k.extra + 20;
   }
   if (k.Has(kHexWater) && u.swimSpeed == 0) {
-    if (k.hover) return k.crowding + k.extra + 1;
+    if (k.v.hover) return k.crowding + k.extra + 1;
     if (k.hex->height >= -1) return k.crowding + k.extra + 9;
     if (!(u.riverKit > 0 && probe == 0)) return kImpassable;
   }
@@ -331,9 +325,9 @@ int Cost(const EntryCostUnit& unit, int16_t column, int16_t row, int probe, cons
 
   // Rules 17 to 19.
   const int c = TerrainCost(k);
-  if (c >= kImpassable && k.hover) return kImpassable;
+  if (c >= kImpassable && k.v.hover) return kImpassable;
   const int total = TerrainAdditions(k, trees, c) + k.crowding + k.extra;
-  if (k.hover && k.extra > 0) return kImpassable;
+  if (k.v.hover && k.extra > 0) return kImpassable;
   return total;
 }
 
