@@ -2,8 +2,10 @@
 
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #include "ai/occupancy.h"
+#include "forces/unit_tables.h"
 #include "movement/entry_cost.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_view.h"
@@ -161,6 +163,41 @@ int16_t StoreRoute(int16_t startColumn, int16_t startRow, int16_t targetColumn, 
 constexpr int8_t kStepColumn[2][6] = {{1, 0, -1, -1, -1, 0}, {1, 1, 0, -1, 0, 1}};
 constexpr int8_t kStepRow[6] = {0, 1, 1, 0, -1, -1};
 
+// The cells the current search priced, in the order it priced them: cell
+// in the high half, price in the low half.
+std::vector<uint32_t> Priced;
+
+// The last search of each unit: what it was asked, the cells it priced with
+// their prices, and what it answered. A search is a function of what it is
+// asked, the map's size and the prices of the cells it prices, each asked
+// only when what came before has gone alike; so when every one of those
+// cells still has its price, the search would go exactly as before and
+// gives the same answer. No change to the tables can make it wrong.
+constexpr size_t kRememberedCells = 8192;  // larger searches are not kept
+struct RememberedSearch {
+  bool kept = false;
+  int16_t sc, sr, tc, tr, start;
+  int32_t columns, rows;
+  int16_t result;
+  std::vector<PathStepRec> steps;
+  std::vector<uint32_t> priced;
+};
+std::vector<RememberedSearch> Remembered;
+
+bool SameAsked(const RememberedSearch& r, int16_t sc, int16_t sr, int16_t tc, int16_t tr, int16_t start) {
+  return r.kept && r.sc == sc && r.sr == sr && r.tc == tc && r.tr == tr && r.start == start && r.columns == gMaxX &&
+         r.rows == gMaxY;
+}
+
+bool PricesHold(const RememberedSearch& r, const HexEntryPricer& price) {
+  for (uint32_t p : r.priced) {
+    const int cell = static_cast<int>(p >> 16);
+    if (price(static_cast<int16_t>(cell / kMapRows), static_cast<int16_t>(cell % kMapRows)) != static_cast<int16_t>(p & 0xffff))
+      return false;
+  }
+  return true;
+}
+
 // The search proper, from the start node on: true when the target's node
 // was taken; false when the list ran empty, the taken nodes reached their
 // limit (*full) or the list had no room for a node (*overflow).
@@ -192,7 +229,10 @@ bool Search(const HexEntryPricer& price, int16_t sc, int16_t sr, int16_t tc, int
       // cost, which is never negative: its price is not asked.
       SearchCell& there = Touch(Cell(nc, nr));
       if (there.budget >= value) continue;
-      if (there.price == kUnpriced) there.price = price(nc, nr);
+      if (there.price == kUnpriced) {
+        there.price = price(nc, nr);
+        Priced.push_back(static_cast<uint32_t>(Cell(nc, nr)) << 16 | static_cast<uint16_t>(there.price));
+      }
       const int v = value - there.price;
       if (there.budget >= v) continue;
       there.budget = static_cast<int16_t>(v);
@@ -242,13 +282,39 @@ int16_t FindPath(int unit, int budget, int startColumn, int startRow, int target
   // no hex.
   const int16_t start = static_cast<int16_t>(budget);
   if (start < 0) return -1;
+  const HexEntryPricer price(unit, 0);
+  const bool rememberable = unit >= 0 && unit < kUnitRows;
+  if (rememberable) {
+    if (Remembered.empty()) Remembered.resize(kUnitRows);
+    const RememberedSearch& r = Remembered[static_cast<size_t>(unit)];
+    if (SameAsked(r, sc, sr, tc, tr, start) && PricesHold(r, price)) {
+      std::copy(r.steps.begin(), r.steps.end(), PathSteps);
+      return r.result;
+    }
+  }
   NewSearchStamp();
   StartOpenList();
-  const HexEntryPricer price(unit, 0);
+  Priced.clear();
   bool full = false, overflow = false;
   const bool reached = Search(price, sc, sr, tc, tr, start, &full, &overflow);
   EndOpenList();
-  if (overflow) return -1;
-  if (!reached && (full || Touch(Cell(tc, tr)).budget < 0)) return -1;
-  return StoreRoute(sc, sr, tc, tr);
+  int16_t result = -1;
+  if (!overflow && (reached || (!full && Touch(Cell(tc, tr)).budget >= 0))) result = StoreRoute(sc, sr, tc, tr);
+  if (rememberable) {
+    RememberedSearch& r = Remembered[static_cast<size_t>(unit)];
+    r.kept = Priced.size() <= kRememberedCells;
+    if (r.kept) {
+      r.sc = sc;
+      r.sr = sr;
+      r.tc = tc;
+      r.tr = tr;
+      r.start = start;
+      r.columns = gMaxX;
+      r.rows = gMaxY;
+      r.result = result;
+      r.steps.assign(PathSteps, PathSteps + std::max<int>(result, 0));
+      r.priced.swap(Priced);
+    }
+  }
+  return result;
 }

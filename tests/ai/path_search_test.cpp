@@ -279,6 +279,28 @@ TEST_F(PathSearch, FindsWhatTheDescribedSearchFinds) {
               static_cast<int16_t>(rng() % gMaxY), "mixed ground");
       if (HasFatalFailure()) return;
     }
+    // The same search again and again while the battle changes round it,
+    // most often on the route it found last (and now and then not at all):
+    // a search remembered from before must answer as a fresh one.
+    const int16_t tc = static_cast<int16_t>(1 + rng() % (gMaxX - 2)), tr = static_cast<int16_t>(1 + rng() % (gMaxY - 2));
+    for (int again = 0; again < 10; ++again) {
+      const int last = FindPath(unit, 32000, gLoc[unit].column, gLoc[unit].row, tc, tr);
+      int16_t c = static_cast<int16_t>(1 + rng() % (gMaxX - 2)), r = static_cast<int16_t>(1 + rng() % (gMaxY - 2));
+      if (last > 0 && rng() % 4 != 0) {
+        c = PathSteps[rng() % last].column;
+        r = PathSteps[rng() % last].row;
+      }
+      const int other = static_cast<int>(rng() % 40);
+      switch (again % 5) {
+        case 0: break;
+        case 1: SetObjectHex(other, c, r); break;
+        case 2: gWire[c][r] ^= 1; break;
+        case 3: gLoc[other].hidden ^= 1; break;
+        default: PlayerControl = static_cast<int16_t>(rng() % 4); break;
+      }
+      compare(unit, 32000, tc, tr, "the same search again");
+      if (HasFatalFailure()) return;
+    }
   }
   ResetBattlefield(160, 200);
   for (int16_t c = 0; c < 160; ++c)
