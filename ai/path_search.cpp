@@ -16,31 +16,34 @@ namespace {
 // One hex of the searches (cell = column x 200 + row). A cell counts for the
 // current search only while its stamp is that search's: a cell of another
 // stamp is unvisited (budget -1) and not yet priced, so no search clears the
-// grid. The entry direction is written only when a node of the hex is taken
-// and outlives the search, as the route walk of a later search may read it.
+// grid. The stamps are a table of their own, small enough to stay near at
+// hand, so that a cell the search reaches for the first time is written
+// without being read.
 constexpr int16_t kUnpriced = INT16_MIN;  // HexEntryCost is never negative
 struct SearchCell {
-  uint16_t stamp;
   int16_t budget;  // the largest budget left with which the search reached the hex
   int16_t price;   // HexEntryCost of the hex for the searching unit
-  uint8_t entryDirection;  // the direction the hex was entered in on that route
 };
 SearchCell Cells[kMapCells];
-uint16_t SearchStamp = 0;
+uint8_t CellStamp[kMapCells];
+uint8_t SearchStamp = 0;
+// The direction each hex was entered in on its best route, written when a
+// node of the hex is taken; it outlives the search, as the route walk of a
+// later search may read it.
+uint8_t EntryDirection[kMapCells];
 
 void NewSearchStamp() {
   if (++SearchStamp == 0) {
-    for (SearchCell& c : Cells) c.stamp = 0;
+    std::memset(CellStamp, 0, sizeof CellStamp);
     SearchStamp = 1;
   }
 }
 
 SearchCell& Touch(int cell) {
   SearchCell& c = Cells[cell];
-  if (c.stamp != SearchStamp) {
-    c.stamp = SearchStamp;
-    c.budget = -1;
-    c.price = kUnpriced;
+  if (CellStamp[cell] != SearchStamp) {
+    CellStamp[cell] = SearchStamp;
+    c = {-1, kUnpriced};
   }
   return c;
 }
@@ -124,7 +127,7 @@ int Cell(int column, int row) { return column * kMapRows + row; }
 
 // One step back along the route: against the direction the hex was entered.
 bool StepBack(int16_t* column, int16_t* row) {
-  const int16_t back = WrapDirection(static_cast<int16_t>(Cells[Cell(*column, *row)].entryDirection + 3));
+  const int16_t back = WrapDirection(static_cast<int16_t>(EntryDirection[Cell(*column, *row)] + 3));
   HexStep(back, 1, *column, *row, column, row);
   return !HexOffMap(*column, *row);
 }
@@ -163,9 +166,17 @@ int16_t StoreRoute(int16_t startColumn, int16_t startRow, int16_t targetColumn, 
 constexpr int8_t kStepColumn[2][6] = {{1, 0, -1, -1, -1, 0}, {1, 1, 0, -1, 0, 1}};
 constexpr int8_t kStepRow[6] = {0, 1, 1, 0, -1, -1};
 
-// The cells the current search priced, in the order it priced them: cell
-// in the high half, price in the low half.
-std::vector<uint32_t> Priced;
+// The cells the current search priced, in the order it priced them: column
+// and row bytes in the high half, the price in the low half; the count goes
+// on past the buffer's end, but such a search is not kept.
+constexpr int kRememberedCells = 8192;  // larger searches are not kept
+uint32_t Priced[kRememberedCells];
+int PricedCount = 0;
+void NotePrice(int column, int row, int16_t price) {
+  if (PricedCount < kRememberedCells)
+    Priced[PricedCount] = static_cast<uint32_t>(column) << 24 | static_cast<uint32_t>(row) << 16 | static_cast<uint16_t>(price);
+  ++PricedCount;
+}
 
 // The last search of each unit: what it was asked, the cells it priced with
 // their prices, and what it answered. A search is a function of what it is
@@ -173,7 +184,6 @@ std::vector<uint32_t> Priced;
 // only when what came before has gone alike; so when every one of those
 // cells still has its price, the search would go exactly as before and
 // gives the same answer. No change to the tables can make it wrong.
-constexpr size_t kRememberedCells = 8192;  // larger searches are not kept
 struct RememberedSearch {
   bool kept = false;
   int16_t sc, sr, tc, tr, start;
@@ -190,11 +200,9 @@ bool SameAsked(const RememberedSearch& r, int16_t sc, int16_t sr, int16_t tc, in
 }
 
 bool PricesHold(const RememberedSearch& r, const HexEntryPricer& price) {
-  for (uint32_t p : r.priced) {
-    const int cell = static_cast<int>(p >> 16);
-    if (price(static_cast<int16_t>(cell / kMapRows), static_cast<int16_t>(cell % kMapRows)) != static_cast<int16_t>(p & 0xffff))
+  for (uint32_t p : r.priced)
+    if (price(static_cast<int16_t>(p >> 24), static_cast<int16_t>(p >> 16 & 0xff)) != static_cast<int16_t>(p & 0xffff))
       return false;
-  }
   return true;
 }
 
@@ -210,30 +218,44 @@ bool Search(const HexEntryPricer& price, int16_t sc, int16_t sr, int16_t tc, int
     int value = 0;
     const OpenNode node = PopOpen(&value);
     ++taken;
-    SearchCell& here = Touch(Cell(node.column, node.row));
+    const int cell = Cell(node.column, node.row);
+    SearchCell& here = Touch(cell);
     if (here.budget > value) continue;
     here.budget = static_cast<int16_t>(value);
-    here.entryDirection = node.direction;
+    EntryDirection[cell] = node.direction;
     if (node.column == tc && node.row == tr) return true;
     const int8_t* stepColumn = kStepColumn[node.row & 1];
     for (int d = 0; d < 6; ++d) {
       const int nc = node.column + stepColumn[d], nr = node.row + kStepRow[d];
-      __builtin_prefetch(&Cells[Cell(nc, nr)]);
+      __builtin_prefetch(&Cells[Cell(nc, nr)], 1);
       __builtin_prefetch(&gBlock[nc][nr]);
     }
     for (int d = 0; d < 6; ++d) {
       const int16_t nc = static_cast<int16_t>(node.column + stepColumn[d]);
       const int16_t nr = static_cast<int16_t>(node.row + kStepRow[d]);
       if (nc < 1 || nc > lastColumn || nr < 1 || nr > lastRow) continue;
-      // A neighbour already holding this much budget cannot gain by any
-      // cost, which is never negative: its price is not asked.
-      SearchCell& there = Touch(Cell(nc, nr));
-      if (there.budget >= value) continue;
-      if (there.price == kUnpriced) {
+      const int near = Cell(nc, nr);
+      SearchCell& there = Cells[near];
+      int cost;
+      if (CellStamp[near] != SearchStamp) {
+        // Reached for the first time: unvisited, so priced at once (the
+        // budget here is never below 0).
+        CellStamp[near] = SearchStamp;
+        there.budget = -1;
         there.price = price(nc, nr);
-        Priced.push_back(static_cast<uint32_t>(Cell(nc, nr)) << 16 | static_cast<uint16_t>(there.price));
+        NotePrice(nc, nr, there.price);
+        cost = there.price;
+      } else {
+        // A neighbour already holding this much budget cannot gain by any
+        // cost, which is never negative: its price is not asked.
+        if (there.budget >= value) continue;
+        if (there.price == kUnpriced) {
+          there.price = price(nc, nr);
+          NotePrice(nc, nr, there.price);
+        }
+        cost = there.price;
       }
-      const int v = value - there.price;
+      const int v = value - cost;
       if (there.budget >= v) continue;
       there.budget = static_cast<int16_t>(v);
       if (Open.count >= kOpenNodeLimit) {
@@ -294,7 +316,7 @@ int16_t FindPath(int unit, int budget, int startColumn, int startRow, int target
   }
   NewSearchStamp();
   StartOpenList();
-  Priced.clear();
+  PricedCount = 0;
   bool full = false, overflow = false;
   const bool reached = Search(price, sc, sr, tc, tr, start, &full, &overflow);
   EndOpenList();
@@ -302,7 +324,7 @@ int16_t FindPath(int unit, int budget, int startColumn, int startRow, int target
   if (!overflow && (reached || (!full && Touch(Cell(tc, tr)).budget >= 0))) result = StoreRoute(sc, sr, tc, tr);
   if (rememberable) {
     RememberedSearch& r = Remembered[static_cast<size_t>(unit)];
-    r.kept = Priced.size() <= kRememberedCells;
+    r.kept = PricedCount <= kRememberedCells;
     if (r.kept) {
       r.sc = sc;
       r.sr = sr;
@@ -313,7 +335,7 @@ int16_t FindPath(int unit, int budget, int startColumn, int startRow, int target
       r.rows = gMaxY;
       r.result = result;
       r.steps.assign(PathSteps, PathSteps + std::max<int>(result, 0));
-      r.priced.swap(Priced);
+      r.priced.assign(Priced, Priced + PricedCount);
     }
   }
   return result;
