@@ -97,6 +97,20 @@ uint32_t GatherDemolitions() {
   return Gathered.gathering;
 }
 
+// DemolitionKnownAt for side 0 or 1 from the gathering whose number is kept
+// in *gathering (0: none yet, gathered now); from the units when a later
+// gathering has replaced its cells.
+bool GatheredDemolitionKnown(uint32_t* gathering, int side, int16_t column, int16_t row) {
+  if (*gathering == 0) *gathering = GatherDemolitions();
+  if (Gathered.gathering != *gathering) return DemolitionKnownAt(side, column, row);
+  if (!InMapArray(column, row) || side < 0 || side > 1) return DemolitionKnownAt(side, column, row);
+  if (column < Gathered.firstColumn || column > Gathered.lastColumn || row < Gathered.firstRow ||
+      row > Gathered.lastRow)
+    return false;
+  const int cell = column * kMapRows + row;
+  return Gathered.stamp[cell] == *gathering && (Gathered.known[cell] >> side & 1) != 0;
+}
+
 int HeightAt(int16_t column, int16_t row) {
   const HexRec* hex = HexAt(column, row);
   return hex ? hex->height : 0;
@@ -257,8 +271,9 @@ EntryCostUnit UnitCase(int unit) {
 }
 
 // The rules from the unit's gathered part; the known demolitions of the hex
-// from the gathering given, or from the unit table when there is none.
-int Cost(const EntryCostUnit& unit, int16_t column, int16_t row, int probe, const HexEntryPricer* gathered) {
+// from the gathering kept in *gathering, or from the unit table when there
+// is none.
+int Cost(const EntryCostUnit& unit, int16_t column, int16_t row, int probe, uint32_t* gathering) {
   if (column < 1 || column > gMaxX - 2 || row < 1 || row > gMaxY - 2 || !InMapArray(column, row)) return kImpassable;
   const HexRec* hex = &gBlock[column][row];
   CostCase k{unit, column, row, hex, hex->flags, gTerId[column][row], 0, 0};
@@ -276,7 +291,7 @@ int Cost(const EntryCostUnit& unit, int16_t column, int16_t row, int probe, cons
   const bool wire = gWire[column][row] == 1;
   if (wire && !u.airborne) k.extra = k.v.wireExtra;
   if (k.v.computer && !k.v.engineer &&
-      (gathered ? gathered->DemolitionKnown(k.v.side, column, row) : DemolitionKnownAt(k.v.side, column, row)))
+      (gathering ? GatheredDemolitionKnown(gathering, k.v.side, column, row) : DemolitionKnownAt(k.v.side, column, row)))
     k.extra += 20;
   if (wire && k.v.wireBarred) return kImpassable;
   if (wire && k.v.mc == kMoveFoot && !u.airborne) k.extra = k.v.raider ? 4 : 12;
@@ -417,19 +432,11 @@ HexEntryPricer::HexEntryPricer(int unit, int probe) : valid_(unit >= 0 && unit <
 
 int16_t HexEntryPricer::operator()(int16_t column, int16_t row) const {
   if (!valid_) return kImpassable;
-  return static_cast<int16_t>(std::min(Cost(unit_, column, row, probe_, this), 32767));
+  return static_cast<int16_t>(std::min(Cost(unit_, column, row, probe_, &gathering_), 32767));
 }
 
 bool HexEntryPricer::DemolitionKnown(int side, int16_t column, int16_t row) const {
-  if (gathering_ == 0) gathering_ = GatherDemolitions();
-  // A later gathering has replaced this one's cells: ask the units.
-  if (Gathered.gathering != gathering_) return DemolitionKnownAt(side, column, row);
-  if (!InMapArray(column, row) || side < 0 || side > 1) return DemolitionKnownAt(side, column, row);
-  if (column < Gathered.firstColumn || column > Gathered.lastColumn || row < Gathered.firstRow ||
-      row > Gathered.lastRow)
-    return false;
-  const int cell = column * kMapRows + row;
-  return Gathered.stamp[cell] == gathering_ && (Gathered.known[cell] >> side & 1) != 0;
+  return GatheredDemolitionKnown(&gathering_, side, column, row);
 }
 
 bool IsWinterMobile(int unit) {
