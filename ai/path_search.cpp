@@ -340,3 +340,7 @@ int16_t FindPath(int unit, int budget, int startColumn, int startRow, int target
   }
   return result;
 }
+
+void ForgetRememberedSearches() {
+  for (RememberedSearch& r : Remembered) r.kept = false;
+}

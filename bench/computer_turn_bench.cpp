@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ai/computer_side.h"
+#include "ai/path_search.h"
 #include "bench_game.h"
 #include "ai/tables.h"
 #include "combat/spotting.h"
@@ -235,6 +236,7 @@ void BM_ComputerSideTurn(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Restore(world.start);
+    ForgetRememberedSearches();
     SeedRandom(88);
     state.ResumeTiming();
     ComputerSideTurn(1);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ai/computer_side.h"
+#include "ai/path_search.h"
 #include "bench_game.h"
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
@@ -80,6 +81,7 @@ void LargeComputerSideTurn(benchmark::State& state) {
       state.SkipWithError(("the turn's save does not load: " + SaveFileError()).c_str());
       break;
     }
+    ForgetRememberedSearches();
     SeedRandom(88);
     for (int u = 0; u < kUnitRows; ++u) {
       columns[u] = gLoc[u].column;
