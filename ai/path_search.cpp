@@ -15,10 +15,10 @@ namespace {
 
 // One hex of the searches (cell = column x 200 + row). A cell counts for the
 // current search only while its stamp is that search's: a cell of another
-// stamp is unvisited (budget -1) and not yet priced, so no search clears the
-// grid. The stamps are a table of their own, small enough to stay near at
-// hand, so that a cell the search reaches for the first time is written
-// without being read.
+// stamp is unvisited (budget -1) and not yet priced, so a search clears no
+// cells (the byte stamps themselves every 255 searches). The stamps are a
+// table of their own, small enough to stay near at hand, so that a cell the
+// search reaches for the first time is written without being read.
 constexpr int16_t kUnpriced = INT16_MIN;  // HexEntryCost is never negative
 struct SearchCell {
   int16_t budget;  // the largest budget left with which the search reached the hex

@@ -306,7 +306,8 @@ TEST_F(PathSearch, FindsWhatTheDescribedSearchFinds) {
   for (int16_t c = 0; c < 160; ++c)
     for (int16_t r = 0; r < 200; ++r) gBlock[c][r].flags = kHexSecondaryRoad;
   const int driver = AddTestUnit(80, 100, {.unitClass = 59, .moveClass = 3, .vehicle = true});
-  const int16_t targets[][2] = {{90, 110}, {120, 60}, {158, 198}, {2, 3}};
+  // The far corner twice: a search over so many hexes is not remembered.
+  const int16_t targets[][2] = {{90, 110}, {120, 60}, {158, 198}, {158, 198}, {2, 3}};
   for (const auto& t : targets) {
     compare(driver, 32000, t[0], t[1], "open road");
     if (HasFatalFailure()) return;
