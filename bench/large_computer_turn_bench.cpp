@@ -1,6 +1,5 @@
-// One computer side turn of a battle on the largest map with about 500
-// units: the U.S. Army against Russia in June 1988 on 160 x 200, a meeting
-// engagement in which the computer buys 30000 points a side and deploys both
+// One computer side turn of the largest battle (largest_battle.h) with
+// about 500 units: the computer buys 30000 points a side and deploys both
 // sides, as in the whole battle's benchmark. The battle is played by the
 // computer, unseen, up to the side turn the arguments name (turn, side) and
 // saved as that side turn begins; each run loads the save and plays that
@@ -17,6 +16,7 @@
 #include "ai/computer_side.h"
 #include "ai/path_search.h"
 #include "bench_game.h"
+#include "largest_battle.h"
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
 #include "saves/save_container.h"
@@ -52,17 +52,8 @@ void LargeComputerSideTurn(benchmark::State& state) {
   gPoint = TurnPoint{};
   gPoint.turn = static_cast<int>(state.range(0));
   gPoint.side = static_cast<int>(state.range(1));
-  BattleSpecRec spec = BattleSpecOfSeed(1);
-  spec.nation[0] = 12;
-  spec.nation[1] = 11;
-  spec.month = 6;
-  spec.year = 88;
-  spec.battleType = 2;  // a meeting engagement: both sides buy alike
-  spec.region = -1;
-  spec.columns = 160;
-  spec.rows = 200;
-  BattleOptionsRec options;
-  options.roundTrips = options.damagedLoads = false;
+  const BattleSpecRec spec = LargestBattleSpec();
+  BattleOptionsRec options = LargestBattleOptions();
   // The battle ends with the turn the save is taken in.
   options.turns = gPoint.turn;
   options.points[0] = options.points[1] = 30000;
