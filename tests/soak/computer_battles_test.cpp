@@ -48,6 +48,32 @@ TEST_F(ComputerBattles, SeededBattlesPlayToTheirReport) {
   }
 }
 
+// The line of a battle without its seconds.
+std::string LineWithoutTime(const BattleRunRec& run) {
+  const std::string line = BattleLine(run);
+  return line.substr(0, line.rfind("; "));
+}
+
+// Small seeded battles end as they always have: what the computer decides,
+// and every draw it takes, may grow faster but must not change.
+TEST_F(ComputerBattles, SmallSeededBattlesEndAsTheyAlwaysHave) {
+  const struct {
+    uint64_t seed;
+    const char* line;
+  } cases[] = {
+      {3, "seed 3: Egypt vs U.S.Army, 6/1999, region 38, 40x30, 91 units; 25 turns (50 side turns), side 0 broken, "
+          "player 1 decisive defeat (48:4505); ok"},
+      {8, "seed 8: U.S.Army vs Israel, 3/1979, region 45, 40x30, 96 units; 22 turns (45 side turns), turn limit, "
+          "player 1 victory (3504:902); ok"},
+      {14, "seed 14: Egypt vs GB, 9/1948, region 106, 40x30, 134 units; 23 turns (47 side turns), turn limit, "
+           "player 1 defeat (1105:2930); ok"},
+  };
+  for (const auto& c : cases) {
+    const BattleRunRec run = PlayComputerBattle(SmallBattle(c.seed), SmallForces());
+    EXPECT_EQ(LineWithoutTime(run), c.line);
+  }
+}
+
 TEST_F(ComputerBattles, TheSameSeedPlaysTheSameBattle) {
   const BattleRunRec a = PlayComputerBattle(SmallBattle(5), SmallForces());
   const BattleRunRec b = PlayComputerBattle(SmallBattle(5), SmallForces());
