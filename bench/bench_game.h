@@ -82,8 +82,6 @@ inline bool StartBenchGame() {
     gScreen.fullScreenClientHeight = 1080;
     SetVideoMode(0);
     GameStartup();
-    // Building the scaled art pauses per frame to show its progress; not here.
-    ZoomArtWait = [](uint32_t) {};
     return true;
   }();
   // The presentation benchmark sets modes of its own sizes; the game's

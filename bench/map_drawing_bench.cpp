@@ -30,7 +30,7 @@ bool SetUpMapView(int zoom) {
   SetZoom(zoom);
   ViewCellsFromPane(kPaneMapView);
   CentreView(static_cast<int16_t>(gMaxX / 2), static_cast<int16_t>(gMaxY / 2), false, 0);
-  // The first drawing at a zoom builds its scaled art.
+  // The first drawing at a zoom loads its tile sets.
   DrawMapView(false, 0);
   return true;
 }

@@ -133,10 +133,10 @@ bool WriteCycleRanges(const fs::path& root, std::string* error) {
 }
 
 // The fonts, the interface shapes, the start menu's title picture, the
-// terrain tile sets, the shot effects, the splash picture, the leader names
-// and ranks, the sounds, the closing quotes, the launcher's tab pictures and
-// the pages it opens: files made whole in memory from our own tables and
-// drawings.
+// terrain tile sets of every zoom level, the shot effects, the splash
+// picture, the leader names and ranks, the sounds, the closing quotes, the
+// launcher's tab pictures and the pages it opens: files made whole in memory
+// from our own tables and drawings.
 bool WriteMadeFiles(const fs::path& root, std::string* error) {
   std::vector<DataFile> files;
   if (!StarterFontFiles(&files, error)) return false;
@@ -148,6 +148,7 @@ bool WriteMadeFiles(const fs::path& root, std::string* error) {
   files.push_back(std::move(title));
   for (DataFile& f : InterfaceShapeFiles()) files.push_back(std::move(f));
   for (DataFile& f : TerrainArtFiles()) files.push_back(std::move(f));
+  for (DataFile& f : ScaledTerrainArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : EffectsArtFiles()) files.push_back(std::move(f));
   for (DataFile& f : LeaderNameFiles()) files.push_back(std::move(f));
   for (DataFile& f : SoundFiles()) files.push_back(std::move(f));

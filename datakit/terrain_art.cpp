@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "datakit/terrain_painters.h"
+#include "platform/scaled_shapes.h"
 
 using namespace terrain_paint;
 
@@ -420,6 +421,28 @@ std::vector<DataFile> TerrainArtFiles() {
       char name[64];
       std::snprintf(name, sizeof name, "game data/graphics/ter%2.2dz4.shp", set);
       made->push_back({name, EncodeShapeTable(BuildTerrainSet(set))});
+    }
+    return made;
+  }();
+  return *files;
+}
+
+std::vector<DataFile> ScaledTerrainArtFiles() {
+  static const std::vector<DataFile>* files = [] {
+    auto* made = new std::vector<DataFile>;
+    const std::vector<DataFile> fullSize = TerrainArtFiles();
+    for (int zoom = 0; zoom < kTileArtZoomLevels; ++zoom) {
+      if (zoom == kTileArtFullSizeZoom) continue;
+      for (int set = 0; set < kTerrainSetCount; ++set) {
+        DataFile f;
+        char name[64];
+        std::snprintf(name, sizeof name, "game data/graphics/ter%2.2dz%d.shp", set, zoom);
+        f.path = name;
+        // Only short of memory could a set not be made; the game makes a
+        // missing one itself.
+        if (BuildZoomTileSet(fullSize[static_cast<size_t>(set)].bytes.data(), zoom, &f.bytes))
+          made->push_back(std::move(f));
+      }
     }
     return made;
   }();

@@ -1,7 +1,7 @@
 // The terrain tile sets of the map view: "game data/graphics/terNNz4.shp"
 // for tile sets 0..96, drawn at full size (zoom level 4, a 53 x 57 cell) by
-// our own painters from fixed seeds. The game scales the other zoom levels
-// from these.
+// our own painters from fixed seeds, and the other zoom levels scaled from
+// them.
 //
 // What a set holds depends on its use (tile set numbers as the terrain type
 // table gives them):
@@ -42,3 +42,7 @@ bool RoadTileIsBridge(int frame);
 
 // All 97 files, under "game data/graphics/".
 std::vector<DataFile> TerrainArtFiles();
+// The art of the other zoom levels (0, 1, 2, 3 and 5) of every set, scaled
+// from the full-size files by the game's own builder, so that the files are
+// those the game would make itself: "game data/graphics/terNNzZ.shp".
+std::vector<DataFile> ScaledTerrainArtFiles();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/gfx.h"
 
@@ -53,5 +54,10 @@ inline bool Tag(const uint8_t* p, const char* four) {
 
 // table[v] == v for every v: what "no colour table" means.
 extern const uint8_t kIdentity[256];
+
+// Appends the frame CaptureShape makes of the pane (its 24-byte header and
+// its rows, without the table's tag, count and index) to out. False when the
+// pane is wider or taller than 65535.
+bool AppendCapturedFrame(const PaneRec* pane, int key, int x, int y, std::vector<uint8_t>* out);
 
 }  // namespace gfx

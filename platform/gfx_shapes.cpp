@@ -461,17 +461,43 @@ void DrawShapeScaled(const PaneRec* pane, const void* shapes, int frame, int x, 
   const int bandRows = int(std::max<int64_t>(1, std::min<int64_t>(kBandPixels / cols, int64_t{r1} - r0 + 1)));
   thread_local std::vector<uint16_t> buffer;
   buffer.resize(static_cast<size_t>(cols * bandRows));
+  const double uLo = c0, uHi = c1 + 1.0;
+
+  // Unrotated (or turned half round), a row's term in a pixel's source
+  // column is an exact zero, so every row samples the same columns, in the
+  // same steps: they are found once, as the per-pixel walk below finds them,
+  // and each row is then one lookup a pixel.
+  const bool upright = sn == 0;
+  thread_local std::vector<int32_t> columns;
+  if (upright) {
+    columns.resize(static_cast<size_t>(X1 - X0 + 1));
+    double u, v;
+    sourceAt(X0, Y0, &u, &v);
+    for (int64_t X = X0; X <= X1; ++X, u += du)
+      columns[size_t(X - X0)] = u < uLo || u >= uHi ? -1 : int32_t(int64_t(u) - c0);
+  }
 
   for (int b0 = r0; b0 <= r1; b0 += bandRows) {
     const int b1 = std::min(r1, b0 + bandRows - 1);
     std::fill(buffer.begin(), buffer.end(), kClear);
     BandSink sink{buffer.data(), b0, b1, c0, c1, cols};
     Walk<false>(f, nullptr, b1, sink);
-    const double uLo = c0, uHi = c1 + 1.0, vLo = b0, vHi = b1 + 1.0;
+    const double vLo = b0, vHi = b1 + 1.0;
     for (int64_t Y = Y0; Y <= Y1; ++Y) {
       double u, v;
       sourceAt(X0, Y, &u, &v);
       uint8_t* dst = c.At(X0, Y);
+      if (upright) {
+        if (v < vLo || v >= vHi) continue;
+        const uint16_t* row = buffer.data() + (int64_t(v) - b0) * cols;
+        const int32_t* column = columns.data();
+        for (int64_t i = 0, n = X1 - X0 + 1; i < n; ++i) {
+          if (column[i] < 0) continue;
+          const uint16_t p = row[column[i]];
+          if (p != kClear) dst[i] = table[p];
+        }
+        continue;
+      }
       for (int64_t X = X0; X <= X1; ++X, ++dst, u += du, v += dv) {
         if (u < uLo || u >= uHi || v < vLo || v >= vHi) continue;
         const uint16_t p = buffer[size_t((int64_t(v) - b0) * cols + (int64_t(u) - c0))];
@@ -494,8 +520,10 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 
-// One row of pixels as runs; trailing key pixels need no run.
-void EncodeRow(const uint8_t* px, int n, int key, std::vector<uint8_t>& out) {
+// One row of pixels as runs, written from `to` on; trailing key pixels need
+// no run. No run takes more than two bytes a pixel, so the row takes at most
+// 2 * n + 1 bytes. Answers the byte after the row's end.
+uint8_t* EncodeRow(const uint8_t* px, int n, int key, uint8_t* to) {
   int i = 0;
   auto runOf = [&](int at, int limit) {  // equal pixels from at, at most limit
     int r = 1;
@@ -506,15 +534,15 @@ void EncodeRow(const uint8_t* px, int n, int key, std::vector<uint8_t>& out) {
     if (px[i] == key) {
       int r = runOf(i, 255);
       if (i + r == n) break;
-      out.push_back(1);
-      out.push_back(uint8_t(r));
+      *to++ = 1;
+      *to++ = uint8_t(r);
       i += r;
       continue;
     }
     int r = runOf(i, 127);
     if (r >= 2) {
-      out.push_back(uint8_t(2 * r));
-      out.push_back(px[i]);
+      *to++ = uint8_t(2 * r);
+      *to++ = px[i];
       i += r;
       continue;
     }
@@ -522,11 +550,13 @@ void EncodeRow(const uint8_t* px, int n, int key, std::vector<uint8_t>& out) {
     // at the longest run a code can hold.
     int len = 0;
     while (i + len < n && len < 127 && px[i + len] != key && !(len > 0 && runOf(i + len, 3) >= 3)) ++len;
-    out.push_back(uint8_t(2 * len + 1));
-    out.insert(out.end(), px + i, px + i + len);
+    *to++ = uint8_t(2 * len + 1);
+    std::memcpy(to, px + i, size_t(len));
+    to += len;
     i += len;
   }
-  out.push_back(0);
+  *to++ = 0;
+  return to;
 }
 
 }  // namespace
@@ -534,32 +564,41 @@ void EncodeRow(const uint8_t* px, int n, int key, std::vector<uint8_t>& out) {
 // The frame covers the pane's whole rectangle; rows and columns that lie off
 // the surface are left out through the frame's first row, last row and left
 // column, so frame pixel (0, 0) is always pane pixel (0, 0).
-void* CaptureShape(const PaneRec* pane, int key, int x, int y, void* /*unused*/) {
-  if (!pane) return nullptr;
+bool gfx::AppendCapturedFrame(const PaneRec* pane, int key, int x, int y, std::vector<uint8_t>* out) {
+  if (!pane) return false;
   const int64_t w = std::max<int64_t>(0, int64_t{pane->x1} - pane->x0 + 1);
   const int64_t h = std::max<int64_t>(0, int64_t{pane->y1} - pane->y0 + 1);
-  if (w > 0xFFFF || h > 0xFFFF) return nullptr;
+  if (w > 0xFFFF || h > 0xFFFF) return false;
   Clip c;
   const bool visible = ClipOf(pane, &c);
   const int left = visible ? int(c.left) : 0;
   const int first = visible ? int(c.top) : int(h);  // past the last row: no rows
   const int last = visible ? int(c.bottom) : -1;
 
+  Put16(*out, uint32_t(h));
+  Put16(*out, uint32_t(w));
+  Put16(*out, uint16_t(x));
+  Put16(*out, uint16_t(y));
+  Put32(*out, uint32_t(left));
+  Put32(*out, uint32_t(first));
+  Put32(*out, 0);
+  Put32(*out, uint32_t(last));
+  const int n = visible ? int(c.right - left + 1) : 0;
+  for (int row = first; row <= last; ++row) {
+    const size_t at = out->size();
+    out->resize(at + 2 * size_t(n) + 1);
+    out->resize(size_t(EncodeRow(c.At(left, row), n, key, out->data() + at) - out->data()));
+  }
+  return true;
+}
+
+void* CaptureShape(const PaneRec* pane, int key, int x, int y, void* /*unused*/) {
   std::vector<uint8_t> out;
   out.insert(out.end(), {'1', '.', '1', '0'});
   Put32(out, 1);
   Put32(out, uint32_t(kTableHeader + kIndexEntry));
   Put32(out, 0);
-  Put16(out, uint32_t(h));
-  Put16(out, uint32_t(w));
-  Put16(out, uint16_t(x));
-  Put16(out, uint16_t(y));
-  Put32(out, uint32_t(left));
-  Put32(out, uint32_t(first));
-  Put32(out, 0);
-  Put32(out, uint32_t(last));
-  for (int row = first; row <= last; ++row) EncodeRow(c.At(left, row), int(c.right - left + 1), key, out);
-
+  if (!gfx::AppendCapturedFrame(pane, key, x, y, &out)) return nullptr;
   void* shape = std::malloc(out.size());
   if (shape) std::memcpy(shape, out.data(), out.size());
   return shape;

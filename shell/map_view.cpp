@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ai/occupancy.h"
+#include "platform/scaled_shapes.h"
 #include "forces/unit_tables.h"
 #include "saves/data_files.h"
 #include "shell/hex_geometry.h"
@@ -30,7 +31,10 @@ const uint8_t ZoomGeometry[kZoomLevels][24] = {
     {52, 13, 52, 44, 52, 44, 26, 56, 26, 56, 0, 44, 0, 44, 0, 13, 0, 13, 26, 0, 26, 0, 52, 13},
     {78, 20, 78, 66, 78, 66, 39, 84, 39, 84, 0, 66, 0, 66, 0, 20, 0, 20, 39, 0, 39, 0, 78, 20},
 };
-const int32_t ZoomScaleTable[kZoomLevels] = {15000, 30000, 45000, 60000, 65536, 98304};
+// The zoom levels' terrain art is scaled by these same factors.
+static_assert(kZoomLevels == kTileArtZoomLevels && kZoomFullSize == kTileArtFullSizeZoom);
+const int32_t ZoomScaleTable[kZoomLevels] = {kTileArtScale[0], kTileArtScale[1], kTileArtScale[2],
+                                             kTileArtScale[3], kTileArtScale[4], kTileArtScale[5]};
 const int16_t ZoomScrollStepTable[kZoomLevels] = {16, 8, 4, 2, 2, 2};
 
 namespace {

@@ -1,7 +1,6 @@
 #include "shell/zoom_art.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +8,8 @@
 
 #include "platform/gamepath.h"
 #include "platform/gfx.h"
+#include "platform/scaled_shapes.h"
+#include "platform/window.h"
 #include "saves/data_files.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
@@ -16,24 +17,30 @@
 #include "shell/rescache.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
+#include "shell/startup_loading.h"
 #include "shell/text.h"
-#include "shell/waits.h"
 
-const int16_t ZoomWorkPaneSize[6] = {90, 120, 150, 180, 220, 330};
 void* ZoomShapeSet = nullptr;
-void (*ZoomArtWait)(uint32_t ms) = WaitMs;
 
 namespace {
 
-constexpr int kFullSizeZoom = 4;
-constexpr uint8_t kKeyColour = 255;      // what the work pane is cleared to: transparent
+constexpr int kFullSizeZoom = kTileArtFullSizeZoom;
 constexpr uint32_t kPoolBlockExtra = 13;  // a pool block's header and end mark
 constexpr int kProgressEvery = 16;
-constexpr uint32_t kFramePauseMs = 50;
+// Building used to show the screen and pause 50 ms after every frame so that
+// its progress stayed in sight. With some thousand frames to a game folder
+// that held the first map view back for minutes, at full load and with no
+// word on screen, and players took it for a hang. The frames are now made
+// at full speed, and the message pane, which names the set being prepared,
+// is shown at most this often while sets are built.
+constexpr uint32_t kShowEveryMs = 100;
 
 // Files found damaged this run are not read again: a full-size set stays
 // missing, a scaled one is built anew.
 uint8_t gDamaged[6][kTileSets];
+
+bool gPaneShown = false;
+uint32_t gPaneShownAt = 0;
 
 bool ValidSet(int zoom, int tileSet) { return zoom >= 0 && zoom < 6 && tileSet >= 0 && tileSet < kTileSets; }
 
@@ -43,67 +50,19 @@ void* LoadSet(int zoom, int tileSet) {
                           gDamaged[zoom][tileSet]);
 }
 
-int32_t ScaleOf(int zoom) { return ZoomScaleTable[zoom]; }
-
-int ScaledUp(int v, double scale) { return static_cast<int>(std::ceil(v * scale)); }
-
-struct Captured {
-  void* shape = nullptr;
-  size_t size = 0;
-};
-
-// Draws one full-size frame scaled into the work pane and captures it as a
-// one-frame table whose box is just the scaled picture, origin kept.
-Captured CaptureScaledFrame(PaneRec* work, const void* source, int frame, int zoom) {
-  FillPane(work, kKeyColour);
-  const double scale = ScaleOf(zoom) / 65536.0;
-  const uint32_t size = ShapeFrameSize(source, frame), origin = ShapeFrameOrigin(source, frame);
-  const int w = static_cast<int>(size >> 16), h = static_cast<int>(size & 0xFFFF);
-  const int ox = static_cast<int16_t>(origin >> 16), oy = static_cast<int16_t>(origin & 0xFFFF);
-  // The picture is placed so that none of it falls left of or above the
-  // pane; the captured box reaches one pixel past its scaled extent.
-  const int limit = ZoomWorkPaneSize[zoom];
-  const int px = std::clamp(ScaledUp(std::max(ox, 0), scale), 0, limit - 1);
-  const int py = std::clamp(ScaledUp(std::max(oy, 0), scale), 0, limit - 1);
-  const int bw = std::clamp(px + ScaledUp(std::max(w - ox, 0), scale) + 1, 1, limit);
-  const int bh = std::clamp(py + ScaledUp(std::max(h - oy, 0), scale) + 1, 1, limit);
-  DrawShapeScaled(work, source, frame, px, py, nullptr, 0, ScaleOf(zoom), ScaleOf(zoom), 0);
-  PaneRec* box = CreatePane(work->surface, work->x0, work->y0, work->x0 + bw, work->y0 + bh);
-  void* shape = box ? CaptureShape(box, kKeyColour, px, py, nullptr) : nullptr;
-  if (box) DestroyPane(box);
-  if (!shape) {
-    std::printf("\nCan't create shape tranbuf\n");
-    std::exit(77);
-  }
-  return {shape, ShapeTableSize(shape)};
-}
-
-void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-// One table of all frames in the layout the library reads: tag "1.10", the
-// count, per frame its offset and a 0, then the frames' data in order.
-std::vector<uint8_t> AssembleTable(const std::vector<Captured>& frames) {
-  constexpr size_t kCapturedFrameAt = 16;  // a captured table's only frame
-  size_t total = 8 + 8 * frames.size();
-  for (const Captured& f : frames) total += f.size - kCapturedFrameAt;
-  std::vector<uint8_t> out(total, 0);
-  std::memcpy(out.data(), "1.10", 4);
-  Put32(out, 4, static_cast<uint32_t>(frames.size()));
-  size_t at = 8 + 8 * frames.size();
-  for (size_t i = 0; i < frames.size(); ++i) {
-    Put32(out, 8 + 8 * i, static_cast<uint32_t>(at));
-    const size_t n = frames[i].size - kCapturedFrameAt;
-    std::memcpy(out.data() + at, static_cast<const uint8_t*>(frames[i].shape) + kCapturedFrameAt, n);
-    at += n;
-  }
-  return out;
-}
-
-void ShowProgress(const char* mark) {
-  PrintAtCursor("%s", mark);
+// Shows the message pane unless it was shown a moment ago.
+void ShowProgressNowAndThen() {
+  const uint32_t now = timeGetTime();
+  if (gPaneShown && now - gPaneShownAt < kShowEveryMs) return;
+  gPaneShown = true;
+  gPaneShownAt = now;
   UpdatePane(kPaneMessage);
+}
+
+void MarkFrameMade(int frame) {
+  if (frame % kProgressEvery != 0) return;
+  PrintAtCursor(">");
+  ShowProgressNowAndThen();
 }
 
 }  // namespace
@@ -146,32 +105,32 @@ bool BuildZoomShapes(int tileSet) {
   if (LoadSet(zoom, tileSet)) return true;
   if (zoom == kFullSizeZoom) return false;  // the full-size art is only ever read
   const void* source = LoadSet(kFullSizeZoom, tileSet);
-  if (!source || !BackBuffer) return false;
+  if (!source) return false;
 
-  const int side = ZoomWorkPaneSize[zoom];
-  PaneRec* work = CreatePane(BackBuffer, 0, 0, side, side);
-  if (!work) return false;
+  // The frames are drawn in the builder's own work pane. One on the back
+  // buffer, as it used to be, was cleared when the set was done, and so cut
+  // a hole into the map view being drawn when the set was asked for.
   const int32_t fullFirst = TerrainShapesFirstSlot[kFullSizeZoom], zoomFirst = TerrainShapesFirstSlot[zoom];
   LockCacheEntry(fullFirst, tileSet);
   LockCacheEntry(zoomFirst, tileSet);
   const int16_t oldPane = TextState.pane;
+  const void* oldFont = TextState.font;
   SetCurrentPane(kPaneMessage);
   if (PaneTable[kPaneMessage].pane) FillPane(PaneTable[kPaneMessage].pane, 0);
-  UpdatePane(kPaneMessage);
+  if (GameFonts[kFontSmall]) SetFont(GameFonts[kFontSmall]);
   SetTextCursor(0, 0);
+  PrintAtCursor("Preparing the terrain art of zoom level %d: tile set %d", zoom, tileSet);
+  SetTextCursor(0, FontHeightOf(TextState.font));  // the progress marks go below
+  ShowProgressNowAndThen();
 
-  const int count = std::max(ShapeFrameCount(source), 0);
-  std::vector<Captured> frames;
-  frames.reserve(static_cast<size_t>(count));
-  for (int f = 0; f < count; ++f) {
-    frames.push_back(CaptureScaledFrame(work, source, f, zoom));
-    if (f % kProgressEvery == 0) ShowProgress(">");
-    FlipScreen();
-    ZoomArtWait(kFramePauseMs);
+  std::vector<uint8_t> table;
+  if (!BuildZoomTileSet(source, zoom, &table, MarkFrameMade)) {
+    std::printf("\nCan't create shape tranbuf\n");
+    std::exit(77);
   }
-  std::vector<uint8_t> table = AssembleTable(frames);
-  for (Captured& f : frames) FreeShape(f.shape);
-  for (int f = 0; f < count; f += kProgressEvery) ShowProgress(".");
+  const int count = std::max(ShapeFrameCount(source), 0);
+  for (int f = 0; f < count; f += kProgressEvery) PrintAtCursor(".");
+  ShowProgressNowAndThen();
 
   // The file is replaced whole through a new file renamed over it, so a
   // build cut short never leaves a half-written table for the next run; the
@@ -192,8 +151,7 @@ bool BuildZoomShapes(int tileSet) {
   }
   UnlockCacheEntry(fullFirst, tileSet);
   UnlockCacheEntry(zoomFirst, tileSet);
-  FillPane(work, 0);
-  DestroyPane(work);
+  SetFont(oldFont);
   SetCurrentPane(oldPane);
   return true;
 }

@@ -1,7 +1,9 @@
-// Scaled terrain art for the map view's zoom levels. Only the full-size tile
-// sets ("ter%2.2dz4.shp") are shipped; the art of every other zoom level is
-// made from them the first time it is needed, kept in the resource cache and
-// written beside them as "ter%2.2dz%1.1d.shp", so that later runs load it.
+// Scaled terrain art for the map view's zoom levels. A new game folder holds
+// the art of every zoom level ("ter%2.2dz%1.1d.shp"); a tile set whose
+// scaled file is missing (a modder's new set) is made from its full-size set
+// ("ter%2.2dz4.shp") the first time it is needed, by the same builder
+// (platform/scaled_shapes.h), kept in the resource cache and written beside
+// it, so that later runs load it.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +11,11 @@
 constexpr int kTileSets = 700;
 constexpr int kTileFramesPerSet = 250;  // tile code = tile set * 250 + frame
 
-// Side of the square work pane the frames of one zoom level are drawn in.
-extern const int16_t ZoomWorkPaneSize[6];
-
 // The tile set of the current zoom level: true when it is in memory, could
 // be loaded from its file, or has now been built from the full-size set
 // (which is then also written to its file). A file whose frame index does not
-// hold up is never used: it is built anew.
+// hold up is never used: it is built anew. While a set is built the message
+// pane names it and shows the progress marks.
 bool BuildZoomShapes(int tileSet);
 // With the start-up setting FLAGBuildAllTer on, builds every tile set of zoom
 // levels 0, 1, 2, 3 and 5, then leaves the view at zoom 5.
@@ -40,6 +40,3 @@ void ForgetDamagedTileSets();
 // The block being assembled while a tile set is built; nullptr otherwise.
 // Freed at shutdown should building have been cut short.
 extern void* ZoomShapeSet;
-// How building pauses after each frame so that its progress shows; WaitMs
-// unless a test puts in its own.
-extern void (*ZoomArtWait)(uint32_t ms);

@@ -16,8 +16,6 @@
 #include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
-#include "shell/map_view.h"
-#include "shell/zoom_art.h"
 
 namespace {
 
@@ -89,14 +87,8 @@ int Difference(const Picture& a, const Picture& b, int x0, int y0, int w, int h)
 }
 
 TEST(DeployMapHeadless, MapViewZoomThenAFormationAUnitAndARefusal) {
-  // The game scales the terrain for a zoom level the first time it is
-  // drawn, pausing per picture to show its progress; the closest level is
-  // built here beforehand, without the pauses, into the folder it runs in.
   HeadlessGame game;
   ASSERT_NO_FATAL_FAILURE(game.Start("DeployMapHeadless"));
-  SetZoom(5);
-  for (int set = 0; set < kTileSets; ++set) BuildZoomShapes(set);
-  SetZoom(4);
   const std::filesystem::path& folder = game.folder();
   // The clicks and the pictures compared are those of one battle map: the
   // game's draws are seeded from a fixed number, not the clock.

@@ -54,8 +54,6 @@ constexpr int kCentreX = 104, kCentreY = 70;
 
 TileCode Tile(int tileSet, int frame) { return static_cast<TileCode>(tileSet * 250 + frame); }
 
-int gWaits = 0;
-void CountWait(uint32_t) { ++gWaits; }
 void NoWait(uint32_t) {}
 
 void* PoolAllocate(int32_t bytes) { return bytes > 0 ? PoolAlloc(static_cast<uint32_t>(bytes)) : nullptr; }
@@ -88,8 +86,6 @@ struct MapDrawing : ::testing::Test {
     DefinePane(kPaneMessage, 0, 438, 534, 480);
     ScreenUpdatesOn = 1;
     MapViewWait = NoWait;
-    ZoomArtWait = CountWait;
-    gWaits = 0;
     for (int i = 0; i < 256; ++i) ColourShiftTable[i] = static_cast<uint8_t>(i >= 16 && i < 128 ? i + 112 : i);
     std::memset(ShadowTable, kShadow, sizeof ShadowTable);
     SetColourTranslation(ColourShiftTable);
@@ -111,7 +107,6 @@ struct MapDrawing : ::testing::Test {
     PoolRelease();
     FreeScreenSurfaces();
     gSettings = savedSettings;
-    ZoomArtWait = NoWait;
     ForgetDamagedTileSets();
     ForgetDamagedIconFiles();
   }
@@ -628,6 +623,15 @@ struct ZoomArt : MapDrawing {
     std::vector<TestFrame> frames = {SolidFrame(53, 57, 40), ring, SolidFrame(1, 1, kTestClear)};
     source = MakeShapeTable(frames);
     WriteSource(5, source);
+    TextState.hook = RecordPrint;
+    gPrinted.clear();
+  }
+  // Sets built since the prints were last cleared: each build names the set
+  // it prepares in the message pane.
+  static int Builds() {
+    int n = 0;
+    for (const Printed& p : gPrinted) n += p.text.rfind("Preparing the terrain art", 0) == 0;
+    return n;
   }
   void WriteSource(int set, const std::vector<uint8_t>& bytes) {
     char name[64];
@@ -675,10 +679,10 @@ struct ZoomArt : MapDrawing {
 TEST_F(ZoomArt, BuiltOnceWrittenWholeAndReadBack) {
   for (int zoom : {0, 1, 2, 3, 5}) {
     SetZoom(zoom);
-    gWaits = 0;
+    gPrinted.clear();
     const void* built = ZoomTileSet(5);
     ExpectScaledCopy(built, zoom);
-    EXPECT_EQ(gWaits, 3) << "one pause a frame, zoom " << zoom;
+    EXPECT_EQ(Builds(), 1) << "zoom " << zoom;
     // The file holds exactly the table in memory; nothing else is left
     // beside it.
     const std::string file = folder.Read(ScaledFile(5, zoom));
@@ -687,9 +691,9 @@ TEST_F(ZoomArt, BuiltOnceWrittenWholeAndReadBack) {
     // Asked again: from memory. A later run: from the file, not built.
     EXPECT_EQ(ZoomTileSet(5), built);
     Forget(zoom, 5);
-    gWaits = 0;
+    gPrinted.clear();
     ExpectScaledCopy(ZoomTileSet(5), zoom);
-    EXPECT_EQ(gWaits, 0);
+    EXPECT_EQ(Builds(), 0);
   }
   EXPECT_EQ(GraphicsFiles(), (std::set<std::string>{"ter05z0.shp", "ter05z1.shp", "ter05z2.shp", "ter05z3.shp",
                                                     "ter05z4.shp", "ter05z5.shp"}));
@@ -716,10 +720,10 @@ TEST_F(ZoomArt, DamagedCachedFileIsBuiltAgain) {
     Forget(2, 5);
     fs::remove(folder.path() / ScaledFile(5, 2));
     folder.Write("game data/graphics/" + c.file, c.content);
-    gWaits = 0;
+    gPrinted.clear();
     const void* rebuilt = ZoomTileSet(5);
     ExpectScaledCopy(rebuilt, 2);
-    EXPECT_EQ(gWaits, 3) << c.name;
+    EXPECT_EQ(Builds(), 1) << c.name;
     // One file of that name, whole again.
     std::set<std::string> files = GraphicsFiles();
     EXPECT_EQ(files.size(), 2u) << c.name;
@@ -756,10 +760,10 @@ TEST_F(ZoomArt, MissingOrDamagedFullSizeArtIsSkipped) {
   };
   for (const Case& c : cases) {
     SetZoom(c.zoom);
-    gWaits = 0;
+    gPrinted.clear();
     EXPECT_EQ(BuildZoomShapes(c.set), c.available) << c.set << " at zoom " << c.zoom;
     EXPECT_EQ(ZoomTileSet(c.set) != nullptr, c.available) << c.set << " at zoom " << c.zoom;
-    EXPECT_EQ(gWaits, 0);
+    EXPECT_EQ(Builds(), 0);
   }
   EXPECT_EQ(GraphicsFiles(), (std::set<std::string>{"ter05z4.shp", "ter06z4.shp"}));
   // A map showing them draws what it can.
@@ -781,7 +785,7 @@ TEST_F(ZoomArt, PrebuildOnlyWhenAsked) {
   gSettings.FLAGBuildAllTer = 1;
   PrebuildZoomShapes();
   EXPECT_EQ(MapViewState.zoomLevel, 5);
-  EXPECT_EQ(gWaits, 5 * 3);
+  EXPECT_EQ(Builds(), 5);
   EXPECT_EQ(GraphicsFiles().size(), 6u);
   for (int zoom : {0, 1, 2, 3, 5}) EXPECT_NE(TerrainShapes[zoom][5], nullptr) << zoom;
 }

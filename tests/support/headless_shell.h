@@ -27,8 +27,6 @@ inline bool StartHeadlessShell(const char* title, bool messages) {
   SetVideoMode(0);
   ResetGameTables();
   GameStartup();
-  // Building the scaled art pauses per frame to show its progress; not here.
-  ZoomArtWait = [](uint32_t) {};
   return true;
 }
 
