@@ -80,13 +80,15 @@ uint32_t GatherDemolitions() {
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
     const LocRec& p = gLoc[i];
+    // The place is packed: its fields are copied, not bound.
+    const int16_t column = p.column, row = p.row;
     // DemolitionKnownAt asks only hexes of the map array.
-    if (!o.inPlay || o.unitClass != kDemolitionClass || !InMapArray(p.column, p.row)) continue;
-    Gathered.firstColumn = std::min(Gathered.firstColumn, p.column);
-    Gathered.lastColumn = std::max(Gathered.lastColumn, p.column);
-    Gathered.firstRow = std::min(Gathered.firstRow, p.row);
-    Gathered.lastRow = std::max(Gathered.lastRow, p.row);
-    const int cell = p.column * kMapRows + p.row;
+    if (!o.inPlay || o.unitClass != kDemolitionClass || !InMapArray(column, row)) continue;
+    Gathered.firstColumn = std::min(Gathered.firstColumn, column);
+    Gathered.lastColumn = std::max(Gathered.lastColumn, column);
+    Gathered.firstRow = std::min(Gathered.firstRow, row);
+    Gathered.lastRow = std::max(Gathered.lastRow, row);
+    const int cell = column * kMapRows + row;
     if (Gathered.stamp[cell] != Gathered.gathering) {
       Gathered.stamp[cell] = Gathered.gathering;
       Gathered.known[cell] = 0;
