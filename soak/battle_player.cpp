@@ -247,6 +247,7 @@ int16_t FixedBattleTurns(int16_t region) {
 }
 
 void CheckedComputerTurn(int side) {
+  if (gPlay.options.beforeComputerTurn) gPlay.options.beforeComputerTurn(side);
   kDefaultBattleCalls.ComputerSideTurn(side);
   ++gPlay.run->sideTurns;
   CheckNow(SoakFormat("turn %d side %d computer turn", gScenario.CurrentTurn, side));
