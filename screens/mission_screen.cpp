@@ -302,6 +302,7 @@ void DrawArmedCircle(const MissionScreenState& s) {
 void Redraw(const MissionScreenState& s) {
   BeginMenu(&ScreenMenu);
   ClearHelpTexts();
+  SetScreenName("MISSION SCREEN");
   UseShapeFile("newbut.shp");
   // The background covers 480 lines; a taller window's panel is cleared below it.
   FillPane(PaneTable[kPaneRightPanel].pane, 0);
@@ -364,6 +365,7 @@ void Enter(MissionScreenState& s) {
   ClearActiveMenus();
   SelectCursor(MouseShapes, 1);
   ClearHelpTexts();
+  SetScreenName("MISSION SCREEN");
   if (!s.planning) UnitTargetOn = 1;
   HexTargetOn = 1;
   if (s.planning) {
