@@ -417,7 +417,9 @@ int MissionShiftDelay(int r, int spotter, int column, int row) {
   const bool observer = IsObserverClass(gUnit[spotter].unitClass);
   if (!observer) ++extra;
   if (LineOfSight(spotter, -column, -row) >= kNoSight) extra += observer ? 2 : 3;
-  const int support = gUnit[r].supportFire;
+  // The battery's support level (D/S 1, G/S 2) slows a shift; its
+  // mission-capable flag says nothing about how fast it follows.
+  const int support = gUnit[r].supportType;
   if (support == 1 || support == 2) extra += support;
   return extra;
 }

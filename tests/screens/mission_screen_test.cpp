@@ -105,6 +105,8 @@ TEST_F(MissionScreenTest, ShiftingAnArmedBatteryCostsDelay) {
       {"1930, a forward observer", 30, 63, 20, 0, 10, 12},
       {"1920, a rifle squad that sees", 20, 68, 20, 0, 10, 15},
       {"the delay stops at 255", 60, 68, 1, 2, 250, 255},
+      {"1959, an ordinary battery and an observer that does not see", 59, 63, 1, 0, 10, 13},
+      {"1961, a G/S battery and a rifle squad that sees", 61, 68, 20, 2, 10, 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,7 +115,9 @@ TEST_F(MissionScreenTest, ShiftingAnArmedBatteryCostsDelay) {
     gScenario.Visibility = static_cast<uint8_t>(c.visibility);
     gUnit[spotter].unitClass = static_cast<uint8_t>(c.spotterClass);
     const int r = Battery(6, 6);
-    gUnit[r].supportFire = static_cast<uint8_t>(c.support);
+    // Every battery here may fire missions; only its support level counts.
+    gUnit[r].supportFire = 1;
+    gUnit[r].supportType = static_cast<uint8_t>(c.support);
     gUnit[r].missionDelay = c.delayBefore;
     gUnit[r].orderWord = 1001;
     Begin();
