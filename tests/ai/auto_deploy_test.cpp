@@ -237,6 +237,33 @@ TEST_F(AutoDeploy, RearAreasUseTheMapFractionsInDouble) {
   EXPECT_EQ(+gLoc[30].direction1, 2) << "the top band faces south-west from the right";
 }
 
+TEST_F(AutoDeploy, ARearBandNarrowedAtItsEdgeStaysOffTheBorderColumn) {
+  // A left-hand side's top band starts at column 3; the head takes 3, 5 and
+  // the band narrows to three columns either side of it. Column 0 is priced
+  // as its ground and is the cheapest hex left, but a unit put on the border
+  // could never move: the second unit takes the field at 4, 6.
+  gScenario.HomeEdge[0] = 0;
+  gScenario.Mission[0] = kMissionAssault;
+  gForm[4].inUse = 1;
+  gForm[4].side = 0;
+  gForm[4].head = 30;
+  PlaceUnit(30, 0, 1, 30, 30, 4);
+  PlaceUnit(31, 0, 1, 31, 30, 4);
+  for (int c = 0; c < 60; ++c)
+    for (int r = 0; r < 40; ++r) OccupancyGrid[c * kMapRows + r] = 1;
+  OccupancyGrid[3 * kMapRows + 5] = 0;
+  OccupancyGrid[0 * kMapRows + 5] = 0;
+  OccupancyGrid[4 * kMapRows + 6] = 0;
+  gBlock[4][6].flags = kHexField;
+  const int32_t draws[] = {0, 0};  // the reaction turn, then the top band
+  QueueRandomValues(draws, 2);
+  PlaceRearFormation(4, 0);
+  EXPECT_EQ(+gLoc[30].column, 3);
+  EXPECT_EQ(+gLoc[30].row, 5);
+  EXPECT_EQ(+gLoc[31].column, 4);
+  EXPECT_EQ(+gLoc[31].row, 6);
+}
+
 }  // namespace
 
 namespace {
