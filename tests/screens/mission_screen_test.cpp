@@ -7,6 +7,7 @@
 #include "screens/fire_mission_list.h"
 #include "screens/mission_screen.h"
 #include "screens/tables.h"
+#include "shell/map_objects.h"
 
 namespace {
 
@@ -89,6 +90,29 @@ TEST_F(MissionScreenTest, ListButtonsWithoutTheCapabilityDoNothing) {
   EXPECT_EQ(+gUnit[r].orderWord, -1);
   EXPECT_EQ(gUnit[r].missionDelay, 7);
   EXPECT_EQ(gUnit[r].missionColumn, 3);
+}
+
+// Before a hex has been clicked the target hex is 0,0, off the playable
+// area: no list button gives a mission on it. After a click they do, and
+// the battery's marker stands on the hex.
+TEST_F(MissionScreenTest, NoMissionWithoutATargetHexOnTheMap) {
+  gUnit[spotter].missionColumn = gUnit[spotter].missionRow = 0;
+  const int r = Battery(0, 0);
+  gUnit[r].orderWord = -1;
+  Begin();
+  for (int base : {kMissionBombard, kMissionSmoke, kMissionCluster}) RunMissionCommand(s, base + r);
+  EXPECT_EQ(+gUnit[r].orderWord, -1);
+  EXPECT_EQ(gUnit[r].missionColumn, 0);
+  ClickAt(8, 9);
+  RunMissionCommand(s, kMissionBombard + r);
+  EXPECT_EQ(+gUnit[r].orderWord, 1001);
+  EXPECT_EQ(gUnit[r].missionColumn, 8);
+  EXPECT_EQ(gUnit[r].missionRow, 9);
+  ActiveSide = 0;
+  ShowSupportTargetMarkers();
+  EXPECT_EQ(+gLoc[TargetMarkerRow(r)].column, 8);
+  EXPECT_EQ(+gLoc[TargetMarkerRow(r)].row, 9);
+  ClearSupportTargetMarkers();
 }
 
 TEST_F(MissionScreenTest, ShiftingAnArmedBatteryCostsDelay) {
