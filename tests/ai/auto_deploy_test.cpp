@@ -237,6 +237,28 @@ TEST_F(AutoDeploy, RearAreasUseTheMapFractionsInDouble) {
   EXPECT_EQ(+gLoc[30].direction1, 2) << "the top band faces south-west from the right";
 }
 
+TEST_F(AutoDeploy, TheForwardLimitBringsUnitsOffTheBorderRows) {
+  // A defender from the left edge: units left on the top and bottom border
+  // rows (where staging on a small map runs out of rows) come to the column
+  // behind the forward limit, on the nearest playable row, not along the
+  // border, where they would stand outside every stack and never move.
+  gScenario.HomeEdge[0] = 0;
+  gScenario.Mission[0] = kMissionDefend;
+  gForm[0].inUse = 1;
+  gForm[0].side = 0;
+  PlaceUnit(0, 0, 55, 3, 20);  // the headquarters
+  const int top = PlaceUnit(1, 0, 1, 0, 0), bottom = PlaceUnit(2, 0, 1, 1, 39), inside = PlaceUnit(3, 0, 1, 40, 7);
+  PlaceHqAndHoldLine(0, -1);
+  struct Case {
+    int unit, column, row;
+  } cases[] = {{top, 29, 1}, {bottom, 29, 38}, {inside, 29, 7}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(+gLoc[c.unit].column, c.column) << c.unit;
+    EXPECT_EQ(+gLoc[c.unit].row, c.row) << c.unit;
+    EXPECT_EQ(gLoc[c.unit].stackCount, 1) << c.unit;
+  }
+}
+
 TEST_F(AutoDeploy, ARearBandNarrowedAtItsEdgeStaysOffTheBorderColumn) {
   // A left-hand side's top band starts at column 3; the head takes 3, 5 and
   // the band narrows to three columns either side of it. Column 0 is priced
