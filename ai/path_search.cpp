@@ -1,5 +1,6 @@
 #include "ai/path_search.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -178,8 +179,9 @@ void NotePrice(int column, int row, int16_t price) {
   ++PricedCount;
 }
 
-// The last search of each unit: what it was asked, the cells it priced with
-// their prices, and what it answered. A search is a function of what it is
+// The last two searches of each unit, asked differently (a unit often
+// asks by turns for two hexes): what each was asked, the cells it priced
+// with their prices, and what it answered. A search is a function of what it is
 // asked, the map's size and the prices of the cells it prices, each asked
 // only when what came before has gone alike; so when every one of those
 // cells still has its price, the search would go exactly as before and
@@ -192,7 +194,9 @@ struct RememberedSearch {
   std::vector<PathStepRec> steps;
   std::vector<uint32_t> priced;
 };
-std::vector<RememberedSearch> Remembered;
+// [0] the search answered latest.
+using UnitSearches = std::array<RememberedSearch, 2>;
+std::vector<UnitSearches> Remembered;
 
 bool SameAsked(const RememberedSearch& r, int16_t sc, int16_t sr, int16_t tc, int16_t tr, int16_t start) {
   return r.kept && r.sc == sc && r.sr == sr && r.tc == tc && r.tr == tr && r.start == start && r.columns == gMaxX &&
@@ -308,10 +312,13 @@ int16_t FindPath(int unit, int budget, int startColumn, int startRow, int target
   const bool rememberable = unit >= 0 && unit < kUnitRows;
   if (rememberable) {
     if (Remembered.empty()) Remembered.resize(kUnitRows);
-    const RememberedSearch& r = Remembered[static_cast<size_t>(unit)];
-    if (SameAsked(r, sc, sr, tc, tr, start) && PricesHold(r, price)) {
-      std::copy(r.steps.begin(), r.steps.end(), PathSteps);
-      return r.result;
+    UnitSearches& kept = Remembered[static_cast<size_t>(unit)];
+    for (size_t k = 0; k < kept.size(); ++k) {
+      if (!SameAsked(kept[k], sc, sr, tc, tr, start)) continue;
+      if (!PricesHold(kept[k], price)) break;
+      if (k != 0) std::swap(kept[0], kept[k]);
+      std::copy(kept[0].steps.begin(), kept[0].steps.end(), PathSteps);
+      return kept[0].result;
     }
   }
   NewSearchStamp();
@@ -322,25 +329,27 @@ int16_t FindPath(int unit, int budget, int startColumn, int startRow, int target
   EndOpenList();
   int16_t result = -1;
   if (!overflow && (reached || (!full && Touch(Cell(tc, tr)).budget >= 0))) result = StoreRoute(sc, sr, tc, tr);
-  if (rememberable) {
-    RememberedSearch& r = Remembered[static_cast<size_t>(unit)];
-    r.kept = PricedCount <= kRememberedCells;
-    if (r.kept) {
-      r.sc = sc;
-      r.sr = sr;
-      r.tc = tc;
-      r.tr = tr;
-      r.start = start;
-      r.columns = gMaxX;
-      r.rows = gMaxY;
-      r.result = result;
-      r.steps.assign(PathSteps, PathSteps + std::max<int>(result, 0));
-      r.priced.assign(Priced, Priced + PricedCount);
-    }
+  if (rememberable && PricedCount <= kRememberedCells) {
+    // The search replaces the one asked alike, else the older one.
+    UnitSearches& kept = Remembered[static_cast<size_t>(unit)];
+    if (!SameAsked(kept[0], sc, sr, tc, tr, start)) std::swap(kept[0], kept[1]);
+    RememberedSearch& r = kept[0];
+    r.kept = true;
+    r.sc = sc;
+    r.sr = sr;
+    r.tc = tc;
+    r.tr = tr;
+    r.start = start;
+    r.columns = gMaxX;
+    r.rows = gMaxY;
+    r.result = result;
+    r.steps.assign(PathSteps, PathSteps + std::max<int>(result, 0));
+    r.priced.assign(Priced, Priced + PricedCount);
   }
   return result;
 }
 
 void ForgetRememberedSearches() {
-  for (RememberedSearch& r : Remembered) r.kept = false;
+  for (UnitSearches& kept : Remembered)
+    for (RememberedSearch& r : kept) r.kept = false;
 }

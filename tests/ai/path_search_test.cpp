@@ -279,11 +279,17 @@ TEST_F(PathSearch, FindsWhatTheDescribedSearchFinds) {
               static_cast<int16_t>(rng() % gMaxY), "mixed ground");
       if (HasFatalFailure()) return;
     }
-    // The same search again and again while the battle changes round it,
-    // most often on the route it found last (and now and then not at all):
-    // a search remembered from before must answer as a fresh one.
-    const int16_t tc = static_cast<int16_t>(1 + rng() % (gMaxX - 2)), tr = static_cast<int16_t>(1 + rng() % (gMaxY - 2));
-    for (int again = 0; again < 10; ++again) {
+    // The same two searches by turns, again and again, while the battle
+    // changes round them, most often on the route found last (and now and
+    // then not at all): a search remembered from before must answer as a
+    // fresh one.
+    int16_t targets[2][2];
+    for (auto& t : targets) {
+      t[0] = static_cast<int16_t>(1 + rng() % (gMaxX - 2));
+      t[1] = static_cast<int16_t>(1 + rng() % (gMaxY - 2));
+    }
+    for (int again = 0; again < 14; ++again) {
+      const int16_t tc = targets[again / 2 % 2][0], tr = targets[again / 2 % 2][1];
       const int last = FindPath(unit, 32000, gLoc[unit].column, gLoc[unit].row, tc, tr);
       int16_t c = static_cast<int16_t>(1 + rng() % (gMaxX - 2)), r = static_cast<int16_t>(1 + rng() % (gMaxY - 2));
       if (last > 0 && rng() % 4 != 0) {
