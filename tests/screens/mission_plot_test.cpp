@@ -39,15 +39,6 @@ struct MissionPlot : ScreenDriver {
     std::snprintf(b.name, sizeof b.name, "Howitzers");
     RecountUnits(-1);
   }
-  // A click at a point of the 640 by 480 page.
-  static void PostClickAt(int x, int y) {
-    int dx = 0, dy = 0;
-    ScreenOffsets(&dx, &dy);
-    const intptr_t at = static_cast<intptr_t>((y + dy) << 16 | (x + dx));
-    PostWindowMessage(kMsgMouseMove, 0, at);
-    PostWindowMessage(kMsgLButtonDown, 0, at);
-    PostWindowMessage(kMsgLButtonUp, 0, at);
-  }
   // A click on the centre of a hex as the map view stands when it is played.
   static void ClickHex(int16_t column, int16_t row) {
     Pause(3);
@@ -56,7 +47,7 @@ struct MissionPlot : ScreenDriver {
       CellCentrePixel(column - MapViewState.originCol, row - MapViewState.originRow, &x, &y);
       const PaneSlotRec& p = PaneTable[kPaneMapView];
       EXPECT_LT(x, p.x1 - p.x0) << "the hex is in view";
-      PostClickAt(p.x0 + x, p.y0 + y);
+      PostClick(p.x0 + x, p.y0 + y);
       return true;
     });
     Pause(3);
@@ -67,7 +58,7 @@ struct MissionPlot : ScreenDriver {
     const MenuItemRec* item = FindItem(&ScreenMenu, id);
     if (!item) return false;
     const PaneSlotRec& p = PaneTable[ScreenMenu.pane];
-    PostClickAt(p.x0 + (item->x0 + item->x1) / 2, p.y0 + (item->y0 + item->y1) / 2);
+    PostClick(p.x0 + (item->x0 + item->x1) / 2, p.y0 + (item->y0 + item->y1) / 2);
     return true;
   }
   static void ClickItem(int id) {
