@@ -276,7 +276,13 @@ EntryCostUnit UnitCase(int unit) {
 // from the gathering kept in *gathering, or from the unit table when there
 // is none.
 int Cost(const EntryCostUnit& unit, int16_t column, int16_t row, int probe, uint32_t* gathering) {
-  if (column < 1 || column > gMaxX - 2 || row < 1 || row > gMaxY - 2 || !InMapArray(column, row)) return kImpassable;
+  // Only the top and bottom rows are walls here. The first and last columns
+  // are priced as their ground: the callers that must not step there (the
+  // step itself, the path search, the reach flood, the retreat choice) keep
+  // to the playable columns on their own, and a wall here would only hide
+  // what the hex costs from those that ask. The array test keeps a column
+  // beyond the tables from being read.
+  if (row < 1 || row > gMaxY - 2 || !InMapArray(column, row)) return kImpassable;
   const HexRec* hex = &gBlock[column][row];
   CostCase k{unit, column, row, hex, hex->flags, gTerId[column][row], 0, 0};
   const UnitRec& u = *unit.u;

@@ -58,6 +58,7 @@ constexpr int kPlanningBackground = 1, kFiringBackground = 12;
 constexpr int kLastTurn = 42;
 constexpr uint8_t kNoSight = 99;  // LineOfSight and FireReachTest from here on: no
 
+bool Playable(int column, int row) { return column >= 1 && column <= gMaxX - 2 && row >= 1 && row <= gMaxY - 2; }
 bool IsIn(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 bool ValidUnit(int u) { return u >= 0 && u < kUnitRows; }
 bool BeforeBattle() { return gScenario.CurrentTurn == 0; }
@@ -151,6 +152,12 @@ void RunListCommand(MissionScreenState& s, int id) {
     SetTarget(s, gUnit[s.unit].missionColumn, gUnit[s.unit].missionRow);
   }
   UnitRec& u = gUnit[r];
+  // A mission needs a target hex on the map. Until the player has clicked
+  // one (or the screen unit brought one along), the target hex is 0,0: a
+  // mission given then would land on the map's top-left corner, and a click
+  // on a hex afterwards moves only the screen's target, not the battery's.
+  const bool giving = id - r == kMissionCluster || id - r == kMissionBombard || id - r == kMissionSmoke;
+  if (giving && !Playable(s.targetCol, s.targetRow)) return;
   switch (id - r) {
     case kMissionGoto:
       if (!HasMissionHex(u)) {
@@ -333,8 +340,6 @@ void Redraw(const MissionScreenState& s) {
   UpdateScreen();
 }
 
-bool Playable(int column, int row) { return column >= 1 && column <= gMaxX - 2 && row >= 1 && row <= gMaxY - 2; }
-
 // Without an id: scrolling, the r key, a minimap click, a map click.
 void MapInput(MissionScreenState& s, bool* redraw) {
   if (ScrollView()) {
@@ -419,7 +424,9 @@ int MissionShiftDelay(int r, int spotter, int column, int row) {
   const bool observer = IsObserverClass(gUnit[spotter].unitClass);
   if (!observer) ++extra;
   if (LineOfSight(spotter, -column, -row) >= kNoSight) extra += observer ? 2 : 3;
-  const int support = gUnit[r].supportFire;
+  // The battery's support level (D/S 1, G/S 2) slows a shift; its
+  // mission-capable flag says nothing about how fast it follows.
+  const int support = gUnit[r].supportType;
   if (support == 1 || support == 2) extra += support;
   return extra;
 }

@@ -157,15 +157,38 @@ TEST_F(EntryCostTest, CostsByTerrainUnitAndSide) {
   }
 }
 
-TEST_F(EntryCostTest, TheMapEdgeIsAWall) {
+// The top and bottom rows are walls; the first and last columns are priced
+// as their ground, by HexEntryCost and by the searches' pricer alike.
+TEST_F(EntryCostTest, TheRowsAtTheEdgeAreWallsTheColumnsArePriced) {
   const int u = AddTestUnit(1, 1);
-  EXPECT_GE(HexEntryCost(5, 0, u, 1), kImpassable) << "row 0";
-  EXPECT_GE(HexEntryCost(5, static_cast<int16_t>(gMaxY - 1), u, 1), kImpassable) << "the last row";
-  EXPECT_GE(HexEntryCost(0, 5, u, 1), kImpassable) << "column 0";
-  EXPECT_GE(HexEntryCost(static_cast<int16_t>(gMaxX - 1), 5, u, 1), kImpassable) << "the last column";
-  EXPECT_GE(HexEntryCost(-1, 5, u, 1), kImpassable);
+  const int16_t last = static_cast<int16_t>(gMaxX - 1);
+  gBlock[last][6].flags = kHexField;
+  const HexEntryPricer price(u, 1);
+  struct Case {
+    const char* what;
+    int16_t column, row;
+    int expected;  // kImpassable: at or above it
+  } cases[] = {
+      {"row 0", 5, 0, kImpassable},
+      {"the last row", 5, static_cast<int16_t>(gMaxY - 1), kImpassable},
+      {"column 0 in the last row", 0, static_cast<int16_t>(gMaxY - 1), kImpassable},
+      {"column 0", 0, 5, 2},
+      {"the last column", last, 5, 2},
+      {"a field in the last column", last, 6, 3},
+      {"column 0 in row 1", 0, 1, 2},
+      {"left of the arrays", -1, 5, kImpassable},
+      {"inside", 5, 5, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int cost : {+HexEntryCost(c.column, c.row, u, 1), +price(c.column, c.row)}) {
+      if (c.expected == kImpassable)
+        EXPECT_GE(cost, kImpassable);
+      else
+        EXPECT_EQ(cost, c.expected);
+    }
+  }
   EXPECT_GE(HexEntryCost(5, 5, 1000, 1), kImpassable);
-  EXPECT_EQ(HexEntryCost(5, 5, u, 1), 2);
 }
 
 // The pricer of the searches gathers the demolitions of every hex once,

@@ -53,7 +53,7 @@ TEST_F(ComputerBattles, SeededBattlesPlayToTheirReport) {
       {11, "seed 11: France vs Egypt, 9/1993, region 57, 40x30, 101 units; 32 turns (65 side turns), turn limit, "
            "player 1 victory (5074:690); ok"},
       {23, "seed 23: Egypt vs Syria, 4/1959, region 71, 40x30, 158 units; 23 turns (47 side turns), turn limit, "
-           "player 1 defeat (1065:2874); ok"},
+           "player 1 defeat (1030:2870); ok"},
   };
   for (const auto& c : cases) {
     const BattleRunRec run = PlayComputerBattle(SmallBattle(c.seed), SmallForces());
@@ -74,8 +74,8 @@ TEST_F(ComputerBattles, TheSameSeedPlaysTheSameBattle) {
   ExpectWhole(a);
   ExpectWhole(b);
   EXPECT_EQ(LineWithoutTime(a),
-            "seed 5: Russia vs Israel, 5/1969, region 27, 40x30, 86 units; 19 turns (39 side turns), turn limit, "
-            "player 1 draw (1741:2457); ok")
+            "seed 5: Russia vs Israel, 5/1969, region 27, 40x30, 86 units; 21 turns (43 side turns), turn limit, "
+            "player 1 draw (2044:2656); ok")
       << "and the battle it has always played";
   EXPECT_EQ(a.turns, b.turns);
   EXPECT_EQ(a.result, b.result);
