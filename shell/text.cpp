@@ -15,6 +15,7 @@
 #include "shell/startup.h"
 
 TextStateRec TextState;
+const DrawWatcherRec* gDrawWatcher = nullptr;
 uint8_t EditTextMaskChar = 0;
 char TextFormatBuffer[kTextFormatBufferSize];
 
@@ -124,6 +125,7 @@ int CharacterAdvance(int ch) {
 
 void DrawString(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text) {
   if (TextState.hook) TextState.hook(pane, x, y, table, text);
+  if (gDrawWatcher && text) gDrawWatcher->text(pane, x, y, text);
   TextState.cursorY = static_cast<int16_t>(y);
   if (!text) return;
   const void* font = TextState.font;
