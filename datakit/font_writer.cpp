@@ -12,9 +12,23 @@ namespace fs = std::filesystem;
 
 // The loading order of the game: font 1 is font1.dat, font 3 qxfont4.dat and
 // so on. font1 is the "normal" font of the set-up screens, font2 labels units
-// on the map, qxfont4 is the small default font, qxfont1 the large one of
-// lists and titles, qxfont7 and qxfont8 the closing screen. Bold faces where
-// the text is a heading or must stand out on the map.
+// on the map, qxfont4 is the small default font, qxfont6 the information
+// line's, qxfont1 the large one of lists and titles, qxfont7 and qxfont8 the
+// closing screen. The condensed DejaVu faces, at the sizes the screens' own
+// places allow:
+// - font1, 8 rows of size 8 ("W" 7 wide): the unit data sheet sets its
+//   fixed-width heading of 58 cells from x 180 with its columns under 240,
+//   292, 368, 428, 468 and 540 (7 a cell), and its 46 lines between y 63 and
+//   the exit line at 445 (8 a line); the unit information screen's "SABOT"
+//   and "HEAT" stand 30 apart (25 and 19 wide) and its weapon buttons of 15
+//   cells from 50 end before the rounds at 180 (15 x 7 + 6 = 111).
+// - qxfont4 and qxfont6, 9 rows of size 8 with a spare row above: the
+//   purchase screen's heading centred on 135 stays clear of the line at 139;
+//   the roster's ID caption of 8 cells fills its 64 wide button; the
+//   information line's words stop short of the map view's edge.
+// - qxfont1, 13 rows of size 10 bold: " MAP GENERATOR" framed at 4 fits the
+//   106 wide right panel (its caption 92 wide).
+// - font2, 7 rows bold: the formation screen's roster lines 7 apart.
 const StarterFont kStarterFonts[7] = {
     {"font1.dat", "DejaVuSansCondensed.ttf", 8, 8},         {"font2.dat", "DejaVuSansCondensed-Bold.ttf", 7, 0},
     {"qxfont4.dat", "DejaVuSansCondensed.ttf", 9, 8},       {"qxfont6.dat", "DejaVuSansCondensed.ttf", 9, 8},
