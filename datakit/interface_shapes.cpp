@@ -195,7 +195,10 @@ InterfaceShapeFile ActMenu() {
 InterfaceShapeFile MenuBut1() {
   FrameList f(840);
   f.PutAll(0, ButtonFrames(180, 20));   // timed objectives
-  f.PutAll(5, ButtonFrames(80, 20));    // EXIT, NEXT, PREVIOUS, SORT
+  // EXIT, NEXT, PREVIOUS, SORT and the map editor menu's buttons: as wide
+  // as the editor's two flags above them at 270 and 324, no wider than the
+  // encyclopaedia's buttons 100 apart, no taller than its sort screen's 30.
+  f.PutAll(5, ButtonFrames(94, 22));
   // List rows: the slot lists stack them 14 pixels apart from x 333, the
   // company screens 15 apart from x 35 beside their details at 270.
   f.PutAll(10, ButtonFrames(232, 14));

@@ -299,8 +299,8 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
   // The captioned text button; the orders map stacks three 15 apart.
   f.PutAll(20, ButtonFrames(72, 15));
   // The map editor's narrow captioned button: two share a row of its right
-  // panel.
-  f.PutAll(1086, ButtonFrames(52, 17));
+  // panel, rows 14 apart.
+  f.PutAll(1086, ButtonFrames(52, 13));
   // Backgrounds drawn on their own: the mission screen's wide planning
   // panel (1), the message pane (3), the 640 by 480 screen behind the map
   // area (5) and the right panel (12).
