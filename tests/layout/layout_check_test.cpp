@@ -7,6 +7,7 @@
 // of the stops, with the boxes drawn, stay in build/test/layout-check/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -77,26 +78,6 @@ namespace {
 
 using D = LayoutDriver;
 
-constexpr int kWidths[] = {640, 800, 1024, 1280};
-
-int ScreenHeight(int width) {
-  int w = width, h = 480, ox = 0, oy = 0;
-  setScreenSizes(w, h, ox, oy);
-  return h;
-}
-
-void UseWidth(int width) {
-  gScreen.requestedWidth = width;
-  gScreen.requestedHeight = ScreenHeight(width);
-  SetVideoMode(0);
-  DefinePane(kPanePictureBox, 0, 0, 0, 0);
-}
-
-std::string Lines(const std::vector<std::string>& v) {
-  std::string s;
-  for (const std::string& line : v) s += "\n  " + line;
-  return s;
-}
 
 // --- The battle the in-battle screens show ----------------------------------------
 
@@ -226,10 +207,6 @@ int BigFormation(int side) {
 
 // --- The screens -------------------------------------------------------------------
 
-struct ScreenCase {
-  const char* name;
-  void (*run)();  // queues the screen's input and calls it
-};
 
 // A screen left with Esc (its item 9999) after one stop.
 #define STOP_AND_ESC(call)  \
@@ -330,7 +307,7 @@ void BattleReportCase() {
   });
 }
 
-const ScreenCase kScreens[] = {
+const LayoutScreenCase kScreens[] = {
     {"start-menu", StartMenuCase},
     {"battle-setup", STOP_AND_PRESS(kSetupExit, BattleSetupScreen())},
     {"nation-pick", STOP_AND_PRESS(kNationPickExit, NationPickScreen(0))},
@@ -430,29 +407,122 @@ const ScreenCase kScreens[] = {
                            kDefaultBattleCalls.EndSideTurn(1 - ActiveSide); ScreenUpdatesOn = 1; D::CheckNow(""))},
 };
 
-struct LayoutCheck : ::testing::TestWithParam<std::tuple<ScreenCase, int>> {};
+// --- The checker itself, on a made-up screen --------------------------------------
+
+// A made-up screen: whatever `draw` puts on the whole-screen pane at 640 by
+// 480, shown, then checked. The faults found, one a line.
+std::string FaultsOf(void (*draw)(MenuRec* menu)) {
+  ClearActiveMenus();
+  SetCurrentPane(kPaneWholeScreen);
+  FillPane(PaneTable[kPaneWholeScreen].pane, 0);
+  SetFont(GameFonts[kFontSmall]);
+  TextState.fixedWidth = 0;
+  TextState.background = -1;
+  ButtonStyle = ButtonStyleRec{};
+  LayoutRecorder recorder;
+  recorder.Start();
+  MenuRec menu;
+  OpenMenu(&menu, 0, 0, -1, "");
+  draw(&menu);
+  BeginMenu(&menu);
+  FlipScreen();
+  std::string found;
+  for (const LayoutFault& f : recorder.Check()) found += f.what + "\n";
+  recorder.Stop();
+  ClearActiveMenus();
+  return found;
+}
+
+TEST(LayoutChecker, FindsEachKindOfFaultAndPassesWhatIsPutRight) {
+  HeadlessGame game;
+  ASSERT_NO_FATAL_FAILURE(game.Start("layout checker", true));
+  UseLayoutWidth(640);
+  struct Case {
+    const char* what;
+    void (*draw)(MenuRec* menu);
+    const char* fault;  // a piece of the one fault expected; nullptr: none
+  };
+  const Case cases[] = {
+      {"a caption that fits its button",
+       [](MenuRec* m) { AddPictureButton(m, 1, 100, 100, MenuButtonShapes, 20, "EXIT"); }, nullptr},
+      {"a caption made too long for its button",
+       [](MenuRec* m) { AddPictureButton(m, 1, 100, 100, MenuButtonShapes, 20, "A caption far too long for it"); },
+       "runs out of its button"},
+      {"a text drawn over another",
+       [](MenuRec*) {
+         PrintAt(10, 10, "First text");
+         PrintAt(30, 12, "Second text");
+       },
+       "is drawn over the text \"First text\""},
+      {"the same text drawn again where it stands",
+       [](MenuRec*) {
+         PrintAt(10, 10, "A redraw");
+         PrintAt(10, 10, "A redraw");
+       },
+       nullptr},
+      {"an overlap painted over before the screen is shown",
+       [](MenuRec*) {
+         PrintAt(10, 10, "First text");
+         PrintAt(30, 12, "Second text");
+         FillPane(PaneTable[kPaneWholeScreen].pane, 0);
+       },
+       nullptr},
+      {"a text cut by a fill of another pane",
+       [](MenuRec*) {
+         PrintAt(520, 200, "Half in the map, half out");
+         FillPane(PaneTable[kPaneMapView].pane, 0);
+       },
+       "is cut by a fill"},
+      {"a button over another",
+       [](MenuRec* m) {
+         AddPictureButton(m, 1, 100, 100, MenuButtonShapes, 20, "ONE");
+         AddPictureButton(m, 2, 120, 105, MenuButtonShapes, 20, "TWO");
+       },
+       "item 2 \"TWO\" overlaps the button item 1 \"ONE\""},
+      {"a button partly outside the window",
+       [](MenuRec* m) { AddPictureButton(m, 1, 600, 100, MenuButtonShapes, 20, "OUT"); }, "lies outside the window"},
+      {"a button covered by what is drawn after it",
+       [](MenuRec* m) {
+         AddPictureButton(m, 1, 100, 100, MenuButtonShapes, 20, "GONE");
+         FillPane(PaneTable[kPaneWholeScreen].pane, 0);
+       },
+       "is hidden under what was drawn after it"},
+      {"a text on a backdrop's frame",
+       [](MenuRec*) {
+         DrawBackdropShape("BIGLCD2.SHP");
+         PrintAt(2, 2, "On the frame");
+       },
+       "lies on the backdrop's frame"},
+      {"a text in a backdrop's window", [](MenuRec*) {
+         DrawBackdropShape("BIGLCD2.SHP");
+         PrintAt(100, 100, "In the window");
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string found = FaultsOf(c.draw);
+    if (!c.fault) {
+      EXPECT_EQ(found, "");
+      continue;
+    }
+    EXPECT_NE(found.find(c.fault), std::string::npos) << found;
+    EXPECT_EQ(std::count(found.begin(), found.end(), '\n'), 1) << found;
+  }
+}
+
+// --- The screens at every width ------------------------------------------------
+
+struct LayoutCheck : ::testing::TestWithParam<std::tuple<LayoutScreenCase, int>> {};
 
 TEST_P(LayoutCheck, NothingOverlapsOrLeavesItsPlace) {
-  const ScreenCase& screen = std::get<0>(GetParam());
-  const int width = std::get<1>(GetParam());
   HeadlessGame game;
   ASSERT_NO_FATAL_FAILURE(game.Start("layout check", true));
-  UseWidth(width);
-  ASSERT_EQ(gScreen.width, width);
-  D::Begin(screen.name);
-  screen.run();
-  D::End();
-  EXPECT_GT(D::stops, 0) << "no stop was reached";
-  EXPECT_TRUE(D::faults.empty()) << D::faults.size() << " faults:" << Lines(D::faults);
+  CheckLayoutOf(std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<ScreenCase, int>>& info) {
-  std::string name;
-  for (const char* p = std::get<0>(info.param).name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-  return name + "_" + std::to_string(std::get<1>(info.param));
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheck, ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kWidths)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheck,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kLayoutWidths)),
+                         LayoutCaseName);
 
 }  // namespace

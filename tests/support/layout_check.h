@@ -12,7 +12,8 @@
 //     windows are the pixels of colour 0) rather than in a window;
 //   - a text is cut at the edge of its pane or of the window;
 //   - an item of an active menu lies outside the window (unless it is put
-//     wholly off it to answer to its key alone).
+//     wholly off it to answer to its key alone), or is a button hidden
+//     under what was drawn after it.
 // Texts are measured by their ink, so the blank rows and columns of a cell
 // do not count. A text drawn again where it stands (a redraw) is no fault,
 // and neither is a fault between the steps of a drawing that is put right
@@ -105,6 +106,13 @@ class LayoutRecorder {
         // A button put wholly off the window on purpose answers to its key.
         const bool keyOnly = item->hotKey != 0 && !window.Meets(b);
         if (!window.Holds(b) && !keyOnly) Note(ItemName(item) + " lies outside the window", b, window);
+        // A button that can be clicked is there to be seen.
+        const bool button = (item->shapes && ShapeFrameCount(item->shapes) > item->frames[0]) ||
+                            (!item->shapes && item->text[0] && item->framed);
+        const bool seen = std::any_of(marks_.begin(), marks_.end(), [&](const LayoutMark& m) {
+          return m.kind == LayoutMark::kButton && m.item == item;
+        });
+        if (button && window.Meets(b) && !seen) Note(ItemName(item) + " is hidden under what was drawn after it", b);
       }
     }
     std::vector<LayoutFault> out = std::move(faults_);

@@ -19,9 +19,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "layout_check.h"
+#include "platform/screensize.h"
 #include "platform/window.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
@@ -180,3 +182,45 @@ struct LayoutDriver {
     EXPECT_TRUE(recorder.SavePicture((folder / (file + ".png")).string(), found)) << name;
   }
 };
+
+// --- A table of screens checked at each width --------------------------------
+
+constexpr int kLayoutWidths[] = {640, 800, 1024, 1280};
+
+struct LayoutScreenCase {
+  const char* name;
+  void (*run)();  // queues the screen's input and calls it
+};
+
+// Sets the screen to the width (and the height that goes with it) the way
+// the game's start does for a width read from its settings.
+inline void UseLayoutWidth(int width) {
+  int w = width, h = 480, ox = 0, oy = 0;
+  setScreenSizes(w, h, ox, oy);
+  gScreen.requestedWidth = width;
+  gScreen.requestedHeight = h;
+  SetVideoMode(0);
+  DefinePane(kPanePictureBox, 0, 0, 0, 0);
+}
+
+// Runs the screen at the width under the layout check, the game already
+// started; a stop must be reached and no fault found.
+inline void CheckLayoutOf(const LayoutScreenCase& screen, int width) {
+  UseLayoutWidth(width);
+  ASSERT_EQ(gScreen.width, width);
+  LayoutDriver::Begin(screen.name);
+  screen.run();
+  LayoutDriver::End();
+  EXPECT_GT(LayoutDriver::stops, 0) << "no stop was reached";
+  std::string lines;
+  for (const std::string& f : LayoutDriver::faults) lines += "\n  " + f;
+  EXPECT_TRUE(LayoutDriver::faults.empty()) << LayoutDriver::faults.size() << " faults:" << lines;
+}
+
+inline std::string LayoutCaseName(const ::testing::TestParamInfo<std::tuple<LayoutScreenCase, int>>& info) {
+  std::string name;
+  for (const char* p = std::get<0>(info.param).name; *p; ++p)
+    name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name + "_" + std::to_string(std::get<1>(info.param));
+}
+
