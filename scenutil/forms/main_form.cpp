@@ -140,6 +140,7 @@ TFormScenutilMain::TFormScenutilMain() {
   ListScenarioSlots();
   EnableFixerButtons(false);
   ButtonTest->setEnabled(false);
+  CentreOnScreen(this);
 }
 
 TFormScenutilMain::~TFormScenutilMain() { qApp->removeEventFilter(this); }
