@@ -11,8 +11,10 @@
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"
 #include "movement/retreat_and_rally.h"
+#include "platform/window.h"
 #include "saves/tables.h"
 #include "shell/hex_geometry.h"
+#include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/unit_panels.h"
 #include "terrain/tables.h"
@@ -160,6 +162,13 @@ void LoadTransports(int side, int mission) {
 
 void RefreshTurnPanel(int unit, int side, int mission) {
   if (unit % 10 != 0) return;
+  // The panel shows the mission and the turn, as the turn's own redraws of
+  // it between the passes do; with screen updates off nobody sees it, and
+  // only the window's messages are serviced, as its update would.
+  if (!ScreenUpdatesOn) {
+    ServiceMessages();
+    return;
+  }
   DrawMissionPanel(side, mission);
   FlipScreen();
 }

@@ -227,6 +227,8 @@ void BM_ComputerSideTurn(benchmark::State& state) {
   }
   ScreenUpdatesOn = 0;
   world.start = Take();
+  // Nothing of a turn played unseen reaches the window.
+  const uint64_t shownBefore = FramesPresented();
   for (auto _ : state) {
     state.PauseTiming();
     Restore(world.start);
@@ -234,6 +236,8 @@ void BM_ComputerSideTurn(benchmark::State& state) {
     state.ResumeTiming();
     ComputerSideTurn(1);
   }
+  state.counters["frames_presented_per_turn"] =
+      static_cast<double>(FramesPresented() - shownBefore) / static_cast<double>(state.iterations());
   ScreenUpdatesOn = 1;
   // How much of side 1 the last turn moved, to show the turn did its work.
   int moved = 0;

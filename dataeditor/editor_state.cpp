@@ -37,6 +37,7 @@ void ResetEditorState() {
   PasterKind = kWeaponBuffer;
   PasterMode = kPasteMode;
   FindHistory.clear();
+  TablesAsSaved.clear();
   Browser = {};
   ColourDialog = {};
   DeleteDialog = {};
@@ -134,6 +135,7 @@ OpenOutcome OpenObatLine(int selectedIndex, const std::string& lineText) {
   CurrentWeapon = CurrentUnit = CurrentFormation = 1;
   out.status = "Loaded " + OobFolder + "/" + lineText;
   OobLoaded = true;
+  NoteTablesAsSaved();
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "oobfiles/obat_csv.h"
 
 std::vector<std::string> FindHistory;
+std::vector<uint8_t> TablesAsSaved;
 
 namespace {
 
@@ -71,6 +72,101 @@ CommandOutcome CommitInfo(std::string* comment) {
   *comment = ShowInfo();
   return {true, {}, {}};
 }
+
+namespace {
+
+template <typename Rec, size_t N>
+bool AllNumbers(const std::array<PageField<Rec>, N>& fields, const std::array<std::string, N>& texts,
+                const Rec& base, std::vector<EditorMessage>* reasons) {
+  std::string error;
+  if (ParseFields(fields, texts, base, &error)) return true;
+  reasons->push_back({MessageKind::Error, "Error", error});
+  return false;
+}
+
+// Whether the page holds a typed edit and whether it could be stored: the
+// look every record page shares; the pages with checks add theirs.
+template <typename Rec, size_t N>
+PendingEdit TypedEdit(const std::array<PageField<Rec>, N>& fields, const std::array<std::string, N>& edits,
+                      const std::array<std::string, N>& filled, const Rec& rec) {
+  PendingEdit p;
+  p.typed = edits != filled;
+  if (p.typed) p.storable = AllNumbers(fields, edits, rec, &p.reasons);
+  p.passes = p.storable;
+  return p;
+}
+
+}  // namespace
+
+PendingEdit PendingWeaponEdit(const WeaponPage& page, const WeaponTexts& filled) {
+  return TypedEdit(WeaponPageFields, page.edits, filled, OobWeapons[CurrentWeapon]);
+}
+
+PendingEdit PendingUnitEdit(const UnitPage& page, const UnitTexts& filled) {
+  PendingEdit p = TypedEdit(UnitPageFields, page.edits, filled, OobUnits[CurrentUnit]);
+  if (!p.typed) return p;
+  std::vector<EditorMessage> checks;
+  const bool checked = CheckUnitWeapons(page.edits, &checks);
+  if (!checked) p.reasons.insert(p.reasons.end(), checks.begin(), checks.end());
+  p.passes = p.storable && checked;
+  return p;
+}
+
+PendingEdit PendingFormationEdit(const FormationPage& page, const FormationTexts& filled) {
+  PendingEdit p = TypedEdit(FormationPageFields, page.edits, filled, OobFormations[CurrentFormation]);
+  if (!p.typed) return p;
+  // The slot check reads and sets the page's rule state: it is put back.
+  const FormationRulesState rules;
+  FormationPage copy = page;
+  const bool checked = CheckFormationSlots(&copy, CurrentFormation, &p.reasons);
+  rules.Restore();
+  p.passes = p.storable && checked;
+  return p;
+}
+
+PendingEdit PendingInfoEdit(const std::string& comment, const std::string& filled) {
+  PendingEdit p;
+  p.typed = comment != filled;
+  p.passes = p.storable = true;
+  return p;
+}
+
+CommandOutcome StoreUnitDespiteChecks(UnitPage* page) {
+  std::string error;
+  if (!SaveUnit(*page, CurrentUnit, &error)) return ConversionError(error);
+  *page = ShowUnit(CurrentUnit);
+  return {true, {}, {}};
+}
+
+CommandOutcome StoreFormationDespiteChecks(FormationPage* page) {
+  std::string error;
+  if (!SaveFormation(*page, CurrentFormation, &error)) return ConversionError(error);
+  CommandOutcome out;
+  *page = ShowFormation(CurrentFormation, &out.messages);
+  out.done = true;
+  return out;
+}
+
+namespace {
+
+// The open file's tables packed as a save would write them, the image left
+// as it was.
+std::vector<uint8_t> PackedTables() {
+  const OobImageRec kept = OobImage;
+  PackWeapons();
+  PackUnits();
+  PackFormations();
+  const size_t length = static_cast<size_t>(std::clamp<int32_t>(OobImage.length, 0, kObatImageCapacity));
+  std::vector<uint8_t> bytes(OobImage.bytes.begin(), OobImage.bytes.begin() + static_cast<std::ptrdiff_t>(length));
+  OobImage = kept;
+  return bytes;
+}
+
+}  // namespace
+
+void NoteTablesAsSaved() { TablesAsSaved = OobLoaded ? PackedTables() : std::vector<uint8_t>{}; }
+
+bool TablesChangedSinceSaved() { return OobLoaded && PackedTables() != TablesAsSaved; }
 
 CommandOutcome MoveWeapon(const WeaponPage& page, int t) {
   const int c = CurrentWeapon;
@@ -230,6 +326,7 @@ CommandOutcome SaveOutcome(int failed, const ObatMessage& m, const std::string& 
 CommandOutcome SaveCurrentObat() {
   ObatMessage m;
   const int failed = SaveObat(CurrentOob, OobFolder, &m);
+  if (!failed) NoteTablesAsSaved();
   return SaveOutcome(failed, m, "Saved " + OobFolder + "/" + ObatFileName(CurrentOob));
 }
 

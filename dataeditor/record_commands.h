@@ -4,6 +4,7 @@
 // nation's records, resetting the seasonal icons).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,37 @@ CommandOutcome CommitUnit(UnitPage* page);
 CommandOutcome CommitFormation(FormationPage* page);
 CommandOutcome CommitInfo(std::string* comment);
 
+// An edit typed on the page in front and not committed, as the window looks
+// at it before a command that would refill the page or write the file: a
+// save, a save as, a CSV dump, another record, another page or file, the
+// end of the program. `typed` when the page's texts differ from those it
+// was last filled with from its record (`filled`: the texts as the page
+// showed them then, its own touches included); `passes` when a commit would
+// store it (every edit a number and the page's checks passed), and when
+// not, the page's own messages in `reasons` and whether it could be stored
+// at all (`storable`: every edit a number). The look changes nothing.
+struct PendingEdit {
+  bool typed = false;
+  bool passes = false;
+  bool storable = false;
+  std::vector<EditorMessage> reasons;
+};
+PendingEdit PendingWeaponEdit(const WeaponPage& page, const WeaponTexts& filled);
+PendingEdit PendingUnitEdit(const UnitPage& page, const UnitTexts& filled);
+PendingEdit PendingFormationEdit(const FormationPage& page, const FormationTexts& filled);
+PendingEdit PendingInfoEdit(const std::string& comment, const std::string& filled);
+// The player's Commit of an edit its page's checks refused: stored as
+// typed, and the page refilled from the table. A text that is no number
+// still refuses it, with the conversion error.
+CommandOutcome StoreUnitDespiteChecks(UnitPage* page);
+CommandOutcome StoreFormationDespiteChecks(FormationPage* page);
+
+// Whether the open file's tables differ from the file as it was last read
+// or saved: what the end of the program, or opening another file, would
+// lose. NoteTablesAsSaved marks the tables as the file's.
+void NoteTablesAsSaved();
+bool TablesChangedSinceSaved();
+
 // Move of the current record to record t (from the page's pick list). The
 // target page is built and checked first, so a move the target refuses
 // moves nothing; else the current record gets the erase defaults, record t
@@ -40,6 +72,9 @@ CommandOutcome MoveFormation(const FormationPage& page, int t);
 
 // The find box's earlier texts, newest first, in lower case.
 extern std::vector<std::string> FindHistory;
+// The open file's tables packed as they were last read or saved (empty
+// while none is open).
+extern std::vector<uint8_t> TablesAsSaved;
 // Latin-1 letter case: every byte of a name is one character.
 std::string UpperLatin1(const std::string& text);
 std::string LowerLatin1(const std::string& text);

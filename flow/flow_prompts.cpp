@@ -101,12 +101,16 @@ void NoticeFor(const char* text, uint32_t ms, int x0, int y0, int x1, int y1) {
 }
 
 bool AskRetryFailedSave(const char* why) {
-  const int pane = OpenBox(70, kBoxY0, 570, kBoxY0 + 30);
+  // The reason has a line of its own: the container's reasons name the file
+  // and that the previous one is kept, which one line with the question
+  // would cut off.
+  const int pane = OpenBox(30, kBoxY0, 610, kBoxY0 + 44);
   if (pane < 0) return false;
   const int oldPane = TextState.pane;
   SetCurrentPane(pane);
-  PrintAt(6, 2, "The game was not saved: %.60s", why && *why ? why : "the file could not be written");
-  PrintAt(6, 16, "Try to save it again? Y/N ");
+  PrintAt(6, 2, "The game was not saved:");
+  PrintAt(6, 16, "%.90s", why && *why ? why : "the file could not be written");
+  PrintAt(6, 30, "Try to save it again? Y/N ");
   const int key = WaitAndClose(pane, oldPane);
   return key == 'y' || key == 'Y';
 }

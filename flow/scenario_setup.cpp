@@ -28,6 +28,7 @@
 #include "location/tables.h"
 #include "oobfiles/unit_names.h"
 #include "platform/window.h"
+#include "saves/game_loading.h"
 #include "saves/data_files.h"
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"
@@ -74,12 +75,6 @@ const char* const kBattleTypeTexts[kBattleTypes] = {"PLAYER 2 ASSAULTS PLAYER 1"
                                                    "MEETING ENGAGEMENT", "PLAYER 1 ADVANCES",
                                                    "PLAYER 1 ASSAULTS PLAYER 2"};
 constexpr int kTypeAreaX[kBattleTypes + 1] = {228, 263, 297, 331, 367, 399};
-
-// The visibility byte of every unit row and entrenchment row.
-void SetForceVisibility(uint8_t hidden) {
-  for (int r = 0; r < kUnitRows; ++r) gLoc[r].hidden = hidden;
-  for (int r = kEntrenchmentFirst; r <= kEntrenchmentLast; ++r) gLoc[r].hidden = hidden;
-}
 
 // The switches the location picker leaves for the generator, cleared; the
 // urbanisation as given.
@@ -317,13 +312,7 @@ void RandomMap(const ScenarioSetupStateRec& st) {
   gBeach = 0;
   if (st.terrainShown == 2) ClearWinterCharacter();
   GenerateMapForRegion(0);
-  for (int i = 0; i < kLocVictoryFlags; ++i) {
-    gScenario.VictoryHexColumn[i] = 222;
-    gScenario.VictoryHexRow[i] = 222;
-    gScenario.VictoryHexValue[i] = 0;
-    gScenario.VictoryHexOwner[i] = 2;
-    SetObjectHex(kLocVictoryFlagFirst + i, 0, 0);
-  }
+  ClearScenarioObjectives();
 }
 
 void LoadScenario(ScenarioSetupStateRec& st) {
@@ -373,6 +362,30 @@ void NextSeason(ScenarioSetupStateRec& st, int id) {
 
 }  // namespace
 
+void SetForceVisibility(uint8_t hidden) {
+  for (int r = 0; r < kUnitRows; ++r) gLoc[r].hidden = hidden;
+  for (int r = kEntrenchmentFirst; r <= kEntrenchmentLast; ++r) gLoc[r].hidden = hidden;
+}
+
+void ResetEditorBattleOptions() {
+  UseStoredMap = 0;
+  LightCondition = 5;
+  WaterCondition = 0;
+  WideRiverRandomCourse = 0;
+  LocRiverCrossing = 0;
+  LocBeachLanding = 0;
+}
+
+void ClearScenarioObjectives() {
+  for (int i = 0; i < kLocVictoryFlags; ++i) {
+    gScenario.VictoryHexColumn[i] = 222;
+    gScenario.VictoryHexRow[i] = 222;
+    gScenario.VictoryHexValue[i] = 0;
+    gScenario.VictoryHexOwner[i] = 2;
+    SetObjectHex(kLocVictoryFlagFirst + i, 0, 0);
+  }
+}
+
 void StepScenarioMonth(int delta) {
   int month = gScenario.Month + delta;
   if (month < 1) month = 12;
@@ -413,12 +426,7 @@ void EnterScenarioSetup(ScenarioSetupStateRec* st) {
   gScenario.WindDirection = static_cast<uint8_t>(RandomBelow(6));
   gScenario.Mission[0] = gScenario.Mission[1] = kMissionAdvance;
   gScenario.Visibility = 70;
-  UseStoredMap = 0;
-  LightCondition = 5;
-  WaterCondition = 0;
-  WideRiverRandomCourse = 0;
-  LocRiverCrossing = 0;
-  LocBeachLanding = 0;
+  ResetEditorBattleOptions();
   PlayerControl = kControlBothComputer;
   SetComputerSide1();
   for (int side = 0; side < 2; ++side) {
@@ -547,7 +555,10 @@ void AutoSaveAndLeaveScenarioSetup() {
   PrepareScenarioSave();
   std::memset(ScenarioComment, 0, sizeof ScenarioComment);
   std::snprintf(ScenarioComment, sizeof ScenarioComment, "%s", "AUTOSAVED SCENARIO");
-  if (WriteSaveFile(kSaveKindScenario, kAutoSaveScenarioSlot, 0, nullptr)) WriteScenarioComment(kAutoSaveScenarioSlot);
+  if (WriteSaveFile(kSaveKindScenario, kAutoSaveScenarioSlot, 0, nullptr))
+    WriteScenarioComment(kAutoSaveScenarioSlot);
+  else
+    ShowSaveFailureBox();
   CloseMenu(&gScenarioMenu);
   ResetInput();
   ClearActiveMenus();

@@ -70,6 +70,14 @@ void ApplyScenarioSetupAction(ScenarioSetupStateRec* state, int id);
 // steps).
 void StepScenarioMonth(int delta);
 void StepScenarioYear(int delta);
+// The battle set-up screen's options the entry resets as that screen does:
+// a generated map, noon, no major water, no river crossing or beach landing.
+void ResetEditorBattleOptions();
+// The visibility byte of every unit row and entrenchment row (1: hidden).
+void SetForceVisibility(uint8_t hidden);
+// RANDOM's last step: the 21 objectives emptied (column and row 222, value
+// 0, nobody's) and their flags put on hex 0,0.
+void ClearScenarioObjectives();
 // The preparation every save makes: units and entrenchments visible, turn
 // 0, phase 3 (side 0's turn), a designed scenario.
 void PrepareScenarioSave();

@@ -73,7 +73,12 @@ struct ScenarioRec {
   int32_t ArtilleryOverload[2];
   uint8_t TimedObjectiveValue;
   int32_t SideScore[2];
-  uint8_t Reserved493[101];
+  // The salt of the players' password tokens, drawn for each game
+  // (saves/pbem_passwords.h); all zero in files from before games had their
+  // own, whose tokens keep the fixed salt of their side. These bytes were
+  // reserved and unused, so older files load as they are.
+  char PasswordSalt[12];
+  uint8_t Reserved505[89];
 };
 #pragma pack(pop)
 
@@ -104,7 +109,8 @@ static_assert(offsetof(ScenarioRec, CampaignDifficulty) == 475);
 static_assert(offsetof(ScenarioRec, ArtilleryOverload) == 476);
 static_assert(offsetof(ScenarioRec, TimedObjectiveValue) == 484);
 static_assert(offsetof(ScenarioRec, SideScore) == 485);
-static_assert(offsetof(ScenarioRec, Reserved493) == 493);
+static_assert(offsetof(ScenarioRec, PasswordSalt) == 493);
+static_assert(offsetof(ScenarioRec, Reserved505) == 505);
 
 // The battle being played; all zero at start.
 extern ScenarioRec gScenario;

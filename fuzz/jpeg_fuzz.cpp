@@ -3,7 +3,8 @@
 //
 // From byte 0 = 128 on, the input patches a small picture the encoder made
 // (three bytes of offset and one of value each), so that short inputs reach
-// the decoder's later stages; below, the input is the file.
+// the decoder's later stages; below, and for an input that begins as a JPEG
+// file does (FF D8), the input is the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +27,10 @@ std::vector<uint8_t> EncodedPicture() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<uint8_t> encoded = EncodedPicture();
   std::vector<uint8_t> file;
-  if (size > 0 && data[0] >= 128) {
+  // A JPEG file begins FF D8 and is taken as it is, so that whole pictures
+  // (the starter folder's, as seeds) are inputs too.
+  const bool picture = size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
+  if (size > 0 && data[0] >= 128 && !picture) {
     file = encoded;
     for (size_t i = 1; i + 4 <= size; i += 4)
       file[(data[i] | data[i + 1] << 8 | data[i + 2] << 16) % file.size()] = data[i + 3];

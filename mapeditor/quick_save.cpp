@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "mapeditor/editor_notice.h"
 #include "saves/slot_comments.h"
@@ -36,7 +37,10 @@ bool EditorQuickSave() {
     WriteMapComment(kQuickSaveSlot);
     EditorNotice("AUTO Saved Map to save slot 999...", kSavedNoticeMs, 2, 2);
   } else {
-    EditorNotice(" *** AUTO Save to map save slot 999 - FAILED !! *** ", kFailedNoticeMs, 2, 2, kFailureColour);
+    // The reason goes on the line below: the disk full, the folder not
+    // writable, and that the slot's previous map is kept.
+    const std::string notice = " *** AUTO Save to map save slot 999 - FAILED !! *** \n" + SaveFileError();
+    EditorNotice(notice.c_str(), kFailedNoticeMs, 2, 2, kFailureColour);
   }
   SelectCursor(nullptr, kArrowCursor);
   return written;

@@ -227,7 +227,10 @@ void AudioStopChannel(int channel) {
 }
 
 void AudioNoteChannelEnded(int channel) {
-  if (ValidChannel(channel)) gEnded.fetch_or(Bit(channel));
+  if (!ValidChannel(channel)) return;
+  gEnded.fetch_or(Bit(channel));
+  // A screen waiting for the window's events takes the end at once.
+  WakeWindowLayer();
 }
 
 void AudioPollEnds() {

@@ -149,3 +149,11 @@ bool InputScript::Next(uint32_t now, ScriptAction* out) {
     return true;
   }
 }
+
+uint32_t InputScript::MsUntilDue(uint32_t now) const {
+  if (waiting) {
+    const int32_t left = static_cast<int32_t>(resumeAt - now);
+    return left <= 0 ? 0 : static_cast<uint32_t>(left);
+  }
+  return next < actions.size() ? 0 : UINT32_MAX;
+}

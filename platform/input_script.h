@@ -12,7 +12,8 @@
 //   snapshot FILE.png  writes the frame the window shows
 //   quit               as if the window were closed
 // "#" starts a comment. One command is played per message pass, so the game
-// sees each before the next.
+// sees each before the next; a wait for the window's events ends when the
+// next command is due.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,9 @@ struct InputScript {
   // or when the script has ended. Waits are consumed here, never returned.
   bool Next(uint32_t now, ScriptAction* out);
   bool Done() const { return next >= actions.size() && !waiting; }
+  // Milliseconds from now until Next has something to do: 0 when a command
+  // (or the end of a wait) is due, UINT32_MAX when the script has ended.
+  uint32_t MsUntilDue(uint32_t now) const;
 };
 
 bool ParseInputScript(const std::string& text, InputScript* script);

@@ -7,11 +7,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -39,10 +43,12 @@ struct WindowTimer {
 struct LayerState {
   bool videoUp = false;
   bool started = false;
+  std::thread::id thread;  // the game's, which started the layer
   ExitCallback onExit = nullptr;
   WindowProc proc = nullptr;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  bool softwareRenderer = false;  // SDL draws into the window's own surface
   SDL_Texture* texture = nullptr;
   int displayWidth = 640;
   int displayHeight = 480;
@@ -58,6 +64,22 @@ struct LayerState {
   std::vector<uint32_t> picturePixels;
   int pictureWidth = 0;
   int pictureHeight = 0;
+  // Presenting: the kept frame (or a new palette) waits to be shown; when
+  // the window was last shown something, on a clock the script's "clock"
+  // does not move; how long a display refresh lasts.
+  bool framePending = false;
+  bool presentsHeld = false;
+  bool presentedOnce = false;
+  std::chrono::steady_clock::time_point lastPresent;
+  std::chrono::nanoseconds refresh{16666667};
+  uint32_t intervalMs = 0;  // SetPresentInterval's, 0 for the refresh
+  uint64_t presented = 0;
+  // Waiting: since the last pause of a screen loop something came in or
+  // changed; a frame the same as the kept one was handed over.
+  bool busy = false;
+  bool sameFrameHanded = false;
+  bool windowless = false;  // SDL's dummy or offscreen driver: no events come from outside
+  uint32_t wakeEvent = 0;
   std::deque<QueuedMessage> queue;
   std::vector<WindowTimer> timers;
   bool servicing = false;
@@ -66,6 +88,14 @@ struct LayerState {
   CursorHandle cursor = nullptr;
   int options[16] = {};
 };
+
+// Wakes reach a wait from other threads: a flag under the mutex and the
+// condition a windowless layer waits on; a layer with a real window also
+// gets an event, as its wait is SDL's.
+std::mutex gWakeMutex;
+std::condition_variable gWakeCondition;
+bool gWoken = false;
+std::atomic<uint32_t> gWakeEventType{0};
 
 LayerState& L() {
   static LayerState state;
@@ -155,6 +185,7 @@ bool TypesCharacter(int vk) {
 void PresentPicture() {
   LayerState& s = L();
   MarkPalettePresented();
+  s.framePending = false;
   if (!s.renderer) return;
   int logicalW = 0, logicalH = 0;
   SDL_RenderGetLogicalSize(s.renderer, &logicalW, &logicalH);
@@ -173,6 +204,7 @@ void PresentPicture() {
     SDL_RenderCopy(s.renderer, s.pictureTexture, nullptr, &to);
   }
   SDL_RenderPresent(s.renderer);
+  ++s.presented;
   if (logicalW > 0 && logicalH > 0) SDL_RenderSetLogicalSize(s.renderer, logicalW, logicalH);
 }
 
@@ -190,17 +222,44 @@ void LeavePicture() {
   if (s.window) SDL_SetWindowFullscreen(s.window, s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// SDL's software renderer copies a texture into the window's own surface: a
+// frame of the window's size is converted straight into that surface, when
+// its pixels are laid out as the conversion writes them, and one whole copy
+// of the frame is saved.
+bool PresentIntoWindowSurface() {
+  LayerState& s = L();
+  if (!s.softwareRenderer || !s.window) return false;
+  SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+  if (!surface || surface->w != s.displayWidth || surface->h != s.displayHeight) return false;
+  const uint32_t format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  ConvertToRgba(&s.shown, CurrentPalette(), static_cast<uint32_t*>(surface->pixels), surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_RenderPresent(s.renderer);
+  return true;
+}
+
+// Shows the kept frame (or the picture) now; the one place a frame is
+// converted for the window.
 void PresentShown() {
   LayerState& s = L();
+  s.lastPresent = std::chrono::steady_clock::now();
+  s.presentedOnce = true;
   if (s.pictureShown) {
     PresentPicture();
     return;
   }
   MarkPalettePresented();
+  s.framePending = false;
   if (!s.renderer || !s.texture || !s.shown.pixels) return;
   // The texture has the mode's size: a frame of another size flipped under
   // that mode would be converted past its rows or its end.
   if (s.shown.width != s.displayWidth || s.shown.height != s.displayHeight) return;
+  if (PresentIntoWindowSurface()) {
+    ++s.presented;
+    return;
+  }
   void* texPixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(s.texture, nullptr, &texPixels, &pitch) != 0) return;
@@ -216,6 +275,45 @@ void PresentShown() {
   }
   SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
   SDL_RenderPresent(s.renderer);
+  ++s.presented;
+}
+
+// The least time between two frames shown.
+std::chrono::nanoseconds PresentInterval() {
+  const LayerState& s = L();
+  return s.intervalMs ? std::chrono::nanoseconds(std::chrono::milliseconds(s.intervalMs)) : s.refresh;
+}
+
+// The kept frame shown when the interval has passed since the last;
+// otherwise it waits for the next look.
+void PresentIfDue() {
+  LayerState& s = L();
+  if (!s.framePending || s.presentsHeld) return;
+  if (s.presentedOnce && std::chrono::steady_clock::now() - s.lastPresent < PresentInterval()) return;
+  PresentShown();
+}
+
+// Milliseconds until the kept frame's refresh comes, for a wait that must
+// wake to show it; a large value when nothing waits to be shown.
+uint32_t MsUntilPresentDue() {
+  const LayerState& s = L();
+  if (!s.framePending || s.presentsHeld) return UINT32_MAX;
+  if (!s.presentedOnce) return 0;
+  const auto left = s.lastPresent + PresentInterval() - std::chrono::steady_clock::now();
+  if (left <= std::chrono::nanoseconds::zero()) return 0;
+  // Rounded up, so that the wait does not end a little early and spin.
+  return static_cast<uint32_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+// The display's refresh, 60 a second when the driver does not tell.
+void LearnRefresh() {
+  LayerState& s = L();
+  SDL_DisplayMode mode{};
+  int rate = 0;
+  if (s.window && SDL_GetWindowDisplayMode(s.window, &mode) == 0) rate = mode.refresh_rate;
+  if (rate <= 0 && SDL_GetCurrentDisplayMode(0, &mode) == 0) rate = mode.refresh_rate;
+  if (rate <= 0) rate = 60;
+  s.refresh = std::chrono::nanoseconds(1000000000LL / rate);
 }
 
 void TranslateEvent(const SDL_Event& e) {
@@ -226,7 +324,7 @@ void TranslateEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Post(kMsgClose, 0, 0);
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        PresentShown();
+        L().framePending = true;
       break;
     case SDL_KEYDOWN: {
       int vk = VirtualKey(e.key.keysym.sym);
@@ -266,6 +364,15 @@ void TranslateEvent(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+// How many bytes from the start, in whole blocks, are the same in both;
+// n when all are.
+size_t EqualBlocks(const uint8_t* a, const uint8_t* b, size_t n) {
+  constexpr size_t kBlock = 4096;
+  for (size_t at = 0; at < n; at += kBlock)
+    if (std::memcmp(a + at, b + at, std::min(kBlock, n - at)) != 0) return at;
+  return n;
 }
 
 // Turns one scripted action into the messages a person's input would give.
@@ -311,6 +418,7 @@ void PlayScriptAction(const ScriptAction& a) {
 
 void Dispatch(const QueuedMessage& m) {
   LayerState& s = L();
+  s.busy = true;
   if (s.proc)
     s.proc(s.window, m.message, m.wparam, m.lparam);
   else
@@ -334,6 +442,14 @@ int StartWindowLayer(void* /*instance*/, const char* /*title*/, int /*unused*/, 
   s.onExit = onExit;
   s.started = true;
   s.closing = false;
+  s.thread = std::this_thread::get_id();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  s.windowless = !driver || SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0;
+  if (!s.windowless && !s.wakeEvent) {
+    const uint32_t type = SDL_RegisterEvents(1);
+    if (type != static_cast<uint32_t>(-1)) s.wakeEvent = type;
+  }
+  gWakeEventType.store(s.windowless ? 0 : s.wakeEvent);
   // A layer started again in the same process plays only the script named
   // now, from its start.
   s.script = InputScript{};
@@ -356,7 +472,11 @@ WindowHandle CreateMainWindow(const WindowClassRec* record) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_RendererInfo info{};
+  s.softwareRenderer =
+      s.renderer && SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_StartTextInput();
+  LearnRefresh();
   return s.window;
 }
 
@@ -375,6 +495,9 @@ void UpdateWindowLayer() {}
 void StopWindowLayer() {
   LayerState& s = L();
   if (!s.videoUp) return;
+  // No thread may push a wake into the events once they are gone.
+  gWakeEventType.store(0);
+  s.wakeEvent = 0;
   if (s.texture) SDL_DestroyTexture(s.texture);
   if (s.pictureTexture) SDL_DestroyTexture(s.pictureTexture);
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
@@ -389,6 +512,12 @@ void StopWindowLayer() {
   s.queue.clear();
   s.started = false;
   s.videoUp = false;
+  // The frame kept goes with the window that showed it: a layer started
+  // again shows the first frame handed over, whatever it is.
+  s.shown = Surface{};
+  s.shownPixels.clear();
+  s.framePending = s.presentedOnce = s.busy = s.sameFrameHanded = false;
+  s.intervalMs = 0;
   IMG_Quit();
   SDL_Quit();
 }
@@ -435,12 +564,19 @@ void ServiceMessages() {
   LayerState& s = L();
   if (!s.started || s.servicing) return;
   s.servicing = true;
+  {
+    std::lock_guard<std::mutex> lock(gWakeMutex);
+    gWoken = false;
+  }
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) TranslateEvent(e);
 
   ScriptAction action;
-  if (s.script.Next(timeGetTime(), &action)) PlayScriptAction(action);
+  if (s.script.Next(timeGetTime(), &action)) {
+    s.busy = true;
+    PlayScriptAction(action);
+  }
 
   // Timers fire at most once a pass each: a slow pass does not make the
   // palette race to catch up.
@@ -449,6 +585,7 @@ void ServiceMessages() {
     WindowTimer t = s.timers[i];
     if (static_cast<int32_t>(now - t.due) < 0) continue;
     s.timers[i].due = now + t.period;
+    s.busy = true;
     if (t.proc)
       t.proc(s.window, kMsgTimer, t.id, now);
     else
@@ -464,7 +601,8 @@ void ServiceMessages() {
     Dispatch(m);
   }
 
-  if (PaletteChangedSincePresent()) PresentShown();
+  if (PaletteChangedSincePresent()) s.framePending = true;
+  PresentIfDue();
   s.servicing = false;
 }
 
@@ -481,6 +619,7 @@ int SetDisplayMode(int width, int height, int /*bits*/, int windowed, int /*unus
     s.shownPixels.clear();
   }
   if (!s.window) return 1;
+  LearnRefresh();
   SDL_SetWindowFullscreen(s.window, s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (s.windowed) {
     SDL_SetWindowSize(s.window, width, height);
@@ -500,13 +639,30 @@ void BeginSurfaceAccess(Surface*, int) {}
 void EndSurfaceAccess(Surface* surface, int) {
   LayerState& s = L();
   if (!surface || !surface->pixels) return;
+  const bool leftPicture = s.pictureShown;
   LeavePicture();
-  size_t bytes = static_cast<size_t>(surface->width) * surface->height;
-  s.shownPixels.assign(surface->pixels, surface->pixels + bytes);
+  const size_t bytes = static_cast<size_t>(surface->width) * surface->height;
+  // Screen loops flip every pass: the same frame again is nothing to show,
+  // and tells the pause of the pass that the screen has nothing to do. Of a
+  // changed frame only what follows the part that stayed is copied.
+  const bool comparable =
+      !leftPicture && s.shown.pixels && s.shown.width == surface->width && s.shown.height == surface->height;
+  const size_t same = comparable ? EqualBlocks(s.shownPixels.data(), surface->pixels, bytes) : 0;
+  if (comparable && same == bytes) {
+    s.sameFrameHanded = true;
+    PresentIfDue();
+    return;
+  }
+  if (comparable)
+    std::memcpy(s.shownPixels.data() + same, surface->pixels + same, bytes - same);
+  else
+    s.shownPixels.assign(surface->pixels, surface->pixels + bytes);
   s.shown.width = surface->width;
   s.shown.height = surface->height;
   s.shown.pixels = s.shownPixels.data();
-  PresentShown();
+  s.framePending = true;
+  s.busy = true;
+  PresentIfDue();
 }
 
 bool ShowFullScreenPicture(const uint32_t* pixels, int width, int height) {
@@ -546,16 +702,21 @@ void EndFullScreenPicture() {
   if (!s.pictureShown) return;
   LeavePicture();
   if (s.shown.pixels) {
-    PresentShown();
+    s.framePending = true;
+    PresentKeptFrame();
   } else if (s.renderer) {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     SDL_RenderPresent(s.renderer);
+    ++s.presented;
   }
 }
 
 bool SaveDisplayedFrame(const std::string& path) {
   LayerState& s = L();
+  // The window shows what the picture will: a frame kept for its refresh is
+  // shown first.
+  PresentKeptFrame();
   const bool picture = s.pictureShown && !s.picturePixels.empty();
   const bool frame = !s.pictureShown && s.shown.pixels;
   int w = picture ? s.pictureWidth : frame ? s.shown.width : s.displayWidth;
@@ -694,4 +855,129 @@ bool QueryPerformanceFrequency(int64_t* frequency) {
   return true;
 }
 
-void SleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// --- Presenting and waiting --------------------------------------------------
+
+void HoldPresents(bool hold) {
+  L().presentsHeld = hold;
+  if (!hold) PresentIfDue();
+}
+
+void PresentKeptFrame() {
+  LayerState& s = L();
+  if (s.framePending && !s.presentsHeld) PresentShown();
+}
+
+uint64_t FramesPresented() { return L().presented; }
+
+void SetPresentInterval(uint32_t ms) { L().intervalMs = ms; }
+
+void WakeWindowLayer() {
+  {
+    std::lock_guard<std::mutex> lock(gWakeMutex);
+    gWoken = true;
+  }
+  gWakeCondition.notify_all();
+  if (const uint32_t type = gWakeEventType.load()) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+  }
+}
+
+namespace {
+
+// Milliseconds until a timer or the script's next command is due: 0 when
+// one is due now, a large value when none is coming.
+uint32_t MsUntilServiceDue() {
+  LayerState& s = L();
+  const uint32_t now = timeGetTime();
+  uint32_t least = UINT32_MAX;
+  for (const WindowTimer& t : s.timers) {
+    const int32_t left = static_cast<int32_t>(t.due - now);
+    least = std::min<uint32_t>(least, left <= 0 ? 0 : static_cast<uint32_t>(left));
+  }
+  return std::min(least, s.script.MsUntilDue(now));
+}
+
+// Something ServiceMessages would take now, other than what is due by the
+// clock: a queued message, a wake, an event of the window.
+bool MessagesWaiting() {
+  LayerState& s = L();
+  if (!s.queue.empty()) return true;
+  {
+    std::lock_guard<std::mutex> lock(gWakeMutex);
+    if (gWoken) return true;
+  }
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
+// Blocks for at most ms or until a wake (or, with a real window, an event).
+// Without a window the only events SDL makes itself are a quit on a signal
+// and the like, seen when the block ends: it ends after kIdleWaitMs at most.
+void BlockFor(uint32_t ms) {
+  LayerState& s = L();
+  if (s.windowless) {
+    std::unique_lock<std::mutex> lock(gWakeMutex);
+    gWakeCondition.wait_for(lock, std::chrono::milliseconds(std::min(ms, kIdleWaitMs)), [] { return gWoken; });
+    return;
+  }
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(ms, INT32_MAX))) == 1) TranslateEvent(e);
+}
+
+// Sleeps ms as asked, waking only to show a kept frame when its refresh
+// comes.
+void SleepShowing(uint32_t ms) {
+  using namespace std::chrono;
+  const auto end = steady_clock::now() + milliseconds(ms);
+  for (;;) {
+    PresentIfDue();
+    const auto now = steady_clock::now();
+    if (now >= end) return;
+    auto until = end;
+    if (const uint32_t due = MsUntilPresentDue(); due != UINT32_MAX) until = std::min(until, now + milliseconds(due));
+    std::this_thread::sleep_until(until);
+  }
+}
+
+bool OnLayerThread() {
+  const LayerState& s = L();
+  return s.started && std::this_thread::get_id() == s.thread;
+}
+
+}  // namespace
+
+void WaitForWindowEvents(uint32_t ms) {
+  if (!OnLayerThread()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  using namespace std::chrono;
+  const auto end = steady_clock::now() + milliseconds(ms);
+  for (;;) {
+    PresentIfDue();
+    if (MessagesWaiting() || MsUntilServiceDue() == 0) return;
+    const auto now = steady_clock::now();
+    if (now >= end) return;
+    uint32_t wait = static_cast<uint32_t>(ceil<milliseconds>(end - now).count());
+    wait = std::min({wait, MsUntilServiceDue(), MsUntilPresentDue()});
+    BlockFor(std::max<uint32_t>(wait, 1));
+  }
+}
+
+void PauseScreenPass(uint32_t ms, uint32_t idleMs) {
+  LayerState& s = L();
+  if (!OnLayerThread()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  const bool idle = s.sameFrameHanded && !s.busy;
+  s.sameFrameHanded = s.busy = false;
+  if (idle)
+    WaitForWindowEvents(idleMs);
+  else
+    SleepShowing(ms);
+}
+
+void SleepMs(uint32_t ms) { PauseScreenPass(ms, kIdleWaitMs); }

@@ -6,6 +6,10 @@
 // game's one thread. With the environment variable VARN_SCRIPT naming an input
 // script the layer plays it through ServiceMessages as if a person typed it
 // (see README.md, "Scripted input").
+//
+// Frames are shown at most once a display refresh, and a screen loop that
+// has nothing to do sleeps on the layer's events instead of polling (see
+// "Presenting" and "Waiting" below).
 #pragma once
 
 #include <cstdint>
@@ -86,7 +90,9 @@ void BeginSurfaceAccess(Surface* surface, int unused);
 // Ends access to the display surface: the window shows it through the current
 // palette from now on.
 void EndSurfaceAccess(Surface* surface, int unused);
-// Writes what the window shows now as a PNG file; false when that fails.
+// Writes what the window shows now as a PNG file, a frame kept for its
+// refresh shown first (unless presents are held: the last frame handed over
+// all the same); false when that fails.
 bool SaveDisplayedFrame(const std::string& path);
 // Shows a true-colour picture (width * height pixels 0x??RRGGBB, rows top
 // first) instead of the display surface: the window goes full screen and the
@@ -126,4 +132,49 @@ uint32_t timeGetTime();  // milliseconds from a monotonic clock
 void AdvanceClock(uint32_t ms);
 bool QueryPerformanceCounter(int64_t* count);
 bool QueryPerformanceFrequency(int64_t* frequency);
+
+// --- Presenting -------------------------------------------------------------
+// A frame handed over by EndSurfaceAccess (or a palette change) is shown at
+// once unless the window showed one less than a display refresh ago; then it
+// is kept and shown when its refresh comes, at the next ServiceMessages or
+// during a wait, so the window always ends up showing the last frame handed
+// over. A frame the same as the one kept is not shown again.
+//
+// While presents are held nothing is converted or shown (the game holds them
+// while its screen updates are off); the last frame is kept for when they
+// are let go.
+void HoldPresents(bool hold);
+// Shows a kept frame now, whether or not a refresh has passed since the last
+// (nothing while presents are held).
+void PresentKeptFrame();
+// Frames shown in the window since the program started, full-screen
+// pictures included.
+uint64_t FramesPresented();
+// The least time between two frames shown: the display's refresh while 0
+// (as whenever the layer starts), else ms (checks that look at a kept frame
+// set it long).
+void SetPresentInterval(uint32_t ms);
+
+// --- Waiting ----------------------------------------------------------------
+// Blocks until there is something for ServiceMessages (an event of the
+// window, a message posted, a timer or the input script's next command due,
+// a wake from another thread) or ms milliseconds have passed, showing a kept
+// frame when its refresh comes. Without the layer started, or on another
+// thread, a plain sleep of ms.
+void WaitForWindowEvents(uint32_t ms);
+// Ends a WaitForWindowEvents of the game's thread; any thread may call it (a
+// sound channel's end on the audio thread does).
+void WakeWindowLayer();
+// The pause in one pass of a screen loop. While the screen is busy (since the
+// last pause a message came in, the script played a command or a changed
+// frame was shown) it sleeps ms, as the loops' timing expects. Once a pass
+// has only flipped the same frame again and nothing came in, nothing can
+// change until something comes: it waits for the window's events instead,
+// for at most idleMs.
+void PauseScreenPass(uint32_t ms, uint32_t idleMs);
+// How long an idle screen loop waits at most before it looks round again.
+constexpr uint32_t kIdleWaitMs = 100;
+// On the game's thread with the layer started, PauseScreenPass(ms,
+// kIdleWaitMs): the loops' "sleep 5 ms" sleeps while nobody touches them.
+// Elsewhere a plain sleep.
 void SleepMs(uint32_t ms);

@@ -7,8 +7,13 @@
 bool LoadSavedGame(int slot, int pbem);
 bool LoadScenarioForPlay(int slot);
 bool LoadTournamentScenario(int slot);
-// "Save game failed to load !!!" in a framed box for up to a second.
+// "Save game failed to load !!!" in a framed box for up to a second, with
+// the container's reason (SaveFileError) below it.
 void ShowLoadFailureBox();
+// "File save failed !!!" and the container's reason of the last failed write
+// ("Could not write ...: the previous file is kept") in the same box, until a
+// key or a click.
+void ShowSaveFailureBox();
 // A failure in the framed box over the screen's title (260 by 14 at 190, 41
 // of the centred layout) for up to a second, or until a key or a click when
 // untilKey; nothing when no pane is free.

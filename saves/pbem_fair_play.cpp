@@ -12,6 +12,7 @@
 #include "flow/tables.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
+#include "saves/game_loading.h"
 #include "saves/pbem_store.h"
 #include "saves/save_container.h"
 #include "saves/slow_hash.h"
@@ -106,7 +107,7 @@ bool RecountMover(int slot, int mover) {
   }
   CountPbemEvent(slot, 0, 0, 0);
   CountPbemEvent(slot, 1, 0, 0);
-  WriteSaveFile(kSaveKindPbem, slot, 0, &PbemBlockList);
+  if (!WriteSaveFile(kSaveKindPbem, slot, 0, &PbemBlockList)) ShowSaveFailureBox();
   return true;
 }
 
@@ -233,11 +234,16 @@ int CheckPbemLoad(int slot) {
   const uint8_t phase = gScenario.Phase;
   const bool turn = phase == kPhaseSide0Turn || phase == kPhaseSide1Turn;
   const int mover = phase == kPhaseSide1Turn ? 1 : 0;
-  if (turn && RecountMover(slot, mover)) return Reseeded(kPbemCheckRecounted);
+  // Counters that disagree are counted as a fail and the game is saved
+  // again; the order-of-battle files and the folder are checked all the same,
+  // and refuse the load when they are wrong, so that a changed file or a
+  // foreign folder is never let through by a recount.
+  const bool recounted = turn && RecountMover(slot, mover);
   if (const int oob = CheckOobFiles(); oob != kPbemCheckPassed) return Reseeded(oob);
   WritePbemPathLog(slot);
   if (turn && !RecordedFolderIsCurrent(PbemCounters.folder[mover]))
     return Reseeded(mover == 0 ? kPbemCheckFolder1Changed : kPbemCheckFolder2Changed);
+  if (recounted) return Reseeded(kPbemCheckRecounted);
   const int opponent = 1 - mover;
   if (turn && ReadStoreRecord(slot) && StoreFails(opponent) != PbemCounters.fails[opponent])
     return kPbemCheckOpponentReloaded;

@@ -1,8 +1,12 @@
 #include "saves/pbem_passwords.h"
 
 #include <cctype>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <random>
 #include <string>
 
 #include "flow/tables.h"
@@ -38,11 +42,54 @@ std::string UpperPassword(const char* typed) {
   return upper;
 }
 
+constexpr char kSaltAlphabet[] = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr size_t kGameSaltChars = sizeof gScenario.PasswordSalt;
+static_assert((kGameSaltChars + 4) % 4 == 0, "crypt's salt is read in groups of four characters");
+
+bool GameSaltIsSet() { return gScenario.PasswordSalt[0] != 0; }
+
+// A new salt for the game from the system's own randomness, never from the
+// game's generator, whose draws belong to the battle.
+void DrawGameSalt() {
+  uint32_t bits = 0;
+  int held = 0;
+  try {
+    std::random_device device;
+    for (size_t i = 0; i < kGameSaltChars; ++i) {
+      if (held < 6) {
+        bits = device();
+        held = 32;
+      }
+      gScenario.PasswordSalt[i] = kSaltAlphabet[bits & 63];
+      bits >>= 6;
+      held -= 6;
+    }
+  } catch (const std::exception&) {
+    // No system randomness: the clock's nanoseconds, mixed, still differ
+    // from one game to the next.
+    uint64_t x = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                 static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    for (size_t i = 0; i < kGameSaltChars; ++i) {
+      x = x * 6364136223846793005ull + 1442695040888963407ull;
+      gScenario.PasswordSalt[i] = kSaltAlphabet[(x >> 58) & 63];
+    }
+  }
+}
+
+// The salt of the side's token: the game's own salt and the side. A game
+// from before games had their own salt keeps the fixed salt of the side, so
+// its tokens still match.
+std::string TokenSalt(int side) {
+  if (!GameSaltIsSet()) return side == 1 ? "VarnPbemPlayer02" : "VarnPbemPlayer01";
+  return std::string(gScenario.PasswordSalt, kGameSaltChars) + (side == 1 ? "Pl02" : "Pl01");
+}
+
 // The hash characters of the side's token for the text, salted with the
-// side and a fixed text. They come from crypt's alphabet "./0-9A-Za-z", so
-// the token holds no zero and nothing above 122.
+// game's salt and the side (TokenSalt), so that no one table of guesses
+// serves every game. They come from crypt's alphabet "./0-9A-Za-z", so the
+// token holds no zero and nothing above 122.
 bool TokenHash(int side, const std::string& upper, char (&out)[kTokenHashChars]) {
-  const std::string hash = SlowHash(upper, side == 1 ? "VarnPbemPlayer02" : "VarnPbemPlayer01");
+  const std::string hash = SlowHash(upper, TokenSalt(side));
   if (hash.size() < static_cast<size_t>(kTokenHashChars)) return false;
   std::memcpy(out, hash.data(), kTokenHashChars);
   return true;
@@ -152,17 +199,37 @@ bool ConfirmAbort() {
   return key == 'y' || key == 'Y';
 }
 
-}  // namespace
-
-bool SetPlayerPassword(int side, const char* typed) {
-  char* field = PasswordField(side);
-  std::memset(field, 0, kPasswordField);
-  if (!typed || typed[0] == 0) return true;
+bool StoreToken(int side, const char* typed) {
   char hash[kTokenHashChars];
   if (!TokenHash(side, UpperPassword(typed), hash)) return false;
+  char* field = PasswordField(side);
   field[0] = static_cast<char>(kPasswordTokenMarker);
   std::memcpy(field + 1, hash, kTokenHashChars);
   return true;
+}
+
+}  // namespace
+
+bool SetPlayerPassword(int side, const char* typed) {
+  std::memset(PasswordField(side), 0, kPasswordField);
+  if (!typed || typed[0] == 0) return true;
+  // The first token of a game draws the game's salt; the other side's token,
+  // once there, was made with the salt in place, which then stays.
+  if (!FieldIsToken(side == 1 ? 0 : 1)) DrawGameSalt();
+  return StoreToken(side, typed);
+}
+
+bool SetPlayerPasswordWithSalt(int side, const char* typed, const std::string& seed) {
+  std::memset(PasswordField(side), 0, kPasswordField);
+  if (!typed || typed[0] == 0) return true;
+  // FNV-1a of the seed spread over the salt's characters.
+  uint64_t x = 14695981039346656037ull;
+  for (const char c : seed) x = (x ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+  for (size_t i = 0; i < kGameSaltChars; ++i) {
+    x = x * 6364136223846793005ull + 1442695040888963407ull;
+    gScenario.PasswordSalt[i] = kSaltAlphabet[(x >> 58) & 63];
+  }
+  return StoreToken(side, typed);
 }
 
 bool PasswordMatches(int side, const char* typed) {

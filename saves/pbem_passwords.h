@@ -5,8 +5,12 @@
 // (saves/game_tables.h) holds a token instead: the marker byte
 // kPasswordTokenMarker, which the line editor cannot type, then the first
 // eight characters of a slow salted hash of the upper-cased password
-// (yescrypt through the system's libcrypt; the salt is the side and a fixed
-// text), then a zero. So a password is still checked without regard to case,
+// (yescrypt through the system's libcrypt), then a zero. The salt is the
+// side and the game's own salt, drawn with the game's first token and kept in
+// the scenario record (ScenarioRec::PasswordSalt), which travels in every
+// file that carries the passwords; a file from before games had their own
+// salt has none there, and its tokens keep the fixed salt of their side. So a
+// password is still checked without regard to case,
 // a field that is not empty still makes a password game, and the opponent who
 // receives the file learns nothing he could type. A field without the marker
 // is the plain password of an older file: it is compared as it stands and
@@ -14,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "saves/game_tables.h"
 
@@ -23,6 +28,10 @@ constexpr uint8_t kPasswordTokenMarker = 0xB7;
 // an empty text clears it. Every place that sets a password goes through here.
 // False, with the field cleared, when the hash could not be made.
 bool SetPlayerPassword(int side, const char* typed);
+// The same, but the game's salt is made from the seed text instead of drawn,
+// so that a file built from the same sources comes out byte for byte the
+// same (the starter tournament, whose initial password its list prints).
+bool SetPlayerPasswordWithSalt(int side, const char* typed, const std::string& seed);
 // Whether the typed text is the side's password, letters in any case. An
 // empty field matches nothing.
 bool PasswordMatches(int side, const char* typed);

@@ -106,6 +106,10 @@ void ReadPreferences() {
     gPref[k.entry] = Apply(k, GetPrivateProfileInt(kSection, k.key, k.defaultValue, kPath));
 }
 
+void DefaultPreferences() {
+  for (const PrefKey& k : kKeys) gPref[k.entry] = Apply(k, k.defaultValue);
+}
+
 // All keys in one rewrite of the file: start-up writes them every run.
 void WritePreferences() {
   std::vector<std::pair<std::string, std::string>> keys;

@@ -8,6 +8,9 @@
 // a password game, so that a PBEM game keeps the preferences it was saved
 // with.
 void ReadPreferences();
+// The same entries at the values a missing file gives: what every new player
+// starts with.
+void DefaultPreferences();
 
 // Writes every key from gPref, in every game, password games included; the
 // file and its section are created when missing and other lines are kept.

@@ -129,6 +129,8 @@ SaveBlockList Extended(const SaveBlockList& base, std::initializer_list<int> ids
 }
 
 std::string gError;
+// The last write was refused in a password game, and the refusal shown.
+bool gRefusalShown = false;
 
 bool Fail(const std::string& why) {
   gError = why;
@@ -147,6 +149,10 @@ std::string Format(const char* format, int a, int b = 0) {
 int32_t BlockCapacity(const SaveBlockRow& row) {
   if (row.id == kRecorderStreamBlock0 || row.id == kRecorderStreamBlock1) return kRecorderStreamSize;
   return row.size;
+}
+
+bool SizeFitsRow(const SaveBlockRow& row, size_t bytes) {
+  return bytes == static_cast<size_t>(row.size) || (row.olderSize > 0 && bytes == static_cast<size_t>(row.olderSize));
 }
 
 bool PasswordOf(const uint8_t* email, int player) { return email[player == 0 ? 4 : 14] != 0; }
@@ -421,6 +427,8 @@ void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
 
 const std::string& SaveFileError() { return gError; }
 
+bool SaveRefusalShown() { return gRefusalShown; }
+
 size_t LargestSaveFileBytes() {
   size_t bytes = kSaveHeaderSize;
   for (const SaveBlockRow& row : SaveBlockTable)
@@ -537,6 +545,7 @@ void ConvertOldPoints(int32_t id) {
 
 bool WriteSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   gError.clear();
+  gRefusalShown = false;
   if (PasswordGame()) {
     const char* refusal = nullptr;
     if (kind == kSaveKindTournament && PasswordOf(gEmail, 0))
@@ -545,6 +554,7 @@ bool WriteSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
       refusal = "Email Games may only be saved in first 5 slots.  Press any key to continue playing...";
     if (refusal) {
       if (SaveRefusalNotice) SaveRefusalNotice(refusal);
+      gRefusalShown = true;
       return Fail(refusal);
     }
   }
@@ -686,6 +696,14 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
     if (stream) b.streamBytes = static_cast<int32_t>(produced);
     else if (header.packed) b.unpackedSize = produced;
     staged.push_back(std::move(b));
+    // A table's block fills the table, or is the smaller block an earlier
+    // version wrote for it; anything else was cut or spoilt, and taking it
+    // would leave the rest of the table as the previous game had it.
+    if (!stream && !SizeFitsRow(row, produced)) {
+      ok = Fail(name + Format(" is damaged: block %d holds ", header.id) + std::to_string(produced) +
+                Format(" bytes, its table %d", row.size));
+      break;
+    }
   }
   if (ok && headerLength == static_cast<int>(kSaveHeaderSize)) {
     if (const int32_t missing = FirstMissingBlock(kind, blocks, present, fileStreams, haveStreamRecords)) {

@@ -97,6 +97,9 @@ const std::string& SaveFileError();
 
 // Shows a refused write and waits for a key; tests put in their own.
 extern void (*SaveRefusalNotice)(const char* message);
+// True when the last write was refused in a password game: the refusal was
+// shown already, and callers do not report it again.
+bool SaveRefusalShown();
 
 // The row of SaveBlockTable holding the id, -1 when none (and for ids <= 0).
 int FindSaveBlock(int32_t id);

@@ -217,7 +217,10 @@ bool SaveGameIntoSlot(int slot, bool pbem) {
   } else {
     saved = WriteSaveFile(kSaveKindGame, slot, 0, &SavedGameBlockList);
   }
-  if (!saved) return false;
+  if (!saved) {
+    ShowSaveFailureBox();
+    return false;
+  }
   TakeName(SaveComment, name);
   WriteSaveComment(slot, pbem);
   return true;
@@ -248,7 +251,10 @@ int SaveNamed(const NamedSaveSpec& spec, int slot) {
   if (!name[0] && spec.emptyName) std::snprintf(name, sizeof name, spec.emptyName, slot);
   if (!AskSlotName(spec.prompt, name)) return 0;
   if (spec.confirm && !spec.confirm()) return 0;
-  if (!WriteSaveFile(spec.kind, slot, 0, spec.list)) return -1;
+  if (!WriteSaveFile(spec.kind, slot, 0, spec.list)) {
+    ShowSaveFailureBox();
+    return -1;
+  }
   TakeName(spec.comment, name);
   spec.writeComment(slot);
   return 1;
@@ -289,7 +295,11 @@ bool SaveTournament(int slot) {
   return true;
 }
 
-bool LoadMapSlot(int slot) { return ReadSaveFile(kSaveKindMap, slot, 0, &MapReadBlockList); }
+bool LoadMapSlot(int slot) {
+  if (ReadSaveFile(kSaveKindMap, slot, 0, &MapReadBlockList)) return true;
+  ShowLoadFailureBox();
+  return false;
+}
 
 // --- The scenario list ---------------------------------------------------------------
 

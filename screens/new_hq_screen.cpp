@@ -154,6 +154,7 @@ void AssignNewHqScreen(int unit) {
   bool redraw = true, done = false;
   while (!done) {
     ServiceMessages();
+    SleepMs(5);
     if (redraw) Redraw(unit);
     redraw = false;
     const int id = PollMenus(true);

@@ -257,6 +257,7 @@ void Enter(OrdersScreenState& s) {
   GameEndedByPlayer = 0;
   StartRecording(s.side);
   AutoSaveGame();
+  OrdersScreenOpen = 1;
   FormationWideFlag = 0;
   SetBattleInfoLine();
   BuildOccupancyGrid(s.side);
@@ -282,6 +283,7 @@ void Enter(OrdersScreenState& s) {
 }
 
 void Leave(const OrdersScreenState& s) {
+  OrdersScreenOpen = 0;
   ResetInput();
   ClearHexMarks();
   LastSelectedUnit = s.unit;

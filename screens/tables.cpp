@@ -23,6 +23,7 @@ constexpr std::array<int16_t, 1000> EmptyTargetList() {
 }  // namespace
 std::array<int16_t, 1000> TargetList = EmptyTargetList();
 uint8_t OrdersTurnFinished = 0;
+uint8_t OrdersScreenOpen = 0;
 int16_t PbemTurnUnfinished = 0;
 uint8_t CanFireNow = 0;
 uint8_t AreaFireHexPick = 0;
@@ -60,6 +61,7 @@ void ResetScreensTables() {
   HitChancePreview = 0;
   TargetList = EmptyTargetList();
   OrdersTurnFinished = 0;
+  OrdersScreenOpen = 0;
   PbemTurnUnfinished = 0;
   CanFireNow = 0;
   AreaFireHexPick = 0;

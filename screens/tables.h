@@ -107,6 +107,10 @@ extern uint8_t MapChangesAllowed;
 // 1 from the entry to the exit of the deploy map screen; spotting passes do
 // nothing while it is set. 0 at start.
 extern uint8_t DeploymentActive;
+// 1 from the entry to the exit of the orders screen, while a player gives
+// the orders of a turn: a close of the window then writes the auto-save
+// before the program ends. 0 at start.
+extern uint8_t OrdersScreenOpen;
 
 // Set around the HitChance calls whose result a screen displays, so that the
 // chance shown takes none of the draws of a real shot; 0 at start.

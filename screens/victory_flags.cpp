@@ -22,18 +22,7 @@ int FlagPicture(int owner) {
 
 }  // namespace
 
-void ShowVictoryFlags(bool redraw, bool toggle) {
-  int16_t& shown = gPref[kPrefObjectiveFlags];
-  if (toggle) shown = static_cast<int16_t>(1 - shown);
-  if (shown == 0) {
-    for (int i = 0; i < kLocVictoryFlags; ++i) {
-      gLoc[kLocVictoryFlagFirst + i].hidden = 1;
-      ClearObjectHex(kLocVictoryFlagFirst + i);
-    }
-    ClearHexMarks();
-    KeepCursorWellInView();
-    return;
-  }
+void PlaceVictoryFlagMarkers() {
   for (int i = 0; i < kLocVictoryFlags; ++i) {
     LocRec& flag = gLoc[kLocVictoryFlagFirst + i];
     const int owner = gScenario.VictoryHexOwner[i];
@@ -46,5 +35,20 @@ void ShowVictoryFlags(bool redraw, bool toggle) {
     flag.ownerSide = 2;
     SetObjectHex(kLocVictoryFlagFirst + i, gScenario.VictoryHexColumn[i], gScenario.VictoryHexRow[i]);
   }
+}
+
+void ShowVictoryFlags(bool redraw, bool toggle) {
+  int16_t& shown = gPref[kPrefObjectiveFlags];
+  if (toggle) shown = static_cast<int16_t>(1 - shown);
+  if (shown == 0) {
+    for (int i = 0; i < kLocVictoryFlags; ++i) {
+      gLoc[kLocVictoryFlagFirst + i].hidden = 1;
+      ClearObjectHex(kLocVictoryFlagFirst + i);
+    }
+    ClearHexMarks();
+    KeepCursorWellInView();
+    return;
+  }
+  PlaceVictoryFlagMarkers();
   CentreView(CursorHex.col, CursorHex.row, redraw, ActiveSide);
 }

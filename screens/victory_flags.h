@@ -8,3 +8,6 @@
 // the map and the hex marks are cleared. The view is centred on the cursor
 // again, redrawn with redraw.
 void ShowVictoryFlags(bool redraw, bool toggle);
+// The flag markers of the 21 victory hexes put on their hexes as above,
+// without touching the view.
+void PlaceVictoryFlagMarkers();

@@ -79,7 +79,7 @@ done < <(sources)
 while IFS=: read -r file line _; do
   [[ $file == platform/* ]] || { echo "$file:$line: only platform/ may include SDL" >&2; failed=1; }
 done < <(sources | xargs grep -nE '^\s*#\s*include\s*[<"]SDL' /dev/null)
-qt_homes='^(dataeditor|launcher|scenutil|tests/forms|programs/(tolvanezuv|Prefdeck|PlotwickZUV))/'
+qt_homes='^(dataeditor|launcher|scenutil|tests/forms|programs/(tolvanezuv|Prefdeck|PlotwickZUV|form_tools))/'
 while IFS=: read -r file line _; do
   [[ $file =~ $qt_homes ]] || { echo "$file:$line: only the form tools may include Qt" >&2; failed=1; }
 done < <(sources | xargs grep -nE '^\s*#\s*include\s*<Q[A-Za-z]' /dev/null)

@@ -17,3 +17,15 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
 }
+
+# How many compilers a build runs at once: CMAKE_BUILD_PARALLEL_LEVEL when
+# set, else a -j of MAKEFLAGS (as make passes on to what it starts, "-j4",
+# "-j 4" or "--jobs=4"), else every core there is.
+build_jobs() {
+  local jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-}
+  if [[ -z $jobs && -n ${MAKEFLAGS:-} ]]; then
+    jobs=$(sed -nE 's/(^|.* )(-j *|--jobs=)([0-9]+).*/\3/p' <<<" $MAKEFLAGS")
+  fi
+  if [[ ! $jobs =~ ^[1-9][0-9]*$ ]]; then jobs=$(nproc); fi
+  echo "$jobs"
+}

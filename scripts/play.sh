@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs, builds the release programs, writes the starter game folder, puts
 # the game, the map editor, the launcher, the scenario utility and the data editor in it and
-# starts the game.
+# starts the game. The build runs as many compilers at once as
+# CMAKE_BUILD_PARALLEL_LEVEL or a -j of MAKEFLAGS says, else one a core.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
-ninja -C build/release winQXZUV VarnMapEdit Prefdeck tolvanezuv PlotwickZUV datakit starter_campaign
+ninja -C build/release -j "$(build_jobs)" winQXZUV VarnMapEdit Prefdeck tolvanezuv PlotwickZUV datakit starter_campaign starter_scenarios
 GAME_FOLDER="${VARN_GAME_FOLDER:-$PWD/game}"
 build/release/datakit "$GAME_FOLDER"
 build/release/starter_campaign "$GAME_FOLDER"
+build/release/starter_scenarios "$GAME_FOLDER"
 cp build/release/winQXZUV build/release/VarnMapEdit build/release/Prefdeck build/release/PlotwickZUV "$GAME_FOLDER/"
 # The data editor lives in its own folder, from which it finds the game folder.
 cp build/release/tolvanezuv "$GAME_FOLDER/tolvane/"

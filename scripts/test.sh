@@ -6,7 +6,7 @@ install_packages
 # The include layers of the README's Layout, SDL and Qt included.
 bash scripts/check-layers.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON >/dev/null
-ninja -C build/test
+ninja -C build/test -j "$(build_jobs)"
 # The form tools draw with Qt and stay clear of SDL.
 for tool in Prefdeck tolvanezuv; do
   if ldd "build/test/$tool" | grep -qi sdl; then
@@ -73,12 +73,22 @@ done
 if command -v clang++ >/dev/null; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DVARN_FUZZ=ON -DVARN_SANITIZE=ON -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
-  ninja -C build/fuzz "${VARN_FUZZ_SMOKE[@]}"
+  ninja -C build/fuzz -j "$(build_jobs)" "${VARN_FUZZ_SMOKE[@]}"
   for target in "${VARN_FUZZ_SMOKE[@]}"; do
+    # Each target starts from real files of the starter folder the test
+    # build wrote (build/test/starter-template), read from a folder of their
+    # own, besides what earlier runs found. Inputs grown from the largest
+    # seeds (whole game files) are not kept from one run to the next: the
+    # corpus is run whole before the fuzzing starts, and it would make every
+    # run longer than the last.
+    seeds="build/fuzz/seeds/$target"
+    rm -rf "$seeds"
+    build/test/datakit --fuzz-seeds build/test/starter-template "$seeds" "$target"
     mkdir -p "build/fuzz/corpus/$target"
+    find "build/fuzz/corpus/$target" -type f -size +64k -delete
     echo "Fuzzing $target for 10 s"
     "build/fuzz/$target" -max_total_time=10 -close_fd_mask=1 -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ \
-      "build/fuzz/corpus/$target" \
+      "build/fuzz/corpus/$target" "$seeds" \
       >"build/fuzz/$target.log" 2>&1 || { tail -n 40 "build/fuzz/$target.log"; exit 1; }
   done
 fi

@@ -55,10 +55,12 @@ constexpr int kMaxEffects = 9;
 constexpr int kIconFiles = 300;
 
 // Between ticks the window must keep answering: input, timers and the ends
-// of sound channels are taken as they come.
+// of sound channels are taken as they come. The millisecond's sleep is kept
+// exact whether or not the frame changed (an idle screen's pause would be
+// longer).
 void ServiceBetweenTicks(uint32_t msLeft) {
   ServiceMessages();
-  if (msLeft >= 2) SleepMs(1);
+  if (msLeft >= 2) WaitForWindowEvents(1);
 }
 
 bool AnimationsOn() { return gPref[kPrefAnimation] != 0; }

@@ -18,7 +18,14 @@ MenuRec* ActiveMenus = nullptr;
 ButtonStyleRec ButtonStyle;
 MenuToolkitRec MenuToolkit{.pressHook = InterfaceClick, .afterHook = ResetTextColours};
 int32_t MinItemWidth = 0;
-uint8_t ScreenUpdatesOn = 1;
+ScreenUpdatesSwitch ScreenUpdatesOn{1};
+
+ScreenUpdatesSwitch& ScreenUpdatesSwitch::operator=(int on) {
+  const bool was = on_ != 0;
+  on_ = static_cast<uint8_t>(on);
+  if (was != (on_ != 0)) ScreenUpdatesTurned(on_ != 0);
+  return *this;
+}
 
 namespace {
 

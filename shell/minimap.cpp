@@ -1,5 +1,7 @@
 #include "shell/minimap.h"
 
+#include <vector>
+
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/unit_tables.h"
@@ -35,12 +37,12 @@ const PaneRec* DrawableWindow() {
 }
 
 // Marks go straight into the back buffer's pixels at their hex's place
-// relative to MinimapOrigin. Anything outside the 100 by 80 window (an unused
-// victory hex at column 222, a unit right of or below the window) is left
-// out: written anyway it would land on the panes beside pane 7, or past the
-// end of the buffer from the screen's bottom-right corner.
-void WindowPixel(int hexCol, int hexRow, int colour) {
-  const int x = hexCol - MinimapOrigin.col, y = hexRow - MinimapOrigin.row;
+// relative to the window's origin. Anything outside the 100 by 80 window (an
+// unused victory hex at column 222, a unit right of or below the window) is
+// left out: written anyway it would land on the panes beside pane 7, or past
+// the end of the buffer from the screen's bottom-right corner.
+void WindowPixel(const MinimapOriginRec& origin, int hexCol, int hexRow, int colour) {
+  const int x = hexCol - origin.col, y = hexRow - origin.row;
   if (x < 0 || y < 0 || x >= kMinimapWidth || y >= kMinimapHeight) return;
   const PaneRec* pane = DrawableWindow();
   if (!pane) return;
@@ -48,11 +50,6 @@ void WindowPixel(int hexCol, int hexRow, int colour) {
   const int sx = pane->x0 + x, sy = pane->y0 + y;
   if (sx < 0 || sy < 0 || sx >= s.width || sy >= s.height) return;
   s.pixels[sy * s.width + sx] = static_cast<uint8_t>(colour);
-}
-
-void WindowBlock(int hexCol, int hexRow, int colour) {
-  for (int dy = 0; dy < 2; ++dy)
-    for (int dx = 0; dx < 2; ++dx) WindowPixel(hexCol + dx, hexRow + dy, colour);
 }
 
 void ClampOrigin() {
@@ -63,33 +60,42 @@ void ClampOrigin() {
   if (MinimapOrigin.row < 0) MinimapOrigin.row = 0;
 }
 
-void DrawTerrain() {
+void PaintTerrain(const MinimapOriginRec& origin) {
   if (!MinimapPane) return;
   FillPane(MinimapPane, 0);
   for (int x = 0; x < gMaxX && x < kMapColumns; ++x)
     for (int y = 0; y < gMaxY && y < kMapRows; ++y) WritePixel(MinimapPane, x, y, MinimapHexColour(x, y));
-  if (const PaneRec* pane = WindowPane()) CopyPane(MinimapPane, MinimapOrigin.col, MinimapOrigin.row, pane, 0, 0, -1);
+  if (const PaneRec* pane = WindowPane()) CopyPane(MinimapPane, origin.col, origin.row, pane, 0, 0, -1);
 }
 
-void DrawVictoryHexes() {
-  if (gPref[kPrefObjectiveFlags] != 1) return;
-  for (int k = 0; k < kVictoryHexes; ++k)
-    WindowBlock(gScenario.VictoryHexColumn[k], gScenario.VictoryHexRow[k], kColourVictory);
-}
+// What the minimap shows over the terrain, as it stands when the minimap is
+// asked for: the window's origin, the victory marks, the map view's outline
+// and the unit marks, painted in that order.
+struct OverlayRec {
+  enum Shape : uint8_t { kPixel, kPair, kBlock };  // one pixel, two across, 2 by 2
+  struct Mark {
+    int16_t col, row;
+    uint8_t colour;
+    Shape shape;
+  };
+  MinimapOriginRec origin;
+  int outline[4] = {};  // x0, y0, x1, y1 in the window
+  std::vector<Mark> marks;
+  size_t victoryMarks = 0;  // the first ones, under the outline
+};
 
-void DrawViewOutline() {
-  const PaneRec* pane = WindowPane();
-  if (!pane) return;
+void CollectOverlay(int side, OverlayRec* o) {
+  o->origin = MinimapOrigin;
+  o->marks.clear();
+  if (gPref[kPrefObjectiveFlags] == 1)
+    for (int k = 0; k < kVictoryHexes; ++k)
+      o->marks.push_back({gScenario.VictoryHexColumn[k], gScenario.VictoryHexRow[k], kColourVictory, OverlayRec::kBlock});
+  o->victoryMarks = o->marks.size();
   const MapViewStateRec& v = MapViewState;
-  const int x0 = v.originCol - MinimapOrigin.col, y0 = v.originRow - MinimapOrigin.row;
-  const int x1 = x0 + v.width, y1 = y0 + v.height;
-  DrawLine(pane, x0, y0, x1, y0, 0, kColourOutline);
-  DrawLine(pane, x1, y0, x1, y1, 0, kColourOutline);
-  DrawLine(pane, x1, y1, x0, y1, 0, kColourOutline);
-  DrawLine(pane, x0, y1, x0, y0, 0, kColourOutline);
-}
-
-void DrawUnitMarks(int side) {
+  o->outline[0] = v.originCol - MinimapOrigin.col;
+  o->outline[1] = v.originRow - MinimapOrigin.row;
+  o->outline[2] = o->outline[0] + v.width;
+  o->outline[3] = o->outline[1] + v.height;
   // With no window to draw in (a headless turn end) the marks would all be
   // left out: the walk over every unit row is skipped, as it is asked for
   // every hit and every step of a flight.
@@ -104,15 +110,44 @@ void DrawUnitMarks(int side) {
     const bool own = place.ownerSide == side;
     if (!own && place.hidden) continue;
     if (place.column < MinimapOrigin.col || place.row < MinimapOrigin.row) continue;
-    if (!own) {
-      WindowPixel(place.column, place.row, kColourEnemy);
-      WindowPixel(place.column + 1, place.row, kColourEnemy);
-    } else if (SelectedFormation >= 0 && unit.formation == static_cast<uint16_t>(SelectedFormation)) {
-      WindowBlock(place.column, place.row, kColourOwnSelected);
-    } else {
-      WindowPixel(place.column, place.row, kColourOwn);
-    }
+    if (!own)
+      o->marks.push_back({place.column, place.row, kColourEnemy, OverlayRec::kPair});
+    else if (SelectedFormation >= 0 && unit.formation == static_cast<uint16_t>(SelectedFormation))
+      o->marks.push_back({place.column, place.row, kColourOwnSelected, OverlayRec::kBlock});
+    else
+      o->marks.push_back({place.column, place.row, kColourOwn, OverlayRec::kPixel});
   }
+}
+
+void PaintMark(const MinimapOriginRec& origin, const OverlayRec::Mark& m) {
+  WindowPixel(origin, m.col, m.row, m.colour);
+  if (m.shape == OverlayRec::kPixel) return;
+  WindowPixel(origin, m.col + 1, m.row, m.colour);
+  if (m.shape == OverlayRec::kPair) return;
+  WindowPixel(origin, m.col, m.row + 1, m.colour);
+  WindowPixel(origin, m.col + 1, m.row + 1, m.colour);
+}
+
+void PaintOverlay(const OverlayRec& o) {
+  for (size_t i = 0; i < o.victoryMarks; ++i) PaintMark(o.origin, o.marks[i]);
+  if (const PaneRec* pane = WindowPane()) {
+    const int x0 = o.outline[0], y0 = o.outline[1], x1 = o.outline[2], y1 = o.outline[3];
+    DrawLine(pane, x0, y0, x1, y0, 0, kColourOutline);
+    DrawLine(pane, x1, y0, x1, y1, 0, kColourOutline);
+    DrawLine(pane, x1, y1, x0, y1, 0, kColourOutline);
+    DrawLine(pane, x0, y1, x0, y0, 0, kColourOutline);
+  }
+  for (size_t i = o.victoryMarks; i < o.marks.size(); ++i) PaintMark(o.origin, o.marks[i]);
+}
+
+// The minimap asked for while screen updates were off: the marks as they
+// stood then, over the terrain painted now (painting it is the whole cost,
+// and the terrain seldom changes in between).
+OverlayRec gOwedOverlay;
+
+void DrawOwedMinimap(int) {
+  PaintTerrain(gOwedOverlay.origin);
+  PaintOverlay(gOwedOverlay);
 }
 
 }  // namespace
@@ -164,10 +199,19 @@ int MinimapHexColour(int x, int y) {
 
 void DrawMinimap(int side, bool update) {
   ClampOrigin();
-  DrawTerrain();
-  DrawVictoryHexes();
-  DrawViewOutline();
-  DrawUnitMarks(side);
+  // Nobody sees a minimap painted while screen updates are off: its marks are
+  // noted and it is painted the moment they come back. The update still
+  // services the window's messages, as it always did.
+  if (!ScreenUpdatesOn) {
+    CollectOverlay(side, &gOwedOverlay);
+    DrawWhenShown(DrawOwedMinimap, side);
+    if (update) UpdatePane(kPaneMinimap);
+    return;
+  }
+  static OverlayRec overlay;  // its marks' room kept from one painting to the next
+  CollectOverlay(side, &overlay);
+  PaintTerrain(overlay.origin);
+  PaintOverlay(overlay);
   if (update) UpdatePane(kPaneMinimap);
 }
 

@@ -16,7 +16,9 @@ constexpr int kMinimapHeight = 80;
 // The terrain colour of a hex on the minimap.
 int MinimapHexColour(int col, int row);
 // Repaints the minimap for the side's sight (side 2 or above: no units);
-// UpdatePane(7) with the switch.
+// UpdatePane(7) with the switch. While ScreenUpdatesOn is 0 it is painted
+// when the updates come back (DrawWhenShown, screen.h), with the marks and
+// the window's origin as they were when it was asked for.
 void DrawMinimap(int side, bool update);
 // A left click inside the minimap centres the view on the hex clicked (and,
 // with the switch, makes it the cursor and forgets the last pick); true when

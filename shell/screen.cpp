@@ -1,6 +1,7 @@
 #include "shell/screen.h"
 
 #include <exception>
+#include <iterator>
 
 #include "platform/screensize.h"
 #include "platform/window.h"
@@ -62,6 +63,16 @@ void ComputeLayout(RectRec (&layout)[kLayoutCount], int ox, int oy) {
 // The fixed panes in the order they are made again.
 constexpr int kRemadePanes[] = {kPaneWholeScreen, kPaneInfoLine, kPaneMessage, kPaneDataOverlay, kPaneRightPanel,
                                 kPaneMinimap};
+
+// What was asked for while screen updates were off.
+struct UnseenRec {
+  bool flipOwed = false;
+  struct Drawing {
+    UnseenDrawing draw;
+    int arg;
+  } drawings[4];
+  int count = 0;
+} gUnseen;
 
 }  // namespace
 
@@ -132,6 +143,10 @@ void SetVideoMode(uint8_t fullScreen) {
 }
 
 void FlipScreen() {
+  if (!ScreenUpdatesOn) {
+    gUnseen.flipOwed = true;
+    return;
+  }
   // A failing step ends this flip quietly; the next flip tries again.
   try {
     BeginSurfaceAccess(DisplaySurface, 1);
@@ -149,6 +164,31 @@ void FlipScreen() {
     return;
   }
 }
+
+void DrawWhenShown(UnseenDrawing draw, int arg) {
+  UnseenRec& u = gUnseen;
+  // Asked again, the drawing moves to the end with its new argument.
+  int kept = 0;
+  for (int i = 0; i < u.count; ++i)
+    if (u.drawings[i].draw != draw) u.drawings[kept++] = u.drawings[i];
+  u.count = kept;
+  if (u.count < static_cast<int>(std::size(u.drawings))) u.drawings[u.count++] = {draw, arg};
+}
+
+void ScreenUpdatesTurned(bool on) {
+  if (!on) {
+    HoldPresents(true);
+    return;
+  }
+  HoldPresents(false);
+  // Taken first: a drawing that turned updates off again would ask anew.
+  const UnseenRec owed = gUnseen;
+  gUnseen = UnseenRec{};
+  for (int i = 0; i < owed.count; ++i) owed.drawings[i].draw(owed.drawings[i].arg);
+  if (owed.flipOwed || owed.count > 0) FlipScreen();
+}
+
+void ForgetUnseenDrawings() { gUnseen = UnseenRec{}; }
 
 void ClearScreen(int colour) { FillPane(BackBufferPane, colour); }
 

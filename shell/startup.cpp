@@ -11,12 +11,14 @@
 #include "forces/oob_loading.h"
 #include "location/location_picker.h"
 #include "location/side_forces.h"
+#include "movement/auto_save.h"
 #include "platform/gamepath.h"
 #include "platform/screensize.h"
 #include "saves/game_tables.h"
 #include "saves/pbem_store.h"
 #include "saves/preferences.h"
 #include "screens/opfire.h"
+#include "screens/tables.h"
 #include "shell/cutscene.h"
 #include "shell/info_line.h"
 #include "shell/map_view.h"
@@ -285,6 +287,14 @@ void ShowErrorBox(const char* caption, const char* text) {
 }
 
 void OnWindowLayerExit() {
+  // A close while a player gives his orders keeps them: the game goes into
+  // the auto-save slot first, as at the start of every turn, so that the
+  // next start resumes the turn where it was left instead of where it began.
+  // (Password games write no auto-save; their turn is the hand-over file.)
+  if (gProgram == ProgramKind::Game && OrdersScreenOpen) {
+    OrdersScreenOpen = 0;
+    AutoSaveGame();
+  }
   if (!gLayerShutDown) ShutDownWindowLayer();
   std::exit(0);
 }

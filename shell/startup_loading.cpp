@@ -107,6 +107,9 @@ void LoadFonts() {
   }
 }
 
+// The shape sets of the screens (UseShapeFile), the start menu's last.
+constexpr const char* kScreenShapeSets[] = {"batbut.shp", "newbut.shp", "pref.shp", "battle.shp"};
+
 void* RequireShapes(void* shapes, const char* name) {
   if (!shapes) StartupFails(4, name);
   return shapes;
@@ -121,6 +124,12 @@ void LoadInterfaceShapes() {
   MenuButton2Shapes = RequireShapes(LoadGraphicsFile("menubut2.shp"), "menubut2.shp");
   MenuButton3Shapes = RequireShapes(LoadGraphicsFile("menubut3.shp"), "menubut3.shp");
   ActMenuShapes = RequireShapes(LoadGraphicsFile("actmenu.shp"), "actmenu.shp");
+  // The shape sets the screens draw their buttons from are checked here too,
+  // beside the other interface shapes: one that is damaged would otherwise
+  // give a start menu, or a later screen, without buttons and without a word.
+  // The start menu's set is the one left loaded.
+  for (const char* name : kScreenShapeSets)
+    if (!UseShapeFile(name)) StartupFails(4, name);
 }
 
 // One line of a name or rank file: at most `limit` characters of it, without

@@ -10,6 +10,7 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
+#include "shell/screen.h"
 #include "terrain/tables.h"
 
 LocRec gLoc[kLocRows];
@@ -86,6 +87,7 @@ void ResetShellTables() {
   ShotSound = 0;
   std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
   ExplosionReplayCount = 0;
+  ForgetUnseenDrawings();
   RandomState = kRandomStartState;
 }
 

@@ -9,12 +9,16 @@
 void WaitMs(uint32_t ms) {
   if (!ScreenUpdatesOn) return;
   const uint32_t start = timeGetTime();
-  uint32_t now;
-  do {
-    now = timeGetTime();
+  for (;;) {
+    const uint32_t now = timeGetTime();
     ServiceMessages();
     PollMenus(false);
-  } while (now - start < ms);
+    if (now - start >= ms) break;
+    // Nothing changes the pause but what the window brings: it sleeps until
+    // then or until the time is up, instead of asking again and again.
+    const uint32_t elapsed = timeGetTime() - start;
+    if (elapsed < ms) WaitForWindowEvents(ms - elapsed);
+  }
   // While the recorder's hooks are in, the pause is part of the recorded turn.
   if (MenuToolkit.updateHook) RecordEvent(kEventWait, static_cast<int>(ms));
 }
@@ -31,7 +35,9 @@ void WaitForInput(uint32_t ms) {
     PollMenus(false);
     ServiceMessages();
     FlipScreen();
-    SleepMs(5);
+    // An idle pass waits for the window's events, but not past the time.
+    const uint32_t elapsed = timeGetTime() - start;
+    PauseScreenPass(5, elapsed < ms ? ms - elapsed : 0);
   } while (!InputState.lastKey && !InputState.leftClick && !InputState.rightClick && now - start < ms);
   if (InputState.lastKey) InputState.lastKey = 0;
 }

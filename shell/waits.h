@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// Waits ms milliseconds without sleeping, servicing messages and keeping the
-// hover highlight; messages are serviced at least once, also for 0.
+// Waits ms milliseconds, servicing messages as they come and keeping the
+// hover highlight; messages are serviced at least once, also for 0. Between
+// them it waits for the window's events, so a pause costs no processor.
 void WaitMs(uint32_t ms);
 // Waits up to ms milliseconds for a key or a left or right click. A key that
 // ends the wait is consumed; a click stays in InputState for the caller, and

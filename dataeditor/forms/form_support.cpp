@@ -32,6 +32,17 @@ int QtMessage(QWidget* parent, const EditorMessage& m, MessageButtons buttons) {
   text.replace("\r\n", "\n");
   QMessageBox box(icon, FromLatin1(m.caption), text,
                   buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+  if (buttons == MessageButtons::CommitDiscardCancel || buttons == MessageButtons::DiscardCancel) {
+    box.setStandardButtons(QMessageBox::NoButton);
+    QPushButton* commit =
+        buttons == MessageButtons::CommitDiscardCancel ? box.addButton("Commit", QMessageBox::AcceptRole) : nullptr;
+    QPushButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.exec();
+    if (commit && box.clickedButton() == commit) return kAnswerCommit;
+    return box.clickedButton() == discard ? kAnswerDiscard : kAnswerCancel;
+  }
   const int answer = box.exec();
   if (buttons == MessageButtons::Ok) return kResultOk;
   return answer == QMessageBox::Yes ? kResultYes : kResultNo;

@@ -23,11 +23,16 @@
 #include "dataeditor/page_fields.h"
 #include "oobfiles/picture_readers.h"
 
-enum class MessageButtons { Ok, YesNo };
+// The buttons of a message box. An edit not yet committed is asked about
+// with Commit, Discard and Cancel, or with Discard and Cancel when it cannot
+// be stored at all.
+enum class MessageButtons { Ok, YesNo, CommitDiscardCancel, DiscardCancel };
+constexpr int kAnswerCommit = kResultYes, kAnswerDiscard = kResultNo, kAnswerCancel = kResultCancel;
 
 // The outside dialogs, each a function tests replace.
 struct FormHooks {
-  // A message box; returns kResultOk, kResultYes or kResultNo.
+  // A message box; returns kResultOk, kResultYes or kResultNo, or one of
+  // the answers above.
   std::function<int(QWidget* parent, const EditorMessage& message, MessageButtons buttons)> message;
   std::function<QString(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)> openFile;
   std::function<QString(QWidget* parent, const QString& caption, const QString& file, const QString& filter)> saveFile;

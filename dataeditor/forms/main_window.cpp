@@ -269,6 +269,15 @@ void TSDIAppForm::OpenBtnClick() { KobListBoxDblClick(); }
 void TSDIAppForm::KobListBoxDblClick() {
   const int index = KobListBox->currentRow();
   if (index < 0) return;
+  if (!SettlePageEdit()) return;
+  // Opening a file replaces the tables: changes not saved are not let go
+  // without a word.
+  if (TablesChangedSinceSaved() &&
+      ShowMessage(this,
+                  {MessageKind::Question, "Open File",
+                   "The changes to " + ObatFileName(CurrentOob) + " are not saved.\r\n\r\nOpen another file all the same?"},
+                  MessageButtons::YesNo) != kResultYes)
+    return;
   const OpenOutcome out = OpenObatLine(index, ToLatin1(KobListBox->item(index)->text()));
   ShowMessages(this, out.messages);
   if (!out.opened) return;
@@ -291,11 +300,30 @@ void TSDIAppForm::DirectoryListBox1Change() {
   Status("Searching in " + OobFolder);
 }
 
+QWidget* TSDIAppForm::PageWidgetOf(uint8_t page) const {
+  switch (page) {
+    case kWeaponsPage: return Weapons;
+    case kUnitsPage: return Units;
+    case kFormationsPage: return Formations;
+    case kInfoPage: return Info;
+    default: return LoadSavePage;
+  }
+}
+
 void TSDIAppForm::ViewerChange() {
+  if (switchingBack_) return;
   QWidget* page = Viewer->currentWidget();
+  // The page left keeps no edit it would lose when it is filled again.
+  if (page != PageWidgetOf(ActivePage) && !SettlePageEdit()) {
+    switchingBack_ = true;
+    Viewer->setCurrentWidget(PageWidgetOf(ActivePage));
+    switchingBack_ = false;
+    return;
+  }
   if (page == Info) {
     ActivePage = kInfoPage;
     Info->TolCommentEdit->setText(FromLatin1(ShowInfo()));
+    NoteFilled(kInfoPage);
     return;
   }
   if (page == LoadSavePage) {
@@ -352,6 +380,10 @@ void TSDIAppForm::ListBoxUpdate(int n, uint8_t page) {
 
 void TSDIAppForm::ListBoxClick(uint8_t page, int row) {
   if (listFilling_ || row < 0) return;
+  if (page == ActivePage && row + 1 != *CurrentRecordOf(page) && !SettlePageEdit()) {
+    SelectListLine(page, *CurrentRecordOf(page));
+    return;
+  }
   *CurrentRecordOf(page) = static_cast<uint16_t>(row + 1);
   if (page == ActivePage) ShowActivePage();
 }
@@ -368,13 +400,27 @@ void TSDIAppForm::ShowActivePage() {
     }
     default: break;
   }
+  NoteFilled(ActivePage);
 }
 
-void TSDIAppForm::RefreshUnitPage() { Units->Write(ShowUnit(CurrentUnit)); }
+void TSDIAppForm::RefreshUnitPage() {
+  Units->Write(ShowUnit(CurrentUnit));
+  NoteFilled(kUnitsPage);
+}
+
+void TSDIAppForm::NoteFilled(uint8_t page) {
+  switch (page) {
+    case kWeaponsPage: weaponFilled_ = Weapons->Read().edits; break;
+    case kUnitsPage: unitFilled_ = Units->Read().edits; break;
+    case kFormationsPage: formationFilled_ = Formations->Read().edits; break;
+    case kInfoPage: commentFilled_ = ToLatin1(Info->TolCommentEdit->text()); break;
+    default: break;
+  }
+}
 
 void TSDIAppForm::StepRecord(int step, bool forward) {
   uint16_t* current = CurrentRecordOf(ActivePage);
-  if (!current) return;
+  if (!current || !SettlePageEdit()) return;
   *current = static_cast<uint16_t>(forward ? StepForward(*current, LastRecordOf(ActivePage), step) : StepBack(*current, step));
   SelectListLine(ActivePage, *current);
   ShowActivePage();
@@ -405,7 +451,10 @@ void TSDIAppForm::CommitButtonClick() {
     case kWeaponsPage: {
       WeaponPage page = Weapons->Read();
       out = CommitWeapon(&page);
-      if (out.done) Weapons->Write(page);
+      if (out.done) {
+        Weapons->Write(page);
+        NoteFilled(kWeaponsPage);
+      }
       ListBoxUpdate(CurrentWeapon, kWeaponsPage);
       break;
     }
@@ -415,6 +464,7 @@ void TSDIAppForm::CommitButtonClick() {
       ShowMessages(this, out.messages);
       out.messages.clear();
       Units->Write(page);
+      NoteFilled(kUnitsPage);
       ListBoxUpdate(CurrentUnit, kUnitsPage);
       break;
     }
@@ -422,13 +472,17 @@ void TSDIAppForm::CommitButtonClick() {
       FormationPage page = Formations->Read();
       out = CommitFormation(&page);
       Formations->Write(page);
-      if (out.done) ListBoxUpdate(CurrentFormation, kFormationsPage);
+      if (out.done) {
+        NoteFilled(kFormationsPage);
+        ListBoxUpdate(CurrentFormation, kFormationsPage);
+      }
       break;
     }
     case kInfoPage: {
       std::string comment = ToLatin1(Info->TolCommentEdit->text());
       CommitInfo(&comment);
       Info->TolCommentEdit->setText(FromLatin1(comment));
+      NoteFilled(kInfoPage);
       Info->TolCommentEdit->setFocus();
       break;
     }
@@ -481,6 +535,8 @@ void TSDIAppForm::SpeedButton_MoveClick() {
 }
 
 void TSDIAppForm::SpeedButtonFindClick() {
+  if (CurrentRecordOf(ActivePage) && !TrimName(ToLatin1(EditFind->currentText())).empty() && !SettlePageEdit())
+    return;
   const CommandOutcome out = FindNextRecord(ActivePage, ToLatin1(EditFind->currentText()));
   const QString typed = EditFind->currentText();
   EditFind->clear();
@@ -496,7 +552,7 @@ void TSDIAppForm::SpeedButtonSandRClick() {
   TFormSandR* dialog = EditorForms.sandR;
   if (!dialog || dialog->exec() != QDialog::Accepted) return;
   uint16_t* current = CurrentRecordOf(ActivePage);
-  if (!current) return;
+  if (!current || !SettlePageEdit()) return;
   SearchAndReplaceNames(ActivePage, ToLatin1(dialog->EditsearchString->text()), ToLatin1(dialog->EditReplace->text()));
   if (ActivePage == kUnitsPage) UnitlistboxInit(*current);
   else if (ActivePage == kWeaponsPage) wpnlistboxInit(*current);
@@ -506,6 +562,7 @@ void TSDIAppForm::SpeedButtonSandRClick() {
 }
 
 void TSDIAppForm::SaveBtnClick() {
+  if (!SettlePageEdit()) return;
   const CommandOutcome out = SaveCurrentObat();
   ShowMessages(this, out.messages);
   if (out.done) Status(out.status);
@@ -514,6 +571,7 @@ void TSDIAppForm::SaveBtnClick() {
 void TSDIAppForm::SaveAs1Click() { SaveBtnClick(); }
 
 void TSDIAppForm::SaveAsBtnClick() {
+  if (!SettlePageEdit()) return;
   const QString path = Hooks().saveFile(this, "Save File As..", FromLatin1(OobFolder + "/" + ObatFileName(CurrentOob)),
                                         "obat Files (obat*.obf);;All Files (*)");
   if (path.isEmpty()) return;
@@ -525,6 +583,7 @@ void TSDIAppForm::SaveAsBtnClick() {
 }
 
 void TSDIAppForm::ExportBtnClick() {
+  if (!SettlePageEdit()) return;
   const int answer =
       ShowMessage(this, {MessageKind::Question, "Dump All?", "Dump all OOB CSV files?"}, MessageButtons::YesNo);
   const CommandOutcome out = answer == kResultYes ? DumpAllCsv([this](const std::string& s) {
@@ -537,6 +596,7 @@ void TSDIAppForm::ExportBtnClick() {
 }
 
 void TSDIAppForm::Renationalise1Click() {
+  if (!SettlePageEdit()) return;
   EditorForms.renat->init(CurrentOob);
   EditorForms.renat->exec();
   update();
@@ -593,6 +653,7 @@ void TSDIAppForm::CopyButtonClick() {
 }
 
 void TSDIAppForm::PasteButtonClick() {
+  if (!SettlePageEdit()) return;
   if (ActivePage == kWeaponsPage) PrepareWeaponPaste(kPasteMode);
   else if (ActivePage == kUnitsPage) PrepareUnitPaste(kPasteMode);
   else if (ActivePage == kFormationsPage) PrepareFormationPaste(kPasteMode);
@@ -626,15 +687,87 @@ void TSDIAppForm::PasteButtonClick() {
 void TSDIAppForm::ExitButtonClick() { close(); }
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
-  const int answer = ShowMessage(
-      this, {MessageKind::Question, "Program Exit", "Do you really want to quit?\r\n\r\n - Have you saved all your edits?"},
-      MessageButtons::YesNo);
-  if (answer == kResultYes) {
-    if (EditorForms.formSearch) EditorForms.formSearch->hide();
-    event->accept();
-  } else {
+  // The question comes only when something would be lost: an edit on the
+  // page is settled first, then the tables are held against the file.
+  if (!SettlePageEdit()) {
     event->ignore();
+    return;
   }
+  if (TablesChangedSinceSaved() &&
+      ShowMessage(this,
+                  {MessageKind::Question, "Program Exit",
+                   "Do you really want to quit?\r\n\r\n - Have you saved all your edits?"},
+                  MessageButtons::YesNo) != kResultYes) {
+    event->ignore();
+    return;
+  }
+  if (EditorForms.formSearch) EditorForms.formSearch->hide();
+  event->accept();
+}
+
+bool TSDIAppForm::SettlePageEdit() {
+  if (!OobLoaded) return true;
+  PendingEdit pending;
+  std::string what;
+  switch (ActivePage) {
+    case kWeaponsPage:
+      pending = PendingWeaponEdit(Weapons->Read(), weaponFilled_);
+      what = NumberLabel("Weapon", CurrentWeapon);
+      break;
+    case kUnitsPage:
+      pending = PendingUnitEdit(Units->Read(), unitFilled_);
+      what = NumberLabel("Unit", CurrentUnit);
+      break;
+    case kFormationsPage:
+      pending = PendingFormationEdit(Formations->Read(), formationFilled_);
+      what = NumberLabel("Formation", CurrentFormation);
+      break;
+    case kInfoPage:
+      pending = PendingInfoEdit(ToLatin1(Info->TolCommentEdit->text()), commentFilled_);
+      what = "The comment";
+      break;
+    default: return true;
+  }
+  if (!pending.typed) return true;
+  if (pending.passes) {
+    CommitButtonClick();
+    return true;
+  }
+  std::string text = what + " holds an edit that is not committed, and its commit is refused:\r\n";
+  for (const EditorMessage& m : pending.reasons) text += "\r\n" + m.text;
+  text += pending.storable ? "\r\n\r\nCommit it as it stands, discard it, or cancel?" : "\r\n\r\nDiscard it, or cancel?";
+  const int answer = ShowMessage(this, {MessageKind::Question, "Edit Not Committed", text},
+                                 pending.storable ? MessageButtons::CommitDiscardCancel : MessageButtons::DiscardCancel);
+  if (answer == kAnswerCommit && pending.storable) {
+    StoreRefusedEdit();
+    return true;
+  }
+  if (answer != kAnswerDiscard) return false;
+  if (ActivePage == kInfoPage) {
+    Info->TolCommentEdit->setText(FromLatin1(ShowInfo()));
+    NoteFilled(kInfoPage);
+  } else {
+    ShowActivePage();
+  }
+  return true;
+}
+
+void TSDIAppForm::StoreRefusedEdit() {
+  CommandOutcome out;
+  if (ActivePage == kUnitsPage) {
+    UnitPage page = Units->Read();
+    out = StoreUnitDespiteChecks(&page);
+    Units->Write(page);
+    NoteFilled(kUnitsPage);
+    ListBoxUpdate(CurrentUnit, kUnitsPage);
+  } else if (ActivePage == kFormationsPage) {
+    FormationPage page = Formations->Read();
+    out = StoreFormationDespiteChecks(&page);
+    Formations->Write(page);
+    NoteFilled(kFormationsPage);
+    ListBoxUpdate(CurrentFormation, kFormationsPage);
+  }
+  ShowMessages(this, out.messages);
 }
 
 void TSDIAppForm::About1Click() { EditorForms.about->exec(); }

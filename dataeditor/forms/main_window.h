@@ -12,6 +12,10 @@
 #include <QToolButton>
 #include <string>
 
+#include "dataeditor/formation_page.h"
+#include "dataeditor/unit_page.h"
+#include "dataeditor/weapon_page.h"
+
 class UnitPageForm;
 class WeaponPageForm;
 class FormationPageForm;
@@ -97,9 +101,26 @@ class TSDIAppForm : public QMainWindow {
   // The page of ActivePage filled from its table.
   void ShowActivePage();
   void StepRecord(int step, bool forward);
+  // Before a command that would refill the page in front or write the file:
+  // an edit typed there and not committed is committed when its page's
+  // checks pass; else the player chooses Commit (stored as typed), Discard
+  // (the page shows its record again) or Cancel. False for Cancel: the
+  // command is not to go on.
+  bool SettlePageEdit();
+  void StoreRefusedEdit();
+  QWidget* PageWidgetOf(uint8_t page) const;
+  // The page's texts as it was last filled from its record, kept to tell a
+  // typed edit from the page's own touches.
+  void NoteFilled(uint8_t page);
   void EnableFind(bool on);
   void Status(const std::string& text);
   // The Back and Fwd buttons' right-button steps and the Enter key of the
   // find box.
   bool listFilling_ = false;
+  // A page change undone because its edit was to stay.
+  bool switchingBack_ = false;
+  WeaponTexts weaponFilled_{};
+  UnitTexts unitFilled_{};
+  FormationTexts formationFilled_{};
+  std::string commentFilled_;
 };

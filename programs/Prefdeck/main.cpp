@@ -6,8 +6,10 @@
 
 #include "launcher/forms/desktop_shell.h"
 #include "launcher/forms/main_form.h"
+#include "programs/form_tools/no_display.h"
 
 int main(int argc, char** argv) {
+  form_tools::ExitWithoutADisplay();
   QApplication app(argc, argv);
   InstallDesktopShell();
   try {

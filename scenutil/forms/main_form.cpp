@@ -12,6 +12,7 @@
 #include "flow/tables.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
+#include "saves/save_container.h"
 #include "scenutil/forms/formation_editor_form.h"
 #include "scenutil/forms/scenario_dialogs.h"
 #include "scenutil/forms/scenutil_support.h"
@@ -444,7 +445,9 @@ void TFormScenutilMain::SpeedButtonSaveClick() {
   const int slot = gFixer.loadedSlot;
   ReadReportBack();
   if (slot < 0 || !SaveScenarioEdits(slot, &report)) {
-    ScenMessage(this, "Save FAILED!");
+    // The container says why a write failed (the disk full, the folder not
+    // writable) and that the previous file is kept.
+    ScenMessage(this, slot < 0 ? QString("Save FAILED!") : "Save FAILED!\n\n" + Latin(SaveFileError()));
     return;
   }
   ShowReport();

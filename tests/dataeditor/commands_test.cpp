@@ -274,6 +274,68 @@ TEST_F(CommandsTest, SaveReportsOnlyWhatItDid) {
   std::filesystem::remove_all(outside);
 }
 
+// What the end of the program or another file would lose: the tables are
+// held against the file as it was opened or last saved, whatever changed
+// them; a save as writes another file and leaves the open one unsaved.
+TEST_F(CommandsTest, TheTablesAreHeldAgainstTheFileAsLastSaved) {
+  ObatBuilder b;
+  b.SetUnit(1, {"Rifles", 11, 3, 9, 1, 5, 20});
+  b.WriteTo(folder, 3);
+  ASSERT_TRUE(OpenObatLine(2, "obat03").opened);
+  EXPECT_FALSE(TablesChangedSinceSaved()) << "as opened";
+  Unit(1).cost = 21;
+  EXPECT_TRUE(TablesChangedSinceSaved());
+  ASSERT_TRUE(SaveCurrentObat().done);
+  EXPECT_FALSE(TablesChangedSinceSaved()) << "as saved";
+  SearchAndReplaceNames(kUnitsPage, "rifles", "Riflemen");
+  EXPECT_TRUE(TablesChangedSinceSaved());
+  ASSERT_TRUE(SaveObatAsPath((folder.path() / "game data/oobs/obat004.obf").string()).done);
+  EXPECT_TRUE(TablesChangedSinceSaved()) << "obat003 is still not saved";
+}
+
+// A page's texts against those it was filled with: an edit there is typed;
+// it passes when its commit would store it, and when it is refused the page's
+// own reasons say why and whether it could be stored at all.
+TEST_F(CommandsTest, APendingEditIsToldFromWhatThePageShowed) {
+  NamedUnit(5, "Rifles", 11);
+  NamedUnit(6, "Mortar", 11);
+  NamedFormation(2, "Platoon", 1, {5, 6});
+  CurrentFormation = 2;
+  std::vector<EditorMessage> shownMessages;
+  const FormationPage shown = ShowFormation(2, &shownMessages);
+  struct Case {
+    const char* what;
+    int field;
+    const char* text;
+    bool typed, passes, storable;
+    const char* reason;
+  } cases[] = {
+      {"as shown", kFormName, "Platoon", false, false, false, ""},
+      {"a new name", kFormName, "Heavy Platoon", true, true, true, ""},
+      {"a formation in a platoon's slot", kFormSlot1 + 3, "1003", true, false, true, "is not a UNIT"},
+      {"a slot that is no number", kFormMorale, "-", true, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    FormationPage page = shown;
+    page.edits[static_cast<size_t>(c.field)] = c.text;
+    const PendingEdit p = PendingFormationEdit(page, shown.edits);
+    EXPECT_EQ(p.typed, c.typed) << c.what;
+    if (!c.typed) continue;
+    EXPECT_EQ(p.passes, c.passes) << c.what;
+    EXPECT_EQ(p.storable, c.storable) << c.what;
+    bool named = c.reason[0] == 0;
+    for (const EditorMessage& m : p.reasons) named = named || m.text.find(c.reason) != std::string::npos;
+    EXPECT_TRUE(named) << c.what;
+    EXPECT_EQ(Formation(2).name, "Platoon") << "the look stores nothing: " << c.what;
+  }
+  // The player's Commit stores a refused edit as typed.
+  FormationPage page = shown;
+  page.edits[kFormSlot1 + 3] = "1003";
+  ASSERT_TRUE(StoreFormationDespiteChecks(&page).done);
+  EXPECT_EQ(Formation(2).subUnits[3], 1003);
+  EXPECT_EQ(page.edits[kFormSlot1 + 3], "1003");
+}
+
 TEST_F(CommandsTest, NationDeletionIconResetReclassifyAndRenumber) {
   NamedUnit(1, "Ours", 11, 12).carried1 = 3;
   NamedUnit(2, "Theirs", 11, 7);

@@ -143,6 +143,10 @@ TEST(GameHeadlessStartup, EssentialFileMissingOrDamaged) {
       {"game data/graphics/mouse.shp", false, 4, "mouse.shp not loaded"},
       {"game data/graphics/actmenu.shp", false, 4, "actmenu.shp not loaded"},
       {"game data/graphics/menubut1.shp", true, 4, "menubut1.shp not loaded"},
+      // The start menu's buttons come from battle.shp: a damaged one ends the
+      // start-up as any other interface shape file does.
+      {"game data/graphics/battle.shp", true, 4, "battle.shp not loaded"},
+      {"game data/graphics/newbut.shp", false, 4, "newbut.shp not loaded"},
       {"game data/pictures/interface/palette.lbm", true, 5, "palette.lbm not loaded"},
   };
   for (const Case& c : cases) {

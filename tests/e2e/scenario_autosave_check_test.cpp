@@ -1,9 +1,10 @@
 // The scenario editor's EXIT in the game process: the battle goes into
 // scenario slot 999 with its comment, and loading that scenario for play
-// brings back exactly the map that was saved; a write that fails leaves no
-// comment behind.
+// brings back exactly the map that was saved; a write that fails says why
+// and leaves no comment behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,9 @@
 #include "saves/game_loading.h"
 #include "saves/slot_comments.h"
 #include "saves/tables.h"
+#include "shell/menus.h"
 #include "shell/random.h"
+#include "shell/text.h"
 #include "shell/terrain_overlays.h"
 #include "terrain/hex_map.h"
 #include "terrain/line_tiles.h"
@@ -97,10 +100,19 @@ TEST(ScenarioAutoSaveCheck, AFailedWriteLeavesNoComment) {
   const fs::path comment = game.folder() / SlotCommentFileName(2, kAutoSaveScenarioSlot);
   fs::remove(comment);
   GameWriteFault = [](GameWriteStep, uint64_t, size_t) { return true; };
+  // The failure is told (with screen updates off its box waits for no key).
+  static std::vector<std::string> printed;
+  printed.clear();
+  TextState.hook = [](const PaneRec*, int, int, const uint8_t*, const char* text) { printed.emplace_back(text); };
+  ScreenUpdatesOn = 0;
   AutoSaveAndLeaveScenarioSetup();
+  ScreenUpdatesOn = 1;
+  TextState.hook = nullptr;
   GameWriteFault = nullptr;
   EXPECT_FALSE(fs::exists(comment)) << comment;
   EXPECT_EQ(MapSidesFixed, 0) << "the screen is left all the same";
+  const std::string why = "Could not write scenarios/qxscn999.dat: the previous file is kept";
+  EXPECT_TRUE(std::find(printed.begin(), printed.end(), why) != printed.end()) << "the reason is shown";
   ScenarioEditorActive = 0;
 }
 

@@ -73,6 +73,7 @@ TEST_F(QuickSaveTest, AFailedWriteKeepsTheSlotAndItsComment) {
   EXPECT_EQ(folder.Read("maps/qxmap999.dat"), "an older map");
   EXPECT_EQ(folder.Read("maps/qxmap999.cmt"), "Somebody's river");
   EXPECT_TRUE(Printed(" *** AUTO Save to map save slot 999 - FAILED !! *** "));
+  EXPECT_TRUE(Printed("Could not write maps/qxmap999.dat: the previous file is kept"));
   EXPECT_FALSE(Printed("AUTO Saved Map"));
 }
 

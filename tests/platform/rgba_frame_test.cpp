@@ -57,4 +57,24 @@ TEST(RgbaFrame, ConvertsEveryPixelAsOneLookupAtATimeDid) {
   }
 }
 
+// A palette that changes in a single entry between two frames (the colour
+// cycling does so every second) is seen in full, wherever the palette lies.
+TEST(RgbaFrame, AChangedPaletteEntryIsSeenAtTheNextFrame) {
+  Surface frame;
+  frame.width = 640;
+  frame.height = 480;
+  std::vector<uint8_t> pixels(static_cast<size_t>(frame.width) * frame.height);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i % 7 == 0 ? 200 : i);
+  frame.pixels = pixels.data();
+  uint8_t palette[768];
+  for (int i = 0; i < 768; ++i) palette[i] = static_cast<uint8_t>(i * 5);
+  std::vector<uint32_t> out(pixels.size());
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    if (step > 0) palette[200 * 3 + step] ^= 0x55;  // green, then blue, of entry 200
+    ConvertToRgba(&frame, palette, out.data());
+    EXPECT_EQ(out, ConvertOneByOne(pixels, palette));
+  }
+}
+
 }  // namespace

@@ -299,6 +299,27 @@ TEST_F(FairPlay, EachCheckGivesItsCode) {
       {"a folder field without its zero", [] { std::memset(PbemBlock.folder1, 'A', sizeof PbemBlock.folder1); },
        kSlot, kPbemCheckFolder1Changed},
       {"the opponent's fails differ", [] { PbemBlock.fails2 = 1; }, kSlot, kPbemCheckOpponentReloaded},
+      // Counters that disagree are counted, and the files and the folder are
+      // still checked: a recount never lets a changed file or a foreign
+      // folder through.
+      {"counters disagree and player 1's file changed",
+       [&] {
+         PbemBlock.loads[0] = 1;
+         m.folder.Write("game data/OObs/obat012.obf", std::string(2999, '\x21'));
+       },
+       kSlot, kPbemCheckOob1Changed},
+      {"counters disagree and player 2's file is missing",
+       [&] {
+         PbemBlock.quits1 = 5;
+         fs::remove(m.folder.path() / "game data/OObs/obat011.obf");
+       },
+       kSlot, kPbemCheckOob2Missing},
+      {"counters disagree and player 1 plays from another folder",
+       [&] {
+         PbemBlock.loads[0] = 1;
+         std::strcpy(PbemBlock.folder1, otherFolder.c_str());
+       },
+       kSlot, kPbemCheckFolder1Changed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

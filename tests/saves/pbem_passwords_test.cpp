@@ -13,6 +13,7 @@
 #include "saves/run_packing.h"
 #include "saves/save_container.h"
 #include "saves/scrambler.h"
+#include "saves/slow_hash.h"
 #include "shell/pool.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
@@ -54,6 +55,61 @@ TEST_F(Passwords, ATokenMatchesThePasswordInAnyLettersAndNothingElse) {
   ASSERT_TRUE(SetPlayerPassword(1, nullptr));
   EXPECT_FALSE(PasswordGame());
   EXPECT_FALSE(PasswordMatches(0, ""));
+}
+
+// Each game salts its tokens with its own salt, kept in the scenario record
+// and carried in the hand-over file, so one table of guesses serves one game
+// only; the second player's token keeps the salt the first one's was made
+// with.
+TEST_F(Passwords, EachGameSaltsItsTokensItself) {
+  ASSERT_TRUE(SetPlayerPassword(0, "alpha"));
+  const std::string salt(gScenario.PasswordSalt, sizeof gScenario.PasswordSalt);
+  EXPECT_EQ(salt.find('\0'), std::string::npos) << "a salt of twelve characters";
+  const std::string firstGame = Field(0);
+  ASSERT_TRUE(SetPlayerPassword(1, "bravo"));
+  EXPECT_EQ(std::string(gScenario.PasswordSalt, sizeof gScenario.PasswordSalt), salt);
+  EXPECT_TRUE(PasswordMatches(0, "ALPHA"));
+  EXPECT_TRUE(PasswordMatches(1, "Bravo"));
+
+  // The next game, the same password: another salt, another token.
+  ResetGameTables();
+  ASSERT_TRUE(SetPlayerPassword(0, "alpha"));
+  EXPECT_NE(std::string(gScenario.PasswordSalt, sizeof gScenario.PasswordSalt), salt);
+  EXPECT_NE(Field(0), firstGame);
+  EXPECT_TRUE(PasswordMatches(0, "Alpha"));
+
+  // The salt travels with the game: read back into a fresh run, it matches.
+  TempGameFolder folder;
+  std::filesystem::create_directories(folder.path() / "PBEM Games");
+  ASSERT_TRUE(PoolInit(40000000));
+  RecorderEnabled = 1;
+  ASSERT_TRUE(WriteSaveFile(kSaveKindPbem, 4, 0, &PbemBlockList));
+  ResetGameTables();
+  ASSERT_TRUE(ReadSaveFile(kSaveKindPbem, 4, 0, &PbemBlockList)) << SaveFileError();
+  EXPECT_TRUE(PasswordMatches(0, "ALPHA"));
+  EXPECT_FALSE(PasswordMatches(0, "bravo"));
+  ReleaseRecorderStreams();
+  FreePackBuffer();
+  PoolRelease();
+}
+
+// A file from before games had their own salt has none in its scenario
+// record: its tokens were made with the fixed salt of their side, and still
+// match; the other player's new token takes the same salt.
+TEST_F(Passwords, ATokenOfAFileWithoutItsOwnSaltStillMatches) {
+  const std::string hash = SlowHash("ALPHA", "VarnPbemPlayer01");
+  ASSERT_GE(hash.size(), 8u);
+  char* field = PasswordField(0);
+  field[0] = static_cast<char>(kPasswordTokenMarker);
+  std::memcpy(field + 1, hash.data(), 8);
+  ASSERT_EQ(gScenario.PasswordSalt[0], 0);
+  EXPECT_TRUE(PasswordMatches(0, "alpha"));
+  EXPECT_TRUE(PasswordMatches(0, "ALPHA"));
+  EXPECT_FALSE(PasswordMatches(0, "alphb"));
+  ASSERT_TRUE(SetPlayerPassword(1, "bravo"));
+  EXPECT_EQ(gScenario.PasswordSalt[0], 0);
+  EXPECT_TRUE(PasswordMatches(0, "Alpha"));
+  EXPECT_TRUE(PasswordMatches(1, "BRAVO"));
 }
 
 // An older file's field holds the password as typed: it still matches, in

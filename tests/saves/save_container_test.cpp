@@ -116,15 +116,16 @@ std::vector<size_t> BlockBoundaries(const Bytes& f, size_t headerLength = kSaveH
   return at;
 }
 
-// The file with the stored bytes of one block replaced by raw ones.
-Bytes WithBlock(const Bytes& f, int32_t id, const Bytes& raw) {
+// The file with the stored bytes of one block replaced by raw ones (or by
+// packed ones, when `packed`).
+Bytes WithBlock(const Bytes& f, int32_t id, const Bytes& raw, uint8_t packed = 0) {
   Bytes out = Header();
   const std::vector<size_t> at = BlockBoundaries(f);
   for (size_t i = 0; i + 1 < at.size(); ++i) {
     SaveBlockHeader h;
     std::memcpy(&h, f.data() + at[i], sizeof h);
     if (h.id == id)
-      AddBlock(&out, id, raw);
+      AddBlock(&out, id, static_cast<int32_t>(raw.size()), packed, raw);
     else
       out.insert(out.end(), f.begin() + static_cast<long>(at[i]), f.begin() + static_cast<long>(at[i + 1]));
   }
@@ -361,6 +362,45 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedAndChangeNoTable) {
     EXPECT_EQ(RecorderBuffers[0] != nullptr, true) << "the recording survives: " << c.what;
   }
   EXPECT_FALSE(ReadSaveFile(kSaveKindGame, 55, 0, nullptr)) << "missing file";
+}
+
+// A table's block that holds fewer bytes than the table, and is not the
+// smaller block of an earlier version, was cut or spoilt: taking it would
+// leave the rest of the table as the running game had it. Raw or packed, the
+// file is refused with the block named and nothing changes.
+TEST_F(SaveFiles, ABlockThatDoesNotFillItsTableIsRefused) {
+  ASSERT_TRUE(WriteSaveFile(kSaveKindGame, 1, 0, &SavedGameBlockList));
+  const Bytes good = File("saved games/QxSv001.dat");
+  const Bytes terrain(reinterpret_cast<const uint8_t*>(gTerrain),
+                      reinterpret_cast<const uint8_t*>(gTerrain) + sizeof gTerrain);
+  // A packed block of runs that gives 1,020 bytes of the 64,000.
+  Bytes packedShort;
+  for (int i = 0; i < 8; ++i) packedShort.insert(packedShort.end(), {255, 7});  // 8 runs of 127
+  packedShort.insert(packedShort.end(), {132, 7});                              // and 4
+  struct Case {
+    const char* what;
+    Bytes file;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"raw terrain cut to 100 bytes", WithBlock(good, 2, Bytes(terrain.begin(), terrain.begin() + 100)),
+       "block 2 holds 100 bytes, its table 64000"},
+      {"raw terrain one byte short", WithBlock(good, 2, Bytes(terrain.begin(), terrain.end() - 1)),
+       "block 2 holds 63999 bytes"},
+      {"raw unit experience of neither size", WithBlock(good, 25, Bytes(1500, 3)), "block 25 holds 1500 bytes"},
+      {"packed terrain that fills 1,020 bytes", WithBlock(good, 2, packedShort, 1), "block 2 holds 1020 bytes"},
+  };
+  FillSaveState(7);
+  const Bytes before = SaveStateBytes(&SavedGameBlockList);
+  for (const Case& c : cases) {
+    Put("saved games/QxSv002.dat", c.file);
+    EXPECT_FALSE(ReadSaveFile(kSaveKindGame, 2, 0, &SavedGameBlockList)) << c.what;
+    EXPECT_NE(SaveFileError().find(c.error), std::string::npos) << c.what << ": " << SaveFileError();
+    EXPECT_TRUE(SaveStateBytes(&SavedGameBlockList) == before) << c.what;
+  }
+  // The whole file still loads.
+  Put("saved games/QxSv002.dat", good);
+  EXPECT_TRUE(ReadSaveFile(kSaveKindGame, 2, 0, &SavedGameBlockList)) << SaveFileError();
 }
 
 // A unit in play whose links point outside the tables (a formation past

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/file_size_limit.h"
 #include "../support/headless_game.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "platform/gfx.h"
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"
+#include "saves/game_loading.h"
 #include "saves/game_tables.h"
 #include "saves/outcome_texts.h"
 #include "saves/pbem_passwords.h"
@@ -84,6 +86,8 @@ class SlotScreens : public ::testing::Test {
     gSpecialBattle = 0;
   }
   void TearDown() override {
+    TextState.hook = nullptr;
+    ScreenUpdatesOn = 1;
     alarm(0);
     unsetenv("VARN_SCRIPT");
     ClockSeedingOn = 1;
@@ -139,6 +143,72 @@ TEST_F(SlotScreens, EscAtTheNamePromptSavesNothing) {
   SaveMapList();
   EXPECT_FALSE(fs::exists(game_.folder() / SaveFileName(kSaveKindMap, 0, 0)));
   EXPECT_FALSE(fs::exists(game_.folder() / SlotCommentFileName(kSaveKindMap, 0)));
+}
+
+// What the screens print while a check runs, kept to look for a message.
+std::vector<std::string> gPrinted;
+void KeepPrinted(const PaneRec*, int, int, const uint8_t*, const char* text) { gPrinted.emplace_back(text); }
+bool WasPrinted(const std::string& text) {
+  return std::any_of(gPrinted.begin(), gPrinted.end(), [&](const std::string& p) { return p.find(text) != p.npos; });
+}
+
+// A save into a full disk: each list that saves says that the file was not
+// written and why, the slot's file and comment stay as they were, and the
+// list is still there to leave. (Screen updates are off, so the failure box
+// takes no key: the script runs the same on a busy machine.)
+TEST_F(SlotScreens, ASaveThatCannotBeWrittenSaysSoAndKeepsTheSlot) {
+  const std::string choose = ClickRow(3) + Typed("Ridge") + "key Enter\nwait 300\nkey Esc\nwait 150\n";
+  ASSERT_NO_FATAL_FAILURE(Start(choose + choose + choose + choose));
+  struct Case {
+    const char* what;
+    int kind;
+    void (*list)();
+  } cases[] = {
+      {"saved game", kSaveKindGame, [] { SaveGameList(0); }},
+      {"PBEM game", kSaveKindPbem, [] { SaveGameList(1); }},
+      {"map", kSaveKindMap, SaveMapList},
+      {"scenario", kSaveKindScenario, ScenarioSaveList},
+  };
+  ScreenUpdatesOn = 0;
+  TextState.hook = KeepPrinted;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = SaveFileName(c.kind, 3, 0);
+    const fs::path file = game_.folder() / name;
+    const fs::path comment = game_.folder() / SlotCommentFileName(c.kind, 3);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "the game saved here before";
+    std::ofstream(comment, std::ios::binary) << Padded("Before");
+    gPrinted.clear();
+    std::fflush(nullptr);
+    {
+      FileSizeLimit full(4096);  // the disk fills up part-way through the write
+      c.list();
+    }
+    EXPECT_EQ(ReadAll(file), "the game saved here before");
+    EXPECT_EQ(ReadAll(comment), Padded("Before"));
+    EXPECT_TRUE(WasPrinted("File save failed !!!"));
+    EXPECT_TRUE(WasPrinted("Could not write " + name + ": the previous file is kept"));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(file.parent_path())) left.push_back(e.path().filename().string());
+    for (const std::string& n : left) EXPECT_EQ(n.find(".dat."), std::string::npos) << "a half-written file: " << n;
+  }
+}
+
+// A game that does not load says why beside "Save game failed to load !!!".
+TEST_F(SlotScreens, ALoadThatFailsSaysWhy) {
+  ASSERT_NO_FATAL_FAILURE(Start(""));
+  fs::create_directories(game_.folder() / "saved games");
+  std::ofstream(game_.folder() / SaveFileName(kSaveKindGame, 6, 0), std::ios::binary)
+      << std::string(kSaveMagic, kSaveHeaderSize) << std::string(5, '\x01');
+  ScreenUpdatesOn = 0;
+  TextState.hook = KeepPrinted;
+  gPrinted.clear();
+  EXPECT_FALSE(LoadSavedGame(6, 0));
+  EXPECT_FALSE(LoadSavedGame(7, 0));
+  EXPECT_TRUE(WasPrinted("Save game failed to load !!!"));
+  EXPECT_TRUE(WasPrinted("saved games/QxSv006.dat ends inside a block header"));
+  EXPECT_TRUE(WasPrinted("saved games/QxSv007.dat cannot be opened"));
 }
 
 // The ids of the load list's own menu, which the start menu polls.

@@ -1,7 +1,7 @@
-// A copy of the starter folder with two scenarios the game's own code wrote:
-// slot 3 "Border Clash" (its units fit their weapons) with a briefing, and
-// slot 5 "Broken Patrol" with problem units and no briefing. The utility's
-// start-up has run in it.
+// A copy of the starter folder whose scenario slots hold only two scenarios
+// the game's own code wrote: slot 3 "Border Clash" (its units fit their
+// weapons) with a briefing, and slot 5 "Broken Patrol" with problem units and
+// no briefing. The utility's start-up has run in it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -77,6 +77,9 @@ struct ScenarioFolder : ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
+    // The starter folder's own scenarios make way for the fixture's two.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "scenarios"))
+      if (entry.path().filename().string().rfind("qxscn", 0) == 0) std::filesystem::remove(entry.path());
     SetGameFolderRoot(folder.path().string());
     InitGameTables();
     WriteScenario(3, "Border Clash", false);

@@ -131,7 +131,15 @@ TEST_F(MinimapColours, RulesInOrderTheLastOneWins) {
   EXPECT_EQ(MinimapHexColour(4, 7), 24);
 }
 
-using MinimapDrawing = MinimapFixture;
+// Painting is what a screen shows: these cases run with screen updates on
+// (the fixture keeps them off for the clicks, whose centring would draw the
+// whole map view).
+struct MinimapDrawing : MinimapFixture {
+  void SetUp() override {
+    MinimapFixture::SetUp();
+    ScreenUpdatesOn = 1;
+  }
+};
 
 TEST_F(MinimapDrawing, WindowOriginIsClamped) {
   struct Case {
@@ -263,6 +271,40 @@ TEST_F(MinimapDrawing, MarksOutsideTheWindowAreClipped) {
   // An unused victory hex at 222, 222 would fall at 162, 102 of the window.
   EXPECT_EQ(Back(200 + 162, 100 + 102), kBackground);
   EXPECT_EQ(Back(200 + 163, 100 + 103), kBackground);
+}
+
+// While screen updates are off the whole map is not painted for nobody; the
+// origin is still kept on the map, and the minimap last asked for is painted
+// the moment updates come back, before anything else draws, with its marks
+// as they were when it was asked for.
+TEST_F(MinimapDrawing, UnseenWhileUpdatesAreOffAndPaintedWhenTheyComeBack) {
+  const PaneRec* window = PaneTable[kPaneMinimap].pane;
+  FillPane(window, kBackground);
+  SetOrigin(100, 150);
+  PlaceUnit(0, 15, 25, 0);
+  ScreenUpdatesOn = 0;
+  MinimapOrigin = {150, 190};
+  DrawMinimap(1, true);
+  EXPECT_EQ(MinimapOrigin.col, 60) << "clamped as ever";
+  EXPECT_EQ(MinimapOrigin.row, 120);
+  MinimapOrigin = {10, 20};
+  DrawMinimap(0, false);  // the last asking is the one painted
+  for (const auto& p : {std::pair{0, 0}, {5, 5}, {99, 79}}) EXPECT_EQ(Window(p.first, p.second), kBackground);
+  // Moved on afterwards, unseen: the unit and the window as they were asked
+  // for are what the screen would have shown.
+  PlaceUnit(0, 40, 50, 0);
+  MinimapOrigin = {0, 0};
+  ScreenUpdatesOn = 1;
+  EXPECT_EQ(Window(0, 0), 24);
+  EXPECT_EQ(Window(5, 5), 14) << "the own unit, as side 0 saw it";
+  EXPECT_EQ(Window(30, 30), 24);
+  EXPECT_EQ(Window(99, 79), 24);
+
+  // Once painted it is not owed any more.
+  FillPane(window, kBackground);
+  ScreenUpdatesOn = 0;
+  ScreenUpdatesOn = 1;
+  EXPECT_EQ(Window(5, 5), kBackground);
 }
 
 using MinimapClicks = MinimapFixture;

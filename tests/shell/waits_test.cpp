@@ -264,4 +264,39 @@ TEST_F(WaitsFixture, WaitsKeepTheHoverAndThePressCurrent) {
   EXPECT_EQ(PollMenus(true), -1);
 }
 
+uint8_t gCycledRed = 0;
+// Looks at the palette now and then; once the cycling has moved entry 240 it
+// ends the wait with a key.
+void KeyOnceCycled(WindowHandle, uint32_t, uintptr_t, uint32_t) {
+  if (CurrentPalette()[240 * 3] != gCycledRed) PostWindowMessage(kMsgChar, 'k', 0);
+}
+
+// A screen left waiting for a key sleeps on the window's events between its
+// passes, and the palette cycling timer still fires there and is shown: the
+// water and the fire of the picture go on moving.
+TEST_F(WaitsFixture, WhileAWaitIdlesThePaletteGoesOnCycling) {
+  WindowClassRec record;
+  record.className = "waits test";
+  ASSERT_NE(CreateMainWindow(&record), nullptr);
+  gScreen = ScreenSizeRec{};
+  SetVideoMode(0);
+  for (int i = 0; i < 256 * 3; ++i) GamePalette[i] = static_cast<uint8_t>(i);
+  ApplyPalette();
+  ClearScreen(240);
+  FlipScreen();
+  ResetCycleRanges();
+  ASSERT_TRUE(StartPaletteTimer());
+  StartPaletteCycling();
+  gCycledRed = CurrentPalette()[240 * 3];
+  const uint64_t shown = FramesPresented();
+  SetWindowTimer(MainWindow(), 9, 20, KeyOnceCycled);
+  WaitForKey();
+  KillWindowTimer(MainWindow(), 9);
+  EXPECT_NE(CurrentPalette()[240 * 3], gCycledRed) << "the cycling timer fired";
+  EXPECT_GT(FramesPresented(), shown) << "and the new colours were shown";
+  StopPaletteCycling();
+  StopPaletteTimer();
+  FreeScreenSurfaces();
+}
+
 }  // namespace

@@ -237,6 +237,88 @@ class EditorFormsTest : public QObject {
     QCOMPARE(units->Edit(kUnitName)->text(), name);
   }
 
+  // An edit typed and left (Tab) is no edit lost: File > Save Current File
+  // commits it first and writes it, and so does a change of record.
+  void saveWritesTheEditTyped() {
+    const std::string before = ReadBytes(Oob(44));
+    OpenFile(44);
+    UnitPageForm* units = main_->Units;
+    ClickLine(units->UnitListBox, 4);  // unit 5
+    messages_.clear();
+    Type(units->Edit(kUnitCost), "123");
+    QTest::keyClick(units->Edit(kUnitCost), Qt::Key_Tab);
+    main_->SaveAs1->trigger();
+    ExpectNoErrors();
+    QVERIFY(main_->statusBar()->currentMessage().endsWith("obat044.obf"));
+    const std::string after = ReadBytes(Oob(44));
+    const size_t cost = ObatUnitColumns::kCost + 5 * 2;
+    QCOMPARE(uint8_t(after[cost]), uint8_t(123));
+    QCOMPARE(uint8_t(after[cost + 1]), uint8_t(0));
+    // Besides the cost only the seasonal icons may change: the unit page
+    // fills in those that are 0, as at every commit.
+    const size_t winter = ObatUnitColumns::kWinterIcon + 5 * 2, desert = ObatUnitColumns::kDesertIcon + 5 * 2;
+    for (size_t i = 0; i < after.size(); ++i) {
+      const bool allowed = i == cost || i == cost + 1 || i == winter || i == winter + 1 || i == desert || i == desert + 1;
+      if (!allowed && after[i] != before[i]) QFAIL(qPrintable(QString("byte %1 changed").arg(i)));
+    }
+
+    Type(units->Edit(kUnitCost), "124");
+    ClickLine(units->UnitListBox, 5);  // unit 6
+    QCOMPARE(CurrentUnit, 6);
+    QCOMPARE(OobUnits[5].cost, 124);
+    ExpectNoErrors();
+  }
+
+  // An edit its page refuses to commit is asked about before a save: Cancel
+  // keeps it on the page and writes nothing; Commit stores it as typed and
+  // saves; a change of page asked about the same way and cancelled stays on
+  // the page, and Discard shows the record again.
+  void aRefusedEditIsAskedAboutAndKept() {
+    OpenFile(12);
+    ShowTab(main_->Formations);
+    FormationPageForm* forms = main_->Formations;
+    ClickLine(forms->FormationListBox, 1);  // formation 2, a platoon
+    const QString stored = forms->Edit(kFormSlot1 + 3)->text();
+    const std::string before = ReadBytes(Oob(12));
+    messages_.clear();
+    Type(forms->Edit(kFormSlot1 + 3), "1003");
+
+    answers_ = {kAnswerCancel};
+    main_->SaveAs1->trigger();
+    QCOMPARE(messages_.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(messages_[0].caption), QString("Edit Not Committed"));
+    QVERIFY(QString::fromStdString(messages_[0].text).contains("is not a UNIT"));
+    QCOMPARE(forms->Edit(kFormSlot1 + 3)->text(), QString("1003"));
+    QVERIFY(ReadBytes(Oob(12)) == before);
+    QVERIFY(OobFormations[2].subUnits[3] != 1003);
+
+    answers_ = {kAnswerCancel};
+    QTest::mouseClick(main_->Viewer->tabBar(), Qt::LeftButton, {},
+                      main_->Viewer->tabBar()->tabRect(main_->Viewer->indexOf(main_->Units)).center());
+    QCOMPARE(main_->Viewer->currentWidget(), static_cast<QWidget*>(forms));
+    QCOMPARE(forms->Edit(kFormSlot1 + 3)->text(), QString("1003"));
+
+    answers_ = {kAnswerCommit};
+    messages_.clear();
+    main_->SaveAs1->trigger();
+    QCOMPARE(OobFormations[2].subUnits[3], uint16_t(1003));
+    const size_t slot = ObatFormationColumns::kSubUnits + 2 * (2 * kObatSubUnits) + 2 * 3;
+    const std::string after = ReadBytes(Oob(12));
+    QCOMPARE(uint8_t(after[slot]) | uint8_t(after[slot + 1]) << 8, 1003);
+
+    // Put back as it was, through Discard of another refused edit.
+    Type(forms->Edit(kFormSlot1 + 3), "1004");
+    answers_ = {kAnswerDiscard};
+    ShowTab(main_->Info);
+    ShowTab(main_->Formations);
+    QCOMPARE(forms->Edit(kFormSlot1 + 3)->text(), QString("1003"));
+    Type(forms->Edit(kFormSlot1 + 3), stored);
+    QTest::keyClick(main_, Qt::Key_F12);
+    main_->SaveAs1->trigger();
+    QVERIFY(ReadBytes(Oob(12)) == before);
+    messages_.clear();
+  }
+
   void copyAUnitToAnotherFile() {
     OpenFile(12);
     UnitPageForm* units = main_->Units;
@@ -420,11 +502,23 @@ class EditorFormsTest : public QObject {
     QVERIFY(main_->Findform->isEnabled());
   }
 
-  void exitAsksFirst() {
+  // The exit question comes only when a change would be lost.
+  void exitAsksOnlyWhenSomethingIsNotSaved() {
+    ShowTab(main_->Units);
+    Type(main_->Units->Edit(kUnitCost), "55");
+    QTest::keyClick(main_, Qt::Key_F12);
+    messages_.clear();
     answers_ = {kResultNo};
     main_->ExitItem->trigger();
     QVERIFY(main_->isVisible());
+    QCOMPARE(messages_.size(), size_t(1));
     QCOMPARE(QString::fromStdString(messages_.back().caption), QString("Program Exit"));
+
+    main_->SaveAs1->trigger();
+    messages_.clear();
+    main_->ExitItem->trigger();
+    QVERIFY(!main_->isVisible());
+    QVERIFY(messages_.empty());
   }
 };
 
