@@ -253,7 +253,7 @@ bool StarterFontFiles(std::vector<DataFile>* files, std::string* error) {
     const std::string path = FindSystemFont(f.typeface);
     if (path.empty()) {
       *error = std::string("cannot find the typeface ") + f.typeface +
-               " (the DejaVu fonts: on Debian the package fonts-dejavu-core; or set VARN_FONT_FOLDER)";
+               " (the DejaVu fonts: on Debian the packages fonts-dejavu-core and fonts-dejavu-extra; or set VARN_FONT_FOLDER)";
       return false;
     }
     std::vector<FontGlyph> glyphs;
