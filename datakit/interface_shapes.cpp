@@ -190,7 +190,7 @@ InterfaceShapeFile ActMenu() {
 
 // The standard buttons of most screens. Captioned buttons are plain faces:
 // the screens write the captions on them. Faces are a little taller than the
-// fonts drawn on them (font 1 is 10 rows, the small font 9, the large 13),
+// fonts drawn on them (font 1 is 8 rows, the small font 9, the large 13),
 // and no larger than the places the screens give them.
 InterfaceShapeFile MenuBut1() {
   FrameList f(840);
