@@ -9,6 +9,7 @@
 #include "../support/layout_driver.h"
 #include "mapeditor/edit_loop.h"
 #include "mapeditor/main_menu.h"
+#include "flow/nation_pick.h"
 #include "mapeditor/tables.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -29,8 +30,59 @@ void MainMenuCase() {
   EditorMainMenu();
 }
 
+// The edit screen's selection panel as a selection is made and copied.
+void SelectionCase() {
+  D::Press(kEditorMenuEditMap);
+  D::Press(kEditorSelect);
+  D::Stop();
+  D::Press(kEditorAll);
+  D::Stop("all");
+  D::Press(kEditorCopy);
+  D::Stop("copied");
+  D::Press(kEscapeId);
+  D::Press(kEditorMenuExit);
+  EditorMainMenu();
+}
+
+// The map generator opened from the edit screen, and the edit screen drawn
+// again over it.
+void GeneratorCase() {
+  D::Press(kEditorMenuEditMap);
+  D::Press(kEditorMapGen);
+  D::Stop();
+  D::Press(kEscapeId);
+  D::Stop("back");
+  D::Press(kEscapeId);
+  D::Press(kEditorMenuExit);
+  EditorMainMenu();
+}
+
+// The list of maps from the edit screen.
+void LoadMapCase() {
+  D::Press(kEditorMenuEditMap);
+  D::Press(kEditorLoadMap);
+  D::Stop();
+  D::Press(kEscapeId);
+  D::Stop("back");
+  D::Press(kEscapeId);
+  D::Press(kEditorMenuExit);
+  EditorMainMenu();
+}
+
+void NationPickCase() {
+  D::Press(kEditorMenuNation1);
+  D::Stop();
+  D::Press(kNationPickExit);
+  D::Press(kEditorMenuExit);
+  EditorMainMenu();
+}
+
 const LayoutScreenCase kScreens[] = {
     {"editor-main-menu", MainMenuCase},
+    {"editor-selection", SelectionCase},
+    {"editor-generator", GeneratorCase},
+    {"editor-load-map", LoadMapCase},
+    {"editor-nation-pick", NationPickCase},
 };
 
 struct EditorLayoutCheck : ::testing::TestWithParam<std::tuple<LayoutScreenCase, int>> {};
