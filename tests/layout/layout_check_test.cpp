@@ -396,6 +396,15 @@ const LayoutScreenCase kScreens[] = {
     // (the waits between the messages are left out).
     {"computer-turn", IN_BATTLE(ScreenUpdatesOn = 0; kDefaultBattleCalls.ComputerSideTurn(ActiveSide);
                                 ScreenUpdatesOn = 1; D::CheckNow(""))},
+    // The closing screen draws one of the hundred quotes by chance: each is
+    // checked.
+    {"closing-quotes", [] {
+       for (int quote = 1; quote <= 100; ++quote) {
+         ShowClosingFrame(quote, 4);
+         FlipScreen();
+         D::CheckNow("quote" + std::to_string(quote));
+       }
+     }},
     {"battle-start", [] {
        gRecordSetUp = true;
        PlayUpToFirstTurn([] { D::CheckNow(""); });
