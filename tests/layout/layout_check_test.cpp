@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/bought_force.h"
 #include "../support/headless_game.h"
 #include "../support/layout_driver.h"
 #include "flow/battle_flow.h"
@@ -254,24 +255,6 @@ constexpr int kCompanyExit = 900;
 constexpr int kRebuildContinue = 102;
 constexpr int kEncyclopaediaExit = 199;
 constexpr int kLoadCancel = 5;
-
-// The purchase screens of a side with enough formations for a second page
-// of its unit list.
-void BuyAForce() {
-  for (int side = 0; side < 2; ++side) {
-    ClearSideFormations(side);
-    ClearSideUnits(side);
-  }
-  gScenario.Nation[0] = 12;
-  gScenario.Nation[1] = 11;
-  gScenario.Year = 67;
-  gScenario.Month = 6;
-  gAllowed = 60000;
-  gSpent = 0;
-  BuyHeadquarters(0);
-  for (int slot = 2; slot < 1000 && RecountUnits(0) < 70; ++slot)
-    if (BuildFormationBuyList(slot, 0) > 0) BuyFormation(0, slot);
-}
 
 void PurchaseCase() {
   BuyAForce();

@@ -30,43 +30,41 @@ void MainMenuCase() {
   EditorMainMenu();
 }
 
-// The edit screen's selection panel as a selection is made and copied.
+// The edit screen opened from the main menu, what `queue` queues done in
+// it, then the edit screen and the editor left.
+void InEditScreen(void (*queue)()) {
+  D::Press(kEditorMenuEditMap);
+  queue();
+  D::Press(kEscapeId);
+  D::Press(kEditorMenuExit);
+  EditorMainMenu();
+}
+
+// The selection panel as a selection is made and copied.
 void SelectionCase() {
-  D::Press(kEditorMenuEditMap);
-  D::Press(kEditorSelect);
-  D::Stop();
-  D::Press(kEditorAll);
-  D::Stop("all");
-  D::Press(kEditorCopy);
-  D::Stop("copied");
-  D::Press(kEscapeId);
-  D::Press(kEditorMenuExit);
-  EditorMainMenu();
+  InEditScreen([] {
+    D::Press(kEditorSelect);
+    D::Stop();
+    D::Press(kEditorAll);
+    D::Stop("all");
+    D::Press(kEditorCopy);
+    D::Stop("copied");
+  });
 }
 
-// The map generator opened from the edit screen, and the edit screen drawn
-// again over it.
+// A screen of its own opened from the edit screen, left with Esc, and the
+// edit screen drawn again over it: the map generator, the list of maps.
+void OwnScreenCase(int id) {
+  D::Press(id);
+  D::Stop();
+  D::Press(kEscapeId);
+  D::Stop("back");
+}
 void GeneratorCase() {
-  D::Press(kEditorMenuEditMap);
-  D::Press(kEditorMapGen);
-  D::Stop();
-  D::Press(kEscapeId);
-  D::Stop("back");
-  D::Press(kEscapeId);
-  D::Press(kEditorMenuExit);
-  EditorMainMenu();
+  InEditScreen([] { OwnScreenCase(kEditorMapGen); });
 }
-
-// The list of maps from the edit screen.
 void LoadMapCase() {
-  D::Press(kEditorMenuEditMap);
-  D::Press(kEditorLoadMap);
-  D::Stop();
-  D::Press(kEscapeId);
-  D::Stop("back");
-  D::Press(kEscapeId);
-  D::Press(kEditorMenuExit);
-  EditorMainMenu();
+  InEditScreen([] { OwnScreenCase(kEditorLoadMap); });
 }
 
 void NationPickCase() {
