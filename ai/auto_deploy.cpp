@@ -625,8 +625,11 @@ void PlaceRearFormation(int formation, int flank) {
     if (a == 2) dir = left ? 5 : 4;
     gLoc[unit].direction1 = dir;
     if (unit == fr.head) {
+      // The narrowed band keeps to the playable columns: the entry cost
+      // prices the first and last columns as their ground, and a unit put
+      // there could never move off the border.
       if (a == 0 || a == 2)
-        area.c0 = std::max(bc - 3, 0), area.c1 = std::min(bc + 3, MapWidth());
+        area.c0 = std::max(bc - 3, 1), area.c1 = std::min(bc + 3, MapWidth() - 1);
       else
         area.r0 = std::max(br - 3, 0), area.r1 = std::min(br + 3, MapHeight());
     }

@@ -326,9 +326,14 @@ void PlaceHqAndHoldLine(int side, int u) {
     if (uc < 0 || ur < 0) continue;
     if (!(HexOffMap(uc, ur) || (right ? uc <= line : uc >= line))) continue;
     int nc = right ? std::min(line + 1, MapWidth() - 2) : std::max(line - 1, 1);
-    for (int steps = 0; steps < 50 && !HexSuitsUnit(static_cast<int16_t>(nc), ur, unit); ++steps)
+    // A unit left on the top or bottom border row (edge staging runs out of
+    // rows on a small map) comes onto the playable rows as well: moved along
+    // its row alone it would stay on the border, uncounted in its hex's
+    // stack, where it can never move.
+    const int16_t nr = static_cast<int16_t>(std::clamp<int>(ur, 1, std::max(1, MapHeight() - 2)));
+    for (int steps = 0; steps < 50 && !HexSuitsUnit(static_cast<int16_t>(nc), nr, unit); ++steps)
       nc = std::clamp(nc + u, 1, MapWidth() - 2);
-    Move(unit, nc, ur);
+    Move(unit, nc, nr);
   }
 }
 

@@ -13,10 +13,12 @@ namespace {
 // A fit enemy of the searcher's owner side that stands on the map: units
 // held off it (waiting, flying between runs) and the batteries and aircraft
 // based off it are out of reach of anything these searches decide.
+// The side is asked first: the places lie close together, the unit rows far
+// apart.
 bool FitEnemy(int searcher, int i) {
+  if (gLoc[i].ownerSide == gLoc[searcher].ownerSide) return false;
   const UnitRec& o = gUnit[i];
-  return o.inPlay && o.offMap == 0 && o.offMapType == 0 && o.status < kStatusRetreating &&
-         gLoc[i].ownerSide != gLoc[searcher].ownerSide;
+  return o.inPlay && o.offMap == 0 && o.offMapType == 0 && o.status < kStatusRetreating;
 }
 
 // The nearest fit enemy passing the filter, first in row order on ties.
@@ -26,10 +28,11 @@ int16_t Nearest(int unit, int16_t* outEnemy, Filter accept) {
   if (outEnemy) *outEnemy = -1;
   if (unit < 0 || unit >= kUnitRows) return kNoEnemyNear;
   int16_t best = kNoEnemyNear;
+  const UnitDistancesFrom distance(unit);
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     if (!FitEnemy(unit, i) || !accept(i)) continue;
-    const int d = UnitDistance(unit, i);
+    const int d = distance.To(i);
     if (d < best) {
       best = static_cast<int16_t>(d);
       if (outEnemy) *outEnemy = static_cast<int16_t>(i);
@@ -44,13 +47,14 @@ int NearestSeenEnemy(int unit) {
   if (unit < 0 || unit >= kUnitRows) return 0;
   int seen = 0;
   int best = kNoEnemyNear;
+  const UnitDistancesFrom distance(unit);
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
     if (gLosList[unit][i] != 1 || !o.inPlay || o.offMap != 0 || o.status > kStatusRouted) continue;
     if (gLoc[i].ownerSide == gLoc[unit].ownerSide) continue;
     ++seen;
-    const int d = UnitDistance(unit, i);
+    const int d = distance.To(i);
     if (d < best) {
       best = d;
       FocusUnit = static_cast<int16_t>(i);

@@ -18,12 +18,13 @@ void Count(uint8_t* cell) {
 
 void BuildOccupancyGrid(int side) {
   std::memset(OccupancyGrid, 0, sizeof OccupancyGrid);
-  for (int r = 0; r < UnitRowLimit(); ++r) {
+  const int rows = UnitRowLimit();
+  for (int r = 0; r < rows; ++r) {
     const LocRec& place = gLoc[r];
     if (HexOffMap(place.column, place.row)) continue;
     uint8_t* cell = &OccupancyGrid[place.column * 200 + place.row];
     Count(cell);
-    if (place.ownerSide == side && gUnit[r].status > kStatusRouted && PlayerControl == place.ownerSide) Count(cell);
+    if (place.ownerSide == side && PlayerControl == side && gUnit[r].status > kStatusRouted) Count(cell);
   }
 }
 

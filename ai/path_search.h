@@ -36,3 +36,8 @@ constexpr int kTakenNodeLimit = 32000;   // nodes a search may take from it
 // exhausted). A route longer than 260 steps keeps the 260 steps nearest the
 // start, so that the first move is always next to the start hex.
 int16_t FindPath(int unit, int budget, int startColumn, int startRow, int targetColumn, int targetRow);
+// FindPath remembers each unit's last two searches and answers the same
+// search asked again from it while every hex it priced keeps its price. This
+// forgets them all, so that the next searches all search: for the table
+// reset, and for the benchmarks that replay one turn again and again.
+void ForgetRememberedSearches();

@@ -1,5 +1,7 @@
 #include "ai/tables.h"
 
+#include "ai/path_search.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -41,4 +43,5 @@ void ResetAiTables() {
   EvadingFlag = 0;
   CircleDrawOn = 0;
   LastFireScore = NoScores();
+  ForgetRememberedSearches();
 }

@@ -281,13 +281,16 @@ NearbyWeights NearbyUnitWeights(int observer, int target) {
   NearbyWeights w;
   if (!InUnitTable(observer) || !InUnitTable(target)) return w;
   const int side = gLoc[observer].ownerSide;
+  // Measured from the target, its place looked up once: a distance is the
+  // same either way.
+  const UnitDistancesFrom distance(target);
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
     if (!o.inPlay || o.unitClass == 0 || KindOf(o) < kKindGun) continue;
     const bool own = gLoc[i].ownerSide == side;
     if (own ? o.status > kStatusRouted : o.status > kStatusPinned) continue;
-    const int d = UnitDistance(i, target);
+    const int d = distance.To(i);
     (own ? w.own : w.others) += d <= 1 ? 3 : d <= 3 ? 2 : d <= 6 ? 1 : 0;
   }
   return w;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "largest_battle.h"
 #include "soak/battle_player.h"
 
 namespace {
@@ -17,17 +18,8 @@ void WholeComputerBattle(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  BattleSpecRec spec = BattleSpecOfSeed(1);
-  spec.nation[0] = 12;
-  spec.nation[1] = 11;
-  spec.month = 6;
-  spec.year = 88;
-  spec.battleType = 2;  // a meeting engagement: both sides buy alike
-  spec.region = -1;
-  spec.columns = 160;
-  spec.rows = 200;
-  BattleOptionsRec options;
-  options.roundTrips = options.damagedLoads = false;
+  const BattleSpecRec spec = LargestBattleSpec();
+  BattleOptionsRec options = LargestBattleOptions();
   options.turns = 20;
   options.points[0] = options.points[1] = static_cast<uint16_t>(state.range(0));
   BattleRunRec run;

@@ -48,11 +48,17 @@ inline const std::filesystem::path& BenchGameFolder() {
   return folder;
 }
 
+// SDL's drivers without a display or sound, unless the caller's
+// environment names others: every benchmark runs headless by itself.
+inline void BenchHeadlessDrivers() {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
 // SDL's headless window, opened once a run.
 inline bool BenchWindow() {
   static const bool up = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    BenchHeadlessDrivers();
     if (!StartWindowLayer(nullptr, "varn bench", 0, nullptr)) return false;
     WindowClassRec record;
     record.className = "varn bench";

@@ -1,9 +1,10 @@
 // One computer side turn of side 1 with 400 units in play, 200 a side made
 // from the starter U.S. Army and Russian orders of battle, in two facing
 // bands on a generated 160 x 200 map; side 1 is the computer
-// (PlayerControl 1, so no message pauses) and screen updates are off, so the
-// turn's waits return at once. The game runs headless over a copy of the
-// starter folder that the test build writes.
+// (PlayerControl 1, so no message pauses) and screen updates are off from
+// the set-up on, so the turn's waits return at once and the set-up's
+// spotting shows nothing. The game runs headless, on SDL's dummy drivers,
+// over a copy of the starter folder that the test build writes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "ai/computer_side.h"
+#include "ai/path_search.h"
+#include "bench_game.h"
 #include "ai/tables.h"
 #include "combat/spotting.h"
 #include "combat/tables.h"
@@ -48,18 +51,19 @@ constexpr int kPerFormation = 20;
 constexpr int kUsSlots[] = {7, 7, 7, 38, 44, 7, 7, 38, 94, 7};
 constexpr int kRuSlots[] = {6, 6, 6, 104, 46, 6, 6, 104, 46, 6};
 
-// The tables a turn changes, kept to start every run from the same battle.
+// The tables a turn changes, kept to start every run from the same battle,
+// in the order Take keeps them.
 struct Snapshot {
-  std::vector<uint8_t> bytes;
+  std::vector<std::vector<uint8_t>> tables;
   template <typename T>
   void Keep(const T& table) {
     const auto* p = reinterpret_cast<const uint8_t*>(&table);
-    bytes.insert(bytes.end(), p, p + sizeof table);
+    tables.emplace_back(p, p + sizeof table);
   }
   template <typename T>
   size_t Give(T& table, size_t at) const {
-    std::memcpy(&table, bytes.data() + at, sizeof table);
-    return at + sizeof table;
+    std::memcpy(&table, tables[at].data(), sizeof table);
+    return at + 1;
   }
 };
 
@@ -118,6 +122,7 @@ bool StartHeadless(TurnWorld& w) {
   }
   SetGameFolderRoot(w.folder.string());
   std::strcpy(GameFolder, w.folder.c_str());
+  BenchHeadlessDrivers();
   if (!StartHeadlessShell("computer turn bench", false)) {
     w.error = "no window layer";
     return false;
@@ -219,19 +224,21 @@ void BM_ComputerSideTurn(benchmark::State& state) {
     state.SkipWithError(world.error.c_str());
     return;
   }
+  ScreenUpdatesOn = 0;
   GenerateBattle();
   std::string error;
   if (!PlaceForces(&error)) {
+    ScreenUpdatesOn = 1;
     state.SkipWithError(error.c_str());
     return;
   }
-  ScreenUpdatesOn = 0;
   world.start = Take();
   // Nothing of a turn played unseen reaches the window.
   const uint64_t shownBefore = FramesPresented();
   for (auto _ : state) {
     state.PauseTiming();
     Restore(world.start);
+    ForgetRememberedSearches();
     SeedRandom(88);
     state.ResumeTiming();
     ComputerSideTurn(1);
@@ -243,10 +250,12 @@ void BM_ComputerSideTurn(benchmark::State& state) {
   int moved = 0;
   for (int u = 0; u < UnitRowLimit(); ++u) {
     if (gUnit[u].side != 1) continue;
-    const LocRec& was = reinterpret_cast<const LocRec*>(world.start.bytes.data() + sizeof gUnit)[u];
+    const LocRec& was = reinterpret_cast<const LocRec*>(world.start.tables[1].data())[u];
     moved += gLoc[u].column != was.column || gLoc[u].row != was.row;
   }
   state.counters["side1_moved"] = moved;
+  // What one such turn should take at most, beside what it took.
+  state.counters["goal_ms"] = 150;
 }
 BENCHMARK(BM_ComputerSideTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
 

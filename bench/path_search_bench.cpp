@@ -2,8 +2,11 @@
 // rough ground, swamp, a few streams and lakes, for a foot unit. Routes of
 // about 20 and 80 hexes, corner to corner, and one to a target that no
 // route reaches (the search then exhausts what it may explore). The result
-// of each search is reported as a counter. The computer side runs many of
-// these a turn, and its whole turn should take about a second.
+// of each search is reported as a counter. Each run asks for the target and
+// the hex next to it by turns, so that every run searches; the same search
+// asked again, which a unit answers from its last one while the prices of
+// the hexes it went over hold, is timed beside them. The computer side runs
+// many of these a turn.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -78,7 +81,8 @@ void Island(int16_t column, int16_t row) {
   gBlock[column][row].flags = 0;
 }
 
-void FindPathOnMixedGround(benchmark::State& state, int16_t sc, int16_t sr, int16_t tc, int16_t tr, bool island) {
+void FindPathOnMixedGround(benchmark::State& state, int16_t sc, int16_t sr, int16_t tc, int16_t tr, bool island,
+                           bool again = false) {
   std::mt19937 rng(160200);
   FillMap(rng);
   if (island) Island(tc, tr);
@@ -91,9 +95,13 @@ void FindPathOnMixedGround(benchmark::State& state, int16_t sc, int16_t sr, int1
   }
   const int unit = FootUnit(sc, sr);
   int16_t result = 0;
+  int16_t turn = 0;
   for (auto _ : state) {
-    result = FindPath(unit, 32000, sc, sr, tc, tr);
+    // The hex beside the target is one row nearer the middle of the map.
+    const int16_t row = static_cast<int16_t>(tr + (again ? 0 : turn * (tr > kMapRows / 2 ? -1 : 1)));
+    result = FindPath(unit, 32000, sc, sr, tc, row);
     benchmark::DoNotOptimize(result);
+    turn ^= 1;
   }
   state.counters["result"] = result;
 }
@@ -101,6 +109,8 @@ void FindPathOnMixedGround(benchmark::State& state, int16_t sc, int16_t sr, int1
 }  // namespace
 
 BENCHMARK_CAPTURE(FindPathOnMixedGround, Route20Hexes, 70, 100, 90, 100, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FindPathOnMixedGround, Route20HexesAskedAgain, 70, 100, 90, 100, false, true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FindPathOnMixedGround, Route80Hexes, 40, 100, 120, 100, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FindPathOnMixedGround, CornerToCorner, 1, 1, 158, 198, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FindPathOnMixedGround, UnreachableTarget, 5, 100, 80, 100, true)->Unit(benchmark::kMicrosecond);

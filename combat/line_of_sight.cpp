@@ -20,13 +20,6 @@ constexpr int kUnlimitedBudget = 999;
 
 bool UnitRow(int row) { return row >= 0 && row < kUnitRows; }
 
-// The unit whose hex counts for distance: its carrier when it is carried.
-// One link only, and only to a row of the table.
-int PlacedUnit(int unit) {
-  const int carrier = gUnit[unit].carrier;
-  return UnitRow(carrier) ? carrier : unit;
-}
-
 bool HasRadar(int unit) { return gUnit[unit].fireControl >= kRadarGrade; }
 
 }  // namespace
@@ -35,13 +28,7 @@ int16_t RangeInHexes(int16_t column1, int16_t row1, int16_t column2, int16_t row
   return HexDistance(column1, row1, column2, row2);
 }
 
-int16_t UnitDistance(int unitA, int unitB) {
-  if (!UnitRow(unitA) || !UnitRow(unitB)) return 0;
-  const LocRec& a = gLoc[PlacedUnit(unitA)];
-  const LocRec& b = gLoc[PlacedUnit(unitB)];
-  if (a.column == -1 && a.row == -1 && b.column == -1 && b.row == -1) return 100;
-  return RangeInHexes(a.column, a.row, b.column, b.row);
-}
+int16_t UnitDistance(int unitA, int unitB) { return UnitDistancesFrom(unitA).To(unitB); }
 
 int16_t SightRange(int unit) {
   if (!UnitRow(unit)) return 0;

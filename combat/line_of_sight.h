@@ -10,12 +10,38 @@
 
 #include <cstdint>
 
+#include "forces/tables.h"
+#include "shell/hex_geometry.h"
+#include "shell/tables.h"
+
 // Distance in hexes (HexDistance).
 int16_t RangeInHexes(int16_t column1, int16_t row1, int16_t column2, int16_t row2);
 // Distance between two units, a carried unit measured from its carrier's hex
 // (one link only); 0 when either row is outside 0..999; 100 when both stand
 // off the map.
 int16_t UnitDistance(int unitA, int unitB);
+// UnitDistance from one unit to many, for the searches that measure every
+// row of the table: the first unit's place is looked up once.
+class UnitDistancesFrom {
+ public:
+  explicit UnitDistancesFrom(int unit) : valid_(unit >= 0 && unit < kUnitRows), from_(valid_ ? &PlaceOf(unit) : nullptr) {}
+  int16_t To(int other) const {
+    if (!valid_ || other < 0 || other >= kUnitRows) return 0;
+    const LocRec& b = PlaceOf(other);
+    if (from_->column == -1 && from_->row == -1 && b.column == -1 && b.row == -1) return 100;
+    return HexDistance(from_->column, from_->row, b.column, b.row);
+  }
+  // The place a unit's distances are measured from: its carrier's when it is
+  // carried. One link only, and only to a row of the table.
+  static const LocRec& PlaceOf(int unit) {
+    const int carrier = gUnit[unit].carrier;
+    return gLoc[carrier >= 0 && carrier < kUnitRows ? carrier : unit];
+  }
+
+ private:
+  bool valid_;
+  const LocRec* from_;
+};
 // Hexes the unit can see: the larger of the battle's visibility and its own
 // vision. 0 for a row outside 0..999.
 int16_t SightRange(int unit);

@@ -176,6 +176,11 @@ int RetreatDirection(int unit) {
     if (std::min(u.morale - 5 * here, 90) < RandomBelow(100)) return kNoRetreat;
     if (u.status >= kStatusRetreating && RandomBelow(99) > 33) return kNoRetreat;
   }
+  // A retreat never goes into a hex the enemy holds. The scores only weigh
+  // such a hex down, and the home direction taken when no score is left
+  // (or forced near an edge) may be one: the unit would fall back into the
+  // enemy's hex. It cannot retreat then, as when it is surrounded.
+  if (choice >= 0 && choice < 6 && around.enemiesReady[choice] > 0) return kNoRetreat;
   return choice;
 }
 

@@ -24,6 +24,7 @@
 #include "movement/air_transports.h"
 #include "movement/observation_flights.h"
 #include "movement/side_turn_end.h"
+#include "platform/window.h"
 #include "saves/campaign_state.h"
 #include "saves/game_tables.h"
 #include "saves/machine_link.h"
@@ -318,6 +319,7 @@ enum class Part { Return, End, Continue };
 // here, is noted so that side 1's end test does not tally it again.
 Part SideZeroPart(bool* tallied) {
   if (gScenario.CurrentTurn == 0) FirstTurnPasses();
+  NoteGameEvent(GameEvent::Turn, nullptr, gScenario.CurrentTurn, 0);
   if (TurnMenuServes(0) && !BattleCalls.TurnMenu(0)) return Part::Return;
   if (BattleOver()) return Part::End;
   if (ComputerMayAct()) BattleCalls.ComputerSideTurn(0);
@@ -352,6 +354,7 @@ Part SideZeroPart(bool* tallied) {
 // end test and what follows it run. False when the controller returns.
 bool SideOnePart(bool endTestOnly, bool tallied) {
   if (!endTestOnly) {
+    NoteGameEvent(GameEvent::Turn, nullptr, gScenario.CurrentTurn, 1);
     if (TurnMenuServes(1) && !BattleCalls.TurnMenu(1)) return false;
     if (ComputerMayAct()) BattleCalls.ComputerSideTurn(1);
   }

@@ -168,6 +168,7 @@ bool AskToEndTheGame(const char* question) {
 
 void DrawTurnMenu(int side, bool showPassword) {
   DrawMenuFrame(side, kTurnFrame);
+  SetScreenName("TURN MENU");
   AddMenuButton(kTurnStart, 250, 144, "START TURN", "Go to Map - Give Orders to Units\n");
   if (!PasswordGame()) {
     AddMenuButton(kTurnSave, 250, 186, "SAVE GAME", "Save the Game in Progress\n");
@@ -194,6 +195,7 @@ bool StartTurn(int side) {
 
 void DrawDeployMenu(int side, bool showPassword) {
   DrawMenuFrame(side, kTurnFrame);
+  SetScreenName("DEPLOYMENT MENU");
   if (gCampNum != 3) AddMenuButton(kDeployAuto, 250, 108, "AUTO DEPLOY", "Your units will be deployed by the computer\n");
   AddMenuButton(kDeployHuman, 250, 150, "HUMAN DEPLOY", "Go to Map - Deploy Your Units\n");
   AddMenuButton(kDeployQuit, 250, 192, "QUIT DEPLOY", "Quit the Deploy Phase - Start the Game\n");
@@ -215,6 +217,7 @@ void DeployByHand(int side) {
 
 void DrawSecurityMenu(int side) {
   DrawMenuFrame(side, kSecurityFrame);
+  SetScreenName("SECURITY MENU");
   int dx = 0, dy = 0;
   ScreenOffsets(&dx, &dy);
   PrintCentred(250, 70, 390, 70, "SECURITY MENU");
@@ -264,6 +267,7 @@ bool SecurityMayContinue(int side) {
 void DrawPlayerControl(int index) {
   PlayerControl = ControlIndexToPlayerControl[index & 3];
   DrawMenuFrame(0, kControlFrame);
+  SetScreenName("SET PLAYER CONTROL");
   const void* shapes = CurrentShapeSet();
   const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
   PrintAt(67, 110, "SET PLAYER CONTROL");

@@ -191,6 +191,7 @@ void DrawReport(MenuRec& menu) {
 void RunReportScreen() {
   MenuRec menu;
   ClearHelpTexts();
+  SetScreenName("BATTLE REPORT");
   bool redraw = true;
   for (;;) {
     if (redraw) {

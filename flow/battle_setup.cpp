@@ -189,6 +189,7 @@ void DrawBattleType(const void* shapes) {
 void DrawBattleSetup(const BattleSetupStateRec& st) {
   PlayerControl = ControlIndexToPlayerControl[st.controlIndex & 3];
   BeginFlowScreen("battle.shp");
+  SetScreenName("BATTLE SET-UP");
   const void* shapes = CurrentShapeSet();
   DrawShapeFrame(PaneTable[kPaneWholeScreen].pane, shapes, kBackdropFrame, 0, 0);
   SetFont(GameFonts[kFontNormal]);

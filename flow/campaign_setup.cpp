@@ -92,6 +92,7 @@ void DrawCampaignSetup(const CampaignSetupStateRec& st) {
   gScenario.Year = static_cast<uint8_t>(st.startYear);
   gScenario.Month = static_cast<uint8_t>(st.startMonth);
   BeginFlowScreen("battle.shp");
+  SetScreenName("CAMPAIGN SET UP");
   const void* shapes = CurrentShapeSet();
   DrawBackdropShape("BIGLCD2.SHP");
   InfoLineState.lastMouseX = -1;

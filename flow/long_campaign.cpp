@@ -133,6 +133,7 @@ void LongTurns() {
   while (BattleEndTest() == 1) {
     if (gScenario.Phase == kLongSide0) {
       if (gScenario.CurrentTurn == 0) CampaignFirstTurnPasses();
+      NoteGameEvent(GameEvent::Turn, nullptr, gScenario.CurrentTurn, 0);
       if (PlayerControl != kControlBothComputer || AutoPlayInterrupt) TurnMenu(0);
       if (BattleLeft()) continue;
       ComputerSideTurn(0);
@@ -140,6 +141,7 @@ void LongTurns() {
       gScenario.Phase = kLongSide1;
     }
     if (gScenario.Phase == kLongSide1) {
+      NoteGameEvent(GameEvent::Turn, nullptr, gScenario.CurrentTurn, 1);
       ComputerSideTurn(1);
       EndSideTurn(1);
       gScenario.Phase = kLongSide0;

@@ -22,6 +22,7 @@ MenuRec gNationPickMenu;
 
 void BuildNationPick(int side) {
   BeginFlowScreen("BATTLE.SHP");
+  SetScreenName("PLAYER NATIONALITY");
   BeginMenu(&gNationPickMenu);
   const void* shapes = CurrentShapeSet();
   DrawBackdropShape("BIGLCD2.SHP");

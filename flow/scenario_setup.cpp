@@ -244,6 +244,7 @@ void Rebuild(ScenarioSetupStateRec& st) {
   SetComputerSide1();
   StopPaletteCycling();
   BeginFlowScreen("battle.shp");
+  SetScreenName(ScenarioEditorActive ? "SCENARIO EDITOR" : "SCENARIO SET-UP");
   if (st.relocate) Relocate();
   const void* shapes = CurrentShapeSet();
   DrawShapeFrame(PaneTable[kPaneWholeScreen].pane, shapes, kBackdropFrame, 0, 0);

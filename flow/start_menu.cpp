@@ -150,6 +150,7 @@ void AddButtons(const void* shapes, const StartMenuStateRec& st, std::span<const
 
 void DrawStartMenu(StartMenuStateRec* st) {
   ResetForStartMenu();
+  SetScreenName("START MENU");
   int dx = 0, dy = 0;
   DefineCentredPanes(&dx, &dy);
   ClearActiveMenus();

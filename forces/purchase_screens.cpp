@@ -641,6 +641,7 @@ int PurchaseScreen(int side) {
       if (redraw) {
         redraw = false;
         BeginPurchasePage("batbut.shp");
+        SetScreenName("SELECT FORMATION");
         int dx, dy;
         ScreenOffsets(&dx, &dy);
         // The photo box lies on the 640 by 480 page like everything else.

@@ -126,6 +126,7 @@ void DrawEditorMenu(EditorMenuStateRec* st) {
   if (IsMenuActive(&gEditorMenu)) CloseMenu(&gEditorMenu);
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("MAIN MENU");
   UseShapeFile("battle.shp");
   const void* shapes = CurrentShapeSet();
   SetCurrentPane(kPaneWholeScreen);

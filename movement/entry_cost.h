@@ -46,8 +46,46 @@ extern const int16_t MoveCostTable[kCostRows][8];
 // OccupancyGrid as last built; changes nothing.
 int16_t HexEntryCost(int16_t column, int16_t row, int unit, int probe);
 // True when a demolition charge in play stands on the hex and belongs to the
-// side or is not hidden.
+// side or is not hidden. Scans the unit table.
 bool DemolitionKnownAt(int side, int16_t column, int16_t row);
+
+struct UnitRec;
+
+// What the cost rules read of the unit that pays, gathered once.
+struct EntryCostUnit {
+  const UnitRec* u;
+  int unit;
+  int side;         // 0 or 1
+  bool computer;    // the side is computer-commanded
+  int statusCrowd;  // 1 when the unit is not Ready
+  int mc;           // move class 0..7, snow vehicles as Track
+  bool was8, hover, vehicleLike, wheelLike, winterMobile, flying, wireBarred, raider, engineer;
+  int wireExtra;    // what wire costs before the foot rule
+  int placeHeight;  // the height of the unit's own hex
+  bool defending;   // the side's mission is Defend
+};
+
+// HexEntryCost of one unit for many hexes, for the searches that price
+// thousands of them: what the rules read of the unit is gathered when it is
+// made, and the known demolitions of every hex in one pass over the unit
+// table at the first price that asks for them, instead of at every price.
+// Make one only for work that changes no unit while it prices (one path
+// search, one reach flood); it then gives exactly what HexEntryCost gives.
+// Should a later pricer gather meanwhile, this one asks the unit table.
+class HexEntryPricer {
+ public:
+  HexEntryPricer(int unit, int probe);
+  int16_t operator()(int16_t column, int16_t row) const;
+  // DemolitionKnownAt of the gathering, for side 0 or 1.
+  bool DemolitionKnown(int side, int16_t column, int16_t row) const;
+
+ private:
+  bool valid_;
+  int probe_;
+  mutable uint32_t gathering_ = 0;  // 0 until gathered
+  EntryCostUnit unit_{};
+};
+
 // Ski troops, the snow vehicle and move class 8.
 bool IsWinterMobile(int unit);
 // Recomputes the shading of the map for one unit: every hex's mark byte 1

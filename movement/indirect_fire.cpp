@@ -26,6 +26,7 @@
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
+#include "shell/startup_loading.h"
 #include "shell/waits.h"
 
 namespace {
@@ -136,6 +137,11 @@ void SettleScatter(Round& r, const UnitRec& u) {
 
 // A new target fired blind: the mission hex itself may be wrong.
 void BlindFirstRound(Round& r, UnitRec& u) {
+  // The announcement's lines (the firer at 18,4 and "indirect fire" at
+  // 18,14) are still on the pane; printed over them this line cannot be
+  // read, so the pane is cleared first, as for the fire rules' single
+  // messages.
+  ClearMessagePane();
   if (r.spotter < 0)
     PrintCombatLine(16, 12, 10, "%.15s has no spotter\n", u.name);
   else
@@ -312,6 +318,7 @@ void IndirectFire(int unit, int slot, int16_t column, int16_t row) {
     r.fromRow = r.aimRow;
   }
   if (IsOverflyingStrikeClass(u.unitClass) && w.range < 2 && !SubmunitionFlag && !RoundFired) {
+    ClearMessagePane();  // not over the announcement's lines, as above
     PrintCombatLine(16, 12, 10, "BOMBING AREA");
     WaitMs(500);
     int16_t c = gLoc[unit].column, rw = gLoc[unit].row;

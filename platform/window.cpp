@@ -87,6 +87,11 @@ struct LayerState {
   InputScript script;
   CursorHandle cursor = nullptr;
   int options[16] = {};
+  // What the game reports goes to this file too (VARN_EVENT_LOG), from the
+  // first start of the layer to the end of the process.
+  FILE* eventLog = nullptr;
+  IdleHook idleHook = nullptr;
+  uint32_t pauseLateMs = 0;
 };
 
 // Wakes reach a wait from other threads: a flag under the mutex and the
@@ -100,6 +105,64 @@ std::atomic<uint32_t> gWakeEventType{0};
 LayerState& L() {
   static LayerState state;
   return state;
+}
+
+// The clocks: the real one starts at 0 with the first reading; the virtual
+// one (gVirtual) stands still but for MoveVirtualClock. gVirtualMoved says
+// whether it moved since the last message pass; gVirtualTotalMs is its
+// reading without wrap, for the performance counter.
+uint32_t gClockAdvance = 0;
+bool gVirtual = false;
+uint32_t gVirtualMs = 0;
+uint64_t gVirtualTotalMs = 0;
+bool gVirtualMoved = false;
+
+uint32_t RealMs() {
+  using namespace std::chrono;
+  static const steady_clock::time_point start = steady_clock::now();
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+
+void MoveVirtualClock(uint32_t ms) {
+  gVirtualMs += ms;
+  gVirtualTotalMs += ms;
+  if (ms) gVirtualMoved = true;
+}
+
+// Something came in or changed: the game is not idle until its next pause
+// finds nothing to do.
+void MarkBusy() {
+  LayerState& s = L();
+  s.busy = true;
+  s.script.game.idle = false;
+}
+
+// The one line of a failed script, then the end of the program: nothing of
+// the game's shutdown runs, as the game is where the script lost it.
+[[noreturn]] void EndFailedScript() {
+  LayerState& s = L();
+  std::fprintf(stderr, "VARN_SCRIPT %s\n", s.script.failure.c_str());
+  std::fflush(stderr);
+  if (s.eventLog) {
+    std::fprintf(s.eventLog, "script failed: %s\n", s.script.failure.c_str());
+    std::fflush(s.eventLog);
+  }
+  std::fflush(stdout);
+  std::_Exit(kScriptFailedExitCode);
+}
+
+// An event as a line of the log: control characters (the game's line
+// breaks) become spaces.
+void LogEvent(const char* word, const char* text) {
+  FILE* f = L().eventLog;
+  if (!f) return;
+  std::string line = word;
+  if (text) {
+    line += ' ';
+    for (const char* p = text; *p; ++p) line += static_cast<unsigned char>(*p) < 32 ? ' ' : *p;
+  }
+  line += '\n';
+  std::fputs(line.c_str(), f);
 }
 
 // Without a display SDL falls back on drivers that open no window at all;
@@ -412,13 +475,14 @@ void PlayScriptAction(const ScriptAction& a) {
       AdvanceClock(a.ms);
       break;
     case ScriptAction::Wait:
+    case ScriptAction::Await:
       break;
   }
 }
 
 void Dispatch(const QueuedMessage& m) {
   LayerState& s = L();
-  s.busy = true;
+  MarkBusy();
   if (s.proc)
     s.proc(s.window, m.message, m.wparam, m.lparam);
   else
@@ -458,6 +522,20 @@ int StartWindowLayer(void* /*instance*/, const char* /*title*/, int /*unused*/, 
     if (!LoadInputScript(path, &s.script, &error)) std::fprintf(stderr, "VARN_SCRIPT: %s\n", error.c_str());
     for (const std::string& w : s.script.warnings) std::fprintf(stderr, "VARN_SCRIPT: %s\n", w.c_str());
   }
+  if (const char* path = std::getenv("VARN_EVENT_LOG"); path && *path && !s.eventLog) {
+    s.eventLog = std::fopen(path, "w");
+    if (!s.eventLog) std::fprintf(stderr, "VARN_EVENT_LOG: cannot write \"%s\"\n", path);
+  }
+  // The virtual clock only where nobody watches the window: a person at it
+  // always has the real one.
+  if (const char* clock = std::getenv("VARN_CLOCK"); clock && *clock) {
+    if (SDL_strcasecmp(clock, "virtual") != 0 && SDL_strcasecmp(clock, "real") != 0)
+      std::fprintf(stderr, "VARN_CLOCK: \"%s\" is neither \"virtual\" nor \"real\"; the real clock is used\n", clock);
+    else if (SDL_strcasecmp(clock, "virtual") == 0 && !s.windowless)
+      std::fprintf(stderr, "VARN_CLOCK: the virtual clock is only for runs without a window; the real clock is used\n");
+    else
+      UseVirtualClock(SDL_strcasecmp(clock, "virtual") == 0);
+  }
   return 1;
 }
 
@@ -495,6 +573,12 @@ void UpdateWindowLayer() {}
 void StopWindowLayer() {
   LayerState& s = L();
   if (!s.videoUp) return;
+  // The game is ending: an "await exit" is met, an await still to come is
+  // not.
+  NoteGameEvent(GameEvent::Exit);
+  s.script.GameEnded();
+  if (s.eventLog) std::fflush(s.eventLog);
+  if (s.script.Failed()) EndFailedScript();
   // No thread may push a wake into the events once they are gone.
   gWakeEventType.store(0);
   s.wakeEvent = 0;
@@ -569,14 +653,20 @@ void ServiceMessages() {
     gWoken = false;
   }
 
+  // A pass takes time: on the virtual clock at least a millisecond, so that
+  // a loop that looks at the clock between passes sees it move.
+  if (gVirtual && !gVirtualMoved) MoveVirtualClock(1);
+  gVirtualMoved = false;
+
   SDL_Event e;
   while (SDL_PollEvent(&e)) TranslateEvent(e);
 
   ScriptAction action;
   if (s.script.Next(timeGetTime(), &action)) {
-    s.busy = true;
+    MarkBusy();
     PlayScriptAction(action);
   }
+  if (s.script.Failed()) EndFailedScript();
 
   // Timers fire at most once a pass each: a slow pass does not make the
   // palette race to catch up.
@@ -585,7 +675,7 @@ void ServiceMessages() {
     WindowTimer t = s.timers[i];
     if (static_cast<int32_t>(now - t.due) < 0) continue;
     s.timers[i].due = now + t.period;
-    s.busy = true;
+    MarkBusy();
     if (t.proc)
       t.proc(s.window, kMsgTimer, t.id, now);
     else
@@ -661,7 +751,7 @@ void EndSurfaceAccess(Surface* surface, int) {
   s.shown.height = surface->height;
   s.shown.pixels = s.shownPixels.data();
   s.framePending = true;
-  s.busy = true;
+  MarkBusy();
   PresentIfDue();
 }
 
@@ -832,21 +922,29 @@ void SetPlatformCursor(CursorHandle cursor) {
 
 CursorHandle CurrentPlatformCursor() { return L().cursor; }
 
-namespace {
-uint32_t gClockAdvance = 0;
-}
-
-uint32_t timeGetTime() {
-  using namespace std::chrono;
-  static const steady_clock::time_point start = steady_clock::now();
-  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - start).count()) + gClockAdvance;
-}
+uint32_t timeGetTime() { return (gVirtual ? gVirtualMs : RealMs()) + gClockAdvance; }
 
 void AdvanceClock(uint32_t ms) { gClockAdvance += ms; }
 
+void UseVirtualClock(bool on) {
+  if (on == gVirtual) return;
+  // timeGetTime reads on from where it stood, whichever clock it follows.
+  if (on)
+    gVirtualMs = RealMs();
+  else
+    gClockAdvance += gVirtualMs - RealMs();
+  gVirtual = on;
+}
+
+bool VirtualClockOn() { return gVirtual; }
+
 bool QueryPerformanceCounter(int64_t* count) {
   using namespace std::chrono;
-  *count = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+  static const int64_t base = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+  // On the virtual clock the counter moves with it, from the real reading
+  // at its first use.
+  *count = gVirtual ? base + static_cast<int64_t>(gVirtualTotalMs) * 1000000
+                    : duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
   return true;
 }
 
@@ -927,9 +1025,14 @@ void BlockFor(uint32_t ms) {
 }
 
 // Sleeps ms as asked, waking only to show a kept frame when its refresh
-// comes.
+// comes; on the virtual clock the time is passed at once.
 void SleepShowing(uint32_t ms) {
   using namespace std::chrono;
+  if (gVirtual) {
+    MoveVirtualClock(ms);
+    PresentIfDue();
+    return;
+  }
   const auto end = steady_clock::now() + milliseconds(ms);
   for (;;) {
     PresentIfDue();
@@ -954,6 +1057,14 @@ void WaitForWindowEvents(uint32_t ms) {
     return;
   }
   using namespace std::chrono;
+  if (gVirtual) {
+    // Nothing comes from outside: the wait is over when the earliest of its
+    // end, a timer and the script's next command comes, and so is the clock.
+    PresentIfDue();
+    if (MessagesWaiting()) return;
+    MoveVirtualClock(std::min(ms, MsUntilServiceDue()));
+    return;
+  }
   const auto end = steady_clock::now() + milliseconds(ms);
   for (;;) {
     PresentIfDue();
@@ -972,12 +1083,88 @@ void PauseScreenPass(uint32_t ms, uint32_t idleMs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return;
   }
-  const bool idle = s.sameFrameHanded && !s.busy;
+  // Nothing came in since the last pause: the loop waits for input with
+  // nothing to do, which is what a script's "await idle" waits for. Only
+  // when it also showed the same frame again does the pause block.
+  const bool quiet = !s.busy;
+  const bool block = quiet && s.sameFrameHanded;
   s.sameFrameHanded = s.busy = false;
-  if (idle)
+  if (quiet) {
+    NoteGameEvent(GameEvent::Idle);
+    if (s.idleHook && s.idleHook()) {
+      MarkBusy();
+      return;
+    }
+  }
+  if (block)
     WaitForWindowEvents(idleMs);
   else
     SleepShowing(ms);
+  if (s.pauseLateMs) {
+    if (gVirtual)
+      MoveVirtualClock(s.pauseLateMs);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(s.pauseLateMs));
+  }
 }
 
 void SleepMs(uint32_t ms) { PauseScreenPass(ms, kIdleWaitMs); }
+
+void SetPauseLateness(uint32_t ms) { L().pauseLateMs = ms; }
+
+// --- What the game tells the layer --------------------------------------------
+
+bool GameEventsWanted() {
+  const LayerState& s = L();
+  return s.eventLog || (!s.script.Done() && !s.script.Failed());
+}
+
+void NoteGameEvent(GameEvent kind, const char* text, int a, int b) {
+  LayerState& s = L();
+  GameWatch& game = s.script.game;
+  switch (kind) {
+    case GameEvent::Idle:
+      // Told once each time the game comes to rest.
+      if (game.idle) return;
+      LogEvent("idle", nullptr);
+      break;
+    case GameEvent::Screen:
+      if (game.screen == (text ? text : "")) return;
+      LogEvent("screen", text ? text : "");
+      break;
+    case GameEvent::Message:
+    case GameEvent::Text:
+      if (!text || !*text || !GameEventsWanted()) return;
+      LogEvent(kind == GameEvent::Message ? "message" : "text", text);
+      break;
+    case GameEvent::Turn: {
+      const std::string turn = std::to_string(a) + " side " + std::to_string(b);
+      LogEvent("turn", turn.c_str());
+      break;
+    }
+    case GameEvent::Exit:
+      if (game.ending) return;
+      LogEvent("exit", nullptr);
+      break;
+  }
+  if (s.eventLog && kind != GameEvent::Text && kind != GameEvent::Message) std::fflush(s.eventLog);
+  s.script.Note(kind, text, a, b);
+}
+
+const char* ReportedScreenName() { return L().script.game.screen.c_str(); }
+
+void LoadInputScriptText(const std::string& text) {
+  LayerState& s = L();
+  // The new script starts from what the game shows now.
+  const GameWatch game = s.script.game;
+  s.script = InputScript{};
+  s.script.game = game;
+  ParseInputScript(text, &s.script);
+  for (const std::string& w : s.script.warnings) std::fprintf(stderr, "VARN_SCRIPT: %s\n", w.c_str());
+}
+
+IdleHook SetIdleHook(IdleHook hook) {
+  IdleHook before = L().idleHook;
+  L().idleHook = hook;
+  return before;
+}

@@ -132,6 +132,17 @@ uint32_t timeGetTime();  // milliseconds from a monotonic clock
 void AdvanceClock(uint32_t ms);
 bool QueryPerformanceCounter(int64_t* count);
 bool QueryPerformanceFrequency(int64_t* frequency);
+// The virtual clock, for runs without a window (VARN_CLOCK=virtual, or this
+// switch in a test): timeGetTime and the performance counter move only when
+// the game waits. A wait for the window's events jumps to the earliest of
+// its end, the next window timer and the script's next command; a screen
+// pass's pause jumps its length; a message pass that nothing else moved the
+// clock for moves it a millisecond, as a pass takes time in real play. So
+// the game's pauses, timer ticks and animations keep their lengths in game
+// time and come in the same order, while no wall-clock time goes by in them.
+// Switched on or off, the clock goes on from where it was.
+void UseVirtualClock(bool on);
+bool VirtualClockOn();
 
 // --- Presenting -------------------------------------------------------------
 // A frame handed over by EndSurfaceAccess (or a palette change) is shown at
@@ -178,3 +189,37 @@ constexpr uint32_t kIdleWaitMs = 100;
 // kIdleWaitMs): the loops' "sleep 5 ms" sleeps while nobody touches them.
 // Elsewhere a plain sleep.
 void SleepMs(uint32_t ms);
+// Test option: every pause of a screen pass lasts ms longer than asked (as
+// on a busy machine, where a short sleep wakes late); 0 is the normal.
+void SetPauseLateness(uint32_t ms);
+
+// --- What the game tells the layer --------------------------------------------
+// The game reports what an input script can wait for (README.md, "Scripted
+// input"), through this one call: Idle (an input-waiting loop found nothing
+// to do: the layer reports it itself from PauseScreenPass), Screen (the named
+// screen polled its menus; text its name, "" for a screen without one),
+// Message (a message, line, information line or notice shown; text it),
+// Text (any other text drawn), Turn (side turn a of side b began), Exit (the
+// game is ending; the layer reports it itself when it stops). With the
+// environment variable VARN_EVENT_LOG naming a file, each event is written
+// there too, one line each ("idle" only when the game was busy before).
+enum class GameEvent { Idle, Screen, Message, Text, Turn, Exit };
+void NoteGameEvent(GameEvent kind, const char* text = nullptr, int a = 0, int b = 0);
+// Whether anything takes texts and messages (a script still playing, the
+// event log): drawing need not report them otherwise.
+bool GameEventsWanted();
+// The screen name reported last, "" for none.
+const char* ReportedScreenName();
+// Plays the script of the text given instead of the one VARN_SCRIPT named,
+// from its start (in-process drivers of the game); its warnings go to
+// standard error. A script's failed await ends the program with exit code 9
+// after one line on standard error naming the script line, what it awaited
+// and what the game showed.
+void LoadInputScriptText(const std::string& text);
+constexpr int kScriptFailedExitCode = 9;
+// Run at each pause of a screen pass that found the game idle (the same
+// moment "await idle" is met), before the pause; true when it gave the game
+// something to do, which ends the pause at once. The soak answers its report
+// screens so: at the moment a person would. Returns the hook it replaced.
+using IdleHook = bool (*)();
+IdleHook SetIdleHook(IdleHook hook);

@@ -173,6 +173,7 @@ void PlayCampaignTurns() {
   while (BattleEndTest() == 1) {
     if (gScenario.Phase == kCampaignSide0Turn) {
       if (gScenario.CurrentTurn == 0) CampaignFirstTurnPasses();
+      NoteGameEvent(GameEvent::Turn, nullptr, gScenario.CurrentTurn, 0);
       if (PlayerControl != kControlBothComputer || AutoPlayInterrupt) TurnMenu(0);
       if (BattleLeft()) {
         LeaveRequested = 1;
@@ -183,6 +184,7 @@ void PlayCampaignTurns() {
       gScenario.Phase = kCampaignSide1Turn;
     }
     if (gScenario.Phase == kCampaignSide1Turn) {
+      NoteGameEvent(GameEvent::Turn, nullptr, gScenario.CurrentTurn, 1);
       GeneratedCampaignCalls.ComputerSideTurn(1);
       GeneratedCampaignCalls.EndSideTurn(1);
       gScenario.Phase = kCampaignSide0Turn;

@@ -64,6 +64,7 @@ void DrawCampaignTextBackground() {
 int32_t DrawTextPage(MenuRec* menu, const TextPageSpec& spec, int32_t at, bool earlierPage) {
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("SCENARIO TEXT");
   int dx = 0, dy = 0;
   DefineCentredPanes(&dx, &dy);
   spec.drawBackground();

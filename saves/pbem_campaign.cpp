@@ -24,6 +24,7 @@
 #include "movement/crews.h"
 #include "movement/side_turn_end.h"
 #include "movement/tables.h"
+#include "platform/window.h"
 #include "saves/campaign_between.h"
 #include "saves/campaign_runs.h"
 #include "saves/campaign_summary.h"
@@ -214,6 +215,7 @@ void Player1Turn() {
     EndSideTurn(1);
     gScenario.CurrentTurn = 1;
   }
+  NoteGameEvent(GameEvent::Turn, nullptr, gScenario.CurrentTurn, 0);
   if (!TurnMenu(0)) return;
   if (PbemTurnUnfinished) {
     HandOver(false);
@@ -241,6 +243,7 @@ void Player2Turn() {
     HandOver(true);
     return;
   }
+  NoteGameEvent(GameEvent::Turn, nullptr, gScenario.CurrentTurn, 1);
   if (!TurnMenu(1)) return;
   if (PbemTurnUnfinished) {
     HandOver(true);

@@ -138,6 +138,7 @@ void DrawPbemSetup(const CampaignSetupStateRec& st) {
   gScenario.Year = static_cast<uint8_t>(st.startYear);
   gScenario.Month = static_cast<uint8_t>(st.startMonth);
   BeginFlowScreen("battle.shp");
+  SetScreenName("PBEM CAMPAIGN SET UP");
   const void* shapes = CurrentShapeSet();
   DrawBackdropShape("BIGLCD2.SHP");
   SetFont(GameFonts[kFontNormal]);

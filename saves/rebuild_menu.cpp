@@ -134,6 +134,7 @@ void DrawRebuildMenu(RebuildStateRec* st) {
   if (gCampNum == kGamePbemCampaign) gMoney2[st->side] = gMoney;
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("SELECT UNIT TO REBUILD");
   UseShapeFile("batbut.shp");
   int dx, dy;
   DefineCentredPanes(&dx, &dy);

@@ -92,6 +92,7 @@ void ShowListPictures(int row) {
 void DrawSlotPage(MenuRec* menu, const char* title, int titleX, int kind, int base, int firstRowId, int pictureRow) {
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName(title);
   int dx = 0, dy = 0;
   DefineCentredPanes(&dx, &dy);
   UseShapeFile("BATTLE.SHP");

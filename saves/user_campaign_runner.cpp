@@ -27,6 +27,7 @@
 #include "movement/crews.h"
 #include "movement/reinforcements.h"
 #include "movement/side_turn_end.h"
+#include "platform/window.h"
 #include "saves/campaign_battle_load.h"
 #include "saves/campaign_between.h"
 #include "saves/campaign_runs.h"
@@ -274,6 +275,7 @@ void PlayNodeTurns(int n) {
     PutBackNodeWater(n);
     if (s.Phase == kPhaseSide0Turn && s.CurrentTurn <= s.TurnCount) {
       if (s.CurrentTurn == 0) FirstTurnPasses();
+      NoteGameEvent(GameEvent::Turn, nullptr, s.CurrentTurn, 0);
       if (PlayerControl != kControlBothComputer || AutoPlayInterrupt) UserCampaignCalls.TurnMenu(0);
       if (BattleLeft()) return;
       UserCampaignCalls.ComputerSideTurn(0);
@@ -281,6 +283,7 @@ void PlayNodeTurns(int n) {
       s.Phase = kPhaseSide1Turn;
     }
     if (s.Phase == kPhaseSide1Turn && s.CurrentTurn <= s.TurnCount) {
+      NoteGameEvent(GameEvent::Turn, nullptr, s.CurrentTurn, 1);
       const uint8_t takeBack = AutoPlayInterrupt;
       UserCampaignCalls.ComputerSideTurn(1);
       UserCampaignCalls.EndSideTurn(1);

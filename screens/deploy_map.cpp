@@ -186,6 +186,7 @@ void Redraw(DeployScreenState& s) {
   SetZoom(MapViewState.zoomLevel);
   BeginMenu(&OrdersMenu);
   ClearHelpTexts();
+  SetScreenName("DEPLOY MAP");
   SetBattleInfoLine();
   UseMapInfoLine(false);
   ClearScreen(0);
@@ -222,6 +223,7 @@ void Enter(DeployScreenState& s, int side) {
   SelectCursor(MouseShapes, 0);
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("DEPLOY MAP");
   if (side == kMapViewSide) std::memset(gMine, 0, sizeof gMine);
   ActiveSide = static_cast<int16_t>(side);
   ViewSide = static_cast<uint8_t>(side);

@@ -213,6 +213,7 @@ void DrawEncyclopaedia(EncyclopaediaState* st) {
   SetCurrentPane(kPaneWholeScreen);
   ButtonStyle = ButtonStyleRec{};
   ClearHelpTexts();
+  SetScreenName("ENCYCLOPAEDIA");
   OpenMenu(&OrdersMenu, 250, 10, -1, "");
   SetFont(GameFonts[kFontLarge]);
   PrintInColour(14, 200, 37, "ENCYCLOPAEDIA");
@@ -389,6 +390,7 @@ void EncyclopaediaScreen() {
   st.nation = savedNation;
   LoadOobFile(st.nation);
   ClearHelpTexts();
+  SetScreenName("ENCYCLOPAEDIA");
   HoverOn();
   for (int i = 0; i < 999; ++i) {
     TypeButtonLinks.unitTypes[i] = 0;

@@ -80,6 +80,7 @@ void Redraw(RangeScreenState& s) {
   FillPane(PaneTable[kPaneRightPanel].pane, 0);
   DrawMapView(false, ActiveSide);
   ClearHelpTexts();
+  SetScreenName("FIRE RANGE");
   BeginMenu(&OrdersMenu);
   DrawUnitStatusPanel(s.unit, 0);
   SetCurrentPane(kPaneRightPanel);
@@ -184,6 +185,7 @@ void FireRangeScreen(int unit) {
   if (IsMenuActive(&OrdersMenu)) CloseMenu(&OrdersMenu);
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("FIRE RANGE");
   InputState.lastKey = 0;
   while (!s.done) {
     SleepMs(5);

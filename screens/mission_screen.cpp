@@ -58,6 +58,7 @@ constexpr int kPlanningBackground = 1, kFiringBackground = 12;
 constexpr int kLastTurn = 42;
 constexpr uint8_t kNoSight = 99;  // LineOfSight and FireReachTest from here on: no
 
+bool Playable(int column, int row) { return column >= 1 && column <= gMaxX - 2 && row >= 1 && row <= gMaxY - 2; }
 bool IsIn(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 bool ValidUnit(int u) { return u >= 0 && u < kUnitRows; }
 bool BeforeBattle() { return gScenario.CurrentTurn == 0; }
@@ -151,6 +152,12 @@ void RunListCommand(MissionScreenState& s, int id) {
     SetTarget(s, gUnit[s.unit].missionColumn, gUnit[s.unit].missionRow);
   }
   UnitRec& u = gUnit[r];
+  // A mission needs a target hex on the map. Until the player has clicked
+  // one (or the screen unit brought one along), the target hex is 0,0: a
+  // mission given then would land on the map's top-left corner, and a click
+  // on a hex afterwards moves only the screen's target, not the battery's.
+  const bool giving = id - r == kMissionCluster || id - r == kMissionBombard || id - r == kMissionSmoke;
+  if (giving && !Playable(s.targetCol, s.targetRow)) return;
   switch (id - r) {
     case kMissionGoto:
       if (!HasMissionHex(u)) {
@@ -321,6 +328,7 @@ void DrawArmedCircle(const MissionScreenState& s) {
 void Redraw(const MissionScreenState& s) {
   BeginMenu(&ScreenMenu);
   ClearHelpTexts();
+  SetScreenName("MISSION SCREEN");
   UseShapeFile("newbut.shp");
   // The background covers 480 lines; a taller window's panel is cleared below it.
   FillPane(PaneTable[kPaneRightPanel].pane, 0);
@@ -350,8 +358,6 @@ void Redraw(const MissionScreenState& s) {
   DrawBattleHeader();
   UpdateScreen();
 }
-
-bool Playable(int column, int row) { return column >= 1 && column <= gMaxX - 2 && row >= 1 && row <= gMaxY - 2; }
 
 // Without an id: scrolling, the r key, a minimap click, a map click.
 void MapInput(MissionScreenState& s, bool* redraw) {
@@ -383,6 +389,7 @@ void Enter(MissionScreenState& s) {
   ClearActiveMenus();
   SelectCursor(MouseShapes, 1);
   ClearHelpTexts();
+  SetScreenName("MISSION SCREEN");
   if (!s.planning) UnitTargetOn = 1;
   HexTargetOn = 1;
   if (s.planning) {
@@ -436,7 +443,9 @@ int MissionShiftDelay(int r, int spotter, int column, int row) {
   const bool observer = IsObserverClass(gUnit[spotter].unitClass);
   if (!observer) ++extra;
   if (LineOfSight(spotter, -column, -row) >= kNoSight) extra += observer ? 2 : 3;
-  const int support = gUnit[r].supportFire;
+  // The battery's support level (D/S 1, G/S 2) slows a shift; its
+  // mission-capable flag says nothing about how fast it follows.
+  const int support = gUnit[r].supportType;
   if (support == 1 || support == 2) extra += support;
   return extra;
 }

@@ -148,6 +148,7 @@ void Zoom(int step) {
 void AssignNewHqScreen(int unit) {
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("GET NEW HQ");
   if (unit < 0 || unit >= kUnitRows || gUnit[unit].formation >= kFormationRows) return;
   if (Refused(unit)) return;
   PickedUnit = -1;

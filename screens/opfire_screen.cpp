@@ -116,6 +116,7 @@ void Redraw(OpFireScreenState& s) {
   FillPane(PaneTable[kPaneRightPanel].pane, 0);
   BeginMenu(&OrdersMenu);
   ClearHelpTexts();
+  SetScreenName("OP FIRE FILTER");
   DrawMapView(false, ActiveSide);
   SetCurrentPane(kPaneRightPanel);
   AddButtons();
@@ -326,6 +327,7 @@ bool OpFireFilterScreen(int unit) {
   ClearActiveMenus();
   SelectCursor(MouseShapes, 1);
   ClearHelpTexts();
+  SetScreenName("OP FIRE FILTER");
   OpFireScreenState s{unit, gLoc[unit].ownerSide, gUnit[unit].formation, OpFireFilters[unit]};
   WideMapLayout();
   PlaceOverwatchMarker(unit, -1, -1);

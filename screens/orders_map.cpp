@@ -28,6 +28,7 @@
 #include "shell/map_drawing.h"
 #include "shell/map_objects.h"
 #include "shell/map_view.h"
+#include "shell/menus.h"
 #include "shell/minimap.h"
 #include "shell/palette.h"
 #include "shell/pool.h"
@@ -194,6 +195,7 @@ void Redraw(OrdersScreenState& s) {
   SelectedSlot = 0;
   if (s.unit >= 0) SpottingPass(s.unit, 3, 1);
   ClearHelpTexts();
+  SetScreenName("ORDERS MAP");
   SetBattleInfoLine();
   UseMapInfoLine(true);
   ClearScreen(0);

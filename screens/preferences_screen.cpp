@@ -285,6 +285,7 @@ void DrawPreferencesScreen(int setupMode, int applyMapSize) {
   SetCurrentPane(kPaneWholeScreen);
   BeginMenu(&PreferencesMenu);
   ClearHelpTexts();
+  SetScreenName("PREFERENCES");
   SetInfoLinePane(ox + 66, oy + 4, ox + 572, oy + 20);
   ButtonStyle = ButtonStyleRec{};
   OpenMenu(&PreferencesMenu, 1, 1, -1, "");

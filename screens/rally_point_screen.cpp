@@ -243,6 +243,7 @@ void RallyPointScreen(int& unit) {
   if (!ValidUnit(unit)) return;
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("SET RALLY POINT");
   RallyState r;
   r.side = gLoc[unit].ownerSide;
   ShowFormation(&r, unit);

@@ -107,6 +107,7 @@ void DrawReview(ReviewState& s) {
   StartPaletteCycling();
   DrawMapView(false, ActiveSide);
   ClearHelpTexts();
+  SetScreenName("REVIEW");
   SetInfoLinePane(1, 2, gScreen.offsetX + 534, 16);
   UseMapInfoLine(false);
   DrawUnitStatusPanel(s.unit, 0);
@@ -224,6 +225,7 @@ void ReviewScreen() {
   SelectCursor(MouseShapes, 0);
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("REVIEW");
   ShowVictoryFlags(0, 0);
   RevealBattlefield();
   ActiveSide = 0;

@@ -216,6 +216,7 @@ void TargetScreen(int unit, int currentTarget) {
   CloseMenu(&OrdersMenu);
   ClearScreen(0);
   ClearHelpTexts();
+  SetScreenName("TARGET SCREEN");
   TargetingUnit = static_cast<int16_t>(unit);
   DirectFireMode = 1;
   bool redraw = true, leave = false;

@@ -18,6 +18,7 @@
 #include "shell/screen.h"
 #include "shell/startup.h"
 #include "shell/startup_loading.h"
+#include "shell/tables.h"
 #include "shell/terrain_names.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"
@@ -240,6 +241,9 @@ void ClearHelpTexts() {
   InfoLineState.lastUnit = -1;
   InfoLineState.lastMouseX = -1;
   InfoLineState.helpId = 0;
+  // A screen that builds itself anew names itself anew; one without a name
+  // is not taken for the screen before it.
+  ScreenName[0] = '\0';
 }
 
 void SetInfoLinePane(int x0, int y0, int x1, int y1) {

@@ -489,8 +489,12 @@ int HotKeyItem(int key) {
 
 bool KeyLeftForMenus() { return InputState.lastKey != 0 && HotKeyItem(InputState.lastKey) >= 0; }
 
+void SetScreenName(const char* name) { std::snprintf(ScreenName, sizeof ScreenName, "%s", name ? name : ""); }
+
 int PollMenus(bool consume) {
   MenuToolkitRec& t = MenuToolkit;
+  // The screen that takes input is the one a script may wait for.
+  if (consume) NoteGameEvent(GameEvent::Screen, ScreenName);
 
   // A captured press goes to the last menu in the list that has an item there.
   if (InputState.pressPending) {

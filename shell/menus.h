@@ -159,6 +159,10 @@ void DrawShapeFrame(const PaneRec* pane, const void* shapes, int frame, int x, i
 const uint8_t* ItemColourTable(int32_t state);
 
 // --- Polling and screen update ----------------------------------------------------
+// The screen's name (its caption, e.g. "TURN MENU"), set after the screen's
+// ClearHelpTexts (which empties it); PollMenus(true) tells it to the window
+// layer, where an input script can wait for it.
+void SetScreenName(const char* name);
 // The id of the item pressed or hot-keyed, 9999 for Esc, or -1. Without
 // consume only the hover highlight and the press capture are kept current.
 int PollMenus(bool consume);

@@ -31,7 +31,6 @@
 #include "shell/tables.h"
 #include "terrain/hex_map.h"
 
-InputStateRec InputState;
 char GameFolder[261];
 ProgramKind gProgram = ProgramKind::Game;
 void (*gMapEditorMainMenu)() = nullptr;

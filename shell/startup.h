@@ -5,19 +5,7 @@
 #include <cstdint>
 
 #include "platform/window.h"
-
-// Written only by the main window procedure while messages are serviced; read
-// by every screen.
-struct InputStateRec {
-  int32_t mouseX = 0, mouseY = 0;
-  uint16_t lastKey = 0;
-  int32_t leftArrows = 0, upArrows = 0, rightArrows = 0, downArrows = 0;
-  uint8_t leftClick = 0, rightClick = 0, middleClick = 0;
-  int32_t clickHappened = 0;
-  uint8_t pressPending = 0;
-  int32_t pressX = 0, pressY = 0;
-};
-extern InputStateRec InputState;
+#include "shell/tables.h"  // InputState
 
 // The current folder at start; every data path is this folder followed by a
 // path that begins with a backslash, or a path relative to the current folder.

@@ -43,6 +43,8 @@ int16_t InfoSheetY = 120;
 uint8_t ShotSound = 0;
 ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 int16_t ExplosionReplayCount = 0;
+InputStateRec InputState;
+char ScreenName[kScreenNameSize];
 
 namespace {
 
@@ -87,6 +89,8 @@ void ResetShellTables() {
   ShotSound = 0;
   std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
   ExplosionReplayCount = 0;
+  ResetRecord(InputState);
+  std::memset(ScreenName, 0, sizeof ScreenName);
   ForgetUnseenDrawings();
   RandomState = kRandomStartState;
 }

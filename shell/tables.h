@@ -1,7 +1,7 @@
 // The shell's tables in play: the places of everything on the map, the map
-// view's switches and position, and the random generator. Each comment gives
-// the value the table holds when the program starts; ResetShellTables puts
-// every one of them back to it.
+// view's switches and position, the input and the screen's name, and the
+// random generator. Each comment gives the value the table holds when the
+// program starts; ResetShellTables puts every one of them back to it.
 #pragma once
 
 #include <cstddef>
@@ -139,6 +139,29 @@ struct ExplosionReplayRec {
 constexpr int kExplosionReplayEntries = 50;
 extern ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 extern int16_t ExplosionReplayCount;
+
+// --- Input and the screen polled ---
+
+// What the window procedure made of the input while messages were serviced;
+// read (and consumed) by every screen. All zero at start: no key, no click,
+// the mouse at 0, 0. A key left over from one battle must not reach the
+// next, so it is a table in play like the others.
+struct InputStateRec {
+  int32_t mouseX = 0, mouseY = 0;
+  uint16_t lastKey = 0;
+  int32_t leftArrows = 0, upArrows = 0, rightArrows = 0, downArrows = 0;
+  uint8_t leftClick = 0, rightClick = 0, middleClick = 0;
+  int32_t clickHappened = 0;
+  uint8_t pressPending = 0;
+  int32_t pressX = 0, pressY = 0;
+};
+extern InputStateRec InputState;
+
+// The name of the screen being built or polled (its caption, as "TURN MENU"),
+// set by SetScreenName after the screen's ClearHelpTexts, which empties it;
+// told to the window layer whenever the menus are polled. Empty at start.
+constexpr int kScreenNameSize = 40;
+extern char ScreenName[kScreenNameSize];
 
 // --- The random generator (shell/random.h) ---
 

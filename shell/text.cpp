@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/window.h"
+#include "shell/event_report.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
@@ -126,6 +127,7 @@ int CharacterAdvance(int ch) {
 void DrawString(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text) {
   if (TextState.hook) TextState.hook(pane, x, y, table, text);
   if (gDrawWatcher && text) gDrawWatcher->text(pane, x, y, text);
+  ReportDrawnText(pane, text);
   TextState.cursorY = static_cast<int16_t>(y);
   if (!text) return;
   const void* font = TextState.font;

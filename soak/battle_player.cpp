@@ -43,7 +43,6 @@ namespace {
 // Saved-game slots the player leaves alone here: the round trip's two
 // files, the damaged copy and the final save.
 constexpr int kFirstSlot = 240, kSecondSlot = 241, kDamagedSlot = 242, kFinalSlot = 243;
-constexpr uintptr_t kReportTimer = 73;
 
 std::unique_ptr<TempGameFolder> gFolder;
 
@@ -248,6 +247,7 @@ int16_t FixedBattleTurns(int16_t region) {
 }
 
 void CheckedComputerTurn(int side) {
+  if (gPlay.options.beforeComputerTurn) gPlay.options.beforeComputerTurn(side);
   kDefaultBattleCalls.ComputerSideTurn(side);
   ++gPlay.run->sideTurns;
   CheckNow(SoakFormat("turn %d side %d computer turn", gScenario.CurrentTurn, side));
@@ -343,8 +343,15 @@ void StartFreshSoakGame() {
 
 namespace {
 
-void PressEscape(WindowHandle, uint32_t, uintptr_t, uint32_t) {
-  if (InputState.lastKey == 0 && !InputState.pressPending) PostWindowMessage(kMsgChar, 27, 0);
+// Esc typed at the moment a person would type it: when the screen waits for
+// input with nothing else to do. A screen that takes it and returns does not
+// wait again, so no Esc is ever left over for what comes after (a clock that
+// typed one every few milliseconds left one behind whenever a pass of the
+// screen ran long).
+bool PressEscape() {
+  if (InputState.lastKey != 0 || InputState.pressPending) return false;
+  InputState.lastKey = kKeyEsc;
+  return true;
 }
 
 }  // namespace
@@ -352,9 +359,9 @@ void PressEscape(WindowHandle, uint32_t, uintptr_t, uint32_t) {
 void PassWithEscape(void (*screen)()) {
   const uint8_t updates = ScreenUpdatesOn;
   ScreenUpdatesOn = 1;
-  SetWindowTimer(gMainWindow, kReportTimer, 20, PressEscape);
+  const IdleHook before = SetIdleHook(PressEscape);
   screen();
-  KillWindowTimer(gMainWindow, kReportTimer);
+  SetIdleHook(before);
   ResetInput();
   ScreenUpdatesOn = updates;
 }

@@ -48,6 +48,7 @@ struct BattleOptionsRec {
   bool screen = false;       // shown as it is played, with every pause
   int turns = 0;             // the battle's length in turns; 0: as the rules roll it
   uint16_t points[2] = {0, 0};  // each side's purchase points; 0: as the rules give them
+  void (*beforeComputerTurn)(int side) = nullptr;  // called as each computer side turn begins
 };
 
 // What the soak's programs share: printf into a string; a fresh game (the

@@ -237,6 +237,55 @@ TEST_F(AutoDeploy, RearAreasUseTheMapFractionsInDouble) {
   EXPECT_EQ(+gLoc[30].direction1, 2) << "the top band faces south-west from the right";
 }
 
+TEST_F(AutoDeploy, TheForwardLimitBringsUnitsOffTheBorderRows) {
+  // A defender from the left edge: units left on the top and bottom border
+  // rows (where staging on a small map runs out of rows) come to the column
+  // behind the forward limit, on the nearest playable row, not along the
+  // border, where they would stand outside every stack and never move.
+  gScenario.HomeEdge[0] = 0;
+  gScenario.Mission[0] = kMissionDefend;
+  gForm[0].inUse = 1;
+  gForm[0].side = 0;
+  PlaceUnit(0, 0, 55, 3, 20);  // the headquarters
+  const int top = PlaceUnit(1, 0, 1, 0, 0), bottom = PlaceUnit(2, 0, 1, 1, 39), inside = PlaceUnit(3, 0, 1, 40, 7);
+  PlaceHqAndHoldLine(0, -1);
+  struct Case {
+    int unit, column, row;
+  } cases[] = {{top, 29, 1}, {bottom, 29, 38}, {inside, 29, 7}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(+gLoc[c.unit].column, c.column) << c.unit;
+    EXPECT_EQ(+gLoc[c.unit].row, c.row) << c.unit;
+    EXPECT_EQ(gLoc[c.unit].stackCount, 1) << c.unit;
+  }
+}
+
+TEST_F(AutoDeploy, ARearBandNarrowedAtItsEdgeStaysOffTheBorderColumn) {
+  // A left-hand side's top band starts at column 3; the head takes 3, 5 and
+  // the band narrows to three columns either side of it. Column 0 is priced
+  // as its ground and is the cheapest hex left, but a unit put on the border
+  // could never move: the second unit takes the field at 4, 6.
+  gScenario.HomeEdge[0] = 0;
+  gScenario.Mission[0] = kMissionAssault;
+  gForm[4].inUse = 1;
+  gForm[4].side = 0;
+  gForm[4].head = 30;
+  PlaceUnit(30, 0, 1, 30, 30, 4);
+  PlaceUnit(31, 0, 1, 31, 30, 4);
+  for (int c = 0; c < 60; ++c)
+    for (int r = 0; r < 40; ++r) OccupancyGrid[c * kMapRows + r] = 1;
+  OccupancyGrid[3 * kMapRows + 5] = 0;
+  OccupancyGrid[0 * kMapRows + 5] = 0;
+  OccupancyGrid[4 * kMapRows + 6] = 0;
+  gBlock[4][6].flags = kHexField;
+  const int32_t draws[] = {0, 0};  // the reaction turn, then the top band
+  QueueRandomValues(draws, 2);
+  PlaceRearFormation(4, 0);
+  EXPECT_EQ(+gLoc[30].column, 3);
+  EXPECT_EQ(+gLoc[30].row, 5);
+  EXPECT_EQ(+gLoc[31].column, 4);
+  EXPECT_EQ(+gLoc[31].row, 6);
+}
+
 }  // namespace
 
 namespace {

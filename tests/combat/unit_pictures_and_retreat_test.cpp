@@ -77,6 +77,30 @@ TEST_F(RetreatTest, HomeEdgeEnemiesAndObstacles) {
   EXPECT_GT(RetreatDirectionScore(foot, 3), 0);
 }
 
+// A retreat never ends in a hex the enemy holds: with every way on the map
+// closed by a near firer the unit goes home, and when an enemy stands on the
+// home hex it cannot retreat at all, instead of falling back into it.
+TEST_F(RetreatTest, NeverIntoTheEnemysHex) {
+  const int squad = AddTestUnit(15, 10, {.morale = 60});
+  LastFirer = static_cast<int16_t>(AddTestUnit(18, 10, {.side = 1}));
+  int16_t c, r;
+  HexStep(3, 1, 15, 10, &c, &r);
+  const int holder = AddTestUnit(c, r, {.side = 1});
+  struct Case {
+    const char* what;
+    int status, expected;
+  } cases[] = {
+      {"a ready enemy at home", kStatusReady, kNoRetreat},
+      {"a pinned one", kStatusPinned, kNoRetreat},
+      {"a retreating one does not hold the hex", kStatusRetreating, 3},
+  };
+  for (const Case& k : cases) {
+    gUnit[holder].status = static_cast<uint8_t>(k.status);
+    EXPECT_EQ(RetreatDirection(squad), k.expected) << k.what;
+  }
+  LastFirer = -1;
+}
+
 TEST_F(RetreatTest, SurroundedUnitsMayNotGetAway) {
   const int squad = AddTestUnit(15, 10, {.morale = 40});
   for (int16_t d : {0, 1, 5}) {

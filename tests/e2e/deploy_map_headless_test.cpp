@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/await_script.h"
 #include "../support/headless_game.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
@@ -20,19 +21,20 @@
 namespace {
 
 // Points of the 640 by 480 page, which the 800 by 600 window shows centred.
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 400\n"; }
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
+std::string Click(int x, int y) { return ClickAndSettle(x + 80, y + 60); }
 std::string Button(int x, int y) { return Click(x + 60, y + 11); }
-std::string Snapshot(const char* name) { return "move 5 595\nwait 200\nsnapshot " + std::string(name) + "\n"; }
+std::string Snapshot(const char* name) { return SnapshotAt(5, 595, name); }
 
 // The map screens fill the window: their points are window pixels. The
 // mouse rests inside the map between commands, away from the scrolling
 // edges.
 std::string MapClick(int x, int y) {
   const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "move " + at + "\nwait 100\nclick " + at + "\nmove 300 300\nwait 1200\n";
+  return "move " + at + "\nawait idle\nclick " + at + "\nmove 300 300\nawait idle\n";
 }
-std::string MapSnapshot(const char* name) { return "move 300 300\nwait 300\nsnapshot " + std::string(name) + "\n"; }
+std::string MapSnapshot(const char* name) { return SnapshotAt(300, 300, name); }
 
 // The 100-column map's minimap fills the window's bottom right corner one
 // pixel a hex: this point is column 72, row 50, two columns inside player
@@ -49,29 +51,29 @@ constexpr Point HexCentre(int dc, int dr) { return {365 + 52 * dc + (dr % 2 != 0
 constexpr Point kFormation = HexCentre(2, -3), kUnit = HexCentre(4, 3), kBeyond = HexCentre(-5, 1);
 
 std::string DeployScript() {
-  std::string s = "key Esc\nwait 400\n";
-  s += Button(58, 381) + "wait 800\n";    // BATTLE
-  s += Click(253, 323) + Click(295, 49);  // player 1's flag, then Russia
-  s += Click(381, 323) + Click(70, 49);   // player 2's flag, then the USA
-  s += Button(440, 420) + "wait 1500\n";  // CONTINUE
-  s += "key Space\nwait 1500\n" + Snapshot("purchase.png");
-  s += Click(398, 231) + MapSnapshot("mapview.png");                 // View map
-  s += "text +\nwait 3000\n" + MapSnapshot("mapview-zoomed.png");  // zoom in
-  s += "text -\nwait 1500\nkey q\nwait 1000\n" + Snapshot("purchase-again.png");
-  s += Click(302, 193) + Click(70, 59);   // ARMOUR, its first formation
-  s += Click(73, 44) + Click(170, 44);    // BUY, EXIT
-  s += Click(406, 173) + "wait 1500\n";   // DONE: the computer buys for player 2
+  std::string s = "key Esc\n" + AwaitScreen("START MENU");
+  s += Button(58, 381) + AwaitScreen("BATTLE SET-UP");  // BATTLE
+  s += Click(253, 323) + Click(295, 49);                 // player 1's flag, then Russia
+  s += Click(381, 323) + Click(70, 49);                  // player 2's flag, then the USA
+  s += AwaitScreen("BATTLE SET-UP") + Button(440, 420);  // CONTINUE
+  s += KeyAndSettle("Space") + AwaitScreen("SELECT FORMATION") + Snapshot("purchase.png");
+  s += Click(398, 231) + MapSnapshot("mapview.png");          // View map
+  s += "text +\n" + AwaitIdle() + MapSnapshot("mapview-zoomed.png");  // zoom in
+  s += "text -\n" + AwaitIdle() + KeyAndSettle("q") + AwaitScreen("SELECT FORMATION") + Snapshot("purchase-again.png");
+  s += Click(302, 193) + Click(70, 59);  // ARMOUR, its first formation
+  s += Click(73, 44) + Click(170, 44);   // BUY, EXIT
+  s += Click(406, 173) + AwaitScreen("DEPLOYMENT MENU");  // DONE: the computer buys for player 2
   s += Snapshot("deploy-menu.png");
-  s += Button(250, 150) + "move 300 300\nwait 2500\n" + MapSnapshot("deploy.png");  // HUMAN DEPLOY
+  s += Button(250, 150) + AwaitScreen("DEPLOY MAP") + MapSnapshot("deploy.png");  // HUMAN DEPLOY
   s += MapClick(kMinimapX, kMinimapY) + MapSnapshot("line.png");
-  s += "key g\nwait 800\n" + MapClick(kFormation.x, kFormation.y);  // the tank formation's head there
-  s += "key a\nwait 1500\n" + MapSnapshot("formation.png");        // and the formation around it
-  s += "key g\nwait 800\n" + MapClick(kUnit.x, kUnit.y) + MapSnapshot("unit.png");  // the headquarters
+  s += KeyAndSettle("g") + MapClick(kFormation.x, kFormation.y);  // the tank formation's head there
+  s += KeyAndSettle("a") + MapSnapshot("formation.png");          // and the formation around it
+  s += KeyAndSettle("g") + MapClick(kUnit.x, kUnit.y) + MapSnapshot("unit.png");  // the headquarters
   s += MapClick(kBeyond.x, kBeyond.y) + MapSnapshot("refused.png");
-  s += "key b\nwait 1500\n" + MapSnapshot("mission.png");  // the mission screen
+  s += "key b\n" + AwaitScreen("MISSION SCREEN") + MapSnapshot("mission.png");  // the mission screen
   s += MapClick(kUnit.x - 200, kUnit.y) + MapClick(755, 349) + MapSnapshot("mission-spotters.png");  // a target, Switch
-  s += "key x\nwait 1500\n" + MapSnapshot("mission-left.png");
-  s += "key q\nwait 1500\n" + Snapshot("after.png");
+  s += "key x\n" + AwaitScreen("DEPLOY MAP") + MapSnapshot("mission-left.png");
+  s += "key q\n" + AwaitScreen("DEPLOYMENT MENU") + Snapshot("after.png");
   s += "quit\n";
   return s;
 }
@@ -93,9 +95,9 @@ TEST(DeployMapHeadless, MapViewZoomThenAFormationAUnitAndARefusal) {
   // The clicks and the pictures compared are those of one battle map: the
   // game's draws are seeded from a fixed number, not the clock.
   setenv("VARN_RANDOM_SEED", kBattleSeed, 1);
-  RunResult r = RunGame(folder, DeployScript());
+  RunResult r = RunGameAwaiting(folder, DeployScript());
   unsetenv("VARN_RANDOM_SEED");
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const char* names[] = {"purchase.png", "mapview.png", "mapview-zoomed.png", "purchase-again.png",
                          "deploy-menu.png", "deploy.png", "line.png", "formation.png",
                          "unit.png", "refused.png", "after.png", "mission.png", "mission-spotters.png", "mission-left.png"};
@@ -110,8 +112,8 @@ TEST(DeployMapHeadless, MapViewZoomThenAFormationAUnitAndARefusal) {
   EXPECT_GT(Difference(purchase, mapview, 0, 0, 690, 550), 100000);
   EXPECT_GT(Difference(mapview, zoomed, 0, 20, 690, 530), 50000);
   EXPECT_EQ(Difference(purchase, again, 390, 280, 230, 120), 0) << "the purchase's buttons";
-  // HUMAN DEPLOY opened the map; the minimap click moved the view.
-  EXPECT_GT(Difference(menu, deploy, 0, 20, 690, 530), 100000);
+  // HUMAN DEPLOY opened the map (the script awaited the deploy map); the
+  // minimap click moved the view.
   EXPECT_GT(Difference(deploy, line, 0, 20, 690, 530), 50000);
   // The formation stands around the clicked hex; the headquarters went to
   // its hex and the next unit became current (the status line changed).

@@ -1,6 +1,7 @@
 // Support fire on a generated map with the starter forces of 1985: an
 // off-map U.S. corps battery and an A-10 plotted on a Russian position land
-// at the end of the Russian turn. The bombardment's message, the aircraft
+// at the end of the Russian turn. The bombardment's message, the line of a
+// first round fired without a spotter's sight (on a cleared pane), the aircraft
 // on the map as it dives in (and as it climbs away over its target, when it
 // dives) are kept in the build folder (support-fire-check/) for a person to
 // look at.
@@ -63,6 +64,8 @@ void KeepText(const PaneRec*, int, int, const uint8_t*, const char* text) {
       gPendingShot = name;
   };
   want("bombardment >>>>>>", "bombardment.png");
+  want("no spotter", "no-spotter.png");
+  want("no LOS", "no-los.png");
   want("diving in to attack", "diving-in.png");
   want("climbing away", "climbing-away.png");
 }

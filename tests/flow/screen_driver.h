@@ -62,16 +62,21 @@ struct ScreenDriver : ::testing::Test {
     Pause(3);
     ++pendingInputs;
     actions.push_back([x, y] {
-      int dx = 0, dy = 0;
-      ScreenOffsets(&dx, &dy);
-      const intptr_t at = static_cast<intptr_t>((y + dy) << 16 | (x + dx));
-      PostWindowMessage(kMsgMouseMove, 0, at);
-      PostWindowMessage(kMsgLButtonDown, 0, at);
-      PostWindowMessage(kMsgLButtonUp, 0, at);
+      PostClick(x, y);
       --pendingInputs;
       return true;
     });
     Pause(3);
+  }
+  // Posts the messages of a left click at a point of the page at once, for
+  // an action that works out the point as it is played.
+  static void PostClick(int x, int y) {
+    int dx = 0, dy = 0;
+    ScreenOffsets(&dx, &dy);
+    const intptr_t at = static_cast<intptr_t>((y + dy) << 16 | (x + dx));
+    PostWindowMessage(kMsgMouseMove, 0, at);
+    PostWindowMessage(kMsgLButtonDown, 0, at);
+    PostWindowMessage(kMsgLButtonUp, 0, at);
   }
   // The centre of a button whose top-left corner is x, y.
   static void ClickButton(int x, int y, int w = 120, int h = 22) { Click(x + w / 2, y + h / 2); }

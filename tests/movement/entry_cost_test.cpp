@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <vector>
 
 #include "../support/battle_fixture.h"
+#include "../support/random_ground.h"
 #include "movement/entry_cost.h"
 #include "shell/hex_geometry.h"
 
@@ -154,15 +157,158 @@ TEST_F(EntryCostTest, CostsByTerrainUnitAndSide) {
   }
 }
 
-TEST_F(EntryCostTest, TheMapEdgeIsAWall) {
+// The top and bottom rows are walls; the first and last columns are priced
+// as their ground, by HexEntryCost and by the searches' pricer alike.
+TEST_F(EntryCostTest, TheRowsAtTheEdgeAreWallsTheColumnsArePriced) {
   const int u = AddTestUnit(1, 1);
-  EXPECT_GE(HexEntryCost(5, 0, u, 1), kImpassable) << "row 0";
-  EXPECT_GE(HexEntryCost(5, static_cast<int16_t>(gMaxY - 1), u, 1), kImpassable) << "the last row";
-  EXPECT_GE(HexEntryCost(0, 5, u, 1), kImpassable) << "column 0";
-  EXPECT_GE(HexEntryCost(static_cast<int16_t>(gMaxX - 1), 5, u, 1), kImpassable) << "the last column";
-  EXPECT_GE(HexEntryCost(-1, 5, u, 1), kImpassable);
+  const int16_t last = static_cast<int16_t>(gMaxX - 1);
+  gBlock[last][6].flags = kHexField;
+  const HexEntryPricer price(u, 1);
+  struct Case {
+    const char* what;
+    int16_t column, row;
+    int expected;  // kImpassable: at or above it
+  } cases[] = {
+      {"row 0", 5, 0, kImpassable},
+      {"the last row", 5, static_cast<int16_t>(gMaxY - 1), kImpassable},
+      {"column 0 in the last row", 0, static_cast<int16_t>(gMaxY - 1), kImpassable},
+      {"column 0", 0, 5, 2},
+      {"the last column", last, 5, 2},
+      {"a field in the last column", last, 6, 3},
+      {"column 0 in row 1", 0, 1, 2},
+      {"left of the arrays", -1, 5, kImpassable},
+      {"inside", 5, 5, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int cost : {+HexEntryCost(c.column, c.row, u, 1), +price(c.column, c.row)}) {
+      if (c.expected == kImpassable)
+        EXPECT_GE(cost, kImpassable);
+      else
+        EXPECT_EQ(cost, c.expected);
+    }
+  }
   EXPECT_GE(HexEntryCost(5, 5, 1000, 1), kImpassable);
-  EXPECT_EQ(HexEntryCost(5, 5, u, 1), 2);
+}
+
+// The pricer of the searches gathers the demolitions of every hex once,
+// where HexEntryCost scans the units at each hex: after every change a
+// battle can make to its demolitions (charges placed, moved, carried off,
+// destroyed, taken out of play, spotted and hidden, changing side or class,
+// rows beyond the used ones, the tables reset or put back as a load does),
+// a pricer made afterwards must give what the scan gives, at every hex, for
+// units of every kind, both sides and every control. A pricer made before
+// another one gathered answers from the units, as it may not rely on cells
+// the later gathering rewrote.
+TEST_F(EntryCostTest, APricerGivesWhatTheFullScanGives) {
+  ResetBattlefield(20, 16);
+  std::mt19937 rng(7104);
+  ScatterRandomGround(rng);
+  // Units that pay: foot of each side, raiders, an engineer (no demolition
+  // surcharge), a light halftrack, a hovercraft, a snow vehicle, an aircraft.
+  const UnitSpec payers[] = {{.side = 0},
+                             {.side = 1},
+                             {.side = 1, .unitClass = 83},
+                             {.side = 0, .unitClass = 20},
+                             {.side = 1, .unitClass = 24, .moveClass = 3, .vehicle = true},
+                             {.side = 0, .unitClass = 239, .moveClass = 6, .vehicle = true},
+                             {.side = 1, .unitClass = 167, .moveClass = 8, .vehicle = true},
+                             {.side = 0, .unitClass = 44, .moveClass = 7}};
+  std::vector<int> paying;
+  for (const UnitSpec& p : payers) paying.push_back(AddTestUnit(static_cast<int16_t>(2 + rng() % 16), 8, p));
+  gUnit[paying[4]].loadCost = 12;
+  gUnit[paying[1]].status = kStatusPinned;
+  std::vector<int> others;
+  auto anyHex = [&rng]() { return static_cast<int16_t>(rng() % 22) - 1; };  // the border and beyond too
+  auto check = [&](const char* after, int step) {
+    BuildOccupancyGrid(static_cast<int>(rng() % 2));
+    for (int unit : paying) {
+      const int probe = static_cast<int>(rng() % 2);
+      const HexEntryPricer price(unit, probe);
+      for (int16_t c = -1; c <= gMaxX; ++c)
+        for (int16_t r = -1; r <= gMaxY; ++r) {
+          ASSERT_EQ(price(c, r), HexEntryCost(c, r, unit, probe))
+              << after << " (step " << step << "), unit " << unit << " at " << c << "," << r;
+          for (int side = 0; side < 2; ++side)
+            ASSERT_EQ(price.DemolitionKnown(side, c, r), DemolitionKnownAt(side, c, r))
+                << after << " (step " << step << "), side " << side << " at " << c << "," << r;
+        }
+    }
+  };
+  std::vector<uint8_t> savedUnits, savedPlaces;
+  for (int step = 0; step < 160; ++step) {
+    // What else the rules read, varied as a battle varies it.
+    PlayerControl = static_cast<int16_t>(rng() % 4);
+    gScenario.Season = static_cast<uint8_t>(rng() % 3);
+    gScenario.Month = static_cast<uint8_t>(1 + rng() % 12);
+    gScenario.Mission[rng() % 2] = static_cast<uint8_t>(rng() % 4);
+    ProbeFromHex = {static_cast<uint8_t>(rng() % 2), static_cast<int16_t>(rng() % 20), static_cast<int16_t>(rng() % 16)};
+    if (rng() % 8 == 0) SetObjectHex(paying[rng() % paying.size()], anyHex(), anyHex());
+    const int pick = others.empty() ? -1 : others[rng() % others.size()];
+    const char* change = "";
+    switch (pick < 0 ? 0 : rng() % 11) {
+      case 0:
+        change = "a charge placed";
+        if (others.size() < 40) {
+          const int u = AddTestUnit(anyHex(), anyHex(), {.side = static_cast<int>(rng() % 2), .unitClass = 134});
+          gLoc[u].hidden = static_cast<uint8_t>(rng() % 2);
+          others.push_back(u);
+        }
+        break;
+      case 1:
+        change = "a rifle squad placed";
+        others.push_back(AddTestUnit(anyHex(), anyHex(), {.side = static_cast<int>(rng() % 2)}));
+        break;
+      case 2: change = "moved"; SetObjectHex(pick, anyHex(), anyHex()); break;
+      case 3: change = "carried off the map"; ClearObjectHex(pick); break;
+      case 4: change = "destroyed"; gUnit[pick].status = kStatusDestroyed; break;
+      case 5: change = "taken out of play"; gUnit[pick].inPlay = 0; break;
+      case 6: change = "spotted or hidden"; gLoc[pick].hidden ^= 1; break;
+      case 7: change = "changed side"; gUnit[pick].side ^= 1; break;
+      case 8: change = "changed class"; gUnit[pick].unitClass = gUnit[pick].unitClass == 134 ? 68 : 134; break;
+      case 9:
+        change = "the row count changed";
+        gUnitRowCount = static_cast<int16_t>(rng() % 2 ? gUnitRowCount - 1 : kUnitRows);
+        break;
+      default:
+        change = "put back as a load does";
+        if (savedUnits.empty()) {
+          savedUnits.assign(reinterpret_cast<uint8_t*>(gUnit), reinterpret_cast<uint8_t*>(gUnit) + sizeof gUnit);
+          savedPlaces.assign(reinterpret_cast<uint8_t*>(gLoc), reinterpret_cast<uint8_t*>(gLoc) + sizeof gLoc);
+        } else {
+          std::memcpy(gUnit, savedUnits.data(), sizeof gUnit);
+          std::memcpy(gLoc, savedPlaces.data(), sizeof gLoc);
+          savedUnits.clear();
+        }
+        break;
+    }
+    check(change, step);
+    if (HasFatalFailure()) return;
+  }
+
+  ProbeFromHex = {};
+
+  // A pricer made before another gathered, with nothing changed between.
+  const int charge = AddTestUnit(5, 5, {.side = 1, .unitClass = 134});
+  gLoc[charge].hidden = 0;
+  PlayerControl = 3;
+  const HexEntryPricer first(paying[0], 0);
+  EXPECT_EQ(first.DemolitionKnown(0, 5, 5), DemolitionKnownAt(0, 5, 5));
+  const HexEntryPricer second(paying[1], 0);
+  for (int16_t c = 0; c < gMaxX; ++c)
+    for (int16_t r = 0; r < gMaxY; ++r) {
+      ASSERT_EQ(second.DemolitionKnown(1, c, r), DemolitionKnownAt(1, c, r));
+      ASSERT_EQ(first.DemolitionKnown(0, c, r), DemolitionKnownAt(0, c, r));
+      ASSERT_EQ(first(c, r), HexEntryCost(c, r, paying[0], 0));
+    }
+
+  // The tables reset: a pricer made afterwards knows no charge.
+  ResetBattlefield(20, 16);
+  const int walker = AddTestUnit(3, 3);
+  PlayerControl = 3;
+  const HexEntryPricer afterReset(walker, 0);
+  for (int16_t c = 0; c < gMaxX; ++c)
+    for (int16_t r = 0; r < gMaxY; ++r) ASSERT_FALSE(afterReset.DemolitionKnown(0, c, r)) << c << "," << r;
 }
 
 using ReachTest = BattleFixture;

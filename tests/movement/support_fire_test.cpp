@@ -4,6 +4,8 @@
 // row bounds, minelet fields, the computer's objective hex and its early
 // barrages.
 #include <set>
+#include <string>
+#include <vector>
 
 #include "../combat/fire_fixture.h"
 #include "ai/tables.h"
@@ -16,7 +18,10 @@
 #include "movement/offmap_fire.h"
 #include "movement/support_fire.h"
 #include "movement/tables.h"
+#include "platform/gfx.h"
 #include "shell/hex_geometry.h"
+#include "shell/screen.h"
+#include "shell/text.h"
 
 namespace {
 
@@ -157,6 +162,56 @@ TEST_F(SupportFire, LaserObserverFirstRounds) {
   };
   EXPECT_EQ(strays(false), 0);
   EXPECT_GT(strays(true), 0);
+}
+
+// The announcement of a round leaves its lines on the message pane; the
+// lines a round prints at 16,12 come on a cleared pane, not over them. The
+// pane is filled with colour 7 to stand for the announcement, and each line
+// looks at the pane as it is printed.
+std::vector<int> gPaneUnderLine;
+void NotePaneUnderLine(const PaneRec*, int, int, const uint8_t*, const char* text) {
+  const std::string t = text ? text : "";
+  if (t.find("no spotter") != std::string::npos || t.find("no LOS") != std::string::npos ||
+      t.find("BOMBING AREA") != std::string::npos)
+    gPaneUnderLine.push_back(ReadPixel(PaneTable[kPaneMessage].pane, 500, 35));
+}
+
+TEST_F(SupportFire, ARoundsLinesAreNotPrintedOverTheAnnouncement) {
+  gScreen = ScreenSizeRec{};
+  CreateScreenSurfaces();
+  DefinePane(kPaneMessage, 0, 438, 534, 480);
+  TextState.hook = NotePaneUnderLine;
+  gScenario.Visibility = 1;  // the spotter 13 hexes away sees nothing
+  const int bomb = AddWeapon({.name = "Bomb", .weaponClass = 6, .warhead = 5, .heKill = 12, .range = 1});
+  struct Case {
+    const char* what;
+    bool spotter, bomber;
+  } cases[] = {
+      {"no spotter", false, false},
+      {"a spotter that does not see the hex", true, false},
+      {"a level bomber over its area", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int firer = -1;
+    if (c.bomber) {
+      firer = AddUnit(12, 12, {.unitClass = 62, .men = 1, .weapon = bomb, .rounds = {4, 0, 0, 0}});
+      Plot(firer, 1001, 15, 12);
+    } else {
+      firer = Battery();
+      Plot(firer, 1001, 15, 12);
+      if (c.spotter) gUnit[firer].spotter = static_cast<int16_t>(AddUnit(2, 2, {.unitClass = 63, .vision = 1}));
+    }
+    gPaneUnderLine.clear();
+    FillPane(PaneTable[kPaneMessage].pane, 7);
+    RoundFired = 0;
+    IndirectFire(firer, 0, 15, 12);
+    ASSERT_FALSE(gPaneUnderLine.empty());
+    EXPECT_EQ(gPaneUnderLine.front(), 0);
+    gUnit[firer].inPlay = 0;
+  }
+  TextState.hook = Capture;
+  FreeScreenSurfaces();
 }
 
 TEST_F(SupportFire, WeaponRowsBeyondTheCacheFireNothing) {

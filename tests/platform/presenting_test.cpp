@@ -19,6 +19,7 @@
 #include "platform/gfx.h"
 #include "platform/image_file.h"
 #include "platform/window.h"
+#include "dummy_layer.h"
 
 namespace {
 
@@ -36,21 +37,7 @@ struct Presenting : ::testing::Test {
   fs::path folder = fs::temp_directory_path() / ("varn-presenting-" + std::to_string(::getpid()));
 
   void StartLayer(const std::string& script = "") {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    fs::create_directories(folder);
-    if (script.empty()) {
-      unsetenv("VARN_SCRIPT");
-    } else {
-      std::ofstream(folder / "script.txt") << script;
-      setenv("VARN_SCRIPT", (folder / "script.txt").c_str(), 1);
-    }
-    ASSERT_EQ(StartWindowLayer(nullptr, "presenting test", 0, nullptr), 1);
-    unsetenv("VARN_SCRIPT");
-    WindowClassRec record;
-    record.className = "presenting test";
-    ASSERT_NE(CreateMainWindow(&record), nullptr);
-    ASSERT_EQ(SetDisplayMode(kW, kH, 8, 1, 1), 1);
+    ASSERT_NO_FATAL_FAILURE(StartDummyLayer(folder, script, "presenting test", kW, kH));
     frame = CreateSurface(kW, kH);
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include "screens/fire_mission_list.h"
 #include "screens/mission_screen.h"
 #include "screens/tables.h"
+#include "shell/map_objects.h"
 
 namespace {
 
@@ -91,6 +92,29 @@ TEST_F(MissionScreenTest, ListButtonsWithoutTheCapabilityDoNothing) {
   EXPECT_EQ(gUnit[r].missionColumn, 3);
 }
 
+// Before a hex has been clicked the target hex is 0,0, off the playable
+// area: no list button gives a mission on it. After a click they do, and
+// the battery's marker stands on the hex.
+TEST_F(MissionScreenTest, NoMissionWithoutATargetHexOnTheMap) {
+  gUnit[spotter].missionColumn = gUnit[spotter].missionRow = 0;
+  const int r = Battery(0, 0);
+  gUnit[r].orderWord = -1;
+  Begin();
+  for (int base : {kMissionBombard, kMissionSmoke, kMissionCluster}) RunMissionCommand(s, base + r);
+  EXPECT_EQ(+gUnit[r].orderWord, -1);
+  EXPECT_EQ(gUnit[r].missionColumn, 0);
+  ClickAt(8, 9);
+  RunMissionCommand(s, kMissionBombard + r);
+  EXPECT_EQ(+gUnit[r].orderWord, 1001);
+  EXPECT_EQ(gUnit[r].missionColumn, 8);
+  EXPECT_EQ(gUnit[r].missionRow, 9);
+  ActiveSide = 0;
+  ShowSupportTargetMarkers();
+  EXPECT_EQ(+gLoc[TargetMarkerRow(r)].column, 8);
+  EXPECT_EQ(+gLoc[TargetMarkerRow(r)].row, 9);
+  ClearSupportTargetMarkers();
+}
+
 TEST_F(MissionScreenTest, ShiftingAnArmedBatteryCostsDelay) {
   struct Case {
     const char* what;
@@ -105,6 +129,8 @@ TEST_F(MissionScreenTest, ShiftingAnArmedBatteryCostsDelay) {
       {"1930, a forward observer", 30, 63, 20, 0, 10, 12},
       {"1920, a rifle squad that sees", 20, 68, 20, 0, 10, 15},
       {"the delay stops at 255", 60, 68, 1, 2, 250, 255},
+      {"1959, an ordinary battery and an observer that does not see", 59, 63, 1, 0, 10, 13},
+      {"1961, a G/S battery and a rifle squad that sees", 61, 68, 20, 2, 10, 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,7 +139,9 @@ TEST_F(MissionScreenTest, ShiftingAnArmedBatteryCostsDelay) {
     gScenario.Visibility = static_cast<uint8_t>(c.visibility);
     gUnit[spotter].unitClass = static_cast<uint8_t>(c.spotterClass);
     const int r = Battery(6, 6);
-    gUnit[r].supportFire = static_cast<uint8_t>(c.support);
+    // Every battery here may fire missions; only its support level counts.
+    gUnit[r].supportFire = 1;
+    gUnit[r].supportType = static_cast<uint8_t>(c.support);
     gUnit[r].missionDelay = c.delayBefore;
     gUnit[r].orderWord = 1001;
     Begin();

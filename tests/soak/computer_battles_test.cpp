@@ -1,7 +1,7 @@
 // Battles of the computer against itself from set-up to report with no
 // input: seeded battles whose tables hold together after every side turn,
-// whose saves load back to the same bytes and which refuse damaged copies;
-// and the same seed giving the same battle.
+// whose saves load back to the same bytes and which refuse damaged copies,
+// each ending as it always has; and the same seed giving the same battle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,11 +36,30 @@ void ExpectWhole(const BattleRunRec& run) {
   for (const std::string& r : run.refusals) EXPECT_NE(r.find("QxSv242.dat"), std::string::npos) << r;
 }
 
+// The line of a battle without its seconds.
+std::string LineWithoutTime(const BattleRunRec& run) {
+  const std::string line = BattleLine(run);
+  return line.substr(0, line.rfind("; "));
+}
+
+// Each battle also ends with the line it has always ended with: what the
+// computer decides, and every draw it takes, may grow faster but must not
+// change.
 TEST_F(ComputerBattles, SeededBattlesPlayToTheirReport) {
-  for (uint64_t seed : {11u, 23u}) {
-    const BattleRunRec run = PlayComputerBattle(SmallBattle(seed), SmallForces());
+  const struct {
+    uint64_t seed;
+    const char* line;
+  } cases[] = {
+      {11, "seed 11: France vs Egypt, 9/1993, region 57, 40x30, 101 units; 32 turns (65 side turns), turn limit, "
+           "player 1 victory (5074:690); ok"},
+      {23, "seed 23: Egypt vs Syria, 4/1959, region 71, 40x30, 158 units; 23 turns (47 side turns), turn limit, "
+           "player 1 defeat (1030:2870); ok"},
+  };
+  for (const auto& c : cases) {
+    const BattleRunRec run = PlayComputerBattle(SmallBattle(c.seed), SmallForces());
     std::printf("%s\n", BattleLine(run).c_str());
     ExpectWhole(run);
+    EXPECT_EQ(LineWithoutTime(run), c.line);
     EXPECT_GT(run.units[0], 1);
     EXPECT_GT(run.units[1], 1);
     EXPECT_GE(run.roundTrips, 1);
@@ -54,6 +73,10 @@ TEST_F(ComputerBattles, TheSameSeedPlaysTheSameBattle) {
   std::printf("%s\n%s\n", BattleLine(a).c_str(), BattleLine(b).c_str());
   ExpectWhole(a);
   ExpectWhole(b);
+  EXPECT_EQ(LineWithoutTime(a),
+            "seed 5: Russia vs Israel, 5/1969, region 27, 40x30, 86 units; 21 turns (43 side turns), turn limit, "
+            "player 1 draw (2044:2656); ok")
+      << "and the battle it has always played";
   EXPECT_EQ(a.turns, b.turns);
   EXPECT_EQ(a.result, b.result);
   EXPECT_EQ(a.report, b.report) << "the report screens drew the same texts";
