@@ -325,7 +325,7 @@ const LayoutScreenCase kScreens[] = {
                             D::Press(kTurnQuitOrders); TurnMenu(ActiveSide))},
     {"deploy-menu", IN_BATTLE(D::Stop(); D::Press(kDeployExitGame); D::Stop("exit-prompt"); D::Key('n');
                               D::Press(kDeployQuit); DeployMenu(ActiveSide))},
-    {"orders-map", IN_BATTLE(D::Stop(); D::Press(kOrdersEndTurn); D::Stop("end-turn"); D::Key('y'); OrdersMapScreen(ActiveSide))},
+    {"orders-map", IN_BATTLE(D::Stop(); D::Press(kOrdersEndTurn); D::StopAtText("end your turn", "end-turn"); D::Key('y'); OrdersMapScreen(ActiveSide))},
     {"deploy-map", IN_BATTLE(D::Stop(); D::Press(kDeployMapQuit); DeployMapScreen(ActiveSide))},
     {"unit-information", IN_BATTLE(D::Stop(); D::Press(kEscapeId); UnitInfoScreen(ArmouredUnit(ActiveSide)))},
     {"unit-detail", IN_BATTLE(D::Stop(); D::Press(kEscapeId); UnitDetailScreen(ArmouredUnit(ActiveSide)))},

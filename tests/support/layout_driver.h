@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -167,6 +168,19 @@ struct LayoutDriver {
       CheckNow(view);
       return true;
     }});
+  }
+
+  // The same, once a text holding `text` has been drawn: for a question
+  // the screen puts up after work of its own, which may take passes without
+  // drawing anything before it appears.
+  static void StopAtText(const std::string& text, const std::string& view) {
+    Pause(3);
+    actions.push_back(Action{[text] {
+      const std::vector<LayoutMark>& marks = recorder.Marks();
+      return std::any_of(marks.begin(), marks.end(),
+                         [&](const LayoutMark& m) { return m.text.find(text) != std::string::npos; });
+    }});
+    Stop(view);
   }
 
   static void CheckNow(const std::string& view) {
