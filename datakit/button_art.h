@@ -38,6 +38,11 @@ Canvas ButtonFace(int w, int h, int state, FaceArea* inside = nullptr);
 // pixel down and to the right, as if the face were pushed in.
 using IconPainter = std::function<void(Canvas&, const FaceArea&, const IconInk&)>;
 
+// The icon buttons of a line of the mission screen's lists (newbut.shp and
+// menubut3.shp), beside its label button of menubut1.shp frame 40, whose
+// height they share.
+constexpr int kListIconW = 22, kListIconH = 14;
+
 // The frames of one button in the states given (all five by default).
 std::vector<ShapeFrame> ButtonFrames(int w, int h, const IconPainter& icon = nullptr, int states = kButtonStates);
 ShapeFrame ButtonFrame(int w, int h, int state, const IconPainter& icon = nullptr);

@@ -5,7 +5,9 @@
 
 namespace {
 
-// Our own lines, one per file.
+// Our own lines, one per file. A "*" ends a line where the text viewer's
+// own break would leave a line as wide as the closing screen's box at 640
+// (centred, it would stand out of the box by a pixel).
 const char* const kQuotes[kClosingQuotes] = {
     "A plan survives until the first hedgerow. After that it is a guess with a map attached.",
     "The hill you did not take will watch you all afternoon.",
@@ -31,7 +33,7 @@ const char* const kQuotes[kClosingQuotes] = {
     "Fuel is the blood of an armoured column. Watch it bleed.",
     "Courage is common. Good judgement under fire is rare.",
     "The bridge you need is always the one that was blown.",
-    "A commander who cannot see the field must trust those who can.",
+    "A commander who cannot see the field*must trust those who can.",
     "Silence along the line is not peace. It is the enemy thinking.",
     "Speed is armour that weighs nothing.",
     "The worst weather always arrives on the day of the attack.",
@@ -46,7 +48,7 @@ const char* const kQuotes[kClosingQuotes] = {
     "A feint that is not believed is only a waste of good men.",
     "Hold the crossroads and the enemy must come to you.",
     "The sun rises on the side that kept its nerve through the night.",
-    "There is no such thing as a quiet sector, only a sector that is waiting.",
+    "There is no such thing as a quiet sector,*only a sector that is waiting.",
     "Counter-battery fire is a conversation nobody wants to finish second.",
     "An attack without supply lines is a long walk toward surrender.",
     "Woods swallow armies. Send infantry first.",
@@ -92,7 +94,7 @@ const char* const kQuotes[kClosingQuotes] = {
     "Every crossing point is watched by somebody.",
     "A defender who never moves has already lost half the battle.",
     "The clock is an enemy that nobody can outflank.",
-    "Confidence is a fine thing in a soldier and a dangerous one in a plan.",
+    "Confidence is a fine thing in a soldier*and a dangerous one in a plan.",
     "The best reconnaissance is done before the first shot is fired.",
     "Heavy guns win arguments. Light feet win battles.",
     "The enemy you cannot see is the one you must prepare for.",
@@ -102,7 +104,7 @@ const char* const kQuotes[kClosingQuotes] = {
     "Each turn is a chance to be right, or to be wrong more slowly.",
     "A flag on a hill is a target before it is a trophy.",
     "The commander who learns from yesterday has already won part of today.",
-    "There are no empty hexes, only hexes you have not searched yet.",
+    "There are no empty hexes,*only hexes you have not searched yet.",
     "Tanks are kings on open ground and beggars in the streets.",
     "Victory is a habit built one careful turn at a time.",
     "Move as if the enemy is watching. He usually is.",

@@ -12,14 +12,28 @@ namespace fs = std::filesystem;
 
 // The loading order of the game: font 1 is font1.dat, font 3 qxfont4.dat and
 // so on. font1 is the "normal" font of the set-up screens, font2 labels units
-// on the map, qxfont4 is the small default font, qxfont1 the large one of
-// lists and titles, qxfont7 and qxfont8 the closing screen. Bold faces where
-// the text is a heading or must stand out on the map.
+// on the map, qxfont4 is the small default font, qxfont6 the information
+// line's, qxfont1 the large one of lists and titles, qxfont7 and qxfont8 the
+// closing screen. The condensed DejaVu faces, at the sizes the screens' own
+// places allow:
+// - font1, 8 rows of size 8 ("W" 7 wide): the unit data sheet sets its
+//   fixed-width heading of 58 cells from x 180 with its columns under 240,
+//   292, 368, 428, 468 and 540 (7 a cell), and its 46 lines between y 63 and
+//   the exit line at 445 (8 a line); the unit information screen's "SABOT"
+//   and "HEAT" stand 30 apart (25 and 19 wide) and its weapon buttons of 15
+//   cells from 50 end before the rounds at 180 (15 x 7 + 6 = 111).
+// - qxfont4 and qxfont6, 9 rows of size 8 with a spare row above: the
+//   purchase screen's heading centred on 135 stays clear of the line at 139;
+//   the roster's ID caption of 8 cells fills its 64 wide button; the
+//   information line's words stop short of the map view's edge.
+// - qxfont1, 13 rows of size 10 bold: " MAP GENERATOR" framed at 4 fits the
+//   106 wide right panel (its caption 92 wide).
+// - font2, 7 rows bold: the formation screen's roster lines 7 apart.
 const StarterFont kStarterFonts[7] = {
-    {"font1.dat", "DejaVuSans.ttf", 10},   {"font2.dat", "DejaVuSans-Bold.ttf", 7},
-    {"qxfont4.dat", "DejaVuSans.ttf", 9},  {"qxfont6.dat", "DejaVuSans.ttf", 9},
-    {"qxfont1.dat", "DejaVuSans-Bold.ttf", 13}, {"qxfont7.dat", "DejaVuSans-Bold.ttf", 16},
-    {"qxfont8.dat", "DejaVuSans.ttf", 12},
+    {"font1.dat", "DejaVuSansCondensed.ttf", 8, 8},         {"font2.dat", "DejaVuSansCondensed-Bold.ttf", 7, 0},
+    {"qxfont4.dat", "DejaVuSansCondensed.ttf", 9, 8},       {"qxfont6.dat", "DejaVuSansCondensed.ttf", 9, 8},
+    {"qxfont1.dat", "DejaVuSansCondensed-Bold.ttf", 13, 10}, {"qxfont7.dat", "DejaVuSansCondensed-Bold.ttf", 16, 0},
+    {"qxfont8.dat", "DejaVuSansCondensed.ttf", 12, 0},
 };
 
 namespace {
@@ -73,33 +87,23 @@ class FreeTypeFace {
   }
   bool SetSize(int pixels) { return FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels)) == 0; }
   bool Render(int ch, Rendered* r) {
-    // Hinting snaps stems to whole pixels, so the thresholded strokes keep
-    // an even weight at these small sizes.
+    // The typeface's hinting for one-bit output and the one-bit renderer:
+    // at these small sizes a grey rendering cut at half coverage loses the
+    // thin stems of letters such as "m" and "i", the hinter's own pixels
+    // keep every stroke.
     if (FT_Load_Char(face_, static_cast<FT_ULong>(ch), FT_LOAD_TARGET_MONO) != 0) return false;
     const FT_GlyphSlot g = face_->glyph;
-    if (FT_Render_Glyph(g, FT_RENDER_MODE_NORMAL) != 0) return false;
-    if (g->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
+    if (FT_Render_Glyph(g, FT_RENDER_MODE_MONO) != 0) return false;
+    if (g->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return false;
     r->left = g->bitmap_left;
     r->top = g->bitmap_top;
     r->width = static_cast<int>(g->bitmap.width);
     r->rows = static_cast<int>(g->bitmap.rows);
     r->advance = static_cast<int>((g->advance.x + 32) >> 6);
     r->ink.assign(static_cast<size_t>(r->width) * r->rows, 0);
-    const int levels = g->bitmap.num_grays > 1 ? g->bitmap.num_grays - 1 : 255;
-    auto coverage = [&](int x, int y) { return int{g->bitmap.buffer[y * g->bitmap.pitch + x]}; };
-    int most = 0, inked = 0;
     for (int y = 0; y < r->rows; ++y)
-      for (int x = 0; x < r->width; ++x) {
-        const int v = coverage(x, y);
-        most = std::max(most, v);
-        r->ink[y * r->width + x] = 2 * v >= levels ? 1 : 0;
-        inked += r->ink[y * r->width + x];
-      }
-    // A thin mark (the grave accent at nine rows) may cover no pixel by
-    // half; it keeps its best-covered pixels rather than vanish.
-    if (inked == 0 && most > 0)
-      for (int y = 0; y < r->rows; ++y)
-        for (int x = 0; x < r->width; ++x) r->ink[y * r->width + x] = 2 * coverage(x, y) >= most ? 1 : 0;
+      for (int x = 0; x < r->width; ++x)
+        r->ink[y * r->width + x] = (g->bitmap.buffer[y * g->bitmap.pitch + x / 8] >> (7 - x % 8)) & 1;
     return true;
   }
 
@@ -162,15 +166,17 @@ std::string FindSystemFont(const std::string& fileName) {
   return {};
 }
 
-bool RasteriseFont(const std::string& fontPath, int height, std::vector<FontGlyph>* glyphs, std::string* error) {
+bool RasteriseFont(const std::string& fontPath, int height, std::vector<FontGlyph>* glyphs, std::string* error,
+                   int pixelSize) {
   FreeTypeFace face;
   if (!face.Open(fontPath, error)) return false;
-  // The largest size whose letters and digits fit the cell, from the
-  // tallest ascender to the deepest descender. Punctuation such as "|" or
-  // "_" may reach a row further; it is moved into the cell below.
+  // The size asked for, or the largest whose letters and digits fit the
+  // cell, from the tallest ascender to the deepest descender; a size asked
+  // for that does not fit becomes the largest that does. Punctuation such
+  // as "|" or "_" may reach a row further; it is moved into the cell below.
   auto fitted = [](int ch) { return std::isalnum(ch) != 0; };
   std::vector<Rendered> rendered;
-  int size = height + 2, top = 0, bottom = 0;
+  int size = pixelSize > 0 ? pixelSize : height + 2, top = 0, bottom = 0;
   for (; size >= 3; --size) {
     if (!face.SetSize(size)) continue;
     rendered.assign(kFontLastChar - kFontFirstChar, Rendered{});
@@ -247,11 +253,11 @@ bool StarterFontFiles(std::vector<DataFile>* files, std::string* error) {
     const std::string path = FindSystemFont(f.typeface);
     if (path.empty()) {
       *error = std::string("cannot find the typeface ") + f.typeface +
-               " (the DejaVu fonts: on Debian the package fonts-dejavu-core; or set VARN_FONT_FOLDER)";
+               " (the DejaVu fonts: on Debian the packages fonts-dejavu-core and fonts-dejavu-extra; or set VARN_FONT_FOLDER)";
       return false;
     }
     std::vector<FontGlyph> glyphs;
-    if (!RasteriseFont(path, f.height, &glyphs, error)) return false;
+    if (!RasteriseFont(path, f.height, &glyphs, error, f.size)) return false;
     // Byte 12 names a pixel value that the game's colour tables map to 255;
     // no glyph uses 255, so the mapping changes nothing drawn.
     files->push_back({std::string("game data/fonts/") + f.file, EncodeFont(kFontFirstChar, f.height, 255, glyphs)});

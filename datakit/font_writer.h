@@ -22,12 +22,13 @@ constexpr uint8_t kFontInk = 9;
 constexpr int kFontFirstChar = 32;
 constexpr int kFontLastChar = 127;
 
-// One starter font: its file in "game data/fonts", the typeface and the cell
-// height in rows.
+// One starter font: its file in "game data/fonts", the typeface, the cell
+// height in rows and the typeface's pixel size (0: the largest that fits).
 struct StarterFont {
   const char* file;
   const char* typeface;  // a DejaVu file name
   int height;
+  int size;
 };
 extern const StarterFont kStarterFonts[7];
 
@@ -36,9 +37,11 @@ extern const StarterFont kStarterFonts[7];
 std::string FindSystemFont(const std::string& fileName);
 
 // Glyphs for characters 32..127 in cells of the given height, ink kFontInk
-// where the rendered coverage is at least half. False with a message when
-// the typeface cannot be read.
-bool RasteriseFont(const std::string& fontPath, int height, std::vector<FontGlyph>* glyphs, std::string* error);
+// where the rendered coverage is at least half, from the typeface at the
+// pixel size (0: the largest whose letters and digits fit the cell). False
+// with a message when the typeface cannot be read.
+bool RasteriseFont(const std::string& fontPath, int height, std::vector<FontGlyph>* glyphs, std::string* error,
+                   int pixelSize = 0);
 
 // The seven fonts, under "game data/fonts/". False with a message when a
 // typeface is missing or cannot be read.

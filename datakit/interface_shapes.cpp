@@ -190,21 +190,35 @@ InterfaceShapeFile ActMenu() {
 
 // The standard buttons of most screens. Captioned buttons are plain faces:
 // the screens write the captions on them. Faces are a little taller than the
-// fonts drawn on them (font 1 is 10 rows, the large font 13).
+// fonts drawn on them (font 1 is 8 rows, the small font 9, the large 13),
+// and no larger than the places the screens give them.
 InterfaceShapeFile MenuBut1() {
   FrameList f(840);
   f.PutAll(0, ButtonFrames(180, 20));   // timed objectives
-  f.PutAll(5, ButtonFrames(80, 20));    // EXIT, NEXT, PREVIOUS, SORT
-  // List rows; the slot lists stack them 14 pixels apart, edge to edge.
-  f.PutAll(10, ButtonFrames(300, 14));
-  f.PutAll(20, ButtonFrames(72, 18));   // small captioned button
-  f.PutAll(25, ButtonFrames(20, 20, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
+  // EXIT, NEXT, PREVIOUS, SORT and the map editor menu's buttons: as wide
+  // as the editor's two flags above them at 270 and 324, no wider than the
+  // encyclopaedia's buttons 100 apart, no taller than its sort screen's 30.
+  f.PutAll(5, ButtonFrames(94, 22));
+  // List rows: the slot lists stack them 14 pixels apart from x 333, the
+  // company screens 15 apart from x 35 beside their details at 270.
+  f.PutAll(10, ButtonFrames(232, 14));
+  // The small captioned button: the unit roster stacks its ID buttons 14
+  // apart with the names 68 to the right and sets EXIT, FIRST and NEXT 65
+  // apart; the text pages put Exit 14 below their caption button.
+  f.PutAll(20, ButtonFrames(64, 14));
+  // The page arrows: the start menu's list puts them at 330, above its
+  // buttons at 348.
+  f.PutAll(25, ButtonFrames(20, 18, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
              PaintArrow(c, a, ink, 0, -1);
            }));
-  f.PutAll(30, ButtonFrames(20, 20, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
+  f.PutAll(30, ButtonFrames(20, 18, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
              PaintArrow(c, a, ink, 0, 1);
            }));
-  f.PutAll(40, ButtonFrames(150, 16));  // list and label buttons; its height is a line pitch
+  // List and label buttons; its height is the fire-mission list's line pitch
+  // (21 lines from 30 end above the mission screen's labels at 325) and the
+  // encyclopaedia's names stand 14 apart. 130 wide, a fire-mission line
+  // with its six icons and delay fits the 306 of the widened panel.
+  f.PutAll(40, ButtonFrames(130, 14));
   // 45 sits under the previous-page button and 46 over the next-page one:
   // small arrows on a clear ground.
   for (int k = 0; k < 2; ++k) {
@@ -251,8 +265,10 @@ InterfaceShapeFile MenuBut3() {
   f.PutAll(5, ButtonFrames(kS, kS, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
              PaintDoubleArrow(c, a, ink, false);
            }));
-  f.PutAll(10, ButtonFrames(kS, kS, PaintShift));
-  f.PutAll(15, ButtonFrames(kS, kS, PaintCluster));
+  // The shift and cluster buttons stand in a fire-mission line, as high as
+  // its label button.
+  f.PutAll(10, ButtonFrames(kListIconW, kListIconH, PaintShift));
+  f.PutAll(15, ButtonFrames(kListIconW, kListIconH, PaintCluster));
   f.PutAll(20, ButtonFrames(kS, kS, arrow(1, 0)));    // east
   f.PutAll(25, ButtonFrames(kS, kS, arrow(1, 1)));    // south-east
   f.PutAll(30, ButtonFrames(kS, kS, arrow(-1, 0)));   // west

@@ -274,6 +274,12 @@ void PaintWayPoints(Canvas& c, const FaceArea& a, const IconInk& ink) {
 }
 
 // A head and shoulders: the formation is commanded by its player.
+// The way-points crossed out: all of a formation's way-points cleared.
+void PaintClearWayPoints(Canvas& c, const FaceArea& a, const IconInk& ink) {
+  PaintWayPoints(c, a, ink);
+  PaintCross(c, a, ink);
+}
+
 void PaintHuman(Canvas& c, const FaceArea& a, const IconInk& ink) {
   c.FillDisc(CentreX(a), a.y + 4, 2, ink.dark);
   c.FillRect(CentreX(a) - 4, a.y + 8, 9, a.h - 10, ink.green);
@@ -290,10 +296,11 @@ void PaintComputer(Canvas& c, const FaceArea& a, const IconInk& ink) {
 
 std::vector<ShapeFrame> MapScreenButtonFrames() {
   FrameList f(1091);
-  f.PutAll(20, ButtonFrames(72, 18));  // captioned text button
+  // The captioned text button; the orders map stacks three 15 apart.
+  f.PutAll(20, ButtonFrames(72, 15));
   // The map editor's narrow captioned button: two share a row of its right
-  // panel.
-  f.PutAll(1086, ButtonFrames(52, 17));
+  // panel, rows 14 apart.
+  f.PutAll(1086, ButtonFrames(52, 13));
   // Backgrounds drawn on their own: the mission screen's wide planning
   // panel (1), the message pane (3), the 640 by 480 screen behind the map
   // area (5) and the right panel (12).
@@ -305,6 +312,7 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
     int first;
     IconPainter paint;
   } buttons[] = {
+      {40, PaintClearWayPoints},  // the way-points menu's clear-all, beside its zoom buttons
       {200, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, 1, 0); }},
       {210, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, -1, 0); }},
       {235, PaintSelectTarget},
@@ -318,11 +326,6 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {445, PaintDisc},
       {455, PaintFind},
       {485, PaintExit},
-      // The fire-mission list: unit data, bombard, smoke, cancel.
-      {505, PaintBook},
-      {525, PaintBombard},
-      {530, PaintSmoke},
-      {535, PaintCross},
       {700, PaintQuestion},
       {750, PaintPreviousUnit},
       {755, PaintNextUnit},
@@ -345,16 +348,25 @@ std::vector<ShapeFrame> MapScreenButtonFrames() {
       {850, PaintEndTurn},
       {860, PaintBook},
       {875, PaintClearDark},
-      {900, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 0); }},
-      {905, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 1); }},
-      {910, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintReplay(c, a, ink, 2); }},
-      {916, PaintParachute},
-      {921, PaintEye},
       // The mission screen's arrival turn: later, earlier.
       {926, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, 0, -1); }},
       {931, [](Canvas& c, const FaceArea& a, const IconInk& ink) { PaintArrow(c, a, ink, 0, 1); }},
   };
   for (const auto& b : buttons) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
+  // The buttons of a line of the fire-mission and air lists: unit data,
+  // bombard, smoke, cancel, landing zone, observation area; as high as the
+  // line's label button.
+  const struct {
+    int first;
+    IconPainter paint;
+  } listButtons[] = {{505, PaintBook}, {525, PaintBombard}, {530, PaintSmoke},
+                     {535, PaintCross}, {916, PaintParachute}, {921, PaintEye}};
+  for (const auto& b : listButtons) f.PutAll(b.first, ButtonFrames(kListIconW, kListIconH, b.paint));
+  // The replay button sits at 69, 6 above the first row of icons at 26.
+  for (int k = 0; k < 3; ++k)
+    f.PutAll(900 + 5 * k, ButtonFrames(kW, 20, [k](Canvas& c, const FaceArea& a, const IconInk& ink) {
+               PaintReplay(c, a, ink, k);
+             }));
   for (const ButtonPicture& b : DeployScreenButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   for (const ButtonPicture& b : MapEditButtons()) f.PutAll(b.first, ButtonFrames(kW, kH, b.paint));
   // The formation screen's small buttons beside each roster row (rows 20

@@ -190,22 +190,25 @@ std::vector<DataFile> ScreenArtFiles() {
     PutAll(f, 30, ButtonFrames(80, 16));
     files.push_back({"game data/graphics/batbut.shp", EncodeShapeTable(f)});
   }
-  // Formation unit list: the type lines left, the formation's list and sheet
-  // in the middle, the side's units right, from x 460 where the unit list's
-  // paging buttons start.
-  files.push_back({"game data/graphics/BIGLCD.SHP",
-                   EncodeShapeTable({Lcd({{{24, 30, 222, 428}}, {{250, 30, 206, 428}}, {{460, 30, 170, 428}}})})});
+  // The formation unit list, the unit data sheet, the save and load lists,
+  // the outcome and campaign texts and the encyclopaedia's sort screen: one
+  // window across the page, since their columns and text boxes fall in
+  // different places.
+  files.push_back({"game data/graphics/BIGLCD.SHP", EncodeShapeTable({Lcd({{{24, 30, 606, 428}}})})});
   // Most screens, the purchase page and the allied screen's flag grid among
   // them: one window across the page.
   files.push_back({"game data/graphics/BIGLCD2.SHP", EncodeShapeTable({Lcd({{{24, 30, 606, 428}}})})});
-  // The encyclopaedia: the sheet on the left, the nation and the photo in
-  // the middle, the list of names on the right and the file's comment below.
+  // The encyclopaedia: the title, the sheet, the nation, its flag, the photo
+  // and the buttons at 407 in one window on the left; the list of names from
+  // x 444, 30 rows 14 apart from y 40, on the right; the file's comment in a
+  // strip below.
   files.push_back({"game data/graphics/BIGLCD3.shp",
-                   EncodeShapeTable({Lcd({{{40, 66, 230, 328}}, {{290, 62, 130, 24}}, {{270, 116, 170, 90}},
-                                          {{440, 36, 192, 412}}, {{38, 436, 400, 18}}})})});
-  // The change-unit screen: the type list, the photo and sheet, the units.
+                   EncodeShapeTable({Lcd({{{36, 32, 400, 402}}, {{444, 34, 188, 430}}, {{38, 440, 396, 16}}})})});
+  // The change-unit screen: the type list, the photo, the sheet and the
+  // buttons at 400 on the left; the side's units from x 460 (their paging
+  // buttons' place) on the right.
   files.push_back({"game data/graphics/BIGLCD4.SHP",
-                   EncodeShapeTable({Lcd({{{24, 30, 200, 360}}, {{230, 30, 232, 360}}, {{470, 30, 160, 428}}})})});
+                   EncodeShapeTable({Lcd({{{24, 30, 432, 428}}, {{460, 30, 170, 428}}})})});
   {
     std::vector<ShapeFrame> f = Frames(702);
     f[0] = Texture(3, 4);
@@ -221,10 +224,12 @@ std::vector<DataFile> ScreenArtFiles() {
     // BEGINNING, PREVIOUS and MORE of the text screens, placed 130 apart.
     PutAll(f, 253, ButtonFrames(120, 22));
     PutAll(f, 258, ButtonFrames(76, 16));
-    PutAll(f, 275, ButtonFrames(12, 12, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
+    // The arrows stand side by side 12 apart and one over the other 11 apart
+    // (the campaign set-up's steps).
+    PutAll(f, 275, ButtonFrames(12, 11, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
              PaintArrow(c, a, ink, 0, -1);
            }));
-    PutAll(f, 280, ButtonFrames(12, 12, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
+    PutAll(f, 280, ButtonFrames(12, 11, [](Canvas& c, const FaceArea& a, const IconInk& ink) {
              PaintArrow(c, a, ink, 0, 1);
            }));
     f[289] = PlayerMark(true);

@@ -150,9 +150,14 @@ void OpenOrdersScreen(int side) {
 }
 
 // EXIT GAME: true when the player answered yes and the battle is over.
+// The question box stands at the foot of the page, below the menus' buttons,
+// the password line and the notices, where it covers neither the heading nor
+// a button.
+constexpr int kMenuQuestionTop = 436;
+
 bool AskToEndTheGame(const char* question) {
   BattleQuit = 0;
-  if (!AskYesNo(question)) return false;
+  if (!AskYesNo(question, kMenuQuestionTop)) return false;
   gSpecialBattle = 0;
   gScenario.CurrentTurn = kBattleOverTurn;
   BattleQuit = 1;
@@ -271,7 +276,9 @@ void DrawPlayerControl(int index) {
     const bool computer = SideIsComputer[side] != 0;
     const int id = side == 0 ? kControlPlayer1 : kControlPlayer2;
     PrintAt(115, y - 16, "PLAYER %d", side + 1);
-    PrintAt(75, y - 28, "%s", SideNationName(side));
+    // The nation's name stands above the flag and clear of the player's
+    // label beside it.
+    PrintAt(75, y - 17 - FontHeightOf(TextState.font), "%s", SideNationName(side));
     DrawShapeFrame(screen, shapes, NationPictureIndex(gScenario.Nation[side], 1), 75, y);
     DrawShapeFrame(screen, shapes, computer ? kComputerToggleFrame : kHumanToggleFrame, 130, y);
     AddAreaItem(&gBattleMenu, id, 130, y, 200, y + 28);

@@ -154,6 +154,10 @@ void DrawReport(MenuRec& menu) {
   OpenMenu(&menu, 0, 0, -1, "");
   PrintAt(230, 60, "BATTLE REPORT");
   SetFont(GameFonts[kFontSmall]);
+  // The table's texts are padded with blanks to stand in columns, which
+  // holds only when every character is as wide as the next: the headings,
+  // the loss lines and the score lines are drawn fixed-width.
+  TextState.fixedWidth = 1;
   PrintAt(199, 85, "   %-15.15s   %-15.15s", SideNationName(0), SideNationName(1));
   PrintAt(199, 95, "  Player 1 Losses   Player 2 Losses");
   PrintAt(199, 105, "  battle : total    battle : total");
@@ -168,6 +172,7 @@ void DrawReport(MenuRec& menu) {
   PrintLossLine(170, "Air Transports/Helos", 9);
   PrintLossLine(180, "Aircraft", 8);
   DrawScores();
+  TextState.fixedWidth = 0;
   const void* shapes = CurrentShapeSet();
   AddPictureButton(&menu, kReportContinue, 48, 400, shapes, kCaptionedButtonFrame, "Continue");
   AddHelpText(kReportContinue, "Exit this screen.");

@@ -62,8 +62,8 @@ void BeginFlowScreen(const char* shapeFile) {
   ButtonStyle = ButtonStyleRec{};
 }
 
-bool AskYesNo(const char* question) {
-  const int pane = OpenBox(kBoxX0, kBoxY0, kBoxX1, kBoxY1);
+bool AskYesNo(const char* question, int top) {
+  const int pane = OpenBox(kBoxX0, top, kBoxX1, top + kBoxY1 - kBoxY0);
   if (pane < 0) return false;
   const int key = BoxAndKey(pane, question);
   return key == 'y' || key == 'Y';

@@ -13,8 +13,10 @@
 void BeginFlowScreen(const char* shapeFile);
 
 // Asks the question and waits for a key: true for "y" in either case. False
-// at once when no pane is free.
-bool AskYesNo(const char* question);
+// at once when no pane is free. The box's top may be moved down from 41 to
+// leave a screen's heading in view.
+constexpr int kQuestionBoxTop = 41;
+bool AskYesNo(const char* question, int top = kQuestionBoxTop);
 // Shows the text until a key or a click, in a box wider than a question's
 // with a line for each line of the text (up to four).
 void NoticeUntilKey(const char* text);

@@ -191,9 +191,9 @@ void DrawLongCampaignList(MenuRec* menu, int selection) {
   DrawShapeFrame(PaneTable[kPaneWholeScreen].pane, shapes, kListBackdropFrame, 0, 0);
   TextState.background = -1;
   ClearHelpTexts();
-  int dx, dy;
-  ScreenOffsets(&dx, &dy);
-  SetInfoLinePane(dx + 66, dy + 9, dx + 454, dy + 24);
+  // The information line goes where the list's pane 5 lies, centred or not.
+  const PaneSlotRec& page = PaneTable[kPaneWholeScreen];
+  SetInfoLinePane(page.x0 + 66, page.y0 + 9, page.x0 + 454, page.y0 + 24);
   SetCurrentPane(kPaneWholeScreen);
   OpenMenu(menu, 110, 330, -1, "");
   TextColours[0][9] = 13;

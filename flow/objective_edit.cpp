@@ -63,7 +63,9 @@ void Draw(int i) {
   SetCurrentPane(kPaneRightPanel);
   FillPane(PaneTable[kPaneRightPanel].pane, 0);
   UseShapeFile("newbut.shp");
-  SetFont(GameFonts[kFontLarge]);
+  // The framed title stands between 6 and the first row of buttons at 20:
+  // the normal font is the one short enough.
+  SetFont(GameFonts[kFontNormal]);
   OpenMenu(&gObjectiveMenu, 4, 6, -1, "SET OBJ\n");
   SetFont(GameFonts[kFontSmall]);
   AddPanelButtons(&gObjectiveMenu, kObjectiveButtons);

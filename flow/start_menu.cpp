@@ -549,6 +549,8 @@ void StartMenu() {
     DrawStartMenu(&st);
   }
   CloseMenu(&gStartMenu);
+  // The list's own menu goes with it: the closing screen has no buttons.
+  ClearActiveMenus();
   ClosingScreen();
   StopAllSounds();
   LayoutScreen();

@@ -190,6 +190,8 @@ bool IsBuildingTool(int tool) {
          (tool >= kToolSpecialFirst && tool <= kToolSpecialLast);
 }
 
+bool MinimapShown(const MapEditLoopRec& loop) { return !loop.minimapShown || loop.minimapShown(); }
+
 void Redraw(MapEditState& s, const MapEditLoopRec& loop) {
   if (loop.beforeRedraw) loop.beforeRedraw(s);
   LayoutScreen();
@@ -199,6 +201,9 @@ void Redraw(MapEditState& s, const MapEditLoopRec& loop) {
     s.fullRedraw = false;
   }
   DrawMapView(false, ActiveSide);
+  // A minimap that a centring of the view drew where the panel's buttons go
+  // is cleared away under them.
+  if (!MinimapShown(loop)) FillPane(PaneTable[kPaneMinimap].pane, 0);
   UseShapeFile("newbut.shp");
   const void* shapes = CurrentShapeSet();
   SetCurrentPane(kPaneRightPanel);
@@ -213,7 +218,7 @@ void Redraw(MapEditState& s, const MapEditLoopRec& loop) {
     AddPictureButtonKey(&gEditMenu, b.id, b.x, b.y, shapes, b.picture, b.key, "%s", b.caption);
   }
   AddActiveMenu(&gEditMenu);
-  DrawMinimap(ActiveSide, false);
+  if (MinimapShown(loop)) DrawMinimap(ActiveSide, false);
   ClearMessagePane();
   if (s.tool > kToolNone) PrintAt(16, 12, "%s", MapEditToolName(s.tool));
   if (IsBuildingTool(s.tool)) PrintAt(320, 12, "%s", BuildingModeText());
@@ -599,7 +604,7 @@ void RunMapEditLoop(const MapEditLoopRec& loop) {
     if (s.redraw) Redraw(s, loop);
     loop.registerHelp(s);
     int id = -1;
-    if (MinimapClick(ActiveSide, false)) {
+    if (MinimapShown(loop) && MinimapClick(ActiveSide, false)) {
       ResetInput();
       s.redraw = true;
     } else {
@@ -613,14 +618,14 @@ void RunMapEditLoop(const MapEditLoopRec& loop) {
     if (!s.redraw && !s.leave) {
       if (ScrollView()) {
         DrawMapView(false, ActiveSide);
-      } else if (MinimapClick(ActiveSide, false)) {
+      } else if (MinimapShown(loop) && MinimapClick(ActiveSide, false)) {
         ResetInput();
         s.redraw = true;
       } else {
         MapClicks(s);
       }
     }
-    DrawMinimap(ActiveSide, false);
+    if (MinimapShown(loop)) DrawMinimap(ActiveSide, false);
     FlipScreen();
   }
   if (loop.onLeave) loop.onLeave(s);

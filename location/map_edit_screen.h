@@ -179,6 +179,9 @@ struct MapEditLoopRec {
   // Run first on every redraw (the editor clears its panel there); none in
   // the game.
   void (*beforeRedraw)(MapEditState&) = nullptr;
+  // Whether the minimap is drawn and answers clicks; none: always. The
+  // editor's panel holds more than a low screen leaves above the minimap.
+  bool (*minimapShown)() = nullptr;
 };
 // The game's loop: the tables above, no hooks.
 extern const MapEditLoopRec GameMapEditLoop;

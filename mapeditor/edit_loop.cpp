@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "flow/scenario.h"
@@ -13,6 +14,7 @@
 #include "mapeditor/tables.h"
 #include "mapeditor/undo_ring.h"
 #include "platform/window.h"
+#include "saves/data_files.h"
 #include "saves/slot_lists.h"
 #include "screens/unit_helpers.h"
 #include "shell/info_line.h"
@@ -34,10 +36,11 @@ constexpr int16_t kCaptionedPicture = 20, kNarrowCaptionedPicture = 1086;
 constexpr int16_t kHighestRegion = 250, kGeneratorAnswer = 500;
 constexpr int kNoticeColour = 12;
 
-// The block sits between the tool buttons (down to y 378) and the minimap,
-// which at 800 x 600 starts at y 519 of the panel: fourteen buttons in two
-// columns of seven rows, added in the order of their description.
-constexpr int16_t kBlockTop = 380, kBlockPitch = 19;
+// The block sits below the tool buttons (down to y 378): fourteen buttons in
+// two columns of seven rows, added in the order of their description, down
+// to y 478. From 600 high the minimap (at the panel's y 519 then) lies below
+// it; a lower screen leaves the minimap out for the block.
+constexpr int16_t kBlockTop = 380, kBlockPitch = 14;
 constexpr int16_t kBlockLeft = 1, kBlockRight = 53;
 constexpr int16_t BlockX(int cell) { return cell % 2 ? kBlockRight : kBlockLeft; }
 constexpr int16_t BlockY(int cell) { return static_cast<int16_t>(kBlockTop + kBlockPitch * (cell / 2)); }
@@ -422,9 +425,17 @@ int EditorPassId(int id, uint32_t now, uint32_t* autoSaveClock) {
   return id;
 }
 
+bool BlockLeavesMinimapRoom() {
+  constexpr int kBlockCells = 1 + static_cast<int>(std::size(kBlockButtons));
+  const uint32_t size = ShapeFrameSize(CurrentShapeSet(), kNarrowCaptionedPicture);
+  const int blockBottom = BlockY(kBlockCells - 1) + static_cast<int>(size & 0xffff);
+  return blockBottom <= ScreenLayout[kLayoutMinimap].y0;
+}
+
 void EditorMapEditLoop() {
   const EditorTablesRec& t = EditorTables();
   MapEditLoopRec loop;
+  loop.minimapShown = BlockLeavesMinimapRoom;
   loop.buildPanel = EditorMapEditPanel;
   loop.registerHelp = EditorHelp;
   loop.commands = t.commands.data();

@@ -118,6 +118,16 @@ int PictureHeight(const void* picture);
 void DrawPicture(const PaneRec* pane, const void* picture);  // at the pane's top-left
 void PaletteFromPicture(const void* picture, uint8_t* palette768);
 
+// --- Watching what is painted -----------------------------------------------
+// While set, the watcher is told of the rectangle each drawing operation may
+// paint, cut to its pane and surface, in surface pixels with x1 and y1
+// exclusive, before it paints: the layout check follows with it which texts
+// stay visible. Glyphs and single pixels are not told. Null in play, where it
+// costs one test per operation.
+enum class PaintKind { Fill, Line, Shape, Picture, Copy };
+using PaintWatcher = void (*)(const PaneRec* pane, int x0, int y0, int x1, int y1, PaintKind kind);
+extern PaintWatcher gPaintWatcher;
+
 // --- Palette --------------------------------------------------------------
 // One palette entry changes on screen at the next presented frame.
 void SetPaletteEntry(int index, const uint8_t* rgb, int unused);

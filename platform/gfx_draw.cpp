@@ -64,9 +64,12 @@ void DestroyPane(PaneRec* pane) { delete pane; }
 
 // --- Drawing ----------------------------------------------------------------
 
+PaintWatcher gPaintWatcher = nullptr;
+
 void FillPane(const PaneRec* pane, int colour) {
   Clip c;
   if (!ClipOf(pane, &c)) return;
+  gfx::TellPainted(pane, c, c.left, c.top, c.right, c.bottom, PaintKind::Fill);
   size_t n = static_cast<size_t>(c.right - c.left + 1);
   for (int64_t y = c.top; y <= c.bottom; ++y) std::memset(c.At(c.left, y), static_cast<uint8_t>(colour), n);
 }
@@ -90,6 +93,7 @@ void DrawLine(const PaneRec* pane, int x0, int y0, int x1, int y1, int /*unused*
   Clip c;
   if (!ClipOf(pane, &c)) return;
   const uint8_t ink = static_cast<uint8_t>(colour);
+  gfx::TellPainted(pane, c, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), PaintKind::Line);
   int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   // Work in (major, minor) terms.
@@ -135,6 +139,7 @@ void DrawEllipse(const PaneRec* pane, int cx, int cy, int rx, int ry, int colour
   if (!ClipOf(pane, &c)) return;
   const uint8_t ink = static_cast<uint8_t>(colour);
   const int64_t ax = std::llabs(int64_t{rx}), ay = std::llabs(int64_t{ry});
+  gfx::TellPainted(pane, c, cx - ax, cy - ay, cx + ax, cy + ay, PaintKind::Line);
   auto plot = [&](int64_t x, int64_t y) {
     if (c.Inside(x, y)) *c.At(x, y) = ink;
   };
@@ -169,6 +174,7 @@ void CopyPane(const PaneRec* source, int sx, int sy, const PaneRec* target, int 
   v0 = std::max(v0, t.top - shiftY);
   v1 = std::min(v1, t.bottom - shiftY);
   if (u0 > u1 || v0 > v1) return;
+  gfx::TellPainted(target, t, u0 + shiftX, v0 + shiftY, u1 + shiftX, v1 + shiftY, PaintKind::Copy);
   const size_t n = static_cast<size_t>(u1 - u0 + 1);
   // Within one surface the rows and columns go in the order that reads every
   // pixel before it is overwritten.

@@ -39,6 +39,18 @@ inline bool ClipOf(const PaneRec* pane, Clip* c) {
   return !c->Empty();
 }
 
+// Tells the paint watcher of the pane rectangle left..right, top..bottom
+// (inclusive pane coordinates) cut to the clip.
+inline void TellPainted(const PaneRec* pane, const Clip& c, int64_t left, int64_t top, int64_t right, int64_t bottom,
+                        PaintKind kind) {
+  if (!gPaintWatcher) return;
+  left = std::max(left, c.left), top = std::max(top, c.top);
+  right = std::min(right, c.right), bottom = std::min(bottom, c.bottom);
+  if (left > right || top > bottom) return;
+  gPaintWatcher(pane, static_cast<int>(c.ox + left), static_cast<int>(c.oy + top), static_cast<int>(c.ox + right + 1),
+                static_cast<int>(c.oy + bottom + 1), kind);
+}
+
 inline uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 inline uint32_t Le32(const uint8_t* p) {
   return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);

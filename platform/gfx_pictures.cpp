@@ -183,6 +183,7 @@ void DrawPicture(const PaneRec* pane, const void* picture) {
   const int64_t right = std::min<int64_t>(pic.width - 1, c.right);
   const int64_t bottom = std::min<int64_t>(pic.height - 1, c.bottom);
   if (right < c.left || bottom < c.top) return;
+  gfx::TellPainted(pane, c, c.left, c.top, right, bottom, PaintKind::Picture);
   const size_t w = size_t(pic.width), shown = size_t(right - c.left + 1);
   const size_t rowBytes = size_t(RowBytes(pic));
 

@@ -162,6 +162,7 @@ void Blit(const PaneRec* pane, const void* shapes, int frame, int x, int y, cons
   if (!FrameHeader(shapes, frame, &f) || !ClipOf(pane, &c)) return;
   const int64_t left = int64_t{x} - f.originX, top = int64_t{y} - f.originY;
   if (left + f.width <= c.left || left > c.right || top + f.height <= c.top || top > c.bottom) return;
+  gfx::TellPainted(pane, c, left, top, left + f.width - 1, top + f.height - 1, PaintKind::Shape);
   PaneSink sink{c, left, top, table};
   const int64_t stop = std::min<int64_t>(c.bottom - top, f.height);
   Walk<false>(f, nullptr, static_cast<int>(stop), sink);
@@ -364,6 +365,7 @@ void DrawDecodedFrame(const PaneRec* pane, const DecodedFrame& f, int x, int y, 
   }
   const uint8_t* mask = f.mask.data();
   const int64_t left = int64_t{x} - f.originX, top = int64_t{y} - f.originY;
+  gfx::TellPainted(pane, c, left, top, left + f.width - 1, top + f.height - 1, PaintKind::Shape);
   // Usually the whole frame lies in the pane: its stretches are copied as
   // they stand, solid ones without reading what they cover, the others in
   // blocks whose undrawn pixels are written back as they were (the blocks
@@ -434,6 +436,7 @@ void DrawShapeScaled(const PaneRec* pane, const void* shapes, int frame, int x, 
   const int64_t Y0 = clampTo(std::floor(minY), c.top, c.bottom + 1);
   const int64_t Y1 = clampTo(std::ceil(maxY), c.top - 1, c.bottom);
   if (X0 > X1 || Y0 > Y1) return;
+  gfx::TellPainted(pane, c, X0, Y0, X1, Y1, PaintKind::Shape);
 
   // Source position of destination pixel centre (X, Y), and its steps.
   auto sourceAt = [&](int64_t X, int64_t Y, double* u, double* v) {

@@ -1,5 +1,7 @@
 #include "platform/screensize.h"
 
+#include <algorithm>
+
 void setScreenSizes(int& width, int& height, int& offsetX, int& offsetY) {
   struct Size {
     int width, height;
@@ -16,4 +18,17 @@ void setScreenSizes(int& width, int& height, int& offsetX, int& offsetY) {
   if (height < 480) height = 480;
   offsetX = width - 640;
   offsetY = height - 480;
+}
+
+WindowFrame LikelyWindowFrame(int titleBarHeight) {
+  constexpr int kBorder = 4;
+  return {kBorder, titleBarHeight + kBorder, kBorder, kBorder};
+}
+
+WindowPlace CentreWindowInArea(int width, int height, const WindowFrame& frame, const WindowPlace& area) {
+  const int outerWidth = std::min(width + frame.left + frame.right, area.x1 - area.x0);
+  const int outerHeight = std::min(height + frame.top + frame.bottom, area.y1 - area.y0);
+  const int x = area.x0 + (area.x1 - area.x0 - outerWidth) / 2;
+  const int y = area.y0 + (area.y1 - area.y0 - outerHeight) / 2;
+  return {x + frame.left, y + frame.top, x + outerWidth - frame.right, y + outerHeight - frame.bottom};
 }

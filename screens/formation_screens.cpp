@@ -365,8 +365,12 @@ void DrawFormationRows(const HqState& s) {
     Ink(form.kind > 3 ? 11 : level.colour);
     PrintAt(80, y + 6, form.kind > 3 ? "%s>" : level.format, letters);
     Ink(10);
+    // A headquarters' level words reach past 96, where the leader's line
+    // would begin: it then follows them.
+    const int leaderX = std::max(96, TextState.cursorX + 4);
     const int l = gUnit[hq].leader;
-    AddItemAt(4000 + f, 96, y + 3, &HqMenu, " %s %.15s", RankText(l), l >= 0 && l < kLeaderRows ? gLeader[l].name : "");
+    AddItemAt(4000 + f, leaderX, y + 3, &HqMenu, " %s %.15s", RankText(l),
+              l >= 0 && l < kLeaderRows ? gLeader[l].name : "");
     ++r;
   }
   ButtonStyle = ButtonStyleRec{};
@@ -388,7 +392,9 @@ void DrawHq(HqState& s) {
   BuildFormationRoster(ActiveSide);
   SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
   UseShapeFile("batbut.shp");
-  SetFont(GameFonts[kFontSmall]);
+  // The roster's lines stand 7 pixels apart: they take the map's label
+  // font, the one that short, and so do its paging items at the foot.
+  SetFont(GameFonts[kFontLabels]);
   ButtonStyle.on = 1;
   LayOutRosterPage(&s.page, ActiveSide, DrawRosterLine);
   ButtonStyle = ButtonStyleRec{};
@@ -400,6 +406,7 @@ void DrawHq(HqState& s) {
     AddItemAt(kHqNextPage, 488, 445, &HqMenu, "Next\n");
     AddHelpText(kHqNextPage, "Start with the next formation.");
   }
+  SetFont(GameFonts[kFontSmall]);
   UseShapeFile("newbut.shp");
   const int hq = gForm[s.formation].head;
   if (UnitRow(hq)) {

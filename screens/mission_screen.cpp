@@ -273,7 +273,26 @@ void AddTurnButtons(const MissionScreenState& s) {
                                            : "Arrival turn is %d, press to decrease", turn);
 }
 
+// Without planning the panel keeps its own width of 106, which the places
+// of the widened planning panel lie beyond: the blast radius and clear
+// buttons stand in its column instead, and the list switch, which only the
+// planning lists use, is left out.
+void AddNarrowPanelButtons() {
+  constexpr int kLabelX = 6, kButtonX = 21;
+  if (gScenario.CurrentTurn > 0) {
+    PrintAt(kLabelX, 325, "Blast Radius On/Off ");
+    AddTextButton(kMissionBlastRadius, kButtonX, 340, "Blast Radius",
+                  "Blast Radius displayed on Map during game-- ON or OFF ");
+  }
+  PrintAt(kLabelX, 365, "Clear dark hexes");
+  AddTextButton(kMissionClearDark, kButtonX, 380, "Clear", "Clear dark hexes");
+}
+
 void AddTextButtons(const MissionScreenState& s) {
+  if (!s.planning) {
+    AddNarrowPanelButtons();
+    return;
+  }
   const bool before = BeforeBattle();
   if (gScenario.CurrentTurn > 0) {
     PrintAt(210, 325, "Blast Radius On/Off ");

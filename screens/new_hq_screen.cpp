@@ -42,10 +42,19 @@ constexpr int kPanelBackgroundFrame = 12;
 // support formation (the campaign word's low byte when it was bought).
 int FormationKind(int formation) { return gForm[formation].campaignFlag; }
 
+// The status panel's right half (shots, range, moves, load, from x 200)
+// gives way to the two lines of the refusal; its left half stays.
+constexpr int kStatusRightHalf = 200;
+
 void TwoLines(int unit, const char* first, const char* second) {
   ClearMessagePane();
   DrawUnitStatusPanel(unit, 1);
   SetCurrentPane(kPaneMessage);
+  const PaneRec* message = PaneTable[kPaneMessage].pane;
+  if (message) {
+    const PaneRec right{message->surface, message->x0 + kStatusRightHalf, message->y0, message->x1, message->y1};
+    FillPane(&right, 0);
+  }
   PrintAt(240, 2, "%s", first);
   PrintAt(240, 12, "%s", second);
   UpdateScreen();

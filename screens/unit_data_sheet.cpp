@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -202,7 +203,27 @@ void RangeFinderLine(const SheetUnit& t, int unitClass) {
     LabelValue("Range Finder", "%3d\n", finder);
 }
 
+// The notes' box of the sheet, and the right edge of the sheet's lines that
+// reach down into it, measured as they are printed: the notes stand right of
+// them (a vehicle's armour block reaches past the box's left edge).
+constexpr int kNotesX0 = 220, kNotesY0 = 250, kNotesX1 = 590, kNotesY1 = 450;
+struct NotesRoom {
+  TextHook outer = nullptr;
+  int right = 0;
+};
+NotesRoom gNotesRoom;
+
+void MeasureSheetLine(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text) {
+  if (gNotesRoom.outer) gNotesRoom.outer(pane, x, y, table, text);
+  if (!text || y + FontHeightOf(TextState.font) <= kNotesY0) return;
+  std::string line(text, std::strcspn(text, "\n"));
+  line.erase(line.find_last_not_of(' ') + 1);
+  if (!line.empty()) gNotesRoom.right = std::max(gNotesRoom.right, x + TextWidth(line.c_str()));
+}
+
 void SheetLines(const SheetUnit& t, int nation) {
+  gNotesRoom = NotesRoom{TextState.hook, 0};
+  SetTextHook(MeasureSheetLine);
   const int unitClass = t.Byte(U::kClass);
   const int locomotion = ClassLocomotionTable[unitClass];
   const uint8_t* image = OobImage.bytes.data();
@@ -258,13 +279,15 @@ void SheetLines(const SheetUnit& t, int nation) {
   LabelValue("Cost (at exp=70)", "%3d\n", t.Word(U::kCost));
 
   PrintAtCursor("\n");
+  SetTextHook(gNotesRoom.outer);
   Ink(13);
   int dx = 0, dy = 0;
   ScreenOffsets(&dx, &dy);
   ShowPicture(t.Word(U::kPicture), dx + 430, dy + 140);
   char path[64];
   std::snprintf(path, sizeof path, "game data/text/et%-.3d%-.3d.txt", nation, t.slot);
-  ShowTextFile(path, dx + 220, dy + 250, dx + 590, dy + 450, false, 0);
+  const int notesX0 = std::max(kNotesX0, gNotesRoom.right + 8);
+  ShowTextFile(path, dx + notesX0, dy + kNotesY0, dx + kNotesX1, dy + kNotesY1, false, 0);
 }
 
 }  // namespace

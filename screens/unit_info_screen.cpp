@@ -145,6 +145,9 @@ void WeaponLines(InfoScreen& s) {
     }
     SetTextCursor(305, line);
     PrintRange(weapon.range);
+    // The weapon's button is taller than a line of text: the next line
+    // starts below it, so the buttons stand one above the other.
+    if (const MenuItemRec* item = FindItem(&s.menu, id)) SetTextCursor(50, std::max(CursorY(), line + item->y1 - item->y0));
   }
   PrintAtCursor("\n");
 }
@@ -225,7 +228,11 @@ void ArmourLines(InfoScreen& s) {
   int y = CursorY() + 4;
   const int kind = s.campaign ? 0 : s.armourKind;
   if (!s.campaign) {
+    // Measured glyph by glyph, the label stays clear of the diagram's
+    // turret side value below it, which a caption of "W"-wide cells reaches.
+    ButtonStyle = ButtonStyleRec{.on = 1, .fixedWidth = 0, .centred = 0, .framed = 1};
     AddItemAt(kArmourKindId, 120, y, &s.menu, "%s", kArmourKinds[kind].label);
+    ButtonStyle = ButtonStyleRec{};
     AddHelpText(kArmourKindId, "%s", kArmourKinds[kind].help);
   }
   y += 12;

@@ -98,7 +98,9 @@ void Redraw(WayMenuState& s) {
   BeginMenu(&OrdersMenu);
   OpenMenu(&OrdersMenu, 4, 1, -1, "   WAY-POINTS");
   AddPanelButtons(&OrdersMenu, kWayPointButtons, 2);
-  AddPictureItem(&OrdersMenu, kClearAllButton.id, kClearAllButton.x, kClearAllButton.y, MenuButtonShapes,
+  // Frame 40 of the menu's own picture-item set: the icon fits the panel's
+  // third column at 68, where the list button of menubut1.shp would not.
+  AddPictureItem(&OrdersMenu, kClearAllButton.id, kClearAllButton.x, kClearAllButton.y, CurrentShapeSet(),
                  kClearAllButton.frame, kClearAllButton.key);
   AddHelpText(kClearAllButton.id, "%s", kClearAllButton.help);
   AddPanelButtons(&OrdersMenu, kWayPointButtons + 2, 2);

@@ -3,7 +3,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 VARN_PACKAGES=(cmake ninja-build g++ clang pkg-config libgtest-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libjpeg-dev libcrypt-dev libfreetype-dev fonts-dejavu-core qt6-base-dev)
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libjpeg-dev libcrypt-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra qt6-base-dev)
 
 install_packages() {
   local missing=()

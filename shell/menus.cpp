@@ -449,6 +449,7 @@ void DrawItem(const MenuRec* menu, MenuItemRec* item) {
   TextState.fixedWidth = item->fixedWidth;
   const uint8_t* table = ItemColourTable(item->state);
 
+  if (gDrawWatcher) gDrawWatcher->itemBegin(menu, item);
   const MenuHook hook = item->drawHook;
   if (hook) hook();
   const bool hasText = item->text[0] != 0;
@@ -464,6 +465,7 @@ void DrawItem(const MenuRec* menu, MenuItemRec* item) {
     DrawItemText(pane, item, table, item->x0 + inset, item->y0 + inset);
   }
   if (hook && MenuToolkit.afterHook) MenuToolkit.afterHook();
+  if (gDrawWatcher) gDrawWatcher->itemEnd(menu, item);
 
   TextState.font = font;
   TextState.fixedWidth = fixed;

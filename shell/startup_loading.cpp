@@ -339,6 +339,7 @@ void DrawBackdropShape(const char* name) {
   void* shapes = LoadShapeTableFile((std::string("game data/graphics/") + name).c_str());
   if (!shapes) return;
   DrawShapeFrame(PaneTable[kPaneWholeScreen].pane, shapes, 0, 0, 0);
+  if (gDrawWatcher) gDrawWatcher->backdrop(PaneTable[kPaneWholeScreen].pane, shapes, 0);
   PoolFree(shapes);
 }
 

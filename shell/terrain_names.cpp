@@ -1,8 +1,10 @@
 #include "shell/terrain_names.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "flow/scenario.h"
+#include "shell/screen.h"
 #include "shell/text.h"
 #include "terrain/hex_map.h"
 
@@ -108,9 +110,25 @@ const char* GroundWord(int x, int y) {
 }
 
 void TerrainName(int x, int y) {
+  // The line ends with the last word that fits the pane: one that would run
+  // past its edge, and all after it, are left out rather than cut.
+  const PaneSlotRec* p = TextState.pane >= 0 && TextState.pane < kPaneCount ? &PaneTable[TextState.pane] : nullptr;
+  const int room = p ? p->x1 - p->x0 : INT_MAX;
+  bool full = false;
+  auto fits = [&](const char* text) {
+    full = full || TextState.cursorX + TextWidth(text) > room;
+    return !full;
+  };
   ForEachWord(
-      x, y, [](const char* w) { PrintAtCursor("%s", w); },
-      [](int sum) { PrintAtCursor("Value %d", sum); });
+      x, y,
+      [&](const char* w) {
+        if (fits(w)) PrintAtCursor("%s", w);
+      },
+      [&](int sum) {
+        char value[24];
+        std::snprintf(value, sizeof value, "Value %d", sum);
+        if (fits(value)) PrintAtCursor("%s", value);
+      });
 }
 
 std::string TerrainNameText(int x, int y) {

@@ -16,6 +16,7 @@
 #include "shell/startup.h"
 
 TextStateRec TextState;
+const DrawWatcherRec* gDrawWatcher = nullptr;
 uint8_t EditTextMaskChar = 0;
 char TextFormatBuffer[kTextFormatBufferSize];
 
@@ -125,6 +126,7 @@ int CharacterAdvance(int ch) {
 
 void DrawString(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text) {
   if (TextState.hook) TextState.hook(pane, x, y, table, text);
+  if (gDrawWatcher && text) gDrawWatcher->text(pane, x, y, text);
   ReportDrawnText(pane, text);
   TextState.cursorY = static_cast<int16_t>(y);
   if (!text) return;

@@ -20,6 +20,21 @@ struct TextStateRec {
 };
 extern TextStateRec TextState;
 
+struct MenuRec;
+struct MenuItemRec;
+// Watches what the text and menu layer draws, for the layout check: told of
+// each string before DrawString draws it (with the text state it is drawn
+// in), of each menu item as its drawing begins and ends, so that what the
+// item paints is known as the item, and of each page backdrop (whose frame
+// nothing may lie on) after it is drawn. Null in play.
+struct DrawWatcherRec {
+  void (*text)(const PaneRec* pane, int x, int y, const char* text);
+  void (*itemBegin)(const MenuRec* menu, const MenuItemRec* item);
+  void (*itemEnd)(const MenuRec* menu, const MenuItemRec* item);
+  void (*backdrop)(const PaneRec* pane, const void* shapes, int frame);
+};
+extern const DrawWatcherRec* gDrawWatcher;
+
 // The buffer every formatted print operation formats into. Texts longer than
 // it are cut to its size less one; formatting never writes past it.
 constexpr int kTextFormatBufferSize = 600;

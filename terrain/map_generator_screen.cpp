@@ -229,6 +229,9 @@ void StoreGeneratorSeason(int32_t value, int32_t jungle) {
 
 void MapGeneratorScreen() {
   ClearActiveMenus();
+  // The panel is the generator's from here: the minimap the centring below
+  // draws would otherwise lie over the buttons of the screen that opened it.
+  FillPane(PaneTable[kPaneRightPanel].pane, 0);
   CursorHex.col = 50;
   CursorHex.row = 40;
   ClampHexToMap(&CursorHex.col, &CursorHex.row);

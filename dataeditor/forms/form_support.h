@@ -106,3 +106,8 @@ class UpDownButtons : public QWidget {
 // Tool tips follow the settings file: shown only while hints are on, after
 // the delay it asks for.
 void ApplyHintSettings();
+
+// Centres a window on the available area of its screen (without the task
+// bars), frame included, shrunk to that area when it is larger; called once
+// its contents are built, so their least size gives way too.
+void CentreOnScreen(QWidget* window);

@@ -87,6 +87,7 @@ TSDIAppForm::TSDIAppForm(const std::string& currentFolder, const std::string& pr
   CurrentWeapon = CurrentUnit = CurrentFormation = 1;
   resize(1180, 800);
   setMinimumSize(size());
+  CentreOnScreen(this);
   SetEditorFolders(EditorGameFolder(currentFolder), programFolder);
   readinifile();
   setWindowTitle("Tolvane for winZUV : No File Loaded ");

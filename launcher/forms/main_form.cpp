@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "launcher/game_folder.h"
 #include "launcher/nation_table.h"
 #include "platform/jpeg_image.h"
+#include "platform/screensize.h"
 
 namespace {
 
@@ -133,7 +135,13 @@ TFormGCP::TFormGCP(const std::string& gameFolder, QWidget* parent)
   setStyleSheet(kFormStyle);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     settings_.DisplayWidth = screen->geometry().width();
-    move(screen->availableGeometry().center() - rect().center());
+    // Centred on the available area, frame included, and shrunk to it on a
+    // desktop smaller than the form.
+    const QRect a = screen->availableGeometry();
+    const WindowFrame frame = LikelyWindowFrame(style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const WindowPlace p = CentreWindowInArea(width(), height(), frame, {a.left(), a.top(), a.right() + 1, a.bottom() + 1});
+    setFixedSize(p.x1 - p.x0, p.y1 - p.y0);
+    setGeometry(p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0);
   }
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");

@@ -141,6 +141,7 @@ TFormScenutilMain::TFormScenutilMain() {
   ListScenarioSlots();
   EnableFixerButtons(false);
   ButtonTest->setEnabled(false);
+  CentreOnScreen(this);
 }
 
 TFormScenutilMain::~TFormScenutilMain() { qApp->removeEventFilter(this); }

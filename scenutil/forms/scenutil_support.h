@@ -79,3 +79,8 @@ void ReadTextGrid(const QTableWidget* table, std::vector<std::array<std::string,
       if (QTableWidgetItem* item = table->item(static_cast<int>(r - 1), static_cast<int>(c)))
         (*grid)[r][c] = ToLatin(item->text());
 }
+
+// Centres a window on the available area of its screen (without the task
+// bars), frame included, shrunk to that area when it is larger; called once
+// its contents are built, so their least size gives way too.
+void CentreOnScreen(QWidget* window);

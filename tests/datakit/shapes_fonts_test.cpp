@@ -224,13 +224,17 @@ TEST_F(StarterArt, SizesTheLayoutsRelyOn) {
   const std::vector<uint8_t> m1 = File("game data/graphics/menubut1.shp");
   const std::vector<uint8_t> font1 = File("game data/fonts/font1.dat");
   const std::vector<uint8_t> large = File("game data/fonts/qxfont1.dat");
+  const std::vector<uint8_t> small = File("game data/fonts/qxfont4.dat");
   // Captioned faces hold the fonts written on them.
-  for (int first : {0, 5, 20}) EXPECT_GE(Height(m1.data(), first), FontHeight(large.data()) + 4) << first;
+  for (int first : {0, 5}) EXPECT_GE(Height(m1.data(), first), FontHeight(large.data()) + 4) << first;
   for (int first : {10, 40}) EXPECT_GE(Height(m1.data(), first), FontHeight(font1.data()) + 4) << first;
+  EXPECT_GE(Height(m1.data(), 20), FontHeight(small.data()) + 4);  // the roster's ID buttons
   int exitWidth = 0;
   for (const char* c = "PREVIOUS"; *c; ++c) exitWidth += GlyphWidth(font1.data(), *c);
   EXPECT_GE(Width(m1.data(), 5), exitWidth + 8);
-  EXPECT_GE(Width(m1.data(), 10), 250);  // list rows carry a whole unit line
+  // List rows: the company screens' rows from x 35 end before their details
+  // at 270.
+  EXPECT_LE(35 + Width(m1.data(), 10), 270);
 
   // The title's copies of the standard buttons are the same buttons.
   const std::vector<uint8_t> title = File("game data/graphics/zuvopen.shp");
@@ -242,8 +246,9 @@ TEST_F(StarterArt, SizesTheLayoutsRelyOn) {
   for (int type = 1; type <= 5; ++type) EXPECT_EQ(ShapeFrameSize(battle.data(), type), (171u << 16) | 31u) << type;
   for (int toggle : {6, 7}) EXPECT_EQ(ShapeFrameSize(battle.data(), toggle), (70u << 16) | 28u) << toggle;
   for (int mark : {289, 290}) EXPECT_EQ(Width(battle.data(), mark), 40) << mark;
-  // The date and value arrows are 12 apart.
-  for (int arrow : {275, 280}) EXPECT_EQ(ShapeFrameSize(battle.data(), arrow), (12u << 16) | 12u) << arrow;
+  // The date and value arrows stand 12 apart side by side and 11 apart one
+  // over the other.
+  for (int arrow : {275, 280}) EXPECT_EQ(ShapeFrameSize(battle.data(), arrow), (12u << 16) | 11u) << arrow;
   int longest = 0;
   for (const char* caption : {"HUMAN DEPLOY", "ENCYCLOPAEDIA", "PBEM CAMPAIGN", "PREFERENCES"}) {
     int w = 0;
@@ -271,7 +276,7 @@ struct FontNeeds {
   const char* file;
   int height;
 };
-constexpr FontNeeds kFontNeeds[] = {{"font1.dat", 10}, {"font2.dat", 7},   {"qxfont4.dat", 9}, {"qxfont6.dat", 9},
+constexpr FontNeeds kFontNeeds[] = {{"font1.dat", 8}, {"font2.dat", 7},   {"qxfont4.dat", 9}, {"qxfont6.dat", 9},
                                     {"qxfont1.dat", 13}, {"qxfont7.dat", 16}, {"qxfont8.dat", 12}};
 
 // The rows of a glyph's cell that hold ink, drawn through the library.

@@ -47,7 +47,7 @@ std::string Notice(const std::string& name) { return Snapshot(name) + Click(322,
 // Past the title picture to the start menu: the left button twice (the
 // PBEM list), row 2, START.
 std::string LoadPbemSlot2() {
-  return "key Esc\nwait 800\n" + Click(118, 359, 600) + Click(118, 359, 600) + Click(140, 93, 300) +
+  return "key Esc\nwait 800\n" + Click(118, 359, 600) + Click(118, 359, 600) + Click(130, 93, 300) +
          Click(118, 424, 3000);
 }
 

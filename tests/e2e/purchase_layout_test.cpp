@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/bought_force.h"
 #include "../support/headless_game.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
@@ -183,24 +184,6 @@ intptr_t StopProc(WindowHandle window, uint32_t message, uintptr_t wparam, intpt
     return 0;
   }
   return MainWindowProc(window, message, wparam, lparam);
-}
-
-// A side with its headquarters and enough formations that the unit list has
-// a second page.
-void BuyAForce() {
-  for (int side = 0; side < 2; ++side) {
-    ClearSideFormations(side);
-    ClearSideUnits(side);
-  }
-  gScenario.Nation[0] = 12;
-  gScenario.Nation[1] = 11;
-  gScenario.Year = 67;
-  gScenario.Month = 6;
-  gAllowed = 60000;
-  gSpent = 0;
-  BuyHeadquarters(0);
-  for (int slot = 2; slot < 1000 && RecountUnits(0) < 70; ++slot)
-    if (BuildFormationBuyList(slot, 0) > 0) BuyFormation(0, slot);
 }
 
 TEST(PurchaseLayout, EveryButtonCaptionAndPictureLiesInsideItsPane) {

@@ -465,10 +465,12 @@ std::string DeployForward(int side, const std::string& shot) {
 }
 
 // A list button of the BOMBARD list: its line and its place on the line
-// (0 the unit's name, 1 information, 2 bombard, 3 smoke, 4 cancel).
-constexpr int kListX[5] = {583, 672, 697, 733, 763};
+// (0 the unit's name, 1 information, 2 bombard, 3 smoke, 4 cancel). The
+// lines stand 14 apart from y 30 in the panel from x 494: the name button
+// 130 wide from 14, then the icons 22 wide.
+constexpr int kListX[5] = {573, 649, 671, 693, 715};
 std::string ListPoint(int line, int button) {
-  return std::to_string(kListX[button]) + " " + std::to_string(37 + 15 * line);
+  return std::to_string(kListX[button]) + " " + std::to_string(37 + 14 * line);
 }
 struct Picture {
   int w = 0, h = 0;

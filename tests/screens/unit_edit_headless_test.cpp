@@ -56,9 +56,9 @@ TEST_F(UnitEditHeadless, PromptsAsADesignerAnswersThem) {
   s += Click(400, 84) + Snap("pick.png") + "text -\nwait 20\ntext 2\nwait 20\n" + Enter() + Snap("pick2.png") +
        "key Esc\nwait 200\n";                                          // Weapon 2: -2, then Esc
   s += Click(250, 405) + Snap("leader.png");                           // Unit Leader
-  s += Click(360, 100) + "key Esc\nwait 150\n";                        // New Name >: Esc
-  s += Click(360, 113) + Typed("40") + Enter();                        // Rank 40
-  s += Click(360, 126) + "key Esc\nwait 150\n" + Snap("leader2.png");  // Rally: Esc
+  s += Click(340, 100) + "key Esc\nwait 150\n";                        // New Name >: Esc
+  s += Click(340, 113) + Typed("40") + Enter();                        // Rank 40
+  s += Click(340, 126) + "key Esc\nwait 150\n" + Snap("leader2.png");  // Rally: Esc
   s += Click(135, 406);                                                // Exit
   s += Click(120, 405) + "key y\nwait 200\n" + Snap("cloned.png");     // Clone
   s += Click(515, 405);                                                // Exit

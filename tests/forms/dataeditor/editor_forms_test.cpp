@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
@@ -125,6 +126,15 @@ class EditorFormsTest : public QObject {
   void cleanupTestCase() {
     DestroyEditorForms();
     fs::remove_all(game_);
+  }
+
+  // The main window, 1180 by 800 and no smaller by its own minimum, opens
+  // wholly inside the available area of a smaller screen (the offscreen
+  // platform's), frame included.
+  void opensInsideTheAvailableScreenArea() {
+    const QRect area = main_->screen()->availableGeometry();
+    QVERIFY2(area.width() < 1180 || area.height() < 800, "the screen is no smaller than the window");
+    QVERIFY(area.contains(main_->frameGeometry()));
   }
 
   void startsWithTheFileListOnly() {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -117,6 +118,16 @@ class LauncherForms : public QObject {
     SetOpenFileHandler(nullptr);
     SetShellOpener(nullptr);
     folder_.reset();
+  }
+
+  // The form opens centred in the available screen area, whole.
+  void opensCentredInsideTheAvailableScreenArea() {
+    TFormGCP form(folder_->path().string());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect area = form.screen()->availableGeometry();
+    QVERIFY(area.contains(form.frameGeometry()));
+    QVERIFY(std::abs(form.frameGeometry().center().x() - area.center().x()) <= 8);
   }
 
   void everyControlWritesAtOnce() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <functional>
@@ -151,6 +152,16 @@ class ScenutilFormsTest : public QObject {
   void cleanupTestCase() {
     delete main_;
     fs::remove_all(game_);
+  }
+
+  // The main form, 1180 by 720 and with contents wider than the offscreen
+  // platform's screen, opens wholly inside its available area, frame
+  // included, and centred on it.
+  void opensInsideTheAvailableScreenArea() {
+    const QRect area = main_->screen()->availableGeometry();
+    QVERIFY2(area.width() < 1180 || area.height() < 720, "the screen is no smaller than the form");
+    QVERIFY(area.contains(main_->frameGeometry()));
+    QVERIFY(std::abs(main_->frameGeometry().center().y() - area.center().y()) <= 16);
   }
 
   void startsOnTheFixerWithNothingLoaded() {
