@@ -17,7 +17,7 @@
 #include <fstream>
 #include <string>
 
-#include "../support/page_script.h"
+#include "../support/await_script.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -32,36 +32,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string MapSnapshot(const std::string& name) { return "move 300 300\nwait 300\nsnapshot " + name + "\n"; }
+// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
+std::string Click(int x, int y) { return ClickAndSettle(x + 80, y + 60); }
+std::string Button(int x, int y) { return Click(x + 60, y + 11); }
+std::string Snapshot(const std::string& name) { return SnapshotAt(5, 595, name); }
+// On the map the mouse rests inside it, away from the scrolling edges.
+std::string MapSnapshot(const std::string& name) { return SnapshotAt(300, 300, name); }
 
 // BATTLE, Russia against the USA (the computer's), 1987, visibility raised,
 // CONTINUE and the summary; the tank platoon; DONE (the computer buys and
 // deploys); player 1 deploys and starts turn 1, whose orders phase saves
 // the game.
 std::string SetUpTheBattle() {
-  std::string s = "key Esc\nwait 400\n" + Button(58, 381, 800) + Click(253, 323) + Click(295, 49) + Click(381, 323) +
-                  Click(70, 49);
-  s += Click(556, 307, 300) + Click(556, 307, 300);
-  for (int i = 0; i < 30; ++i) s += Click(329, 317, 60);
-  s += Snapshot("setup.png") + Button(440, 420, 1500) + "key Space\nwait 1500\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + Button(58, 381) + AwaitScreen("BATTLE SET-UP");
+  s += Click(253, 323) + Click(295, 49) + Click(381, 323) + Click(70, 49);
+  s += Click(556, 307) + Click(556, 307);
+  for (int i = 0; i < 30; ++i) s += Click(329, 317);
+  s += Snapshot("setup.png") + Button(440, 420) + KeyAndSettle("Space") + AwaitScreen("SELECT FORMATION");
   s += Click(302, 193) + Click(70, 59 + 14 * 5) + Click(73, 44) + Click(170, 44);
-  s += Snapshot("bought.png") + Click(406, 173, 6000);
-  s += Snapshot("deploy-menu.png") + Button(250, 150) + "wait 1500\nkey q\nwait 1000\n" + Button(250, 192, 1000);
-  return s + Button(250, 144, 2500) + MapSnapshot("turn1.png") + "quit\n";
+  s += Snapshot("bought.png") + Click(406, 173) + AwaitScreen("DEPLOYMENT MENU");
+  s += Snapshot("deploy-menu.png") + Button(250, 150) + AwaitScreen("DEPLOY MAP") + "key q\n" +
+       AwaitScreen("DEPLOYMENT MENU") + Button(250, 192) + AwaitScreen("TURN MENU");
+  return s + Button(250, 144) + AwaitScreen("ORDERS MAP") + MapSnapshot("turn1.png") + "quit\n";
 }
 
-// From the auto-save (and the player control screen a loaded game against
-// the computer shows first): the orders phase again, its end, the landing
-// pass and the computer's turn (a snapshot every two seconds), and player
-// 1's next orders phase, which saves the game. The computer's turns here
-// take about ten seconds with the sanitisers on a loaded machine, well under
-// the 24 seconds first waited.
-std::string OneTurn(int turn, int seconds) {
+// From the auto-save: the start menu's saved games, the first row and START;
+// the player control screen a loaded game against the computer shows first;
+// the orders phase again (from the turn menu in turn 1; later turns go to
+// the map at once, where the same click orders the headquarters to move),
+// its end, the landing pass and the computer's turn, and player 1's next
+// orders phase, which saves the game. The pictures of the end of the turn
+// are taken every two seconds of the game's own time (on the virtual clock
+// the game's pauses set it, not the machine's speed); the program is closed
+// once player 1's next turn has begun and its orders map is up.
+std::string OneTurn(int turn) {
   const std::string p = "t" + std::to_string(turn) + "-";
-  std::string s = ResumeSlot(0) + Snapshot(p + "control.png") + Click(511, 406, 1500);
-  s += Button(250, 144, 2500) + MapSnapshot(p + "orders.png") + "key q\nwait 400\nkey y\n";
-  for (int i = 0; i < seconds / 2; ++i)
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + Click(118, 359) + Click(140, 70) + Click(118, 424);
+  s += AwaitScreen("SET PLAYER CONTROL") + Snapshot(p + "control.png") + Click(511, 406);
+  s += AwaitScreen(turn == 1 ? "TURN MENU" : "ORDERS MAP") + Button(250, 144) + AwaitScreen("ORDERS MAP");
+  s += MapSnapshot(p + "orders.png") + "key q\n" + AwaitMessage("end your turn") + AwaitIdle() + "key y\n";
+  for (int i = 0; i < 12; ++i)
     s += "wait 2000\nsnapshot " + p + "end-" + std::to_string(100 + i).substr(1) + ".png\n";
+  s += AwaitTurn(turn + 1, 0) + AwaitScreen("ORDERS MAP");
   return s + MapSnapshot(p + "next.png") + "quit\n";
 }
 
@@ -85,8 +99,8 @@ struct ComputerBarrage : ::testing::Test {
   }
   void TearDown() override { unsetenv("VARN_RANDOM_SEED"); }
   void RunPart(const std::string& script) {
-    RunResult r = RunGame(folder.path(), script, RunDevices::Dummy, 240);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunResult r = RunGameAwaiting(folder.path(), script);
+    ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
     for (const fs::directory_entry& e : fs::directory_iterator(folder.path())) {
       if (e.path().extension() != ".png") continue;
       fs::copy_file(e.path(), keep / e.path().filename(), fs::copy_options::overwrite_existing);
@@ -109,15 +123,7 @@ TEST_F(ComputerBarrage, TheComputerPlansMissionsThatLand) {
   bool planned = false, landed = false, struck = false;
   for (int turn = 1; turn <= 7 && !(landed && struck); ++turn) {
     if (turn > 1) {
-      ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 24)));
-      ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
-      // On a loaded machine the program may have been closed before the
-      // computer's turn was over: the auto-save still holds the turn before,
-      // and the same seed plays it again the same way.
-      if (gScenario.CurrentTurn == turn - 1) {
-        std::fprintf(stderr, "turn %d again with more time\n", turn - 1);
-        ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1, 98)));
-      }
+      ASSERT_NO_FATAL_FAILURE(RunPart(OneTurn(turn - 1)));
     }
     ASSERT_NO_FATAL_FAILURE(LoadAutoSave());
     ASSERT_EQ(+gScenario.CurrentTurn, turn);

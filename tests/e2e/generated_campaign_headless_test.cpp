@@ -7,7 +7,8 @@
 // list (saved), the campaign summary, the rebuild menu, the purchase and the
 // deployment follow; after battle 2 is saved the program is closed. The
 // third run resumes that save (tallied, Phase 5) and saves battle 3 from its
-// deployment menu. No delays, a fixed seed. The snapshots are kept in
+// deployment menu. No delays, a fixed seed, the virtual clock; each action
+// waits for what it brings about. The snapshots are kept in
 // generated-campaign-check/ of the build folder for a person to look at.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "../support/campaign_saves.h"
+#include "../support/generated_campaign_awaits.h"
 #include "../support/generated_campaign_script.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
@@ -31,28 +33,30 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace campaign_script;
+using namespace campaign_awaits;
+using campaign_script::CoreForce;
+using campaign_script::CoreForceSaved;
+using campaign_script::ExpectCarriedOver;
+using campaign_script::FixedSeed;
+using campaign_script::LeaderName;
+using campaign_script::QuickSettings;
+using campaign_script::SavedInPhase;
 
 constexpr int kMapSize = 40;
-// What the computer takes for a battle on such a map: about 40 seconds with
-// the sanitisers on a loaded machine (a run that outlasts it is made again
-// with more time).
-constexpr int kBattleMs = 60000;
 
 // Battles 1 and 2 from the turn-1 save, each played by the computer to its
 // save; the campaign summary between them.
-std::string SecondRun(int battleMs) {
-  std::string s = Resume(3) + Snapshot("control.png") + Click(165, 200, 500) + Click(507, 407, 3000);
-  s += BattleToItsSave("battle1", 4, battleMs) + Snapshot("battle1-summary.png") + Click(322, 421, 5000);
-  return s + NextBattle("battle2") + BattleToItsSave("battle2", 5, battleMs) + "quit\n";
+std::string SecondRun() {
+  std::string s = Resume(3) + Snapshot("control.png") + Click(165, 200) + Click(507, 407);
+  s += BattleToItsSave("battle1", 4) + Snapshot("battle1-summary.png") + Click(322, 421);
+  return s + NextBattle("battle2") + BattleToItsSave("battle2", 5) + "quit\n";
 }
 // Battle 3 set up from the tallied save of battle 2 and saved from its
 // deployment menu into row 6.
 std::string ThirdRun() {
-  std::string s = Resume(5) + Click(507, 407, 3000) + Snapshot("resumed-summary.png") + Click(322, 421, 5000);
-  s += PastRebuild("battle3");
-  return s + Snapshot("battle3-deploy-menu.png") + MenuButton(250, 234, 1500) + SaveIntoRow(6, "Campaign battle3") +
-         "quit\n";
+  std::string s = Resume(5) + Click(507, 407) + AwaitScreen("CAMPAIGN SUMMARY") + Snapshot("resumed-summary.png");
+  s += Click(322, 421) + PastRebuild("battle3") + Snapshot("battle3-deploy-menu.png") + MenuButton(250, 234);
+  return s + SaveIntoRow(6, "Campaign battle3") + AwaitScreen("DEPLOYMENT MENU") + "quit\n";
 }
 
 // Player 2's leaders' names in the game read into the tables.
@@ -69,12 +73,14 @@ TEST(GeneratedCampaignHeadless, TwoBattlesCarryTheCoreForceOverSavesAndRestarts)
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
   QuickSettings(folder.path(), kMapSize);
   const FixedSeed seed("11");
-  RunResult r = RunGame(folder.path(), GeneratedCampaignFirstRun(), RunDevices::Dummy, 300);
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-  ASSERT_NO_FATAL_FAILURE(
-      RunToSave(folder.path(), SecondRun, kBattleMs, [] { return SavedInPhase(4, 5, 0) && SavedInPhase(5, 5, 1); }));
-  r = RunGame(folder.path(), ThirdRun(), RunDevices::Dummy, 300);
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(folder.path(), GeneratedCampaignFirstRun());
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
+  r = RunGameAwaiting(folder.path(), SecondRun());
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
+  ASSERT_TRUE(SavedInPhase(4, 5, 0)) << "battle 1 saved after it was tallied";
+  ASSERT_TRUE(SavedInPhase(5, 5, 1)) << "battle 2 saved after it was tallied";
+  r = RunGameAwaiting(folder.path(), ThirdRun());
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const fs::path keep = fs::path(VARN_BINARY_DIR) / "generated-campaign-check";
   fs::create_directories(keep);
   for (const auto& entry : fs::directory_iterator(folder.path()))
