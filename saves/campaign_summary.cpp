@@ -27,6 +27,7 @@ void BeginSummaryScreen(MenuRec* menu) {
   StopPaletteCycling();
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("CAMPAIGN SUMMARY");
   int dx, dy;
   DefineCentredPanes(&dx, &dy);
   DrawTiledBackground(0);

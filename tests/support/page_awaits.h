@@ -1,0 +1,20 @@
+// Script pieces on the 640 by 480 page, which the 800 by 600 window shows
+// centred, each waiting for the game at rest after it (see await_script.h).
+#pragma once
+
+#include <string>
+
+#include "await_script.h"
+
+inline std::string PageClick(int x, int y) { return ClickAndSettle(x + 80, y + 60); }
+// The middle of a 120 by 22 menu button at x, y.
+inline std::string PageButton(int x, int y) { return PageClick(x + 60, y + 11); }
+// The mouse parked in the window's corner, and a snapshot.
+inline std::string PageSnapshot(const std::string& name) { return SnapshotAt(5, 595, name); }
+// The line editors read a key a pass of their loops: each key waits for the
+// game at rest.
+inline std::string TypedAndSettled(const std::string& text) {
+  std::string s;
+  for (char c : text) s += c == ' ' ? KeyAndSettle("Space") : "text " + std::string(1, c) + "\n" + AwaitIdle();
+  return s;
+}
