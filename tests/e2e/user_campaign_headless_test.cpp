@@ -44,9 +44,8 @@ std::string ListRow(int r) { return PageClick(140, 70 + 10 * r); }
 // stands for a second (of the game's clock), then the editor draws itself
 // again under its title.
 std::string ItemWithNotice(int x, int y, const std::string& notice) {
-  const std::string at = std::to_string(x + 84) + " " + std::to_string(y + 64);
-  return "move " + at + "\n" + AwaitIdle() + "click " + at + "\n" + AwaitText(notice) +
-         AwaitText("Linked Scenario Array for Campaign") + AwaitIdle();
+  return PageClickOnly(x + 4, y + 4) + AwaitText(notice) + AwaitText("Linked Scenario Array for Campaign") +
+         AwaitIdle();
 }
 
 void Keep(const fs::path& folder, std::initializer_list<const char*> names) {
@@ -220,8 +219,11 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheFinalSummary) {
   s += AwaitScreen("SCENARIO TEXT") + PageSnapshot("intro.png") + PageClick(329, 429) + KeyAndSettle("Space");
   s += AwaitScreen("SELECT FORMATION") + PageClick(70, 59) + PageClick(73, 44) + PageClick(170, 44);
   s += PageSnapshot("purchase.png");
-  s += PageClick(406, 173) + KeyAndSettle("Space") + AwaitScreen("SELECT FORMATION") + PageSnapshot("support.png");
-  s += PageClick(406, 173) + AwaitScreen("DEPLOYMENT MENU");  // the battle's extra purchase
+  // The battle's extra purchase is a screen of the same name: its support
+  // points tell it from the one before.
+  s += PageClickOnly(406, 173) + AwaitText("SUPPORT POINTS") + AwaitScreen("SELECT FORMATION") + KeyAndSettle("Space");
+  s += PageSnapshot("support.png");
+  s += PageClick(406, 173) + AwaitScreen("DEPLOYMENT MENU");
   s += PageSnapshot("deploy.png") + PageClick(314, 202) + AwaitScreen("TURN MENU");
   s += PageSnapshot("turn1.png") + PageClick(314, 196) + AwaitScreen("SAVE GAME LIST") + SaveRow(3, "Campaign turn 1");
   s += AwaitScreen("TURN MENU") + PageClick(314, 346) + KeyAndSettle("y") + "quit\n";

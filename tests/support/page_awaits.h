@@ -18,3 +18,10 @@ inline std::string TypedAndSettled(const std::string& text) {
   for (char c : text) s += c == ' ' ? KeyAndSettle("Space") : "text " + std::string(1, c) + "\n" + AwaitIdle();
   return s;
 }
+// The mouse at x, y at rest and a click there, with nothing awaited after
+// it: for an await of a text the click brings, which may be drawn before the
+// game comes to rest.
+inline std::string PageClickOnly(int x, int y) {
+  const std::string at = std::to_string(x + 80) + " " + std::to_string(y + 60);
+  return "move " + at + "\n" + AwaitIdle() + "click " + at + "\n";
+}
