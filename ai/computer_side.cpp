@@ -233,7 +233,7 @@ void ReleaseReactionTurns(int side, int aggression) {
 }
 
 void SetOpeningReactionTurns(int side) {
-  if ((gScenario.IsScenario != 0 && gCampNum == 0) || gScenario.CurrentTurn != 1) return;
+  if ((gScenario.IsScenario != 0 && gCampNum == kGameBattle) || gScenario.CurrentTurn != 1) return;
   const int mission = Mission(side);
   const int length = gScenario.TurnCount;
   for (FormationRec& f : gForm) {

@@ -33,10 +33,6 @@ extern uint8_t SubmunitionFlag;
 extern uint8_t DestroyingUnit;
 // The tile set of smoke and fire tiles in the smoke layer; 32 at start.
 extern int16_t SmokeTileSet;
-// The AmmoKind of the shot being resolved: 0 HE, 1 AP, 2 SABOT, 3 HEAT, 9
-// none usable. 0 at start.
-extern uint8_t ShotAmmoKind;
-
 // 1 once something stops the remaining slots of a fire command at a unit; 0
 // at start.
 extern uint8_t FireInterrupted;

@@ -191,7 +191,7 @@ bool StartTurn(int side) {
 void DrawDeployMenu(int side, bool showPassword) {
   DrawMenuFrame(side, kTurnFrame);
   SetScreenName("DEPLOYMENT MENU");
-  if (gCampNum != 3) AddMenuButton(kDeployAuto, 250, 108, "AUTO DEPLOY", "Your units will be deployed by the computer\n");
+  if (gCampNum != kGameUserCampaign) AddMenuButton(kDeployAuto, 250, 108, "AUTO DEPLOY", "Your units will be deployed by the computer\n");
   AddMenuButton(kDeployHuman, 250, 150, "HUMAN DEPLOY", "Go to Map - Deploy Your Units\n");
   AddMenuButton(kDeployQuit, 250, 192, "QUIT DEPLOY", "Quit the Deploy Phase - Start the Game\n");
   if (!PasswordGame()) AddMenuButton(kDeploySave, 250, 234, "SAVE GAME", "Save the Game in Progress\n");
@@ -226,7 +226,7 @@ void DrawSecurityMenu(int side) {
   if (gScenario.TournamentWordB != kTournamentUnset && PlayerHasPassword(0)) {
     if (side == 1) {
       PrintAt(260, 220, "%s", basic ? "Basic PBEM Security" : "Full  PBEM Security");
-    } else if (gCampNum == 5) {
+    } else if (gCampNum == kGamePbemCampaign) {
       AddMenuButton(kSecurityMode, 270, 220, "Basic Security\n", "PBEM Security Mode is BASIC in PBEM Campaigns\n");
     } else if (basic) {
       AddMenuButton(kSecurityMode, 270, 220, "Basic Security\n", "PBEM Security Mode is BASIC - press to change\n");
@@ -361,7 +361,7 @@ uint8_t DeployMenu(int side) {
     const int id = PollScreen(&hover);
     switch (id) {
       case kDeployAuto:
-        if (gCampNum == 3) continue;
+        if (gCampNum == kGameUserCampaign) continue;
         AutoDeploySide(s);
         DeployByHand(s);
         break;
@@ -403,14 +403,14 @@ void SecurityMenu(int side) {
   int hover = -1;
   DrawSecurityMenu(s);
   for (bool done = false; !done;) {
-    if (gCampNum == 5) gPBEMMode = kBasicPbemSecurity;
+    if (gCampNum == kGamePbemCampaign) gPBEMMode = kBasicPbemSecurity;
     const int id = PollScreen(&hover);
     switch (id) {
       case kSecurityContinue:
         done = SecurityMayContinue(s);
         break;
       case kSecurityMode:
-        if (gCampNum != 5) gPBEMMode = gPBEMMode == kBasicPbemSecurity ? 0 : kBasicPbemSecurity;
+        if (gCampNum != kGamePbemCampaign) gPBEMMode = gPBEMMode == kBasicPbemSecurity ? 0 : kBasicPbemSecurity;
         break;
       case kSecurityPassword:
         EnterPassword(s);

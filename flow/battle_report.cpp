@@ -213,7 +213,7 @@ void RunReportScreen() {
 
 void ShowOutcomeText() {
   const int p = gScenario.Phase == kReportOfPlayer2Phase ? 1 : 0;
-  if (gCampNum == 0 || gCampNum == 1) {
+  if (gCampNum == kGameBattle || gCampNum == kGameGeneratedCampaign) {
     int result = gScenario.LastResult[0];
     if ((PlayerControl == 2 || PlayerControl == 3) && gCamp == 0)
       result = gScenario.LastResult[p];

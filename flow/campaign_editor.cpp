@@ -344,7 +344,7 @@ void LinkChosenScenario(EditorState* st, int r) {
   }
   ReadScenarioComment(scenario);
   // The scenario's own game kind came with it; the editor's stays.
-  gCampNum = 3;
+  gCampNum = kGameUserCampaign;
   gUsrCampNum = static_cast<int16_t>(st->slot);
   if (!LinkBattleToNode(st->slot, st->linkingNode, ScenarioComment)) {
     EditorMessage("Error: Unable to save this campaign link", true);
@@ -439,7 +439,7 @@ void EnterEditor(EditorState* st, int slot) {
   if (c.CampaignNation > 99) c.CampaignNation = gSettings.QXVPlayer0;
   gScenario.Nation[0] = c.CampaignNation;
   gScenario.CampaignDifficulty = 0;
-  gCampNum = 3;
+  gCampNum = kGameUserCampaign;
   gScenario.UserCampaignNumber = static_cast<uint16_t>(st->slot);
   gUsrCampNum = static_cast<int16_t>(st->slot);
 }

@@ -405,7 +405,7 @@ void ResetForStartMenu() {
   gScenario.IsScenario = 0;
   gScenario.ReservedFlag472 = 0;
   gScenario.ReservedWord473 = 0;
-  gCampNum = 0;
+  gCampNum = kGameBattle;
   gCamp = 0;
   gScenario.UserCampaignSideValue[0] = gScenario.UserCampaignSideValue[1] = 0;
   ScenarioForcesSet = 0;
@@ -443,21 +443,21 @@ void ResumeLoadedGame(int slot, bool pbem) {
   }
   PlayerControl = kControlSide1Computer;
   RestoreInfoLine();
-  if (!(pbem && gCampNum == 5)) PlayerControlScreen(-1);
+  if (!(pbem && gCampNum == kGamePbemCampaign)) PlayerControlScreen(-1);
   PrepareUnitsForPlay();
   switch (gCampNum) {
-    case 1:
+    case kGameGeneratedCampaign:
       RunGeneratedCampaign();
       break;
-    case 4:
+    case kGameLongCampaign:
       RunLongCampaign();
       break;
-    case 3:
+    case kGameUserCampaign:
       // A saved game may name any number: the campaign's is 0..1000.
       gUsrCampNum = static_cast<int16_t>(ClampCampaignNumber(gScenario.UserCampaignNumber));
       RunUserCampaign(gUsrCampNum);
       break;
-    case 5:
+    case kGamePbemCampaign:
       RunPbemCampaign();
       break;
     default:

@@ -597,7 +597,7 @@ int PurchaseScreen(int side) {
   if (RebuildPurchaseOn) gAirControl[s] = 99;
   const int32_t pointsAtOpen = gAllowed - gSpent;
   PurchaseSide = static_cast<int16_t>(side);
-  if (gCampNum == 5) gMoney = gMoney2[s];
+  if (gCampNum == kGamePbemCampaign) gMoney = gMoney2[s];
   static uint8_t hasAircraft[kObatFormationSlots], hasStrike[kObatFormationSlots], hasHelicopter[kObatFormationSlots],
       allOffMap[kObatFormationSlots];
   if (!LoadOobFile(gScenario.Nation[s])) {
@@ -782,7 +782,7 @@ int PurchaseScreen(int side) {
         gSpent += 10;
       } else if (id == 104) {
         TypeButtonLinks.attach = 0;
-        MapChangesAllowed = side == 0 && gScenario.CurrentTurn == 0 && gCampNum != 3 && !ScenarioEditorActive ? 1 : 0;
+        MapChangesAllowed = side == 0 && gScenario.CurrentTurn == 0 && gCampNum != kGameUserCampaign && !ScenarioEditorActive ? 1 : 0;
         DeployMapScreen(2);
         PurchaseSide = static_cast<int16_t>(side);
       } else if (id == 106) {
@@ -799,7 +799,7 @@ int PurchaseScreen(int side) {
       } else if (id == 105) {
         gMoney -= 1000;
         gAllowed += 750;
-        if (gCampNum == 5) gMoney2[s] = gMoney;
+        if (gCampNum == kGamePbemCampaign) gMoney2[s] = gMoney;
       } else if (id >= 2 && id <= 26) {
         const int n = formationsPage * 25 + id - 2;
         if (n < count && CountFormationsOfSide(side) < kFormationsPerSide && RecountUnits(side) < UnitLimit()) {

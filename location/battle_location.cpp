@@ -164,7 +164,7 @@ void ChooseBattleLocation() {
   const int a = gScenario.Nation[0], b = gScenario.Nation[1];
   int start = NationRegion(a) > NationRegion(b) ? NationRegion(a) : NationRegion(b);
   AltBuildingStyle = 0;
-  if (gCamp != 0 && (gCampNum == 1 || gCampNum == 5)) PickCampaignMap();
+  if (gCamp != 0 && (gCampNum == kGameGeneratedCampaign || gCampNum == kGamePbemCampaign)) PickCampaignMap();
   if (CampaignMapFixed()) start = gScenario.MapRegionCode;
   int current = ScanRegionTable(start, a, b, year, month);
   if (!CampaignMapFixed()) {

@@ -224,7 +224,7 @@ void JoinTrenchEnd(int16_t c, int16_t r) {
 int BuildLineColumn() {
   int line = gMaxX / 2;
   const int campaign = gScenario.UserCampaignSideValue[Side()];
-  if (gCampNum == 3 && campaign != 0) line = campaign;
+  if (gCampNum == kGameUserCampaign && campaign != 0) line = campaign;
   return std::clamp(line, 5, std::max(5, gMaxX - 5));
 }
 

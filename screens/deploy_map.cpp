@@ -274,7 +274,7 @@ int16_t DeploymentLine(int side) {
   // The campaign's line (gScenario.UserCampaignSideValue, the deployment line
   // of each player in a linked campaign) stands only inside the map.
   const int campaign = gScenario.UserCampaignSideValue[s];
-  if (gCampNum == 3 && campaign != 0 && campaign >= 1 && campaign <= gMaxX - 2) line = campaign;
+  if (gCampNum == kGameUserCampaign && campaign != 0 && campaign >= 1 && campaign <= gMaxX - 2) line = campaign;
   return static_cast<int16_t>(line);
 }
 

@@ -331,7 +331,7 @@ void DrawRosterLine(int line, int y) {
   SetTextCursor(455, y);
   UnitStateCode(u);
   const char* letters = FormationLetterName(f);
-  if (gCampNum != 0 && unit.core != 1)
+  if (gCampNum != kGameBattle && unit.core != 1)
     AddItemAt(5000 + u, 505, y, &HqMenu, unit.campaignStatus != 0 ? "%sx> %.15s\n" : "%ss> %.15s\n", letters,
               unit.name);
   else
