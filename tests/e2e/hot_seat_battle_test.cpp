@@ -53,11 +53,7 @@ std::string StartTurn() {
 std::string EndTurn() { return KeyAndSettle("q") + "key y\n"; }
 // On the save list: row 3, its name typed anew, saved, and the program
 // closed.
-std::string SaveIntoSlot3Awaiting() {
-  std::string s = AwaitScreen("SAVE GAME LIST") + PageClick(340, 70 + 14 * 3 + 6);
-  for (int i = 0; i < 35; ++i) s += KeyAndSettle("Backspace");
-  return s + TypedAndSettled("Hill 112") + KeyAndSettle("Enter") + "quit\n";
-}
+std::string SaveIntoSlot3Awaiting() { return SaveIntoRowAwaiting(3, "Hill 112") + "quit\n"; }
 // From the start menu: the saved-game list, a row of it and START.
 std::string ResumeSlotAwaiting(int row) {
   return "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(140, 70 + 10 * row) +

@@ -112,13 +112,6 @@ SideCount CountSides() {
 // Each action of these runs waits for what it brings about: the game at rest,
 // the screen it opens, a battle played by the computer for its report.
 
-// A save list's row (14 pixels each), its name typed over the one offered,
-// and Enter.
-std::string SaveIntoRowAwaiting(int row, const std::string& name) {
-  std::string s = AwaitScreen("SAVE GAME LIST") + PageClick(340, 70 + 14 * row + 6);
-  for (int i = 0; i < 35; ++i) s += KeyAndSettle("Backspace");
-  return s + TypedAndSettled(name) + KeyAndSettle("Enter");
-}
 // AUTO DEPLOY, the deploy map left with q, QUIT DEPLOY.
 std::string AutoDeployAwaiting() {
   return PageButton(250, 108) + AwaitScreen("DEPLOY MAP") + KeyAndSettle("q") + AwaitScreen("DEPLOYMENT MENU") +

@@ -25,3 +25,10 @@ inline std::string PageClickOnly(int x, int y) {
   const std::string at = std::to_string(x + 80) + " " + std::to_string(y + 60);
   return "move " + at + "\n" + AwaitIdle() + "click " + at + "\n";
 }
+// The save list's row (14 pixels each), its name typed over the one
+// offered, and Enter.
+inline std::string SaveIntoRowAwaiting(int row, const std::string& name) {
+  std::string s = AwaitScreen("SAVE GAME LIST") + PageClick(340, 70 + 14 * row + 6);
+  for (int i = 0; i < 35; ++i) s += KeyAndSettle("Backspace");
+  return s + TypedAndSettled(name) + KeyAndSettle("Enter");
+}
