@@ -224,6 +224,7 @@ void BuildEditor(const EditorState& st) {
   SetCurrentPane(kPaneWholeScreen);
   DrawBackdropShape("BIGLCD2.SHP");
   ClearHelpTexts();
+  SetScreenName("CAMPAIGN EDITOR");
   BeginMenu(&gCampaignEditorMenu);
   SetInfoLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
   SetCurrentPane(kPaneWholeScreen);

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/page_script.h"
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -25,46 +25,75 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A point of the orders map, which is not centred: window pixels.
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
+
+// A point of the orders map, which is not centred: window pixels. The mouse
+// rests inside the map between commands.
 std::string MapClick(int x, int y) {
   const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "move " + at + "\nwait 100\nclick " + at + "\nwait 1000\nmove 400 300\nwait 300\n";
+  return "move " + at + "\n" + AwaitIdle() + "click " + at + "\n" + AwaitIdle() + "move 400 300\n" + AwaitIdle();
 }
 // ARMOUR, its first formation, BUY, EXIT and DONE.
-std::string BuyAFormation() { return Click(302, 193) + Click(70, 59) + Click(73, 44) + Click(170, 44) + Click(406, 173, 1500); }
+std::string BuyAFormation() {
+  return AwaitScreen("SELECT FORMATION") + PageClick(302, 193) + PageClick(70, 59) + PageClick(73, 44) +
+         PageClick(170, 44) + PageClick(406, 173);
+}
 // HUMAN DEPLOY, the deploy map left with q as the units stand at their
 // edge, then QUIT DEPLOY.
-std::string Deploy() { return Button(250, 150) + "wait 1500\nkey q\nwait 1000\n" + Button(250, 192, 1000); }
+std::string Deploy() {
+  return AwaitScreen("DEPLOYMENT MENU") + PageButton(250, 150) + AwaitScreen("DEPLOY MAP") + KeyAndSettle("q") +
+         AwaitScreen("DEPLOYMENT MENU") + PageButton(250, 192);
+}
+// The turn menu's START TURN: the orders map.
+std::string StartTurn() {
+  return AwaitScreen("TURN MENU") + PageButton(250, 144) + AwaitScreen("ORDERS MAP") + "move 400 300\n" + AwaitIdle();
+}
 // The orders map's end of turn: q and the answer yes; the turn's end runs.
-std::string EndTurn(int after) { return "key q\nwait 400\nkey y\nwait " + std::to_string(after) + "\n"; }
+std::string EndTurn() { return KeyAndSettle("q") + "key y\n"; }
+// On the save list: row 3, its name typed anew, saved, and the program
+// closed.
+std::string SaveIntoSlot3Awaiting() { return SaveIntoRowAwaiting(3, "Hill 112") + "quit\n"; }
+// From the start menu: the saved-game list, a row of it and START.
+std::string ResumeSlotAwaiting(int row) {
+  return "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(140, 70 + 10 * row) +
+         PageClick(118, 424);
+}
 
 // BATTLE, Russia against the USA, player 2 made human (who commands, buys
 // and deploys), CONTINUE, the battle summary, player 1's purchase, and the
 // security menu's Continue without a password: the saved-game list.
 std::string Player1Buys() {
-  std::string s = "key Esc\nwait 400\n" + Snapshot("start.png");
-  s += Button(58, 381, 800) + Click(253, 323) + Click(295, 49) + Click(381, 323) + Click(70, 49);
-  for (int y : {363, 402, 439}) s += Click(367, y, 300);
-  s += Snapshot("setup.png") + Button(440, 420, 1500) + "key Space\nwait 1500\n";
-  return s + BuyAFormation() + Snapshot("security.png") + Click(330, 299, 800) + SaveIntoSlot3();
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageSnapshot("start.png");
+  s += PageButton(58, 381) + AwaitScreen("BATTLE SET-UP") + PageClick(253, 323) + PageClick(295, 49);
+  s += AwaitScreen("BATTLE SET-UP") + PageClick(381, 323) + PageClick(70, 49) + AwaitScreen("BATTLE SET-UP");
+  for (int y : {363, 402, 439}) s += PageClick(367, y);
+  s += PageSnapshot("setup.png") + PageButton(440, 420) + KeyAndSettle("Space");
+  s += BuyAFormation() + AwaitScreen("SECURITY MENU") + PageSnapshot("security.png") + PageClick(330, 299);
+  return s + SaveIntoSlot3Awaiting();
 }
 std::string Player2BuysAndDeploys() {
-  return ResumeSlot(3) + Snapshot("purchase2.png") + BuyAFormation() + Snapshot("deploy2.png") + Deploy() +
-         SaveIntoSlot3();
+  return ResumeSlotAwaiting(3) + AwaitScreen("SELECT FORMATION") + PageSnapshot("purchase2.png") + BuyAFormation() +
+         AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("deploy2.png") + Deploy() + SaveIntoSlot3Awaiting();
 }
 // Russia enters from the right: the orders map opens on player 1's
 // headquarters and the next stack stands one hex up; a unit of it is sent
 // three hexes west.
 std::string TheBattle() {
-  std::string s = ResumeSlot(3) + Deploy() + Snapshot("turn1.png");
-  s += Button(250, 144) + "move 400 300\nwait 1500\n";
-  s += MapClick(624, 220) + "snapshot selected.png\n" + MapClick(468, 220) + "wait 500\nsnapshot moved.png\n";
-  s += EndTurn(2000) + "snapshot scoring.png\nwait 5000\n";
-  s += Snapshot("turn1-player2.png") + Button(250, 144) + "move 400 300\nwait 1500\n" + EndTurn(7000);
-  s += Snapshot("turn2.png") + Button(250, 144) + "move 400 300\nwait 1500\nkey 1\nwait 3000\n" + Snapshot("report.png");
-  s += Button(48, 400, 1500) + Snapshot("outcome.png");
-  s += Click(185, 431, 1500) + Snapshot("after.png");  // Go On
-  return s + Button(454, 413, 1200) + Snapshot("closing.png");  // EXIT
+  std::string s = ResumeSlotAwaiting(3) + Deploy() + AwaitScreen("TURN MENU") + PageSnapshot("turn1.png");
+  s += StartTurn() + MapClick(624, 220) + "snapshot selected.png\n" + MapClick(468, 220) + "snapshot moved.png\n";
+  // The scoring message stands five seconds of the game's clock: the
+  // snapshot is taken a tenth of a second into them, once it is on the
+  // screen (on the virtual clock that costs no time).
+  s += EndTurn() + AwaitMessage("Timed Objective") + "wait 100\nsnapshot scoring.png\n";
+  s += AwaitTurn(1, 1) + AwaitScreen("TURN MENU") + PageSnapshot("turn1-player2.png") + StartTurn() + EndTurn();
+  s += AwaitTurn(2, 0) + AwaitScreen("TURN MENU") + PageSnapshot("turn2.png") + StartTurn() + "key 1\n";
+  s += AwaitScreen("BATTLE REPORT") + PageSnapshot("report.png");
+  s += PageButton(48, 400) + AwaitScreen("SCENARIO TEXT") + PageSnapshot("outcome.png");
+  s += PageClick(185, 431) + AwaitScreen("START MENU") + PageSnapshot("after.png");  // Go On
+  // EXIT: the closing screen counts its dots as the program ends.
+  s += PageClickOnly(454 + 60, 413 + 11) + AwaitText("Closing Down .") + "snapshot closing.png\n";
+  return s + "await exit\n";
 }
 
 struct Picture {
@@ -94,8 +123,8 @@ TEST(HotSeatBattle, TwoPlayersPlayUntilTheEndTestEndsTheBattle) {
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
   std::ofstream(folder.path() / "game data/Varngame.ini", std::ios::app) << "\n[debug]\nFLAGCheatOn=1\n";
   for (const std::string& part : {Player1Buys(), Player2BuysAndDeploys(), TheBattle()}) {
-    RunResult r = RunGame(folder.path(), part);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunResult r = RunGameAwaiting(folder.path(), part);
+    ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   }
   const char* names[] = {"start.png",    "setup.png",  "security.png",      "purchase2.png", "deploy2.png",
                          "turn1.png",    "selected.png", "moved.png",       "scoring.png",   "turn1-player2.png",

@@ -26,6 +26,7 @@
 
 #include "../support/campaign_saves.h"
 #include "../support/generated_campaign_script.h"
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
@@ -45,10 +46,6 @@ namespace fs = std::filesystem;
 using namespace campaign_script;
 
 constexpr int kMapSize = 40;
-// What the computer takes for a battle on such a map: about 40 seconds with
-// the sanitisers on a loaded machine (a run that outlasts it is made again
-// with more time).
-constexpr int kBattleMs = 60000;
 
 using Folder = TempGameFolder;
 
@@ -112,20 +109,85 @@ SideCount CountSides() {
 
 // ---- The generated campaign ------------------------------------------------
 
+// Each action of these runs waits for what it brings about: the game at rest,
+// the screen it opens, a battle played by the computer for its report.
+
+// AUTO DEPLOY, the deploy map left with q, QUIT DEPLOY.
+std::string AutoDeployAwaiting() {
+  return PageButton(250, 108) + AwaitScreen("DEPLOY MAP") + KeyAndSettle("q") + AwaitScreen("DEPLOYMENT MENU") +
+         PageButton(250, 192);
+}
+
+// Start menu CAMPAIGNS and GENERATE; player 1 the U.S.Army, players 2 to 4
+// Russia; five battles; CONTINUE; one armour formation bought; the first
+// battle's purchase DONE; AUTO DEPLOY, QUIT DEPLOY; SAVE GAME at turn 1 into
+// row 3; EXIT GAME.
+std::string GeneratedCampaignFirstRunAwaiting() {
+  std::string s = AwaitScreen("START MENU") + PageClick(387, 359) + PageClick(387, 359);
+  s += PageClick(70, 49);
+  for (int p = 0; p < 3; ++p) s += PageClick(120, 333 + 40 * p) + PageClick(295, 49);
+  for (int i = 0; i < 5; ++i) s += PageClick(226, 403);
+  s += PageSnapshot("setup.png") + PageClick(542, 426) + AwaitScreen("SELECT FORMATION") + PageSnapshot("purchase.png");
+  s += PageClick(302, 193) + PageClick(70, 59) + PageClick(73, 44) + PageClick(170, 44);
+  // The first battle's purchase is a screen of the same name: its support
+  // points tell it from the one before.
+  s += PageClickOnly(406, 173) + AwaitText("SUPPORT POINTS") + AwaitScreen("SELECT FORMATION");
+  s += PageSnapshot("battle-purchase.png") + PageClick(406, 173);
+  s += AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("deploy-menu.png") + AutoDeployAwaiting();
+  s += AwaitScreen("TURN MENU") + PageSnapshot("turn-menu.png") + PageButton(250, 186);
+  s += SaveIntoRowAwaiting(3, "Campaign turn 1") + AwaitScreen("TURN MENU");
+  return s + PageButton(250, 336) + KeyAndSettle("y") + "quit\n";
+}
+
+// From the start menu: the saved-game list, a row (10 pixels each), START
+// and the player-control screen.
+std::string ResumeAwaiting(int row) {
+  return AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(140, 70 + 10 * row + 3) + PageClick(118, 424) +
+         AwaitScreen("SET PLAYER CONTROL");
+}
+// A battle played by the computer to its report (the bound is for a loaded
+// machine with the sanitisers, not a time the battle is given); then the
+// outcome text and the save list, where the game is saved into the row; the
+// campaign summary.
+std::string BattleToItsSaveAwaiting(const std::string& tag, int row) {
+  std::string s = "await screen BATTLE REPORT within 900\n" + PageSnapshot(tag + "-report.png") + PageClick(113, 411);
+  s += AwaitScreen("SCENARIO TEXT") + PageSnapshot(tag + "-outcome.png") + PageClick(185, 431);
+  s += AwaitScreen("SAVE GAME LIST");
+  s += PageSnapshot(tag + "-save-list.png") + SaveIntoRowAwaiting(row, "Campaign " + tag);
+  return s + AwaitScreen("CAMPAIGN SUMMARY");
+}
+// The battle choice may make the next battle special: its interlude then
+// stands where the rebuild menu would. The interlude's Continue (or "Don't
+// attack", which leads to the rebuild menu) lies where the rebuild menu has
+// nothing, so both are clicked in turn: then the purchase's DONE, the
+// deployment, and the interlude again of a battle in which player 1 must
+// hold as it starts.
+std::string NextBattleAwaiting(const std::string& tag) {
+  std::string s = PageSnapshot(tag + "-rebuild.png") + PageClick(335, 431) + PageSnapshot(tag + "-rebuild-2.png");
+  s += PageClick(529, 407) + AwaitScreen("SELECT FORMATION") + PageSnapshot(tag + "-purchase.png");
+  s += PageClick(406, 173) + AwaitScreen("DEPLOYMENT MENU") + PageSnapshot(tag + "-deploy-menu.png");
+  return s + AutoDeployAwaiting() + PageSnapshot(tag + "-start.png") + PageClick(335, 431);
+}
+
 // The save of the battle before and START; the player-control screen's
 // Continue (player 1 stays with the computer); the summary of the battles
 // so far, the next battle set up, played and saved into the next row; the
 // program closed on the new summary.
-std::string CampaignBattleRun(int battle, int battleMs) {
+std::string CampaignBattleRun(int battle) {
   const std::string tag = "battle" + std::to_string(battle);
-  std::string s = Resume(battle + 2) + Click(507, 407, 3000) + Snapshot(tag + "-resumed-summary.png");
-  return s + Click(322, 421, 5000) + NextBattle(tag) + BattleToItsSave(tag, battle + 3, battleMs) +
-         Snapshot(tag + "-summary.png") + "quit\n";
+  std::string s = ResumeAwaiting(battle + 2) + PageClick(507, 407) + AwaitScreen("CAMPAIGN SUMMARY");
+  s += PageSnapshot(tag + "-resumed-summary.png") + PageClick(322, 421) + NextBattleAwaiting(tag);
+  return s + BattleToItsSaveAwaiting(tag, battle + 3) + PageSnapshot(tag + "-summary.png") + "quit\n";
 }
 // Battle 1 from the turn-1 save, player 1 given to the computer.
-std::string FirstBattleRun(int battleMs) {
-  return Resume(3) + Click(165, 200, 500) + Click(507, 407, 3000) + BattleToItsSave("battle1", 4, battleMs) +
-         Snapshot("battle1-summary.png") + "quit\n";
+std::string FirstBattleRun() {
+  return ResumeAwaiting(3) + PageClick(165, 200) + PageClick(507, 407) + BattleToItsSaveAwaiting("battle1", 4) +
+         PageSnapshot("battle1-summary.png") + "quit\n";
+}
+
+void PlayAwaiting(const Folder& f, const std::string& script) {
+  const RunResult r = RunGameAwaiting(f.path(), script, 1800);
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
 }
 
 // The campaign summary's text, between its picture columns.
@@ -135,13 +197,14 @@ TEST(PlayersEvening, AGeneratedCampaignOfThreeBattlesResumedBetweenThem) {
   Folder f;
   ASSERT_NO_FATAL_FAILURE(StarterWithQuickSettings(f));
   const FixedSeed seed("11");
-  ASSERT_NO_FATAL_FAILURE(Play(f, GeneratedCampaignFirstRun()));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(f, GeneratedCampaignFirstRunAwaiting()));
   SetGameFolderRoot(f.path().string());
-  ASSERT_NO_FATAL_FAILURE(RunToSave(f.path(), FirstBattleRun, kBattleMs, [] { return SavedInPhase(4, 5, 0); }));
-  for (int battle = 2; battle <= 3; ++battle)
-    ASSERT_NO_FATAL_FAILURE(RunToSave(
-        f.path(), [battle](int ms) { return CampaignBattleRun(battle, ms); }, kBattleMs,
-        [battle] { return SavedInPhase(battle + 3, 5, battle - 1); }));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(f, FirstBattleRun()));
+  ASSERT_TRUE(SavedInPhase(4, 5, 0)) << "battle 1 saved";
+  for (int battle = 2; battle <= 3; ++battle) {
+    ASSERT_NO_FATAL_FAILURE(PlayAwaiting(f, CampaignBattleRun(battle)));
+    ASSERT_TRUE(SavedInPhase(battle + 3, 5, battle - 1)) << "battle " << battle << " saved";
+  }
   Keep(f, "campaign-");
 
   // Each battle's save holds it played to its end and tallied, with the

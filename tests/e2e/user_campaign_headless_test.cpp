@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
@@ -33,22 +34,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y, int after = 400) {
-  return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait " + std::to_string(after) + "\n";
-}
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
 // A text item of the editor by its top-left corner.
-std::string Item(int x, int y, int after = 400) { return Click(x + 4, y + 4, after); }
-std::string Snapshot(const std::string& name) { return "move 5 595\nwait 300\nsnapshot " + name + "\n"; }
-std::string Typed(const std::string& text) {
-  std::string s;
-  for (char c : text) s += (c == ' ' ? std::string("key Space") : "text " + std::string(1, c)) + "\nwait 30\n";
-  return s;
+std::string Item(int x, int y) { return PageClick(x + 4, y + 4); }
+// The start menu's list rows.
+std::string ListRow(int r) { return PageClick(140, 70 + 10 * r); }
+// An item whose click puts up the campaign editor's notice: the notice
+// stands for a second (of the game's clock), then the editor draws itself
+// again under its title.
+std::string ItemWithNotice(int x, int y, const std::string& notice) {
+  return PageClickOnly(x + 4, y + 4) + AwaitText(notice) + AwaitText("Linked Scenario Array for Campaign") +
+         AwaitIdle();
 }
-// The start menu's buttons by their top-left corner, and its list rows.
-std::string StartButton(int x, int y, int after = 600) { return Click(x + 60, y + 11, after); }
-std::string ListRow(int r) { return Click(140, 70 + 10 * r, 300); }
 
 void Keep(const fs::path& folder, std::initializer_list<const char*> names) {
   const fs::path keep = fs::path(VARN_BINARY_DIR) / "user-campaign-check";
@@ -92,27 +90,28 @@ TEST(UserCampaignHeadless, EditCampaignBuildsAndSavesACampaign) {
   ASSERT_NO_FATAL_FAILURE(WriteScenarioSlot(folder.path(), 5, "Bridge at Rinteln", 11, 12));
   ASSERT_NO_FATAL_FAILURE(WriteScenarioSlot(folder.path(), 6, "Ridge line", 44, 14));
 
-  std::string s = "key Esc\nwait 600\n" + StartButton(322, 348) + ListRow(2) + Snapshot("list.png");
-  s += StartButton(58, 348, 1200) + Snapshot("new.png");         // EDIT CAMPAIGN
-  s += Item(55, 55) + Typed("Weser Test") + "key Enter\nwait 300\n";
-  s += Item(80, 90, 800) + Snapshot("chooser.png") + Item(125, 66 + 50, 2000);  // node 0: slot 5
-  s += Item(80, 100, 800) + Item(125, 66 + 60, 2000);                            // node 1: slot 6
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageButton(322, 348) + ListRow(2) + PageSnapshot("list.png");
+  s += PageButton(58, 348) + AwaitScreen("CAMPAIGN EDITOR") + PageSnapshot("new.png");  // EDIT CAMPAIGN
+  s += Item(55, 55) + TypedAndSettled("Weser Test") + KeyAndSettle("Enter");
+  s += Item(80, 90) + PageSnapshot("chooser.png") + ItemWithNotice(125, 66 + 50, "Scenario saved as");  // node 0: slot 5
+  s += Item(80, 100) + ItemWithNotice(125, 66 + 60, "Scenario saved as");  // node 1: slot 6
   s += Item(55, 100) + Item(405, 90) + Item(435, 90);  // node 1 selected: node 0's wins go there
   s += Item(45, 370);                                  // Clear Selection
-  s += Item(315, 90) + Typed("999") + "key Enter\nwait 300\n";  // node 0's decisive loss by prompt
-  s += Item(45, 360);                                            // 1000 -> End Campaign
-  for (int x : {315, 345, 375, 405, 435}) s += Item(x, 100);     // node 1 ends the campaign
+  s += Item(315, 90) + TypedAndSettled("999") + KeyAndSettle("Enter");  // node 0's decisive loss by prompt
+  s += Item(45, 360);                                          // 1000 -> End Campaign
+  for (int x : {315, 345, 375, 405, 435}) s += Item(x, 100);   // node 1 ends the campaign
   s += Item(45, 370);
-  s += Item(345, 90) + Typed("1") + "key Enter\nwait 300\n";
-  s += Item(375, 90) + Typed("1") + "key Enter\nwait 300\n";
-  s += Item(475, 90) + Typed("2500") + "key Enter\nwait 300\n";  // node 0's buy points
-  s += Item(510, 380, 2000) + Snapshot("saved.png");             // SAVE
-  s += Item(510, 410, 1200);                                     // EXIT
-  s += StartButton(58, 348, 1200) + Snapshot("reopened.png") + "key Esc\nwait 800\n" + Snapshot("menu.png");
+  s += Item(345, 90) + TypedAndSettled("1") + KeyAndSettle("Enter");
+  s += Item(375, 90) + TypedAndSettled("1") + KeyAndSettle("Enter");
+  s += Item(475, 90) + TypedAndSettled("2500") + KeyAndSettle("Enter");  // node 0's buy points
+  s += ItemWithNotice(510, 380, "Campaign saved in slot") + PageSnapshot("saved.png");  // SAVE
+  s += Item(510, 410) + AwaitScreen("START MENU");  // EXIT
+  s += PageButton(58, 348) + AwaitScreen("CAMPAIGN EDITOR") + PageSnapshot("reopened.png");
+  s += KeyAndSettle("Esc") + AwaitScreen("START MENU") + PageSnapshot("menu.png");
   s += "quit\n";
-  const RunResult r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  const RunResult r = RunGameAwaiting(folder.path(), s);
   Keep(folder.path(), {"list.png", "new.png", "chooser.png", "saved.png", "reopened.png", "menu.png"});
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
 
   const fs::path file = folder.path() / "campaigns/ucamp002.dat";
   ASSERT_TRUE(fs::exists(file));
@@ -159,13 +158,17 @@ void ShortBattles(const fs::path& folder) {
 
 // A save list row, and the name typed for it.
 std::string SaveRow(int slot, const std::string& name) {
-  return Click(340, 70 + 14 * slot + 6, 800) + Typed(name) + "key Enter\nwait 2500\n";
+  return PageClick(340, 70 + 14 * slot + 6) + TypedAndSettled(name) + KeyAndSettle("Enter");
 }
 // From the start menu: the saved-game list, its row and START, then the
 // player-control screen with player 1 given to the computer.
 std::string ResumeSlotByComputer(int slot) {
-  return "key Esc\nwait 600\n" + StartButton(58, 348) + ListRow(slot) + StartButton(58, 413, 2500) +
-         Click(165, 199, 500) + Click(511, 406, 2500);
+  return "key Esc\n" + AwaitScreen("START MENU") + PageButton(58, 348) + ListRow(slot) + PageButton(58, 413) +
+         AwaitScreen("SET PLAYER CONTROL") + PageClick(165, 199) + PageClick(511, 406);
+}
+// A battle played by the computer ends on its report: a bound for a loaded
+// machine with the sanitisers, not a time the battle is given.
+std::string ComputerBattleToItsReport() { return "await screen BATTLE REPORT within 900\n";
 }
 
 // What a saved game of the campaign holds.
@@ -212,16 +215,21 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheFinalSummary) {
   // (a formation of the first armour row), the battle's extra purchase
   // (nothing bought), QUIT DEPLOY, SAVE GAME at turn 1
   // into slot 3, EXIT GAME.
-  std::string s = "key Esc\nwait 600\n" + StartButton(322, 348) + ListRow(1) + StartButton(58, 413, 1500);
-  s += Snapshot("intro.png") + Click(329, 429, 2500) + "key Space\nwait 1500\n";
-  s += Click(70, 59) + Click(73, 44) + Click(170, 44) + Snapshot("purchase.png") + Click(406, 173, 2500);
-  s += "key Space\nwait 1500\n" + Snapshot("support.png") + Click(406, 173, 4000);  // the battle's extra purchase
-  s += Snapshot("deploy.png") + Click(314, 202, 6000);
-  s += Snapshot("turn1.png") + Click(314, 196, 1500) + SaveRow(3, "Campaign turn 1");
-  s += Click(314, 346, 1000) + "key y\nwait 2000\nquit\n";
-  RunResult r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageButton(322, 348) + ListRow(1) + PageButton(58, 413);
+  s += AwaitScreen("SCENARIO TEXT") + PageSnapshot("intro.png") + PageClick(329, 429) + KeyAndSettle("Space");
+  s += AwaitScreen("SELECT FORMATION") + PageClick(70, 59) + PageClick(73, 44) + PageClick(170, 44);
+  s += PageSnapshot("purchase.png");
+  // The battle's extra purchase is a screen of the same name: its support
+  // points tell it from the one before.
+  s += PageClickOnly(406, 173) + AwaitText("SUPPORT POINTS") + AwaitScreen("SELECT FORMATION") + KeyAndSettle("Space");
+  s += PageSnapshot("support.png");
+  s += PageClick(406, 173) + AwaitScreen("DEPLOYMENT MENU");
+  s += PageSnapshot("deploy.png") + PageClick(314, 202) + AwaitScreen("TURN MENU");
+  s += PageSnapshot("turn1.png") + PageClick(314, 196) + AwaitScreen("SAVE GAME LIST") + SaveRow(3, "Campaign turn 1");
+  s += AwaitScreen("TURN MENU") + PageClick(314, 346) + KeyAndSettle("y") + "quit\n";
+  RunResult r = RunGameAwaiting(folder.path(), s);
   Keep(folder.path(), {"intro.png", "purchase.png", "support.png", "deploy.png", "turn1.png"});
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const CampaignSave turn1 = ReadCampaignSave(folder.path(), 3);
   EXPECT_EQ(turn1.campaign, 3);
   EXPECT_EQ(turn1.node, 0);
@@ -231,11 +239,12 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheFinalSummary) {
 
   // Restart and resume with player 1 computer-commanded: the battle by the
   // computer, its report, the result text, the save list (slot 4).
-  s = ResumeSlotByComputer(3) + "wait 30000\n" + Snapshot("report.png") + Click(113, 410, 1500);
-  s += Snapshot("result.png") + Click(329, 429, 1500) + SaveRow(4, "After battle 1") + "quit\n";
-  r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  s = ResumeSlotByComputer(3) + ComputerBattleToItsReport() + PageSnapshot("report.png") + PageClick(113, 410);
+  s += AwaitScreen("SCENARIO TEXT") + PageSnapshot("result.png") + PageClick(329, 429) + AwaitScreen("SAVE GAME LIST");
+  s += SaveRow(4, "After battle 1") + "quit\n";
+  r = RunGameAwaiting(folder.path(), s);
   Keep(folder.path(), {"report.png", "result.png"});
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const CampaignSave tallied = ReadCampaignSave(folder.path(), 4);
   EXPECT_EQ(tallied.phase, 5);
   SetGameFolderRoot(folder.path().string());
@@ -246,13 +255,15 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheFinalSummary) {
   // Restart and resume the tallied game: the running summary, the next
   // node's introduction, the rebuild menu, the extra purchase and player 1's
   // deployment menu, saved there (slot 5).
-  s = ResumeSlotByComputer(4) + Snapshot("summary.png") + StartButton(257, 410, 2000);
-  s += Snapshot("next-intro.png") + Click(329, 429, 2500) + Snapshot("rebuild.png") + Click(534, 410, 3000);
-  s += "key Space\nwait 1500\n" + Snapshot("extra-purchase.png") + Click(406, 173, 6000) + Snapshot("next-deploy.png");
-  s += Click(314, 244, 1500) + SaveRow(5, "Battle 2 deployment") + "quit\n";
-  r = RunGame(folder.path(), s, RunDevices::Dummy, 240);
+  s = ResumeSlotByComputer(4) + AwaitScreen("CAMPAIGN SUMMARY") + PageSnapshot("summary.png") + PageButton(257, 410);
+  s += AwaitScreen("SCENARIO TEXT") + PageSnapshot("next-intro.png") + PageClick(329, 429);
+  s += AwaitScreen("SELECT UNIT TO REBUILD") + PageSnapshot("rebuild.png") + PageClick(534, 410) + KeyAndSettle("Space");
+  s += AwaitScreen("SELECT FORMATION") + PageSnapshot("extra-purchase.png") + PageClick(406, 173);
+  s += AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("next-deploy.png");
+  s += PageClick(314, 244) + AwaitScreen("SAVE GAME LIST") + SaveRow(5, "Battle 2 deployment") + "quit\n";
+  r = RunGameAwaiting(folder.path(), s);
   Keep(folder.path(), {"summary.png", "next-intro.png", "rebuild.png", "extra-purchase.png", "next-deploy.png"});
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const CampaignSave second = ReadCampaignSave(folder.path(), 5);
   EXPECT_EQ(second.node, tallied.node);
   EXPECT_EQ(second.phase, 1);
@@ -266,17 +277,23 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheFinalSummary) {
   // The rest by the computer: battle 2 from its deployment, then the last
   // node's battle, each with its report, result text, save list (slots 6
   // and 7), and the summaries; the run ends at the final summary.
-  s = ResumeSlotByComputer(5) + Snapshot("battle2-deploy.png") + Click(314, 202, 30000) + Snapshot("battle2-report.png");
-  s += Click(113, 410, 1500) + Click(329, 429, 1500);
-  s += SaveRow(6, "After battle 2") + StartButton(257, 410, 2000) + Snapshot("battle3-intro.png");
-  s += Click(329, 429, 2500) + Click(534, 410, 3000) + "key Space\nwait 1500\n" + Click(406, 173, 6000);
-  s += Snapshot("battle3-deploy.png") + Click(314, 202, 30000) + Snapshot("battle3-report.png") + Click(113, 410, 1500);
-  s += Click(329, 429, 1500) + SaveRow(7, "After the last battle") + Snapshot("finished.png");
-  s += StartButton(257, 410, 2000) + Snapshot("start-menu.png") + "quit\n";
-  r = RunGame(folder.path(), s, RunDevices::Dummy, 300);
+  s = ResumeSlotByComputer(5) + AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("battle2-deploy.png");
+  s += PageClick(314, 202);
+  s += ComputerBattleToItsReport() + PageSnapshot("battle2-report.png");
+  s += PageClick(113, 410) + AwaitScreen("SCENARIO TEXT") + PageClick(329, 429) + AwaitScreen("SAVE GAME LIST");
+  s += SaveRow(6, "After battle 2") + AwaitScreen("CAMPAIGN SUMMARY") + PageButton(257, 410);
+  s += AwaitScreen("SCENARIO TEXT") + PageSnapshot("battle3-intro.png") + PageClick(329, 429);
+  s += AwaitScreen("SELECT UNIT TO REBUILD") + PageClick(534, 410) + KeyAndSettle("Space");
+  s += AwaitScreen("SELECT FORMATION") + PageClick(406, 173) + AwaitScreen("DEPLOYMENT MENU");
+  s += PageSnapshot("battle3-deploy.png") + PageClick(314, 202) + ComputerBattleToItsReport();
+  s += PageSnapshot("battle3-report.png");
+  s += PageClick(113, 410) + AwaitScreen("SCENARIO TEXT") + PageClick(329, 429) + AwaitScreen("SAVE GAME LIST");
+  s += SaveRow(7, "After the last battle") + AwaitScreen("CAMPAIGN SUMMARY") + PageSnapshot("finished.png");
+  s += PageButton(257, 410) + AwaitScreen("START MENU") + PageSnapshot("start-menu.png") + "quit\n";
+  r = RunGameAwaiting(folder.path(), s);
   Keep(folder.path(), {"battle2-deploy.png", "battle2-report.png", "battle3-intro.png", "battle3-deploy.png",
                        "battle3-report.png", "finished.png", "start-menu.png"});
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const CampaignSave third = ReadCampaignSave(folder.path(), 6), last = ReadCampaignSave(folder.path(), 7);
   EXPECT_EQ(third.phase, 5);
   EXPECT_EQ(third.node, 3) << "nodes 1 and 2 both lead to 3";
