@@ -16,7 +16,7 @@
 uint8_t ActivePage = kLoadSavePage;
 uint16_t CurrentWeapon = 1;
 uint16_t CurrentUnit = 1;
-uint16_t CurrentFormation = 1;
+uint16_t EditorCurrentFormation = 1;
 std::string ProgramFolder;
 std::array<bool, 100> OobPresent{};
 bool HintsOn = true;
@@ -24,7 +24,7 @@ int32_t HintDelayMs = 3000;
 
 void ResetEditorState() {
   ActivePage = kLoadSavePage;
-  CurrentWeapon = CurrentUnit = CurrentFormation = 1;
+  CurrentWeapon = CurrentUnit = EditorCurrentFormation = 1;
   OobPresent.fill(false);
   HintsOn = true;
   HintDelayMs = 3000;
@@ -132,7 +132,7 @@ OpenOutcome OpenObatLine(int selectedIndex, const std::string& lineText) {
   CurrentOob = static_cast<uint16_t>(n);
   out.opened = true;
   out.caption = "Tolvane for WinZUV : - " + lineText;
-  CurrentWeapon = CurrentUnit = CurrentFormation = 1;
+  CurrentWeapon = CurrentUnit = EditorCurrentFormation = 1;
   out.status = "Loaded " + OobFolder + "/" + lineText;
   OobLoaded = true;
   NoteTablesAsSaved();
@@ -160,7 +160,7 @@ uint16_t* CurrentRecordOf(uint8_t page) {
   switch (page) {
     case kWeaponsPage: return &CurrentWeapon;
     case kUnitsPage: return &CurrentUnit;
-    case kFormationsPage: return &CurrentFormation;
+    case kFormationsPage: return &EditorCurrentFormation;
     default: return nullptr;
   }
 }

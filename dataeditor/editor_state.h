@@ -31,7 +31,10 @@ constexpr int kLastFormation = 999;
 extern uint8_t ActivePage;         // kLoadSavePage
 extern uint16_t CurrentWeapon;     // 1
 extern uint16_t CurrentUnit;       // 1
-extern uint16_t CurrentFormation;  // 1
+// The formation shown, 1 at start. Named apart from the game's own current
+// formation (a signed row of the orders map), which some test programs link
+// beside the editor: one name, two types, would be two definitions of it.
+extern uint16_t EditorCurrentFormation;
 // The program's own folder, ending in "/"; the settings file and the help
 // page lie in it.
 extern std::string ProgramFolder;

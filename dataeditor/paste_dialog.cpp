@@ -213,13 +213,13 @@ void PasteToWeapon(WeaponPage* page) {
 
 void PasteToFormation(FormationPage* page) {
   const OobFormationRec& r = FormationXferRecord.record;
-  page->numberLabel = NumberLabel("Formation", CurrentFormation);
+  page->numberLabel = NumberLabel("Formation", EditorCurrentFormation);
   ShowFields(FormationPageFields, r, &page->edits);
   const int nation = PasteOptions.PasteAsTargetNation ? CurrentOob : r.nation;
   page->edits[kFormNation] = std::to_string(nation);
   page->nationLabel = NationName(static_cast<int16_t>(nation));
   FormNationEditChange(page);
   FormPageEditChange(page);
-  FormTypeEditExit(page, CurrentFormation);
+  FormTypeEditExit(page, EditorCurrentFormation);
   for (int k = 1; k <= kObatSubUnits; ++k) ShowFormationSlot(page, k);
 }

@@ -56,13 +56,13 @@ CommandOutcome CommitUnit(UnitPage* page) {
 
 CommandOutcome CommitFormation(FormationPage* page) {
   CommandOutcome out;
-  if (!CheckFormationSlots(page, CurrentFormation, &out.messages)) {
+  if (!CheckFormationSlots(page, EditorCurrentFormation, &out.messages)) {
     out.messages.push_back({MessageKind::Warning, "Warning", "Formation data was NOT saved!"});
     return out;
   }
   std::string error;
-  if (!SaveFormation(*page, CurrentFormation, &error)) return ConversionError(error);
-  *page = ShowFormation(CurrentFormation, &out.messages);
+  if (!SaveFormation(*page, EditorCurrentFormation, &error)) return ConversionError(error);
+  *page = ShowFormation(EditorCurrentFormation, &out.messages);
   out.done = true;
   return out;
 }
@@ -113,12 +113,12 @@ PendingEdit PendingUnitEdit(const UnitPage& page, const UnitTexts& filled) {
 }
 
 PendingEdit PendingFormationEdit(const FormationPage& page, const FormationTexts& filled) {
-  PendingEdit p = TypedEdit(FormationPageFields, page.edits, filled, OobFormations[CurrentFormation]);
+  PendingEdit p = TypedEdit(FormationPageFields, page.edits, filled, OobFormations[EditorCurrentFormation]);
   if (!p.typed) return p;
   // The slot check reads and sets the page's rule state: it is put back.
   const FormationRulesState rules;
   FormationPage copy = page;
-  const bool checked = CheckFormationSlots(&copy, CurrentFormation, &p.reasons);
+  const bool checked = CheckFormationSlots(&copy, EditorCurrentFormation, &p.reasons);
   rules.Restore();
   p.passes = p.storable && checked;
   return p;
@@ -140,9 +140,9 @@ CommandOutcome StoreUnitDespiteChecks(UnitPage* page) {
 
 CommandOutcome StoreFormationDespiteChecks(FormationPage* page) {
   std::string error;
-  if (!SaveFormation(*page, CurrentFormation, &error)) return ConversionError(error);
+  if (!SaveFormation(*page, EditorCurrentFormation, &error)) return ConversionError(error);
   CommandOutcome out;
-  *page = ShowFormation(CurrentFormation, &out.messages);
+  *page = ShowFormation(EditorCurrentFormation, &out.messages);
   out.done = true;
   return out;
 }
@@ -205,18 +205,18 @@ CommandOutcome MoveUnit(const UnitPage& page, int t) {
 }
 
 CommandOutcome MoveFormation(const FormationPage& page, int t) {
-  const int c = CurrentFormation;
+  const int c = EditorCurrentFormation;
   if (t == c || t < 1 || t > kLastFormation) return {};
   std::string error;
   if (!FillXferBufferFormation(page, &error)) return ConversionError(error);
   const FormationRulesState rules;
   CommandOutcome out;
-  CurrentFormation = static_cast<uint16_t>(t);
+  EditorCurrentFormation = static_cast<uint16_t>(t);
   FormationPage target = ShowFormation(t, &out.messages);
   PasteToFormation(&target);
   if (!CheckFormationSlots(&target, t, &out.messages)) {
     out.messages.push_back({MessageKind::Warning, "Warning", "Formation data was NOT saved!"});
-    CurrentFormation = static_cast<uint16_t>(c);
+    EditorCurrentFormation = static_cast<uint16_t>(c);
     rules.Restore();
     return out;
   }

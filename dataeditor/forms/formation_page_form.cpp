@@ -171,7 +171,7 @@ void FormationPageForm::SlotEditChange(int k) {
 }
 
 void FormationPageForm::FormTypeEditExit() {
-  Update([](FormationPage* p) { ::FormTypeEditExit(p, CurrentFormation); });
+  Update([](FormationPage* p) { ::FormTypeEditExit(p, EditorCurrentFormation); });
 }
 
 void FormationPageForm::FormTypeEditChange() { FormTypeEditExit(); }
@@ -184,26 +184,26 @@ void FormationPageForm::FormSlot1EditKeyUp() { Update([](FormationPage* p) { ::F
 
 void FormationPageForm::FormPickNationBtnClick() {
   const int32_t result = RunPickList(kPickNationality);
-  Update([result](FormationPage* p) { ApplyFormationPick(p, CurrentFormation, FormationPick::Nation, result); });
+  Update([result](FormationPage* p) { ApplyFormationPick(p, EditorCurrentFormation, FormationPick::Nation, result); });
 }
 
 void FormationPageForm::FormCatPickBtnClick() {
   const int32_t result = RunPickList(kPickPurchasePage);
-  Update([result](FormationPage* p) { ApplyFormationPick(p, CurrentFormation, FormationPick::BuyPage, result); });
+  Update([result](FormationPage* p) { ApplyFormationPick(p, EditorCurrentFormation, FormationPick::BuyPage, result); });
 }
 
 void FormationPageForm::FormTypePickBtnClick() {
   EditorMessage message;
   int32_t result = 5;
-  if (TypePickNeedsList(CurrentFormation, &message)) result = RunPickList(kPickFormationType);
+  if (TypePickNeedsList(EditorCurrentFormation, &message)) result = RunPickList(kPickFormationType);
   else ShowMessage(this, message);
-  Update([result](FormationPage* p) { ApplyFormationPick(p, CurrentFormation, FormationPick::Type, result); });
+  Update([result](FormationPage* p) { ApplyFormationPick(p, EditorCurrentFormation, FormationPick::Type, result); });
 }
 
 void FormationPageForm::SlotPick(int k, bool formation) {
   if (formation && !AllowSubFormations) return;
   const int32_t result = RunPickList(formation ? kPickFormation : kPickUnit);
-  Update([=](FormationPage* p) { ApplyFormationPick(p, CurrentFormation, FormationPick::Slot, result, k, formation); });
+  Update([=](FormationPage* p) { ApplyFormationPick(p, EditorCurrentFormation, FormationPick::Slot, result, k, formation); });
 }
 
 bool FormationPageForm::eventFilter(QObject* watched, QEvent* event) {

@@ -84,7 +84,7 @@ TSDIAppForm::TSDIAppForm(const std::string& currentFolder, const std::string& pr
   SetFileCommands(false);
   SetRecordTabsVisible(false);
   OobLoaded = false;
-  CurrentWeapon = CurrentUnit = CurrentFormation = 1;
+  CurrentWeapon = CurrentUnit = EditorCurrentFormation = 1;
   resize(1180, 800);
   setMinimumSize(size());
   CentreOnScreen(this);
@@ -394,7 +394,7 @@ void TSDIAppForm::ShowActivePage() {
     case kUnitsPage: Units->Write(ShowUnit(CurrentUnit)); break;
     case kFormationsPage: {
       std::vector<EditorMessage> messages;
-      Formations->Write(ShowFormation(CurrentFormation, &messages));
+      Formations->Write(ShowFormation(EditorCurrentFormation, &messages));
       ShowMessages(this, messages);
       break;
     }
@@ -474,7 +474,7 @@ void TSDIAppForm::CommitButtonClick() {
       Formations->Write(page);
       if (out.done) {
         NoteFilled(kFormationsPage);
-        ListBoxUpdate(CurrentFormation, kFormationsPage);
+        ListBoxUpdate(EditorCurrentFormation, kFormationsPage);
       }
       break;
     }
@@ -720,7 +720,7 @@ bool TSDIAppForm::SettlePageEdit() {
       break;
     case kFormationsPage:
       pending = PendingFormationEdit(Formations->Read(), formationFilled_);
-      what = NumberLabel("Formation", CurrentFormation);
+      what = NumberLabel("Formation", EditorCurrentFormation);
       break;
     case kInfoPage:
       pending = PendingInfoEdit(ToLatin1(Info->TolCommentEdit->text()), commentFilled_);
@@ -765,7 +765,7 @@ void TSDIAppForm::StoreRefusedEdit() {
     out = StoreFormationDespiteChecks(&page);
     Formations->Write(page);
     NoteFilled(kFormationsPage);
-    ListBoxUpdate(CurrentFormation, kFormationsPage);
+    ListBoxUpdate(EditorCurrentFormation, kFormationsPage);
   }
   ShowMessages(this, out.messages);
 }

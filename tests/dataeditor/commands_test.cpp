@@ -83,7 +83,7 @@ TEST_F(CommandsTest, MoveChecksTheTargetFirstAndKeepsTheTargetDatesWhenAsked) {
   NamedFormation(31, "Platoon", 1, {1});
   NamedFormation(32, "Target", 1, {});
   NamedFormation(33, "Other company", 2, {1});
-  CurrentFormation = 30;
+  EditorCurrentFormation = 30;
   std::vector<EditorMessage> messages;
   FormationPage page = ShowFormation(30, &messages);
   page.edits[kFormSlot1 + 2] = "1033";
@@ -92,7 +92,7 @@ TEST_F(CommandsTest, MoveChecksTheTargetFirstAndKeepsTheTargetDatesWhenAsked) {
   EXPECT_FALSE(out.done);
   EXPECT_EQ(Formation(30).name, "Company");
   EXPECT_EQ(Formation(32).name, "Target");
-  EXPECT_EQ(CurrentFormation, 30);
+  EXPECT_EQ(EditorCurrentFormation, 30);
   EXPECT_EQ(PageFormationType, 2) << "the page's rules are those of the page again";
 }
 
@@ -300,7 +300,7 @@ TEST_F(CommandsTest, APendingEditIsToldFromWhatThePageShowed) {
   NamedUnit(5, "Rifles", 11);
   NamedUnit(6, "Mortar", 11);
   NamedFormation(2, "Platoon", 1, {5, 6});
-  CurrentFormation = 2;
+  EditorCurrentFormation = 2;
   std::vector<EditorMessage> shownMessages;
   const FormationPage shown = ShowFormation(2, &shownMessages);
   struct Case {

@@ -192,7 +192,7 @@ class EditorFormsTest : public QObject {
     ShowTab(main_->Formations);
     FormationPageForm* forms = main_->Formations;
     ClickLine(forms->FormationListBox, 1);  // formation 2, a platoon
-    QCOMPARE(CurrentFormation, 2);
+    QCOMPARE(EditorCurrentFormation, 2);
     Type(forms->Edit(kFormMorale), "-7");
     Click(main_->CommitButton);
     ExpectNoErrors();
