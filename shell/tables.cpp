@@ -10,6 +10,7 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
+#include "shell/menus.h"
 #include "shell/screen.h"
 #include "terrain/tables.h"
 
@@ -90,6 +91,10 @@ void ResetShellTables() {
   std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
   ExplosionReplayCount = 0;
   ResetRecord(InputState);
+  // What the campaign editor leaves behind it (items at least 120 wide) or a
+  // screen's button style: a fresh game starts from the toolkit's own.
+  MinItemWidth = 0;
+  ButtonStyle = ButtonStyleRec{};
   std::memset(ScreenName, 0, sizeof ScreenName);
   ForgetUnseenDrawings();
   RandomState = kRandomStartState;

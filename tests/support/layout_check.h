@@ -60,7 +60,10 @@ struct LayoutMark {
   std::string text;       // a text's characters, a button's caption
   int x = 0, y = 0;       // where a text was drawn from (screen), to know a redraw
   const void* font = nullptr;
-  const MenuItemRec* item = nullptr;  // the item a caption or button belongs to
+  // The item a caption or button belongs to, compared only: the screen may
+  // free it while its mark stands, so its name is kept as it was then.
+  const MenuItemRec* item = nullptr;
+  std::string itemName;
 };
 
 struct LayoutFault {
@@ -257,7 +260,7 @@ class LayoutRecorder {
   std::string MarkName(const LayoutMark& m) const {
     switch (m.kind) {
       case LayoutMark::kText: return "the text " + Quoted(m.text);
-      case LayoutMark::kButton: return "the button " + (m.item ? ItemName(m.item) : Quoted(m.text));
+      case LayoutMark::kButton: return "the button " + (m.item ? m.itemName : Quoted(m.text));
       case LayoutMark::kLine: return "a line";
     }
     return "";
@@ -377,6 +380,7 @@ class LayoutRecorder {
     mark.y = y;
     mark.font = TextState.font;
     mark.item = inItem_;
+    if (inItem_) mark.itemName = ItemName(inItem_);
     NewMark(std::move(mark));
   }
 
@@ -456,6 +460,7 @@ class LayoutRecorder {
     mark.box = r->itemBox_;
     mark.text = item->text;
     mark.item = item;
+    mark.itemName = ItemName(item);
     r->NewMark(std::move(mark));
   }
 
