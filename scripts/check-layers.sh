@@ -17,7 +17,7 @@ allowed_for() {
     platform) echo "" ;;
     oobfiles) echo "platform/" ;;
     datakit) echo "oobfiles/ platform/" ;;
-    dataeditor | launcher) echo "oobfiles/ platform/ shell/settings.h" ;;
+    dataeditor | launcher) echo "oobfiles/ platform/ shell/settings.h programs/form_tools/" ;;
     *) return 1 ;;
   esac
 }

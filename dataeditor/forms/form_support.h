@@ -22,6 +22,7 @@
 #include "dataeditor/editor_messages.h"
 #include "dataeditor/page_fields.h"
 #include "oobfiles/picture_readers.h"
+#include "programs/form_tools/centre_on_screen.h"
 
 // The buttons of a message box. An edit not yet committed is asked about
 // with Commit, Discard and Cancel, or with Discard and Cancel when it cannot
@@ -107,7 +108,6 @@ class UpDownButtons : public QWidget {
 // the delay it asks for.
 void ApplyHintSettings();
 
-// Centres a window on the available area of its screen (without the task
-// bars), frame included, shrunk to that area when it is larger; called once
-// its contents are built, so their least size gives way too.
-void CentreOnScreen(QWidget* window);
+// Centres a window on the available area of its screen, shrunk to it when
+// larger; called once its contents are built, so their least size gives way.
+using form_tools::CentreOnScreen;

@@ -106,13 +106,3 @@ void ColumnWidths(QTableWidget* table, const char* const titles[], const int wid
     table->setColumnWidth(c, std::max(widths[c], metrics.horizontalAdvance(QString::fromLatin1(titles[c])) + 14));
 }
 
-void CentreOnScreen(QWidget* window) {
-  const QRect a = window->screen()->availableGeometry();
-  const WindowFrame frame = LikelyWindowFrame(window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
-  const WindowPlace p = CentreWindowInArea(window->width(), window->height(), frame,
-                                           {a.left(), a.top(), a.right() + 1, a.bottom() + 1});
-  const QRect client(p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0);
-  // The window's least size, its layout's included, gives way to a small screen.
-  window->setMinimumSize(window->minimumSize().expandedTo(window->minimumSizeHint()).boundedTo(client.size()));
-  window->setGeometry(client);
-}

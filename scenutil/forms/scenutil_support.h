@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "programs/form_tools/centre_on_screen.h"
+
 enum class ScenButtons { Ok, OkCancel };
 constexpr int kScenResultOk = 1;
 constexpr int kScenResultCancel = 2;
@@ -80,7 +82,6 @@ void ReadTextGrid(const QTableWidget* table, std::vector<std::array<std::string,
         (*grid)[r][c] = ToLatin(item->text());
 }
 
-// Centres a window on the available area of its screen (without the task
-// bars), frame included, shrunk to that area when it is larger; called once
-// its contents are built, so their least size gives way too.
-void CentreOnScreen(QWidget* window);
+// Centres a window on the available area of its screen, shrunk to it when
+// larger; called once its contents are built, so their least size gives way.
+using form_tools::CentreOnScreen;
