@@ -92,9 +92,10 @@ void ResetShellTables() {
   ExplosionReplayCount = 0;
   ResetRecord(InputState);
   // What the campaign editor leaves behind it (items at least 120 wide) or a
-  // screen's button style: a fresh game starts from the toolkit's own.
+  // screen's button style and menus: a fresh game starts from the toolkit's own.
   MinItemWidth = 0;
   ButtonStyle = ButtonStyleRec{};
+  ClearActiveMenus();
   std::memset(ScreenName, 0, sizeof ScreenName);
   ForgetUnseenDrawings();
   RandomState = kRandomStartState;
