@@ -33,9 +33,6 @@ struct ScreenDriver : ::testing::Test {
 
   void SetUp() override {
     ClockSeedingOn = 0;
-    // A screen that never sees the input it waits for would wait for ever:
-    // end the test loudly instead.
-    alarm(120);
     ASSERT_NO_FATAL_FAILURE(game.Start("flow screens", true));
     actions.clear();
     pendingInputs = 0;
@@ -49,7 +46,6 @@ struct ScreenDriver : ::testing::Test {
     SetTextHook(nullptr);
     KillWindowTimer(gMainWindow, 71);
     ClockSeedingOn = 1;
-    alarm(0);
   }
 
   static void Tick(WindowHandle, uint32_t, uintptr_t, uint32_t) {

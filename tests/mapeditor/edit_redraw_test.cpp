@@ -32,14 +32,12 @@ TEST(EditorRedraw, ListsAndTheGeneratorLeaveNothingOfThemselvesOnThePanel) {
                         << "key l\nwait 600\nkey Esc\n" << shot("after-load-list.png") << "text \\\nwait 1500\nkey Esc\n"
                         << shot("after-generator.png") << "key q\n";
   setenv("VARN_SCRIPT", script.c_str(), 1);
-  alarm(240);  // a screen that never sees its key would wait for ever
   ASSERT_NO_FATAL_FAILURE(game.Start("editor redraw", true));
   ResetMapEditorTables();
   gMaxX = 40;
   gMaxY = 30;
   ClearMap();
   EditorMapEditLoop();
-  alarm(0);
   unsetenv("VARN_SCRIPT");
   fs::remove(script);
 

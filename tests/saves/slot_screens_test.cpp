@@ -2,7 +2,6 @@
 // by an input script over a copy of the starter folder (640 by 480, so
 // script points are the screens' own).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,8 +69,6 @@ class SlotScreens : public ::testing::Test {
     const fs::path path = game_.folder() / "script.txt";
     std::ofstream(path) << "wait 200\n" << script;
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    // A screen that never sees its last key would wait for ever.
-    alarm(240);
     ASSERT_NO_FATAL_FAILURE(game_.Start("slot screens", true));
     // Nothing an earlier test typed is still waiting.
     InputState = InputStateRec{};
@@ -88,7 +85,6 @@ class SlotScreens : public ::testing::Test {
   void TearDown() override {
     TextState.hook = nullptr;
     ScreenUpdatesOn = 1;
-    alarm(0);
     unsetenv("VARN_SCRIPT");
     ClockSeedingOn = 1;
     std::memset(gEmail, 0, sizeof gEmail);

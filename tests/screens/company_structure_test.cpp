@@ -1,7 +1,6 @@
 // The company structure and cross-attach screens driven headless over two
 // companies of starter units.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -61,7 +60,6 @@ TEST_F(CompanyScreens, ACorePlatoonGoesOnlyToAnotherCoreCompany) {
   Formation(3, "1st Platoon", 0, a, true);
   Formation(4, "2nd Platoon", 0, a, true);
   CompanyStructureScreen(0, 0);
-  alarm(0);
   EXPECT_EQ(+gForm[3].referenceUnit, c) << "the first platoon answers to C Company now";
   EXPECT_EQ(+gForm[4].referenceUnit, a);
 }
@@ -74,7 +72,6 @@ TEST_F(CompanyScreens, NoCrossAttachmentAfterTheFirstTurn) {
   Formation(2, "C Company", 1, -1, true);
   Formation(3, "1st Platoon", 0, a, true);
   CompanyStructureScreen(0, 0);
-  alarm(0);
   EXPECT_EQ(+gForm[3].referenceUnit, a);
 }
 

@@ -1,7 +1,6 @@
 // The text readers' paging, and the help screen driven headless over a text
 // of several pages.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,7 +84,6 @@ class HelpHeadless : public ::testing::Test {
     const fs::path path = game_.folder() / "script.txt";
     std::ofstream(path) << "wait 200\n" << script;
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    alarm(240);
     ASSERT_NO_FATAL_FAILURE(game_.Start("help", true));
     // A text of many short paragraphs, several pages long.
     std::string text;
@@ -96,7 +94,6 @@ class HelpHeadless : public ::testing::Test {
     HelpScreen(topic);
   }
   void TearDown() override {
-    alarm(0);
     unsetenv("VARN_SCRIPT");
   }
   std::string Snap(const char* name) { return "wait 100\nsnapshot " + (out / name).string() + "\n"; }

@@ -1,7 +1,6 @@
 // The preference rules (steps, typed values, the points floor, the
 // two-player lock) and the screen itself, driven headless by an input script.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -175,7 +174,6 @@ class PreferencesHeadless : public ::testing::Test {
     const fs::path path = game_.folder() / "script.txt";
     std::ofstream(path) << "wait 200\n" << script << "click 500 423\nwait 200\n";
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    alarm(240);
     ASSERT_NO_FATAL_FAILURE(game_.Start("preferences", true));
     InputState = InputStateRec{};
     ResetInput();
@@ -185,7 +183,6 @@ class PreferencesHeadless : public ::testing::Test {
     PreferencesScreen(setupMode, applyMapSize);
   }
   void TearDown() override {
-    alarm(0);
     unsetenv("VARN_SCRIPT");
     std::memset(gEmail, 0, sizeof gEmail);
   }

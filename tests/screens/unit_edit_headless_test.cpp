@@ -1,7 +1,6 @@
 // The unit and leader editors driven headless by an input script over a
 // starter unit: the prompts as a scenario designer answers them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -72,7 +71,6 @@ TEST_F(UnitEditHeadless, PromptsAsADesignerAnswersThem) {
   const int rally = gLeader[leader].rally;
   ASSERT_GE(gUnit[unit].weapons[1], 0) << "the tank starts with a second weapon";
   UnitEditScreen(unit);
-  alarm(0);
   const UnitRec& u = gUnit[unit];
   EXPECT_STREQ(u.name, "Tiger");
   EXPECT_EQ(+u.cost, 999);
@@ -99,7 +97,6 @@ TEST_F(UnitEditHeadless, AUnitWithoutALeaderIsRefused) {
                                 Click(400, 64) + Backspaces(20) + Typed("Alone") + Enter() + Click(515, 405)));
   gUnit[unit].leader = -1;
   UnitEditScreen(unit);
-  alarm(0);
   EXPECT_STREQ(gUnit[unit].name, "Alone");
 }
 

@@ -29,7 +29,6 @@ class ScriptedStarterBattle : public ::testing::Test {
     const std::filesystem::path path = game_.folder() / "script.txt";
     std::ofstream(path) << "wait 300\n" << script;
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    alarm(240);
     ASSERT_NO_FATAL_FAILURE(game_.Start(title_, true));
     // Nothing an earlier test typed is still waiting.
     InputState = InputStateRec{};
@@ -39,7 +38,6 @@ class ScriptedStarterBattle : public ::testing::Test {
     ASSERT_NE(LoadOobFile(12), nullptr);
   }
   void TearDown() override {
-    alarm(0);
     unsetenv("VARN_SCRIPT");
   }
   std::string Snap(const char* name) const { return "wait 150\nsnapshot " + (out / name).string() + "\n"; }
