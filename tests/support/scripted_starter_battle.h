@@ -2,8 +2,7 @@
 // folder, its window procedure taking the messages as screens that wait for
 // input need, on the first turn of a summer battle of 1980 with the U.S.
 // Army's order of battle loaded: for the screens a test opens itself and
-// drives by script. Snapshots go to a folder of the build; an alarm ends a
-// test whose screen never sees its last input.
+// drives by script. Snapshots go to a folder of the build.
 #pragma once
 
 #include <gtest/gtest.h>
