@@ -112,12 +112,6 @@ SideCount CountSides() {
 // Each action of these runs waits for what it brings about: the game at rest,
 // the screen it opens, a battle played by the computer for its report.
 
-// AUTO DEPLOY, the deploy map left with q, QUIT DEPLOY.
-std::string AutoDeployAwaiting() {
-  return PageButton(250, 108) + AwaitScreen("DEPLOY MAP") + KeyAndSettle("q") + AwaitScreen("DEPLOYMENT MENU") +
-         PageButton(250, 192);
-}
-
 // Start menu CAMPAIGNS and GENERATE; player 1 the U.S.Army, players 2 to 4
 // Russia; five battles; CONTINUE; one armour formation bought; the first
 // battle's purchase DONE; AUTO DEPLOY, QUIT DEPLOY; SAVE GAME at turn 1 into
