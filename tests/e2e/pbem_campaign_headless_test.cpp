@@ -34,16 +34,10 @@ using namespace campaign_script;
 // Each action waits for what it brings about (the game at rest, or the
 // screen it opens), never for a time.
 
-// A password typed where the game asks for it, and Enter.
-std::string Password(const std::string& word) { return TypedAndSettled(word) + KeyAndSettle("Enter"); }
 // ARMOUR, its first formation, BUY, EXIT and DONE.
 std::string BuyAFormation() {
   return AwaitScreen("SELECT FORMATION") + PageClick(302, 193) + PageClick(70, 59) + PageClick(73, 44) +
          PageClick(170, 44) + PageClick(406, 173);
-}
-// The security menu's Password, the word, Continue.
-std::string SetPassword(const std::string& word) {
-  return AwaitScreen("SECURITY MENU") + PageButton(270, 178) + Password(word) + PageButton(270, 288);
 }
 // The notice's CONTINUE.
 std::string Notice(const std::string& name) { return PageSnapshot(name) + PageClick(322, 421); }
@@ -57,21 +51,22 @@ std::string LoadPbemSlot2() {
 std::string Player1SetsUp() {
   std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(387, 359) + PageClick(255, 359);
   s += AwaitScreen("PBEM CAMPAIGN SET UP") + PageSnapshot("setup.png");
-  s += PageClick(542, 426) + BuyAFormation() + SetPassword("alpha") + Notice("choose-slot.png");
+  s += PageClick(542, 426) + BuyAFormation() + SetPasswordAwaiting("alpha") + Notice("choose-slot.png");
   return s + SaveIntoRowAwaiting(2, "Mail", "PBEM GAME LIST") + Notice("saved-1.png") + "quit\n";
 }
 std::string Player2StartingForce() {
-  return LoadPbemSlot2() + SetPassword("bravo") + BuyAFormation() + Notice("saved-2.png") + "quit\n";
+  return LoadPbemSlot2() + SetPasswordAwaiting("bravo") + BuyAFormation() + Notice("saved-2.png") + "quit\n";
 }
 std::string Player1Battle() {
-  std::string s = LoadPbemSlot2() + PageSnapshot("password-1.png") + Password("alpha");
+  std::string s = LoadPbemSlot2() + PageSnapshot("password-1.png") + PasswordAwaiting("alpha");
   s += AwaitScreen("SELECT FORMATION") + PageSnapshot("purchase-1.png");
-  s += PageClick(406, 173) + Password("alpha") + AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("deploy-1.png");
+  s += PageClick(406, 173) + PasswordAwaiting("alpha") + AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("deploy-1.png");
   return s + AutoDeployAwaiting() + Notice("saved-3.png") + "quit\n";
 }
 std::string Player2Battle() {
-  std::string s = LoadPbemSlot2() + Password("bravo") + AwaitScreen("SELECT FORMATION") + PageSnapshot("purchase-2.png");
-  s += PageClick(406, 173) + Password("bravo") + AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("deploy-2.png");
+  std::string s = LoadPbemSlot2() + PasswordAwaiting("bravo") + AwaitScreen("SELECT FORMATION");
+  s += PageSnapshot("purchase-2.png");
+  s += PageClick(406, 173) + PasswordAwaiting("bravo") + AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("deploy-2.png");
   return s + AutoDeployAwaiting() + Notice("saved-4.png") + "quit\n";
 }
 

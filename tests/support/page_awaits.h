@@ -38,3 +38,9 @@ inline std::string AutoDeployAwaiting() {
   return PageButton(250, 108) + AwaitScreen("DEPLOY MAP") + KeyAndSettle("q") + AwaitScreen("DEPLOYMENT MENU") +
          PageButton(250, 192);
 }
+// A password typed where the game asks for it, and Enter.
+inline std::string PasswordAwaiting(const std::string& word) { return TypedAndSettled(word) + KeyAndSettle("Enter"); }
+// The security menu's Password, the word, Continue.
+inline std::string SetPasswordAwaiting(const std::string& word) {
+  return AwaitScreen("SECURITY MENU") + PageButton(270, 178) + PasswordAwaiting(word) + PageButton(270, 288);
+}
