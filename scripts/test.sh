@@ -46,7 +46,7 @@ shards_for() {  # the shard count of the GoogleTest program $1
     return
   fi
   "$1" --gtest_list_tests 2>/dev/null | awk -v per="$whole_shard_s" -v most="$whole_shards_max" '
-    FNR == NR { if (NF == 3) cost[$1] = $3; next }
+    FNR == NR { if (NF >= 3) cost[$1] = $NF; next }  # a name (and a parameter comment), runs, seconds
     /^[^ ]/ { suite = $1; next }
     { total += cost[suite $1] }
     END { n = int(total / per) + 1; print (n > most ? most : n) }' "$cost_data" -
@@ -70,7 +70,8 @@ for i in "${!pids[@]}"; do
   status=0
   wait "${pids[$i]}" || status=$?
   if [[ $status == 124 || $status == 137 ]]; then
-    echo "${logs[$i]%.whole.*} did not finish in $whole_limit s when run whole and shuffled (${logs[$i]}, the test it was in last at its end):" >&2
+    echo "${logs[$i]%.whole.*} did not finish in $whole_limit s when run whole and shuffled (${logs[$i]};" \
+      "the test it was in last at its end):" >&2
     grep -E '^Note: Randomizing|^\[ RUN      \]' "${logs[$i]}" | sed -n '1p;$p' >&2 || true
     whole_failed=1
   elif [[ $status != 0 ]]; then

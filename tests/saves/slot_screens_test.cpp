@@ -270,10 +270,9 @@ TEST_F(SlotScreens, LoadListsPageToTheirLastSlot) {
 // initial password, and Esc at the prompt leaves the screen instead of asking
 // again for ever.
 TEST_F(SlotScreens, PasswordPromptsTakeAnyLettersAndLetThePlayerOut) {
-  ASSERT_NO_FATAL_FAILURE(Start(Typed("sEcReT") + "key Enter\nawait idle\n" + Typed("nope") + "key Enter\nawait idle\n" +
-                                Typed("ABCDEFGHIZ") + "key Enter\nawait idle\n" + Typed("nope") +
-                                "key Enter\nawait idle\nkey Esc\nawait idle\n" + Typed("SECRET") +
-                                "key Enter\nawait idle\n"));
+  const std::string enter = "key Enter\nawait idle\n";
+  ASSERT_NO_FATAL_FAILURE(Start(Typed("sEcReT") + enter + Typed("nope") + enter + Typed("ABCDEFGHIZ") + enter +
+                                Typed("nope") + enter + "key Esc\nawait idle\n" + Typed("SECRET") + enter));
   ASSERT_TRUE(SetPlayerPassword(1, "Secret"));
   EXPECT_TRUE(CheckPlayerPassword(1));
   EXPECT_FALSE(CheckPlayerPassword(1));
