@@ -125,7 +125,8 @@ quit
 std::string PlayScenarioScript() {
   std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(250, 359);  // the list shows the scenarios
   s += PageClick(160, 110) + PageClick(118, 424) + AwaitScreen("SET PLAYER CONTROL") + PageClick(511, 406);
-  s += AwaitScreen("TURN MENU") + PageClick(315, 154) + AwaitScreen("ORDERS MAP") + SnapshotAt(400, 300, "play-turn-1.png");
+  s += AwaitScreen("TURN MENU") + PageClick(315, 154) + AwaitScreen("ORDERS MAP");
+  s += SnapshotAt(400, 300, "play-turn-1.png");
   s += KeyAndSettle("q") + "key y\n" + AwaitTurn(2, 0) + AwaitScreen("ORDERS MAP");
   return s + "snapshot play-turn-2.png\nquit\n";
 }

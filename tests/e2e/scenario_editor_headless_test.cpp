@@ -64,7 +64,8 @@ std::string EditorScript(const fs::path& out) {
   s += Key("z") + Click(300, 300) + Key("a") + Key("a") + Key("a");
   // The objectives are left by their panel's return button: a key typed
   // while the screen passes between its menus and its own keys is lost.
-  s += Snapshot(out, "objective.png") + Click(712, 124) + AwaitScreen("DEPLOY MAP") + "key q\n" + AwaitScreen("SCENARIO EDITOR");
+  s += Snapshot(out, "objective.png") + Click(712, 124) + AwaitScreen("DEPLOY MAP");
+  s += "key q\n" + AwaitScreen("SCENARIO EDITOR");
   s += Click(247, 488) + AwaitScreen("SCENARIO SAVE LIST") + Snapshot(out, "save-list.png");  // Save
   s += Click(480, 191) + Typed("Remagen") + Key("Enter") + AwaitScreen("SCENARIO EDITOR");
   s += Snapshot(out, "saved.png") + Click(580, 490) + AwaitScreen("START MENU");  // EXIT
@@ -73,9 +74,11 @@ std::string EditorScript(const fs::path& out) {
 }
 
 std::string PlayScript(const fs::path& out) {
-  std::string s = "key Esc\n" + AwaitScreen("START MENU") + Click(330, 419) + Snapshot(out, "scenario-list.png");  // SCENARIOS
-  s += Click(240, 170) + Click(198, 484) + AwaitScreen("SET PLAYER CONTROL") + Snapshot(out, "started.png");  // row 4, START
-  s += Click(591, 466) + AwaitScreen("TURN MENU") + Snapshot(out, "turn-menu.png");     // Continue
+  std::string s = "key Esc\n" + AwaitScreen("START MENU");
+  s += Click(330, 419) + Snapshot(out, "scenario-list.png");  // SCENARIOS
+  s += Click(240, 170) + Click(198, 484);                     // row 4, START
+  s += AwaitScreen("SET PLAYER CONTROL") + Snapshot(out, "started.png");
+  s += Click(591, 466) + AwaitScreen("TURN MENU") + Snapshot(out, "turn-menu.png");  // Continue
   s += Click(395, 214) + AwaitScreen("ORDERS MAP") + Snapshot(out, "orders-map.png") + "quit\n";  // START TURN
   return s;
 }
