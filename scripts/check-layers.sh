@@ -11,13 +11,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 sources() { find . -path ./build -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort; }
 
 # What the folder's own files may include besides themselves: each entry a
-# folder ("platform/") or one header ("shell/settings.h").
+# folder ("platform/") or one header ("core/settings.h").
 allowed_for() {
   case "$1" in
     platform) echo "" ;;
     oobfiles) echo "platform/" ;;
     datakit) echo "oobfiles/ platform/" ;;
-    dataeditor | launcher) echo "oobfiles/ platform/ shell/settings.h programs/form_tools/" ;;
+    dataeditor | launcher) echo "oobfiles/ platform/ core/settings.h programs/form_tools/" ;;
     *) return 1 ;;
   esac
 }
