@@ -15,7 +15,7 @@
 #include "mapeditor/tables.h"
 #include "platform/window.h"
 #include "shell/screen.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 
