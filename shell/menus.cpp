@@ -18,14 +18,6 @@ MenuRec* ActiveMenus = nullptr;
 ButtonStyleRec ButtonStyle;
 MenuToolkitRec MenuToolkit{.pressHook = InterfaceClick, .afterHook = ResetTextColours};
 int32_t MinItemWidth = 0;
-ScreenUpdatesSwitch ScreenUpdatesOn{1};
-
-ScreenUpdatesSwitch& ScreenUpdatesSwitch::operator=(int on) {
-  const bool was = on_ != 0;
-  on_ = static_cast<uint8_t>(on);
-  if (was != (on_ != 0)) ScreenUpdatesTurned(on_ != 0);
-  return *this;
-}
 
 namespace {
 

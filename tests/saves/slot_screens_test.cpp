@@ -87,7 +87,7 @@ class SlotScreens : public ::testing::Test {
   }
   void TearDown() override {
     TextState.hook = nullptr;
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     alarm(0);
     unsetenv("VARN_SCRIPT");
     ClockSeedingOn = 1;
@@ -169,7 +169,7 @@ TEST_F(SlotScreens, ASaveThatCannotBeWrittenSaysSoAndKeepsTheSlot) {
       {"map", kSaveKindMap, SaveMapList},
       {"scenario", kSaveKindScenario, ScenarioSaveList},
   };
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   TextState.hook = KeepPrinted;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,7 +201,7 @@ TEST_F(SlotScreens, ALoadThatFailsSaysWhy) {
   fs::create_directories(game_.folder() / "saved games");
   std::ofstream(game_.folder() / SaveFileName(kSaveKindGame, 6, 0), std::ios::binary)
       << std::string(kSaveMagic, kSaveHeaderSize) << std::string(5, '\x01');
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   TextState.hook = KeepPrinted;
   gPrinted.clear();
   EXPECT_FALSE(LoadSavedGame(6, 0));
