@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
+#include "shell/screen_trace.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 
@@ -567,6 +568,7 @@ int PollMenus(bool consume) {
 void ResetInput() { InputState.leftClick = InputState.rightClick = InputState.middleClick = 0; }
 
 void UpdatePane(int pane) {
+  TraceScreen("update %d", pane);
   ServiceMessages();
   if (ScreenUpdatesOn && MenuToolkit.updateHook) MenuToolkit.updateHook(pane);
   FlipScreen();
