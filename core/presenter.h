@@ -155,7 +155,19 @@ struct PresenterRec {
   void (*ShowLines)(PresenterPane p);
   // The information line: cleared first when clear is true.
   void (*InfoLine)(MessageSpot at, uint8_t ink, const char* text, bool clear);
-  // Fills a fixed pane.
+  // Brings what was printed or drawn last to the screen (the pane texts went to).
+  void (*Show)();
+  // A running report: the message pane cleared, texts in the ink from the
+  // spot on, a line break going back to the spot's column.
+  void (*StartReport)(MessageSpot at, uint8_t ink);
+  // More text where the last text ended, in the ink in use.
+  void (*More)(const char* text);
+  // The report shown; the ink back to 10.
+  void (*EndReport)();
+  // The information line put on its place in the battle layout.
+  void (*InfoLinePlace)();
+  // Fills a fixed pane; the message pane filled with 0 is also where the
+  // texts that follow go.
   void (*ClearPane)(PresenterPane p, uint8_t colour);
   // The ink later texts are drawn in (it is state: every presenter sets it).
   void (*TextInk)(uint8_t ink);
@@ -246,6 +258,16 @@ void UsePresenter(const PresenterRec* presenter);
 // The two presenters the program puts together.
 const PresenterRec* ScreenPresenter();
 const PresenterRec* QuietPresenter();
+
+// The rules' formatted texts (at most 199 characters), through Present().
+void PresentMessage(MessageSpot at, uint8_t ink, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// One line shown at the spot (line 0), the pane not cleared.
+void PresentLine(MessageSpot at, uint8_t ink, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// The information line, cleared first with clear.
+void PresentInfo(MessageSpot at, uint8_t ink, bool clear, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// More of a running report.
+void PresentMore(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The given presenter inside the scope, the one before after it.
 class PresenterScope {

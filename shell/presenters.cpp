@@ -5,10 +5,12 @@
 // shots kept for a barrage's replay, the recorder's text and fill events,
 // the sounds) still happens, and only drops the pauses, which would wait for
 // nobody.
+#include <algorithm>
 #include <cstdio>
 
+#include "ai/tables.h"
+#include "ai/target_choice.h"
 #include "ai/transport_moves.h"
-#include "combat/blast.h"
 #include "combat/combat_pacing.h"
 #include "core/presenter.h"
 #include "flow/battle_menus.h"
@@ -18,6 +20,7 @@
 #include "saves/recorder.h"
 #include "shell/animation.h"
 #include "shell/map_drawing.h"
+#include "shell/info_line.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/minimap.h"
@@ -172,6 +175,29 @@ void InfoLine(MessageSpot at, uint8_t ink, const char* text, bool clear) {
   PrintLine(kPaneInfoLine, s.x, s.y, ink, text, true);
 }
 
+void Show() { UpdateScreen(); }
+
+void StartReport(MessageSpot at, uint8_t ink) {
+  const SpotRec& s = Spot(at);
+  ClearMessagePane();
+  TextState.background = -1;
+  Ink(ink);
+  TextState.leftMargin = s.x;
+  SetTextCursor(s.x, s.y);
+}
+
+void More(const char* text) { PrintAtCursor("%s", text); }
+
+void EndReport() {
+  UpdateScreen();
+  Ink(10);
+}
+
+void InfoLinePlace() {
+  const RectRec& info = ScreenLayout[kLayoutInfoLine];
+  SetInfoLinePane(info.x0, info.y0, info.x1, info.y1);
+}
+
 void ClearPane(PresenterPane p, uint8_t colour) {
   // The message pane cleared for texts to come is also made the current pane.
   if (p == PresenterPane::kMessage && colour == 0)
@@ -187,10 +213,10 @@ void UnitMessage(int unit, const char* text) { ShowUnitMessage(unit, "%s", text)
 void Pause(PauseName p) {
   switch (p) {
     case PauseName::kPauseBattleSpeed:
-      BattleSpeedPause();
+      WaitMs(BattleSpeedPauseMs());
       return;
     case PauseName::kPauseShotAnnounce:
-      ShotAnnouncePause();
+      WaitMs(ShotAnnouncePauseMs());
       return;
     default:
       WaitMs(kPauseMs[static_cast<int>(p)]);
@@ -198,7 +224,8 @@ void Pause(PauseName p) {
 }
 
 void PauseFor(PauseName, uint32_t ms) { WaitMs(ms); }
-void SpeedScaledPause(int n) { SpeedScaledWait(n); }
+// A negative product leaves nothing to wait for.
+void SpeedScaledPause(int n) { WaitForInput(static_cast<uint32_t>(std::max<int32_t>(SpeedScaledWaitMs(n), 0))); }
 void NoPause(PauseName) {}
 void NoPauseFor(PauseName, uint32_t) {}
 void NoSpeedScaledPause(int) {}
@@ -224,8 +251,11 @@ void ViewMoved(bool update) {
 void RedrawView(bool update) { DrawMapView(update, ViewSide); }
 void Minimap(bool update) { DrawMinimap(ViewSide, update); }
 
+// The circle is drawn over the view the way the target choice marks hexes.
 void HexCircle(int col, int row, int radius, uint8_t colour) {
-  DrawBlastCircle(static_cast<int16_t>(col), static_cast<int16_t>(row), radius, colour);
+  CircleDrawOn = 1;
+  DrawHexCircle(static_cast<int16_t>(col), static_cast<int16_t>(row), radius, colour);
+  CircleDrawOn = 0;
 }
 
 void TargetLine(int fromUnit, int toUnit) { DrawTargetLine(fromUnit, toUnit); }
@@ -302,6 +332,11 @@ constexpr PresenterRec kScreenPresenter{
     .Line = Line,
     .ShowLines = ShowLines,
     .InfoLine = InfoLine,
+    .Show = Show,
+    .StartReport = StartReport,
+    .More = More,
+    .EndReport = EndReport,
+    .InfoLinePlace = InfoLinePlace,
     .ClearPane = ClearPane,
     .TextInk = Ink,
     .UnitMessage = UnitMessage,
