@@ -92,7 +92,7 @@ class SlotScreens : public ::testing::Test {
   void TearDown() override {
     UseVirtualClock(false);
     TextState.hook = nullptr;
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     unsetenv("VARN_SCRIPT");
     ClockSeedingOn = 1;
     std::memset(gEmail, 0, sizeof gEmail);
@@ -173,7 +173,7 @@ TEST_F(SlotScreens, ASaveThatCannotBeWrittenSaysSoAndKeepsTheSlot) {
       {"map", kSaveKindMap, SaveMapList},
       {"scenario", kSaveKindScenario, ScenarioSaveList},
   };
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   TextState.hook = KeepPrinted;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -205,7 +205,7 @@ TEST_F(SlotScreens, ALoadThatFailsSaysWhy) {
   fs::create_directories(game_.folder() / "saved games");
   std::ofstream(game_.folder() / SaveFileName(kSaveKindGame, 6, 0), std::ios::binary)
       << std::string(kSaveMagic, kSaveHeaderSize) << std::string(5, '\x01');
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   TextState.hook = KeepPrinted;
   gPrinted.clear();
   EXPECT_FALSE(LoadSavedGame(6, 0));
