@@ -112,4 +112,7 @@ void ResetGameTables() {
   ResetAiTables();
   ResetSavesTables();
   ResetLocationTables();
+  // The caches after every table: a cache may be rebuilt from tables.
+  ResetPathSearchCache();
+  ResetOrphanFlagsCache();
 }
