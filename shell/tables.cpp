@@ -115,4 +115,5 @@ void ResetGameTables() {
   // The caches after every table: a cache may be rebuilt from tables.
   ResetPathSearchCache();
   ResetOrphanFlagsCache();
+  ResetGeneratorScreenCache();
 }

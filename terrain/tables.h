@@ -250,5 +250,17 @@ extern int16_t AltBuildingStyle;
 // it. 0 at start.
 extern int16_t SpecialBuildingKind;
 
+// The engineering works TrenchBudget hands out for a side that does not
+// exist: what is spent from it goes nowhere that counts. 0 at start.
+extern int16_t NoSideTrenchBudget;
+
 // Every table above back to its value at start.
 void ResetTerrainTables();
+
+// --- Caches ---
+// Working buffers written whole before every use: not tables, but a fresh
+// game starts them empty as a fresh process does; ResetGameTables calls each
+// after the table resets.
+// The map generator screen's copies of the region's variables
+// (terrain/map_generator_screen.cpp).
+void ResetGeneratorScreenCache();
