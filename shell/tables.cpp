@@ -116,4 +116,5 @@ void ResetGameTables() {
   ResetPathSearchCache();
   ResetOrphanFlagsCache();
   ResetGeneratorScreenCache();
+  ResetDemolitionsCache();
 }
