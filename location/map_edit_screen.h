@@ -186,8 +186,7 @@ struct MapEditLoopRec {
 // The game's loop: the tables above, no hooks.
 extern const MapEditLoopRec GameMapEditLoop;
 
-// The loop in use while one runs (the commands reach the hooks through it).
-extern const MapEditLoopRec* CurrentMapEditLoop;
+// The loop in use while one runs is CurrentMapEditLoop (location/tables.h).
 // Runs the loop until the quit command or Esc.
 void RunMapEditLoop(const MapEditLoopRec& loop);
 void MapEditScreen();

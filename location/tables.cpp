@@ -2,14 +2,26 @@
 
 #include <cstring>
 
+#include "location/hex_painter.h"
+#include "location/map_edit_screen.h"
+#include "saves/campaign_state.h"
+
 char LocationNameOverride[kLocationNameChars + 1] = {};
 uint8_t WideRiverRandomCourse = 0;
 uint8_t MapSidesFixed = 0;
 uint8_t EditorVisibilitySetting = 0;
+uint8_t MapEditorLocationRules = 0;
+void (*BattleSummaryBox)(int side) = ShowBattleSummary;
+void (*EnterMapText)(char* text) = TypeMapText;
+const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
 
 void ResetLocationTables() {
   std::memset(LocationNameOverride, 0, sizeof LocationNameOverride);
   WideRiverRandomCourse = 0;
   MapSidesFixed = 0;
   EditorVisibilitySetting = 0;
+  MapEditorLocationRules = 0;
+  BattleSummaryBox = ShowBattleSummary;
+  EnterMapText = TypeMapText;
+  CurrentMapEditLoop = &GameMapEditLoop;
 }

@@ -25,5 +25,25 @@ extern uint8_t MapSidesFixed;
 // at start.
 extern uint8_t EditorVisibilitySetting;
 
+// 1 in the map editor program, whose pickers differ: no "Seesen" in the
+// north German picker, its three Osnabrueck places in region 227, no United
+// Nations rule, and its own visibility draw. 0 at start; the map editor's
+// start-up sets it after the reset.
+extern uint8_t MapEditorLocationRules;
+
+// --- Hooks: tests put their own here; the reset puts back the default ---
+// The summary box ChooseBattleLocation shows (side 0); it waits for input.
+// ShowBattleSummary at start.
+extern void (*BattleSummaryBox)(int side);
+// The map text tool's entry (location/hex_painter.h); it fills at most
+// kMapTextEntrySize bytes. TypeMapText at start.
+constexpr int kMapTextEntrySize = 120;
+extern void (*EnterMapText)(char* text);
+// The map edit loop in use while one runs (the commands reach the hooks
+// through it); RunMapEditLoop sets it and puts back the outer one.
+// &GameMapEditLoop at start.
+struct MapEditLoopRec;
+extern const MapEditLoopRec* CurrentMapEditLoop;
+
 // Every table above back to its value at start.
 void ResetLocationTables();
