@@ -117,4 +117,10 @@ void ResetGameTables() {
   ResetOrphanFlagsCache();
   ResetGeneratorScreenCache();
   ResetDemolitionsCache();
+  ResetOobLoadCache();
+  ResetPurchaseIndexCache();
+  ResetPassengerSearchCache();
+  ResetPurchaseScreenCache();
+  ResetStatusTextCache();
+  ResetFormationLetterCache();
 }
