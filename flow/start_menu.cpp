@@ -48,7 +48,6 @@
 #include "shell/waits.h"
 #include "terrain/hex_map.h"
 
-int32_t DLLTarn[32] = {};
 
 namespace {
 

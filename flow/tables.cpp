@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "flow/battle_flow.h"
+#include "flow/special_battles.h"
+
 ScenarioRec gScenario{};
 int16_t PlayerControl = 2;
 uint8_t ScenarioEditorActive = 0;
@@ -31,6 +34,10 @@ uint8_t WaterCondition = 0;
 uint8_t LightCondition = 5;
 uint8_t SmoothMoveOn = 0;
 int16_t SetupCampaignNations[4] = {0, 0, 0, 0};
+
+int32_t DLLTarn[32] = {};
+int16_t (*SpecialBattleInterlude)(int kind) = SpecialBattleScreen;
+BattleCallsRec BattleCalls = kDefaultBattleCalls;
 
 void ResetFlowTables() {
   std::memset(&gScenario, 0, sizeof gScenario);
@@ -62,4 +69,7 @@ void ResetFlowTables() {
   LightCondition = 5;
   SmoothMoveOn = 0;
   std::memset(SetupCampaignNations, 0, sizeof SetupCampaignNations);
+  std::memset(DLLTarn, 0, sizeof DLLTarn);
+  SpecialBattleInterlude = SpecialBattleScreen;
+  BattleCalls = kDefaultBattleCalls;
 }

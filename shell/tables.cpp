@@ -123,4 +123,5 @@ void ResetGameTables() {
   ResetPurchaseScreenCache();
   ResetStatusTextCache();
   ResetFormationLetterCache();
+  ResetOrphanWireCache();
 }
