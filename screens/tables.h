@@ -158,5 +158,32 @@ extern int16_t BombardmentTurn;
 // 1 while the mission screen has no target hex to show (0).
 extern uint8_t NoTargetHex;
 
+// The sort of the encyclopaedia's list (0 slot order, 1 unit class, 2 unit
+// kind, 3 first date) and whether only the types of the battle date are
+// listed; both keep their values from one visit of the screen to the next.
+// 0 at start.
+extern int16_t EncyclopaediaSortMode;
+extern uint8_t EncyclopaediaDateFilter;
+// A side's units grouped by formation for the roster, formation and campaign
+// unit-list screens (screens/formation_roster.h), rebuilt by
+// BuildFormationRoster. All 0 at start.
+struct FormationRosterRec;
+extern FormationRosterRec FormationRoster;
+
 // Every table above back to its value at start.
 void ResetScreensTables();
+
+// --- Caches ---
+// Working buffers written whole before every use: not tables, but a fresh
+// game starts them empty as a fresh process does; ResetGameTables calls each
+// after the table resets.
+// The data sheet's measure of its notes (screens/unit_data_sheet.cpp).
+void ResetNotesRoomCache();
+// The target screen's distances (screens/target_screen.cpp).
+void ResetTargetDistanceCache();
+// The mission screen's state (screens/mission_screen.cpp).
+void ResetMissionScreenCache();
+// The help and formation text screens' pagers (screens/help_screen.cpp).
+void ResetTextPagerCache();
+// The encyclopaedia's state (screens/encyclopaedia.cpp).
+void ResetEncyclopaediaCache();

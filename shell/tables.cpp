@@ -124,4 +124,9 @@ void ResetGameTables() {
   ResetStatusTextCache();
   ResetFormationLetterCache();
   ResetOrphanWireCache();
+  ResetNotesRoomCache();
+  ResetTargetDistanceCache();
+  ResetMissionScreenCache();
+  ResetTextPagerCache();
+  ResetEncyclopaediaCache();
 }
