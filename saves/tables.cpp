@@ -4,6 +4,9 @@
 #include <initializer_list>
 
 #include "saves/game_tables.h"
+#include "saves/generated_campaign.h"
+#include "saves/save_container.h"
+#include "saves/user_campaign_runner.h"
 
 ExtraBlockRec gExtraBlock;
 int16_t gPref[100];
@@ -39,6 +42,11 @@ RecorderStreamRec gRecChannel[kRecorderStreams];
 uint8_t PlaybackRunning = 0;
 uint32_t ComputerTurnStartTime = 0;
 
+bool CampaignSecondPass = false;
+GeneratedCampaignCallsRec GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
+UserCampaignCallsRec UserCampaignCalls = kDefaultUserCampaignCalls;
+void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
+
 void ResetSavesTables() {
   // The filters in the middle are the screens' table and their reset.
   std::memset(gExtraBlock.lead, 0, sizeof gExtraBlock.lead);
@@ -73,4 +81,8 @@ void ResetSavesTables() {
   std::memset(gRecChannel, 0, sizeof gRecChannel);
   PlaybackRunning = 0;
   ComputerTurnStartTime = 0;
+  CampaignSecondPass = false;
+  GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
+  UserCampaignCalls = kDefaultUserCampaignCalls;
+  SaveRefusalNotice = ShowSaveRefusal;
 }

@@ -129,4 +129,6 @@ void ResetGameTables() {
   ResetMissionScreenCache();
   ResetTextPagerCache();
   ResetEncyclopaediaCache();
+  ResetSaveContainerCache();
+  ResetPbemStoreCache();
 }
