@@ -113,6 +113,8 @@ void ResetGameTables() {
   ResetSavesTables();
   ResetLocationTables();
   // The caches after every table: a cache may be rebuilt from tables.
+  ResetMapObjectsCache();
+  ResetTerrainOverlaysCache();
   ResetPathSearchCache();
   ResetOrphanFlagsCache();
   ResetGeneratorScreenCache();
