@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "ai/tables.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

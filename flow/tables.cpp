@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "flow/battle_flow.h"
+#include "flow/generated_campaign.h"
 #include "flow/special_battles.h"
+#include "flow/user_campaign_runner.h"
 
 ScenarioRec gScenario{};
 int16_t PlayerControl = 2;
@@ -38,6 +40,8 @@ int16_t SetupCampaignNations[4] = {0, 0, 0, 0};
 int32_t DLLTarn[32] = {};
 int16_t (*SpecialBattleInterlude)(int kind) = SpecialBattleScreen;
 BattleCallsRec BattleCalls = kDefaultBattleCalls;
+GeneratedCampaignCallsRec GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
+UserCampaignCallsRec UserCampaignCalls = kDefaultUserCampaignCalls;
 
 void ResetFlowTables() {
   std::memset(&gScenario, 0, sizeof gScenario);
@@ -72,4 +76,6 @@ void ResetFlowTables() {
   std::memset(DLLTarn, 0, sizeof DLLTarn);
   SpecialBattleInterlude = SpecialBattleScreen;
   BattleCalls = kDefaultBattleCalls;
+  GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
+  UserCampaignCalls = kDefaultUserCampaignCalls;
 }

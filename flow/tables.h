@@ -244,6 +244,14 @@ extern int16_t (*SpecialBattleInterlude)(int kind);
 // kDefaultBattleCalls at start.
 struct BattleCallsRec;
 extern BattleCallsRec BattleCalls;
+// Player 1's screens and the side turns the generated campaign calls
+// (flow/generated_campaign.h); kDefaultGeneratedCampaignCalls at start.
+struct GeneratedCampaignCallsRec;
+extern GeneratedCampaignCallsRec GeneratedCampaignCalls;
+// The screens and passes the user campaign runner calls
+// (flow/user_campaign_runner.h); kDefaultUserCampaignCalls at start.
+struct UserCampaignCallsRec;
+extern UserCampaignCallsRec UserCampaignCalls;
 
 // Every table above back to its value at start.
 void ResetFlowTables();

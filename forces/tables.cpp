@@ -13,7 +13,6 @@ int16_t LoadedOobNation = -1;
 uint8_t gAirControl[2];
 FormationBuyEntry FormationBuyList[kFormationBuyEntries];
 int BuyListLength = 0;
-const char* UnitListBackdrop = "BIGLCD2.SHP";
 uint8_t TypeAvailable[1000];
 int16_t CheapestTypeOfClass[256];
 int16_t PurchaseDiscountMode = 0;
@@ -36,7 +35,6 @@ void ResetForcesTables() {
   std::memset(gAirControl, 0, sizeof gAirControl);
   std::memset(FormationBuyList, 0, sizeof FormationBuyList);
   BuyListLength = 0;
-  UnitListBackdrop = "BIGLCD2.SHP";
   std::memset(TypeAvailable, 0, sizeof TypeAvailable);
   std::memset(CheapestTypeOfClass, 0, sizeof CheapestTypeOfClass);
   PurchaseDiscountMode = 0;

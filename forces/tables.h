@@ -471,10 +471,6 @@ extern uint8_t HomeNation[2];
 extern int8_t PurchaseExperienceModifier;
 extern int8_t PurchaseMoraleModifier;
 
-// The backdrop UnitListPanel (forces/purchase_screens.h) draws; a screen
-// sets another while it runs. "BIGLCD2.SHP" at start.
-extern const char* UnitListBackdrop;
-
 // Every table above back to its value at start.
 void ResetForcesTables();
 
@@ -490,9 +486,6 @@ void ResetPurchaseIndexCache();
 // The nearest-transport list and the carrier walk's stamps
 // (forces/passengers.cpp).
 void ResetPassengerSearchCache();
-// What each formation slot holds, for the purchase screen
-// (forces/purchase_screens.cpp).
-void ResetPurchaseScreenCache();
 // The status texts' buffer (forces/unit_status.cpp).
 void ResetStatusTextCache();
 // FormationLetterName's buffer (forces/formation_table.cpp).

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "location/tables.h"
+#include "saves/tables.h"
 
 // A nation's default battle region, by nation code 0..92; codes above take
 // region 0 (NationRegion).
@@ -26,7 +26,7 @@ constexpr int16_t kNoCampaignMap = 999;
 // the campaign's default map), and outside the scenario editor also Season,
 // a new Visibility and LocationName, then shows the battle summary.
 void ChooseBattleLocation();
-// The summary box it shows is the hook BattleSummaryBox (location/tables.h).
+// The summary box it shows is the hook BattleSummaryBox (saves/tables.h).
 
 // RailwayChance := percent when it is 0..100, else 0.
 void SetRailwayChance(int16_t percent);

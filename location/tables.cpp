@@ -3,17 +3,13 @@
 #include <cstring>
 
 #include "location/hex_painter.h"
-#include "location/map_edit_screen.h"
-#include "saves/campaign_state.h"
 
 char LocationNameOverride[kLocationNameChars + 1] = {};
 uint8_t WideRiverRandomCourse = 0;
 uint8_t MapSidesFixed = 0;
 uint8_t EditorVisibilitySetting = 0;
 uint8_t MapEditorLocationRules = 0;
-void (*BattleSummaryBox)(int side) = ShowBattleSummary;
 void (*EnterMapText)(char* text) = TypeMapText;
-const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
 
 void ResetLocationTables() {
   std::memset(LocationNameOverride, 0, sizeof LocationNameOverride);
@@ -21,7 +17,5 @@ void ResetLocationTables() {
   MapSidesFixed = 0;
   EditorVisibilitySetting = 0;
   MapEditorLocationRules = 0;
-  BattleSummaryBox = ShowBattleSummary;
   EnterMapText = TypeMapText;
-  CurrentMapEditLoop = &GameMapEditLoop;
 }

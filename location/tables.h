@@ -32,18 +32,10 @@ extern uint8_t EditorVisibilitySetting;
 extern uint8_t MapEditorLocationRules;
 
 // --- Hooks: tests put their own here; the reset puts back the default ---
-// The summary box ChooseBattleLocation shows (side 0); it waits for input.
-// ShowBattleSummary at start.
-extern void (*BattleSummaryBox)(int side);
 // The map text tool's entry (location/hex_painter.h); it fills at most
 // kMapTextEntrySize bytes. TypeMapText at start.
 constexpr int kMapTextEntrySize = 120;
 extern void (*EnterMapText)(char* text);
-// The map edit loop in use while one runs (the commands reach the hooks
-// through it); RunMapEditLoop sets it and puts back the outer one.
-// &GameMapEditLoop at start.
-struct MapEditLoopRec;
-extern const MapEditLoopRec* CurrentMapEditLoop;
 
 // Every table above back to its value at start.
 void ResetLocationTables();

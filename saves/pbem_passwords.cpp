@@ -10,16 +10,16 @@
 #include <string>
 
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "oobfiles/unit_names.h"
 #include "platform/window.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "saves/slow_hash.h"
 #include "shell/decor_pictures.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "shell/startup.h"
 #include "shell/startup_loading.h"
@@ -148,6 +148,7 @@ struct TournamentScreenState {
 void DrawTournamentPasswordScreen(const TournamentScreenState& st) {
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName(st.mode == 1 ? "PLAYER 2 INITIAL PASSWORD" : "SETTING P2 INITIAL PASSWORD");
   int dx = 0, dy = 0;
   DefineCentredPanes(&dx, &dy);
   DrawTiledBackground(0);

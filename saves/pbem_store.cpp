@@ -9,7 +9,7 @@
 
 #include "platform/gamepath.h"
 #include "saves/tables.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/tables.h"
 
 namespace {

@@ -3,10 +3,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "saves/game_tables.h"
-#include "saves/generated_campaign.h"
+#include "core/game_records.h"
+#include "saves/campaign_state.h"
 #include "saves/save_container.h"
-#include "saves/user_campaign_runner.h"
 
 ExtraBlockRec gExtraBlock;
 int16_t gPref[100];
@@ -43,8 +42,7 @@ uint8_t PlaybackRunning = 0;
 uint32_t ComputerTurnStartTime = 0;
 
 bool CampaignSecondPass = false;
-GeneratedCampaignCallsRec GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
-UserCampaignCallsRec UserCampaignCalls = kDefaultUserCampaignCalls;
+void (*BattleSummaryBox)(int side) = ShowBattleSummary;
 void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
 
 void ResetSavesTables() {
@@ -82,7 +80,6 @@ void ResetSavesTables() {
   PlaybackRunning = 0;
   ComputerTurnStartTime = 0;
   CampaignSecondPass = false;
-  GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
-  UserCampaignCalls = kDefaultUserCampaignCalls;
+  BattleSummaryBox = ShowBattleSummary;
   SaveRefusalNotice = ShowSaveRefusal;
 }

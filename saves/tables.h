@@ -81,7 +81,7 @@ constexpr int32_t kBasicPbemSecurity = 333;
 // The e-mail game record with the two players' passwords; all zero at start.
 extern uint8_t gEmail[27];
 // The definition of the user campaign being played or edited (its fields
-// are in saves/game_tables.h); all zero at start.
+// are in core/game_records.h); all zero at start.
 struct UserCampaignFileRec;
 extern UserCampaignFileRec UserCampaignRec;
 // The word kept right after the campaign; 0 at start, read by nothing.
@@ -220,14 +220,10 @@ extern uint32_t ComputerTurnStartTime;
 extern bool CampaignSecondPass;
 
 // --- Hooks: tests put their own here; the reset puts back the default ---
-// Player 1's screens and the side turns the generated campaign calls
-// (saves/generated_campaign.h); kDefaultGeneratedCampaignCalls at start.
-struct GeneratedCampaignCallsRec;
-extern GeneratedCampaignCallsRec GeneratedCampaignCalls;
-// The screens and passes the user campaign runner calls
-// (saves/user_campaign_runner.h); kDefaultUserCampaignCalls at start.
-struct UserCampaignCallsRec;
-extern UserCampaignCallsRec UserCampaignCalls;
+// The summary box ChooseBattleLocation (location/battle_location.h) shows
+// (side 0); it waits for input. ShowBattleSummary (saves/campaign_state.h)
+// at start.
+extern void (*BattleSummaryBox)(int side);
 // Shows a refused write and waits for a key; ShowSaveRefusal
 // (saves/save_container.h) at start.
 extern void (*SaveRefusalNotice)(const char* message);

@@ -4,6 +4,7 @@
 
 #include "saves/tables.h"
 #include "screens/formation_roster.h"
+#include "screens/map_edit_screen.h"
 
 OpFireFilterRec (&OpFireFilters)[kOpFireFilterRows] = gExtraBlock.opFireFilters;
 WayPointRec gWay[400][kWayPointsPerFormation];
@@ -44,6 +45,8 @@ uint8_t NoTargetHex = 0;
 int16_t EncyclopaediaSortMode = 0;
 uint8_t EncyclopaediaDateFilter = 0;
 FormationRosterRec FormationRoster;
+const char* UnitListBackdrop = "BIGLCD2.SHP";
+const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
 
 void ResetScreensTables() {
   std::memset(BombardCapable, 0, sizeof BombardCapable);
@@ -76,4 +79,6 @@ void ResetScreensTables() {
   EncyclopaediaSortMode = 0;
   EncyclopaediaDateFilter = 0;
   std::memset(&FormationRoster, 0, sizeof FormationRoster);
+  UnitListBackdrop = "BIGLCD2.SHP";
+  CurrentMapEditLoop = &GameMapEditLoop;
 }

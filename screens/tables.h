@@ -169,6 +169,14 @@ extern uint8_t EncyclopaediaDateFilter;
 // BuildFormationRoster. All 0 at start.
 struct FormationRosterRec;
 extern FormationRosterRec FormationRoster;
+// The backdrop UnitListPanel (screens/purchase_screens.h) draws; a screen
+// sets another while it runs. "BIGLCD2.SHP" at start.
+extern const char* UnitListBackdrop;
+// The map edit loop in use while one runs (the commands reach the hooks
+// through it); RunMapEditLoop sets it and puts back the outer one.
+// &GameMapEditLoop (screens/map_edit_screen.h) at start.
+struct MapEditLoopRec;
+extern const MapEditLoopRec* CurrentMapEditLoop;
 
 // Every table above back to its value at start.
 void ResetScreensTables();
@@ -187,3 +195,9 @@ void ResetMissionScreenCache();
 void ResetTextPagerCache();
 // The encyclopaedia's state (screens/encyclopaedia.cpp).
 void ResetEncyclopaediaCache();
+// What each formation slot holds, for the purchase screen
+// (screens/purchase_screens.cpp).
+void ResetPurchaseScreenCache();
+// The map generator screen's copies of the region's variables
+// (screens/map_generator_screen.cpp).
+void ResetGeneratorScreenCache();

@@ -5,23 +5,23 @@
 #include <cstdlib>
 
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/window.h"
-#include "saves/data_files.h"
-#include "saves/game_tables.h"
+#include "core/data_files.h"
+#include "core/game_records.h"
 #include "saves/recorder.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
-#include "shell/pool.h"
-#include "shell/rescache.h"
+#include "core/pool.h"
+#include "core/rescache.h"
 #include "shell/screen.h"
-#include "shell/settings.h"
-#include "shell/sight_lines.h"
+#include "core/settings.h"
+#include "core/sight_lines.h"
 #include "shell/sound.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 AnimSlotRec AnimSlots[kAnimSlotCount];
 AnimTimeQueueRec AnimTimeQueue;

@@ -48,7 +48,7 @@ struct HexRec {
   int16_t obstacleHeight;  // what stands on the ground, same units as height
   int16_t density;         // how much the cover thins a line of sight
   uint8_t mark;            // 1: drawn with the shaded variant of its base tile
-  uint32_t flags;          // HexFlag bits (terrain/hex_map.h)
+  uint32_t flags;          // HexFlag bits (core/hex_map.h)
   uint8_t reserved1;       // kept as loaded; only whole-record copies touch it
   uint8_t reserved2;
   uint8_t smokeLevel;      // 0 none, 1..100 smoke, 101 burning, 102 burning wreck
@@ -256,11 +256,3 @@ extern int16_t NoSideTrenchBudget;
 
 // Every table above back to its value at start.
 void ResetTerrainTables();
-
-// --- Caches ---
-// Working buffers written whole before every use: not tables, but a fresh
-// game starts them empty as a fresh process does; ResetGameTables calls each
-// after the table resets.
-// The map generator screen's copies of the region's variables
-// (terrain/map_generator_screen.cpp).
-void ResetGeneratorScreenCache();

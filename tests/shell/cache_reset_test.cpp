@@ -17,7 +17,7 @@
 #include "forces/unit_status.h"
 #include "movement/entry_cost.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 
