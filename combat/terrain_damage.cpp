@@ -5,15 +5,16 @@
 #include <cstring>
 
 #include "combat/combat_messages.h"
-#include "combat/tables.h"
+#include "combat/combat_pacing.h"
 #include "combat/destruction.h"
 #include "combat/smoke.h"
 #include "combat/suppression.h"
-#include "combat/combat_pacing.h"
-#include "flow/tables.h"
+#include "combat/tables.h"
 #include "flow/scenario.h"
+#include "flow/tables.h"
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "screens/unit_helpers.h"
 #include "shell/animation.h"
 #include "shell/hex_geometry.h"
@@ -220,11 +221,13 @@ bool ImpactWeaponOf(int weapon, ImpactWeapon* out) {
   if (!w) return false;
   out->weaponClass = w->weaponClass;
   out->warhead = w->warhead;
-  out->heavyBomb = w->weaponClass == 11 && w->warhead > 5 && w->range < 2 && w->kill[kAmmoHe] > 9;
+  out->heavyBomb = w->weaponClass == kWeaponAircraft && w->warhead > 5 && w->range < 2 && w->kill[kAmmoHe] > 9;
   return true;
 }
 
-bool FlameClass(int weaponClass) { return weaponClass == 8 || weaponClass == 9 || weaponClass == 18; }
+bool FlameClass(int weaponClass) {
+  return weaponClass == kWeaponInfantryFlame || weaponClass == kWeaponVehicleFlame || weaponClass == kWeaponNapalm;
+}
 
 // Whether the impact on the hex goes on to the end (which shows the smoke).
 bool ResolveImpact(int16_t column, int16_t row, int weapon, int incendiary, const ImpactWeapon& w) {
@@ -301,7 +304,7 @@ void ImpactEffectOnHex(int16_t column, int16_t row, int weapon, int incendiary) 
   if (!ImpactWeaponOf(weapon, &w)) return;
   if (weapon == kBigExplosionWeapon) DamageHexTerrain(column, row, 50);
   if (weapon == kEditDamageWeapon) DamageHexTerrain(column, row, 30);
-  if (w.weaponClass == 12) return;
+  if (w.weaponClass == kWeaponSam) return;
   if (ResolveImpact(column, row, weapon, incendiary, w)) SmokeShown = 1;
 }
 
