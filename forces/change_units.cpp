@@ -49,38 +49,103 @@ bool FirstWeaponNaval(int slot) {
   const int w = UnitByte(U::kWeapons, slot, 4, 0);
   return w > 0 && w < kObatWeaponSlots && OobByte(ObatWeaponColumns::kClass, w, kObatWeaponSlots) == 10;
 }
-bool IsAirClass(int c) { return IsIn(c, {44, 47, 50, 60, 61, 62, 214, 215, 223, 253}); }
+bool IsAirClass(int c) {
+  return IsIn(
+      c, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassParatroopTransport, kClassTransportAircraft,
+          kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber});
+}
 
 bool OutsideEditorRules(int unit, int s) {
   const UnitRec& u = gUnit[unit];
   const int c0 = u.unitClass, k0 = ClassKindTable[c0];
   const int c = UnitByte(U::kClass, s), k = ClassKindTable[c];
   const bool naval = FirstWeaponNaval(s);
-  if (IsIn(c, {0, 41, 42, 43, 44, 46, 47, 48, 50, 54, 55, 60, 61, 62, 134, 214, 215, 223, 253})) return false;
+  if (IsIn(c, {kClassFortifications, kClassLandingBarge, kClassAssaultBoat, kClassLcsRocket, kClassFighterBomber,
+               kClassLcg, kClassGlider, kClassBargeCarrier, kClassLightAircraft, kClassCrew, kClassHq,
+               kClassParatroopTransport, kClassTransportAircraft, kClassLevelBomber, kClassDemolition,
+               kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber}))
+    return false;
   if (unit == FirstUnitOfSide(u.side)) return !naval;
   if (IsHelicopterClass(c0)) return IsHelicopterClass(c) || k == 2;
   if (k0 == 1) {
-    if (IsIn(c0, {18, 19, 21, 22, 30, 38, 39, 52, 53, 128, 130, 133, 137, 139, 181, 203, 204, 205, 221, 222, 245}) &&
+    if (IsIn(c0, {kClassAssaultGun,
+                  kClassSpAtgm,
+                  kClassSpArtillery,
+                  kClassSpFlak,
+                  kClassSpSam,
+                  kClassSpMortar,
+                  kClassSpGun,
+                  kClassWheeledSpAtgm,
+                  kClassHelicopter,
+                  kClassLightSpaaVehicle,
+                  kClassSpHowitzer,
+                  kClassLightSpMortar,
+                  kClassSpRocketLauncher,
+                  kClassSelfPropelledGun,
+                  kClassAaTruck,
+                  kClassAttackHelicopter,
+                  kClassLightHelicopter,
+                  kClassHeavyHelicopter,
+                  kClassLtAttackHelicopter,
+                  kClassCoinArmedHelo,
+                  kClassRocketApc}) &&
         IsIn(k, {1, 2, 3, 7}))
       return !naval;
-    if (IsIn(c0, {11, 32, 108}) && IsIn(k, {1, 2})) return true;
-    if (c0 == 57) return (IsIn(c, {57, 63, 204, 229, 243}) || IsIn(k, {2, 3, 7})) && !naval;
+    if (IsIn(c0, {kClassArmouredCar, kClassScoutVehicle, kClassHeavyArmouredCar}) && IsIn(k, {1, 2})) return true;
+    if (c0 == kClassFoVehicle)
+      return (IsIn(c, {kClassFoVehicle, kClassForwardObserver, kClassLightHelicopter, kClassParaFo, kClassMarineFo}) ||
+              IsIn(k, {2, 3, 7})) &&
+             !naval;
     return k == 1;
   }
-  if (k0 == 2 || k0 == 6) return IsIn(k, {2, 6}) || IsIn(c, {11, 32, 49, 108, 187, 188});
+  if (k0 == 2 || k0 == 6)
+    return IsIn(k, {2, 6}) || IsIn(c, {kClassArmouredCar, kClassScoutVehicle, kClassMotorcycle, kClassHeavyArmouredCar,
+                                       kClassMotorcycleLightInf, kClassMotorcycleHeavyInf});
   if (k0 == 3 || k0 == 7) {
-    if (IsIn(k, {3, 7}) || IsIn(c, {4, 18, 19, 21, 22, 29, 30, 38, 39, 52, 57, 63, 128, 130, 133, 137, 139, 144, 149,
-                                    176, 177, 181, 193, 194, 204, 229, 243, 245, 254})) {
+    if (IsIn(k, {3, 7}) || IsIn(c, {kClassMachinegun,
+                                    kClassAssaultGun,
+                                    kClassSpAtgm,
+                                    kClassSpArtillery,
+                                    kClassSpFlak,
+                                    kClassInfantrySam,
+                                    kClassSpSam,
+                                    kClassSpMortar,
+                                    kClassSpGun,
+                                    kClassWheeledSpAtgm,
+                                    kClassFoVehicle,
+                                    kClassForwardObserver,
+                                    kClassLightSpaaVehicle,
+                                    kClassSpHowitzer,
+                                    kClassLightSpMortar,
+                                    kClassSpRocketLauncher,
+                                    kClassSelfPropelledGun,
+                                    kClassParaMg,
+                                    kClassParaMgSection,
+                                    kClassHeavyMg,
+                                    kClassHeavyMgSection,
+                                    kClassAaTruck,
+                                    kClassMgUnit,
+                                    kClassMgSection,
+                                    kClassLightHelicopter,
+                                    kClassParaFo,
+                                    kClassMarineFo,
+                                    kClassRocketApc,
+                                    kClassMachinegunTeam})) {
       if (naval) return false;
-      if (k0 == 7 && IsIn(c, {4, 29, 144, 149, 176, 177, 193, 194, 254})) return false;
+      if (k0 == 7 && IsIn(c, {kClassMachinegun, kClassInfantrySam, kClassParaMg, kClassParaMgSection, kClassHeavyMg,
+                              kClassHeavyMgSection, kClassMgUnit, kClassMgSection, kClassMachinegunTeam}))
+        return false;
       return true;
     }
     return false;
   }
   if (k0 == 4 || k0 == 5) {
-    if (!(IsIn(k, {3, 4, 5}) || c == 57 || c == 204)) return false;
-    if (c == 57 && !IsIn(c0, {63, 229, 243})) return false;
-    if (k == 3 && (!IsIn(c0, {4, 29, 144, 149, 176, 177, 193, 194, 254}) || naval)) return false;
+    if (!(IsIn(k, {3, 4, 5}) || c == kClassFoVehicle || c == kClassLightHelicopter)) return false;
+    if (c == kClassFoVehicle && !IsIn(c0, {kClassForwardObserver, kClassParaFo, kClassMarineFo})) return false;
+    if (k == 3 && (!IsIn(c0, {kClassMachinegun, kClassInfantrySam, kClassParaMg, kClassParaMgSection, kClassHeavyMg,
+                              kClassHeavyMgSection, kClassMgUnit, kClassMgSection, kClassMachinegunTeam}) ||
+                   naval))
+      return false;
     return true;
   }
   return false;
@@ -90,18 +155,28 @@ bool EditorRules(int unit, int s, int page) {
   const UnitRec& u = gUnit[unit];
   const int c0 = u.unitClass;
   const int c = UnitByte(U::kClass, s), k = ClassKindTable[c];
-  if (IsAirClass(c0) && c != 44 && c != 223) return false;
-  if (c0 != 44 && c0 != 223 && IsIn(c, {44, 47, 50, 60, 61, 62, 214, 215, 253})) return false;
+  if (IsAirClass(c0) && c != kClassFighterBomber && c != kClassCoinFighter) return false;
+  if (c0 != kClassFighterBomber && c0 != kClassCoinFighter &&
+      IsIn(c,
+           {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassParatroopTransport, kClassTransportAircraft,
+            kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinBomber}))
+    return false;
   const int p = KindToChangePage[k];
   bool pageOk = false;
   switch (page) {
-    case 4: pageOk = p == 4 || c == 0; break;
-    case 1: pageOk = p == 1 && !IsIn(c, {0, 44, 223}); break;
-    case 2: pageOk = (p == 2 || c == 44 || c == 223) && c != 0; break;
+    case 4:
+      pageOk = p == 4 || c == kClassFortifications;
+      break;
+    case 1:
+      pageOk = p == 1 && !IsIn(c, {kClassFortifications, kClassFighterBomber, kClassCoinFighter});
+      break;
+    case 2:
+      pageOk = (p == 2 || c == kClassFighterBomber || c == kClassCoinFighter) && c != kClassFortifications;
+      break;
     case 3: pageOk = p == 3 || (p == 1 && u.side == 0 && unit == FirstUnitOfSide(0)); break;
   }
   if (!pageOk) return false;
-  return !IsIn(c, {42, 54}) && !IsIn(c0, {42, 54});
+  return !IsIn(c, {kClassAssaultBoat, kClassCrew}) && !IsIn(c0, {kClassAssaultBoat, kClassCrew});
 }
 
 }  // namespace
@@ -123,7 +198,8 @@ bool ChangeTypeListed(int unit, int slot, int page) {
   if (!ChangeClassAllowed(unit, slot, page)) return false;
   const int side = gUnit[unit].side;
   const int c = UnitByte(U::kClass, slot);
-  const int nation = c == 41 || c == 42 ? gScenario.Nation[SideIndex(side)] : UnitByte(U::kNation, slot);
+  const int nation = c == kClassLandingBarge || c == kClassAssaultBoat ? gScenario.Nation[SideIndex(side)]
+                                                                       : UnitByte(U::kNation, slot);
   if (nation != gScenario.Nation[SideIndex(side)]) return false;
   const int first = std::max(UnitByte(U::kFirstYear, slot), 10), last = UnitByte(U::kLastYear, slot);
   const int year = gScenario.Year, month = gScenario.Month;

@@ -210,11 +210,13 @@ std::vector<ListedFormation> QualifyingFormations(int side, int buyPage, int nat
       else if (RebuildPurchaseOn && !hasHelicopter[u])
         last = 0;
     }
-    if (IsIn(r, {10, 31, 155, 156, 210, 211}) && gBeach && mission < 2 && type != 4)
+    if (IsIn(r, {kClassOffMapArtillery, kClassOffMapRocket, kClassOffMapMediumArty, kClassOffMapHeavyArty,
+                 kClassOffMapMineletMrl, kClassOffMapMineletArty}) &&
+        gBeach && mission < 2 && type != 4)
       last = 0;
-    else if (r == 0 && mission != 3)
+    else if (r == kClassFortifications && mission != 3)
       last = 0;
-    if ((r == 0 || r == 134) && RebuildPurchaseOn) last = 0;
+    if ((r == kClassFortifications || r == kClassDemolition) && RebuildPurchaseOn) last = 0;
     if ((type == 2 || type == 3) && hasStrike[u]) last = 0;
     const int kind = ClassKindTable[r];
     if (page > 0) {
@@ -223,9 +225,15 @@ std::vector<ListedFormation> QualifyingFormations(int side, int buyPage, int nat
       const int p = KindToBuyPage[kind];
       bool shown = false;
       switch (buyPage) {
-        case 4: shown = p == 4 || r == 0; break;
-        case 1: shown = p == 1 && !IsIn(r, {0, 134, 44, 223}); break;
-        case 2: shown = (p == 2 || r == 44 || r == 223) && r != 0; break;
+        case 4:
+          shown = p == 4 || r == kClassFortifications;
+          break;
+        case 1:
+          shown = p == 1 && !IsIn(r, {kClassFortifications, kClassDemolition, kClassFighterBomber, kClassCoinFighter});
+          break;
+        case 2:
+          shown = (p == 2 || r == kClassFighterBomber || r == kClassCoinFighter) && r != kClassFortifications;
+          break;
         case 3: shown = p == 3; break;
       }
       if (!shown) last = 0;
@@ -393,7 +401,9 @@ bool DeleteLastFormation(int row) {
     UnitRec& u = gUnit[r];
     if (!u.inPlay || u.side != side || u.formation != f) continue;
     if (air || (ClassLocomotionTable[u.unitClass] == kLocomotionAircraft && r == commander &&
-                IsIn(u.unitClass, {44, 50, 62, 203, 214, 215, 221, 222, 223, 253})))
+                IsIn(u.unitClass, {kClassFighterBomber, kClassLightAircraft, kClassLevelBomber, kClassAttackHelicopter,
+                                   kClassSeadAircraft, kClassGunshipAircraft, kClassLtAttackHelicopter,
+                                   kClassCoinArmedHelo, kClassCoinFighter, kClassCoinBomber})))
       returnStrike = true;
     if (toAllowance)
       gAllowed = std::max<int32_t>(0, gAllowed + u.cost - u.damage);

@@ -37,7 +37,6 @@ enum ClassKind : uint8_t {
   kKindOffMapOrVessel = 7,
 };
 constexpr int kLocomotionAircraft = 7;
-constexpr int kErrorClass = 216;
 
 // Status names: 0..6 as held by a unit, 7..9 chosen by UnitStatusText.
 extern const char* const UnitStatusNames[10];
