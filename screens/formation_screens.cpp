@@ -79,10 +79,11 @@ bool UnitRow(int unit) { return unit >= 0 && unit < kUnitRows; }
 
 // Way-points and control toggles do nothing for these classes.
 bool ClosedClass(int unitClass) {
-  return unitClass == 10 || unitClass == 44 || unitClass == 155 || unitClass == 156 || unitClass == 223;
+  return unitClass == kClassOffMapArtillery || unitClass == kClassFighterBomber ||
+         unitClass == kClassOffMapMediumArty || unitClass == kClassOffMapHeavyArty || unitClass == kClassCoinFighter;
 }
 // Of those, the ones whose buttons say so.
-bool NotAvailableClass(int unitClass) { return unitClass != 223 && ClosedClass(unitClass); }
+bool NotAvailableClass(int unitClass) { return unitClass != kClassCoinFighter && ClosedClass(unitClass); }
 
 int UnitsInPlayOf(int formation) {
   int n = 0;
