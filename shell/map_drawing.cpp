@@ -372,7 +372,13 @@ void UseLabelText(uint8_t ink) {
 
 bool IsHelicopter(int unitClass) {
   switch (unitClass) {
-    case 53: case 203: case 204: case 205: case 221: case 222: return true;
+    case kClassHelicopter:
+    case kClassAttackHelicopter:
+    case kClassLightHelicopter:
+    case kClassHeavyHelicopter:
+    case kClassLtAttackHelicopter:
+    case kClassCoinArmedHelo:
+      return true;
     default: return false;
   }
 }
