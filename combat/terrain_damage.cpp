@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "combat/combat_messages.h"
-#include "combat/combat_pacing.h"
+#include "combat/tables.h"
 #include "combat/destruction.h"
 #include "combat/smoke.h"
 #include "combat/suppression.h"
-#include "combat/tables.h"
-#include "flow/scenario.h"
+#include "combat/combat_pacing.h"
 #include "flow/tables.h"
+#include "flow/scenario.h"
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"
 #include "oobfiles/weapon_class_codes.h"

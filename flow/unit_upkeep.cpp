@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "ai/orphan_flags.h"
-#include "combat/destruction.h"
 #include "combat/strength_icons.h"
+#include "combat/destruction.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"

@@ -19,6 +19,7 @@
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "movement/crews.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "platform/window.h"
 #include "saves/campaign_state.h"
 #include "saves/data_files.h"
@@ -39,6 +40,22 @@ namespace {
 
 namespace U = ObatUnitColumns;
 
+// The change-unit screen's commands. A type line's id is its place in the
+// list of eligible types from kChangeTypeIds on; a page button's is the page
+// (1 armour, 2 artillery, 3 infantry, 4 miscellaneous) from kChangePageIds.
+enum ChangeUnitId : int {
+  kChangeTypeIds = 2,
+  kChangeMoreTypes = 1000,
+  kChangePreviousTypes = 1001,
+  kChangePageIds = 2000,
+  kChangeArmourPage = 2001,
+  kChangeArtilleryPage = 2002,
+  kChangeInfantryPage = 2003,
+  kChangeMiscPage = 2004,
+  kChangeOneOrAll = 2098,
+  kChangeExit = 2099,
+};
+
 bool IsIn(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
 int SideIndex(int side) { return side == 1 ? 1 : 0; }
@@ -47,7 +64,8 @@ int UnitByte(int column, int slot, int width = 1, int index = 0) {
 }
 bool FirstWeaponNaval(int slot) {
   const int w = UnitByte(U::kWeapons, slot, 4, 0);
-  return w > 0 && w < kObatWeaponSlots && OobByte(ObatWeaponColumns::kClass, w, kObatWeaponSlots) == 10;
+  return w > 0 && w < kObatWeaponSlots &&
+         OobByte(ObatWeaponColumns::kClass, w, kObatWeaponSlots) == kWeaponNavalArtillery;
 }
 bool IsAirClass(int c) {
   return IsIn(
@@ -302,46 +320,48 @@ void ChangeUnitMenu(int unit) {
         const int c = UnitByte(U::kClass, s);
         const bool kind3 = ClassKindTable[c] == kKindGun && UnitByte(U::kSpeed, s) == 0;
         if (kind3 && UnitByte(U::kSize, s) > 2)
-          AddItemAt(i + 2, 38, y, &ScreenMenu, "  %.15s**\n", name.c_str());
+          AddItemAt(kChangeTypeIds + i, 38, y, &ScreenMenu, "  %.15s**\n", name.c_str());
         else if (kind3)
-          AddItemAt(i + 2, 38, y, &ScreenMenu, "  %.15s*\n", name.c_str());
+          AddItemAt(kChangeTypeIds + i, 38, y, &ScreenMenu, "  %.15s*\n", name.c_str());
         else
-          AddItemAt(i + 2, 38, y, &ScreenMenu, "  %.15s\n", name.c_str());
+          AddItemAt(kChangeTypeIds + i, 38, y, &ScreenMenu, "  %.15s\n", name.c_str());
         if (i < 999) {
           TypeButtonLinks.photos[i] = OobWord(U::kPicture, s, kObatUnitSlots);
           TypeButtonLinks.unitTypes[i] = static_cast<int16_t>(s);
         }
-        AddHelpText(i + 2, "%.15s", name.c_str());
+        AddHelpText(kChangeTypeIds + i, "%.15s", name.c_str());
         y += 13;
       }
       if (firstIndex + 20 < count) {
-        AddItemAt(1000, 38, y, &ScreenMenu, "  More units\n");
-        AddHelpText(1000, "Show more unit types");
+        AddItemAt(kChangeMoreTypes, 38, y, &ScreenMenu, "  More units\n");
+        AddHelpText(kChangeMoreTypes, "Show more unit types");
         y += 13;
       }
       if (firstIndex > 0) {
-        AddItemAt(1001, 38, y, &ScreenMenu, "  Previous\n");
-        AddHelpText(1001, "Show previous unit types");
+        AddItemAt(kChangePreviousTypes, 38, y, &ScreenMenu, "  Previous\n");
+        AddHelpText(kChangePreviousTypes, "Show previous unit types");
       }
       const void* shapes = PurchaseButtonShapes();
       const int frame = PurchaseButtonFrame();
       ButtonStyle.on = 0;
       if (ScenarioEditorActive) {
-        AddPictureButton(&ScreenMenu, 2001, 237, 367, shapes, frame, "Armour");
-        AddPictureButton(&ScreenMenu, 2003, 357, 367, shapes, frame, "Infantry");
-        AddPictureButton(&ScreenMenu, 2002, 237, 400, shapes, frame, "Artillery");
-        AddPictureButton(&ScreenMenu, 2004, 357, 400, shapes, frame, "Misc");
-        AddHelpText(2001, "Select Armoured Units");
-        AddHelpText(2003, "Select Infantry Type Units");
-        AddHelpText(2002, "Select Gun and Artillery Units");
-        AddHelpText(2004, "Select Miscellaneous Units");
+        AddPictureButton(&ScreenMenu, kChangeArmourPage, 237, 367, shapes, frame, "Armour");
+        AddPictureButton(&ScreenMenu, kChangeInfantryPage, 357, 367, shapes, frame, "Infantry");
+        AddPictureButton(&ScreenMenu, kChangeArtilleryPage, 237, 400, shapes, frame, "Artillery");
+        AddPictureButton(&ScreenMenu, kChangeMiscPage, 357, 400, shapes, frame, "Misc");
+        AddHelpText(kChangeArmourPage, "Select Armoured Units");
+        AddHelpText(kChangeInfantryPage, "Select Infantry Type Units");
+        AddHelpText(kChangeArtilleryPage, "Select Gun and Artillery Units");
+        AddHelpText(kChangeMiscPage, "Select Miscellaneous Units");
       }
-      AddPictureButton(&ScreenMenu, 2099, 50, 400, shapes, frame, "Exit");
-      AddHelpText(2099, "Exit Change unit screen");
+      AddPictureButton(&ScreenMenu, kChangeExit, 50, 400, shapes, frame, "Exit");
+      AddHelpText(kChangeExit, "Exit Change unit screen");
       if (!ScenarioEditorActive) {
-        AddPictureButton(&ScreenMenu, 2098, 150, 400, shapes, frame, "%s", changeAll ? "Change All" : "Change One");
-        AddHelpText(2098, "%s",
-                    changeAll ? "Change the selected unit AND all others of its OOB type " : "Change only the selected unit");
+        AddPictureButton(&ScreenMenu, kChangeOneOrAll, 150, 400, shapes, frame, "%s",
+                         changeAll ? "Change All" : "Change One");
+        AddHelpText(
+            kChangeOneOrAll, "%s",
+            changeAll ? "Change the selected unit AND all others of its OOB type " : "Change only the selected unit");
       }
       AddActiveMenu(&ScreenMenu);
       InfoPhotoX = 267;
@@ -354,28 +374,29 @@ void ChangeUnitMenu(int unit) {
     if (id < 0) continue;
     redraw = true;
     const int count = static_cast<int>(eligible.size());
-    if (id >= 2 && id < 2 + count && id - 2 >= firstIndex && id - 2 < firstIndex + 20) {
-      const int s = eligible[id - 2];
+    const int typeIndex = id - kChangeTypeIds;
+    if (id >= kChangeTypeIds && typeIndex < count && typeIndex >= firstIndex && typeIndex < firstIndex + 20) {
+      const int s = eligible[typeIndex];
       if (changeAll)
         ChangeAllUnitsOfType(selected, s, side);
       else
         ChangeOneUnit(selected, s, side);
       LoadOobFile(gScenario.Nation[SideIndex(side)]);
-    } else if (id >= 2001 && id <= 2004) {
-      page = id - 2000;
-    } else if (id == 1000) {
+    } else if (id >= kChangeArmourPage && id <= kChangeMiscPage) {
+      page = id - kChangePageIds;
+    } else if (id == kChangeMoreTypes) {
       firstIndex += 20;
-    } else if (id == 1001) {
+    } else if (id == kChangePreviousTypes) {
       firstIndex = std::max(0, firstIndex - 20);
-    } else if (id >= 5000 && id < 5000 + kUnitRows) {
-      selected = id - 5000;
+    } else if (IsUnitRowId(id)) {
+      selected = UnitRowOfId(id);
       selectedChanged = true;
-    } else if (id == 6000 || id == 6001 || id == 6002) {
+    } else if (id == kUnitListPrevious || id == kUnitListNext || id == kUnitListFirst) {
       UnitListCommand(id, side, &pos);
-      if (id == 6002) firstIndex = 0;
-    } else if (id == 2098) {
+      if (id == kUnitListFirst) firstIndex = 0;
+    } else if (id == kChangeOneOrAll) {
       changeAll = !changeAll;
-    } else if (id == 2099 || id == kEscapeId) {
+    } else if (id == kChangeExit || id == kEscapeId) {
       break;
     }
   }

@@ -6,8 +6,8 @@
 
 #include "ai/computer_purchase.h"
 #include "combat/weapon_rules.h"
-#include "flow/scenario.h"
 #include "flow/unit_upkeep.h"
+#include "flow/scenario.h"
 #include "forces/captured_purchase.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"

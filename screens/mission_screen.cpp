@@ -490,8 +490,8 @@ void BeginMissionScreen(MissionScreenState& s, int unit, bool planning) {
 }
 
 void RunMissionCommand(MissionScreenState& s, int id) {
-  if (s.armed >= 0 && ((id >= 11 && id <= 5999) || (id >= 7000 && id <= 9998))) return;
-  if (id >= 1000 && id <= 7999) {
+  if (s.armed >= 0 && ((id >= 11 && id < kMissionShift) || (id >= kMissionCluster && id < kMissionExit))) return;
+  if (id >= kMissionGoto && id < kMissionFirstPage) {
     RunListCommand(s, id);
     return;
   }
