@@ -28,7 +28,7 @@ constexpr int16_t kOrderSmoke = 1002;
 
 bool PlannedClass(int unit) {
   const int c = gUnit[unit].unitClass;
-  if (Among(c, {kClassFighterBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter}))
+  if (IsTurnStrikeAircraftClass(c))
     return gBeach || HasLoadedArm(unit);
   return Among(c, {kClassMortar, kClassOffMapArtillery, kClassOffMapRocket, kClassSpRocketLauncher,
                    kClassRocketLauncher, kClassHeavyMortar, kClassOffMapMediumArty, kClassOffMapHeavyArty,

@@ -407,7 +407,7 @@ void ChooseBombardTarget(int spotter) {
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
     if (u.inPlay && u.side == side &&
-        Among(u.unitClass, {kClassFighterBomber, kClassCoinFighter, kClassGunshipAircraft, kClassSeadAircraft}) &&
+        IsTurnStrikeAircraftClass(u.unitClass) &&
         u.orderWord < 0 && u.damage == 0)
       airCount = 20;
   }

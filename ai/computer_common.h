@@ -88,11 +88,6 @@ inline bool HasAnyWeapon(const UnitRec& u) {
 }
 
 // --- Class sets of the side turn ---
-// The strike aircraft that never act in the side turn (the purchase rules
-// and the fire rules name other sets of aircraft).
-inline bool IsTurnStrikeAircraftClass(int c) {
-  return Among(c, {kClassFighterBomber, kClassCoinFighter, kClassSeadAircraft, kClassGunshipAircraft});
-}
 inline bool IsTransportOrLightAircraftClass(int c) {
   return Among(c, {kClassParatroopTransport, kClassTransportAircraft, kClassGlider, kClassLightAircraft});
 }
@@ -138,9 +133,6 @@ inline bool IsScreeningClass(int c) {
 }
 inline bool IsPopUpHelicopterClass(int c) {
   return Among(c, {kClassAttackHelicopter, kClassLtAttackHelicopter, kClassCoinArmedHelo});
-}
-inline bool IsObserverClass(int c) {
-  return Among(c, {kClassFoVehicle, kClassForwardObserver, kClassParaFo, kClassMarineFo, kClassLightHelicopter});
 }
 inline bool IsEngineerClass(int c) {
   return Among(c, {kClassEngineer, kClassPioneers, kClassParaEngineers, kClassCommandoEngineers, kClassSkiPioneers,

@@ -320,7 +320,7 @@ void ComputerSideTurn(int side) {
     const UnitRec& u = gUnit[i];
     if (!u.inPlay || u.side != ActiveSide || u.men == 0 || u.offMap || u.reinforcementTurn || IsCarried(u)) continue;
     if (!FormationUnderComputer(u) || IsTurnStrikeAircraftClass(u.unitClass)) continue;
-    const bool spotter = u.place == 0 || gForm[u.formation].head == i || IsObserverClass(u.unitClass) ||
+    const bool spotter = u.place == 0 || gForm[u.formation].head == i || InObserverClasses(u.unitClass) ||
                          (u.unitClass == kClassLandingBarge && gBeach);
     if (!spotter) continue;
     if (mission < 2 && RandomFrom1(4) == 1) {

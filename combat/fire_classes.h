@@ -7,6 +7,7 @@
 
 #include "combat/class_groups.h"
 #include "forces/type_caches.h"
+#include "forces/unit_rules.h"
 #include "forces/unit_tables.h"
 #include "oobfiles/weapon_class_codes.h"
 #include "shell/map_objects.h"
@@ -28,8 +29,7 @@ inline bool IsFixedWingClass(int c) {
 }
 // Everything that can fly: the fixed-wing classes and the helicopters.
 inline bool IsFlyingClass(int c) {
-  return IsFixedWingClass(c) || Among(c, {kClassHelicopter, kClassAttackHelicopter, kClassLightHelicopter,
-                                          kClassHeavyHelicopter, kClassLtAttackHelicopter, kClassCoinArmedHelo});
+  return IsFixedWingClass(c) || IsHelicopterClass(c);
 }
 inline bool IsSniperClass(int c) {
   return Among(c, {kClassSniper, kClassGuerrillaSniper, kClassMarineSniper, kClassRangerSniper, kClassSkiSniper,
@@ -40,10 +40,6 @@ inline bool IsMachineGunClass(int c) {
   return Among(c, {kClassMachinegun, kClassAutoGl, kClassSniper, kClassParaSniper, kClassParaMg, kClassCommandoSniper,
                    kClassParaMgSection, kClassHeavyMg, kClassHeavyMgSection, kClassMgUnit, kClassMgSection,
                    kClassGuerrillaSniper, kClassMarineSniper, kClassRangerSniper, kClassMachinegunTeam});
-}
-// Aircraft that drop a stick of bombs, one for each AP round of the slot.
-inline bool IsBombStickClass(int c) {
-  return Among(c, {kClassFighterBomber, kClassCoinFighter, kClassSeadAircraft, kClassGunshipAircraft});
 }
 // Strike aircraft that fly over their target to drop weapons of range 0 or 1.
 inline bool IsBombingPassClass(int c) {

@@ -263,7 +263,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
   }
   g.shots = 1;
   const int sticks = f.rounds[slot][kAmmoAp];
-  if (IsBombStickClass(f.unitClass) && sticks > 1) {
+  if (IsTurnStrikeAircraftClass(f.unitClass) && sticks > 1) {
     g.kill = std::min(g.kill * sticks, 250);
     g.shots = sticks;
   }
@@ -307,7 +307,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
     return;
   }
 
-  LastShotRange = static_cast<int16_t>(IsBombStickClass(f.unitClass) ? 99 : g.distance);
+  LastShotRange = static_cast<int16_t>(IsTurnStrikeAircraftClass(f.unitClass) ? 99 : g.distance);
   const int shots = ShotCount(g);
   int hits = 0, points = 0;
   for (int i = 0; i < shots; ++i) {

@@ -383,7 +383,7 @@ void ResolveMissileAttack(int firer, int slot, int target) {
     if (t.status == kStatusReady) SuppressReadyUnit(target, RandomBelow(6) + 1);
   }
   const int sticks = f.rounds[slot][kAmmoAp];
-  if (IsBombStickClass(f.unitClass) && sticks > 1) {
+  if (IsTurnStrikeAircraftClass(f.unitClass) && sticks > 1) {
     m.kill += sticks;
     m.sticks = sticks;
   }

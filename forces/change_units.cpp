@@ -111,7 +111,7 @@ bool OutsideEditorRules(int unit, int s) {
       return !naval;
     if (IsIn(c0, {kClassArmouredCar, kClassScoutVehicle, kClassHeavyArmouredCar}) && IsIn(k, {1, 2})) return true;
     if (c0 == kClassFoVehicle)
-      return (IsIn(c, {kClassFoVehicle, kClassForwardObserver, kClassLightHelicopter, kClassParaFo, kClassMarineFo}) ||
+      return (InObserverClasses(c) ||
               IsIn(k, {2, 3, 7})) &&
              !naval;
     return k == 1;

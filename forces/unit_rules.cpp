@@ -93,7 +93,7 @@ bool CanCallArtillery(int unit) {
   const bool landing = gScenario.Mission[u.side == 1 ? 1 : 0] == 0 && gBeach == 1 &&
                        Among(c, {kClassAmphib, kClassHeavyAmphib, kClassLandingBarge});
   const bool observer =
-      Among(c, {kClassFoVehicle, kClassForwardObserver, kClassLightHelicopter, kClassParaFo, kClassMarineFo});
+      InObserverClasses(c);
   const bool may = gPref[kPrefSpotter] == 0 || commands || observer || landing;
   return may && u.status <= kStatusPinned;
 }

@@ -38,6 +38,17 @@ enum ClassKind : uint8_t {
 };
 constexpr int kLocomotionAircraft = 7;
 
+// Forward observers and the light helicopter that spots like one.
+inline bool InObserverClasses(int c) {
+  return c == kClassFoVehicle || c == kClassForwardObserver || c == kClassLightHelicopter || c == kClassParaFo ||
+         c == kClassMarineFo;
+}
+// The strike aircraft that drop a stick of bombs and never act in the side
+// turn (the purchase and fire rules name other sets of aircraft).
+inline bool IsTurnStrikeAircraftClass(int c) {
+  return c == kClassFighterBomber || c == kClassCoinFighter || c == kClassSeadAircraft || c == kClassGunshipAircraft;
+}
+
 // Status names: 0..6 as held by a unit, 7..9 chosen by UnitStatusText.
 extern const char* const UnitStatusNames[10];
 // 1 for the classes that carry armour values, else 0.

@@ -116,7 +116,7 @@ void SettleScatter(Round& r, const UnitRec& u) {
   if (r.strike) r.s = 0;
   if (other) {
     const UnitRec& sp = gUnit[r.spotter];
-    const bool observer = IsObserverClass(sp.unitClass);
+    const bool observer = InObserverClasses(sp.unitClass);
     if (observer && sp.electronicWarfare == 15) {
       r.laser = true;
       if (r.spotterSight < 999) r.s = 1;

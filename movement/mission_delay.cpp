@@ -32,7 +32,7 @@ bool IsFirstUnitOfSide(int unit) {
 int RegisteredDelay(int year, int spotterClass) {
   if (year <= 70) return 6;
   const int base = year <= 80 ? 5 : year <= 90 ? 4 : 3;
-  const bool near = IsObserverClass(spotterClass) || Among(spotterClass, {kClassHq, kClassLightAircraft});
+  const bool near = InObserverClasses(spotterClass) || Among(spotterClass, {kClassHq, kClassLightAircraft});
   return base + (near ? 0 : 1);
 }
 
@@ -40,7 +40,7 @@ int RepeatDelay(const UnitRec& firer, const UnitRec& spotter, int year) {
   int t = 8;
   if (firer.missionColumn == spotter.missionColumn && firer.missionRow == spotter.missionRow)
     t = year < 25 ? 4 : year < 35 ? 2 : 1;
-  if (!IsObserverClass(spotter.unitClass) && spotter.unitClass != kClassHq) t += 1;
+  if (!InObserverClasses(spotter.unitClass) && spotter.unitClass != kClassHq) t += 1;
   if (!firer.offMap) t = std::max(t - 1, 1);
   return t;
 }
@@ -60,7 +60,7 @@ int16_t MissionArrivalDelay(int unit, int spotter, int repeat) {
   const bool commander = f.formation < kFormationRows && gForm[f.formation].commander == spotter;
   if (spotter == unit || commander)
     l = 10;
-  else if (IsObserverClass(s.unitClass) || s.unitClass == kClassHq)
+  else if (InObserverClasses(s.unitClass) || s.unitClass == kClassHq)
     l = 8;
   else if (IsFirstUnitOfSide(spotter))
     l = 10;

@@ -470,7 +470,7 @@ int MoveUnitIntoHex(int16_t targetColumn, int16_t targetRow, int unit, int direc
   UnitRec& u = gUnit[unit];
   if (u.side != PlayerControl) forced = 1;
   if (u.computerDone == 1 && !forced) return 0;
-  if (!Among(u.unitClass, {kClassFighterBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter})) {
+  if (!IsTurnStrikeAircraftClass(u.unitClass)) {
     if (Among(u.orderWord, {1001, 1002, 1006})) {
       u.missionColumn = 0;
       u.missionRow = 0;

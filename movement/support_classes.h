@@ -18,10 +18,6 @@ inline bool IsRocketClass(int c) {
   return Among(c, {kClassOffMapRocket, kClassSpRocketLauncher, kClassLcsRocket, kClassRocketLauncher,
                    kClassGuerrillaRocket, kClassRocketApc});
 }
-// Forward observers and the light helicopter that spots like one.
-inline bool IsObserverClass(int c) {
-  return Among(c, {kClassFoVehicle, kClassParaFo, kClassMarineFo, kClassLightHelicopter, kClassForwardObserver});
-}
 // Aircraft whose run ends over the target hex: fighter-bombers, COIN
 // fighters and bombers, level bombers and SEAD aircraft.
 inline bool IsOverflyingStrikeClass(int c) {

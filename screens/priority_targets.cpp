@@ -2,6 +2,7 @@
 
 #include "flow/tables.h"
 #include "forces/tables.h"
+#include "forces/unit_tables.h"
 #include "screens/tables.h"
 #include "screens/unit_data_sheet.h"
 #include "shell/map_objects.h"

@@ -322,9 +322,6 @@ bool InEwDisplayClasses(int c) {
                   kClassCoinFighter,
                   kClassCoinBomber});
 }
-bool InObserverClasses(int c) {
-  return IsIn(c, {kClassFoVehicle, kClassForwardObserver, kClassLightHelicopter, kClassParaFo, kClassMarineFo});
-}
 
 const char* WeaponNoteFor(int weaponClass) {
   struct Note {

@@ -67,10 +67,6 @@ bool IsIn(int v, std::initializer_list<int> set) { return std::find(set.begin(),
 bool ValidUnit(int unit) { return unit >= 0 && unit < kUnitRows; }
 void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
 int CursorY() { return TextState.cursorY; }
-bool IsHelicopterClass(int c) {
-  return IsIn(c, {kClassHelicopter, kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter,
-                  kClassLtAttackHelicopter, kClassCoinArmedHelo});
-}
 int MovementLeft(const UnitRec& u) { return u.speed - u.movementUsed; }
 void AddMovement(UnitRec& u, int points) { u.movementUsed = static_cast<uint8_t>(std::min(255, u.movementUsed + points)); }
 

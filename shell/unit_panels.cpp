@@ -428,7 +428,7 @@ void DrawTypeDataSheet(int slot, int side, int headerSwitch) {
       const char* texts[] = {"", "CIWS Shots 1\n", "CIWS Shots 2\n", "VIRSS Shots 1\n", "VIRSS Shots 2\n"};
       PrintAt(x + 150, ey, "%s", texts[ew]);
     } else if (ew == 15) {
-      if (IsIn(c, {kClassFoVehicle, kClassForwardObserver, kClassLightHelicopter, kClassParaFo, kClassMarineFo})) {
+      if (InObserverClasses(c)) {
         Ink(14);
         PrintAt(x + 150, ey, "GPS Arty F/C\n");
       }
