@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "oobfiles/unit_class_codes.h"  // the codes unitClass holds
-
 // --- Units ---
 
 #pragma pack(push, 1)

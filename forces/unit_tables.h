@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "forces/tables.h"
+#include "oobfiles/unit_class_codes.h"
 #include "oobfiles/unit_names.h"
 
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forces/oob_loading.h"
+#include "oobfiles/unit_class_codes.h"
 #include "oobfiles/weapon_class_codes.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
