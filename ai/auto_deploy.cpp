@@ -594,26 +594,10 @@ Area RearArea(int a, bool left) {
 }
 
 bool ArtilleryLead(int L) {
-  return Among(L, {kClassMortar,
-                   kClassFieldGun,
-                   kClassAreaSam,
-                   kClassSpArtillery,
-                   kClassSpSam,
-                   kClassOffMapRocket,
-                   kClassSpMortar,
-                   kClassSpGun,
-                   kClassSpHowitzer,
-                   kClassLightSpMortar,
-                   kClassSpRocketLauncher,
-                   kClassRocketLauncher,
-                   kClassHeavyMortar,
-                   kClassAirborneFieldHowitzer,
-                   kClassMortar200,
-                   kClassMortar201,
-                   kClassMortar202,
-                   kClassGuerrillaRocket,
-                   kClassRocketApc,
-                   kClassMortar255});
+  return Among(L, {kClassMortar, kClassFieldGun, kClassAreaSam, kClassSpArtillery, kClassSpSam, kClassOffMapRocket,
+                   kClassSpMortar, kClassSpGun, kClassSpHowitzer, kClassLightSpMortar, kClassSpRocketLauncher,
+                   kClassRocketLauncher, kClassHeavyMortar, kClassAirborneFieldHowitzer, kClassMortar200,
+                   kClassMortar201, kClassMortar202, kClassGuerrillaRocket, kClassRocketApc, kClassMortar255});
 }
 
 // The price of a rear hex for the unit; 222 where it must not stand.

@@ -180,32 +180,11 @@ int BombardScore(int spotter, int target, int airCount) {
       s = (s + nEnemy - 10 * nOwn) * airCount;
       if (nOwn == 0) s *= 4;
     }
-    if (Among(c, {kClassInfAt,
-                  kClassAreaSam,
-                  kClassSpAtgm,
-                  kClassSpArtillery,
-                  kClassSpFlak,
-                  kClassSpMortar,
-                  kClassBargeCarrier,
-                  kClassAmmoCarrier,
-                  kClassFoVehicle,
-                  kClassLightSpMortar,
-                  kClassImprovisedApc,
-                  kClassSpRocketLauncher,
-                  kClassHeavyTransporter,
-                  kClassAaTruck,
-                  kClassLightHelicopter,
-                  kClassInfAtgm,
-                  kClassParaAtgm,
-                  kClassRecoillessRifle,
-                  kClassParaRcl,
-                  kClassHeavyInfAtgm,
-                  kClassParaHyInfAtgm,
-                  kClassMrvApc,
-                  kClassLightMrvApc,
-                  kClassHeavyMrvApc,
-                  kClassRocketApc,
-                  kClassApc}) ||
+    if (Among(c, {kClassInfAt, kClassAreaSam, kClassSpAtgm, kClassSpArtillery, kClassSpFlak, kClassSpMortar,
+                  kClassBargeCarrier, kClassAmmoCarrier, kClassFoVehicle, kClassLightSpMortar, kClassImprovisedApc,
+                  kClassSpRocketLauncher, kClassHeavyTransporter, kClassAaTruck, kClassLightHelicopter, kClassInfAtgm,
+                  kClassParaAtgm, kClassRecoillessRifle, kClassParaRcl, kClassHeavyInfAtgm, kClassParaHyInfAtgm,
+                  kClassMrvApc, kClassLightMrvApc, kClassHeavyMrvApc, kClassRocketApc, kClassApc}) ||
         (c >= kClassApcWheeled && c <= kClassSpSam) || (c >= kClassHeavyApc && c <= kClassSpHowitzer) ||
         (c >= kClassMrvIfv && c <= kClassHovercraft))
       s *= 6;

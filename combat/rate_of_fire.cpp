@@ -17,35 +17,12 @@ namespace {
 
 // Crewed weapons that cannot fire in the turn they are unloaded.
 bool IsTeamWeaponClass(int c) {
-  return Among(c, {kClassMachinegun,
-                   kClassMortar,
-                   kClassAntiTankGun,
-                   kClassAutoGl,
-                   kClassFlak,
-                   kClassFieldGun,
-                   kClassAreaSam,
-                   kClassInfantrySam,
-                   kClassParaMg,
-                   kClassParaMgSection,
-                   kClassRocketLauncher,
-                   kClassHeavyMortar,
-                   kClassLightMortar,
-                   kClassHowitzer,
-                   kClassLightAtGun,
-                   kClassHeavyAtGun,
-                   kClassHeavyMg,
-                   kClassHeavyMgSection,
-                   kClassAirborneFieldHowitzer,
-                   kClassMgUnit,
-                   kClassMgSection,
-                   kClassPackHowitzer,
-                   kClassMortar200,
-                   kClassMortar201,
-                   kClassMortar202,
-                   kClassGuerrillaRocket,
-                   kClassFieldGun252,
-                   kClassMachinegunTeam,
-                   kClassMortar255});
+  return Among(c, {kClassMachinegun, kClassMortar, kClassAntiTankGun, kClassAutoGl, kClassFlak, kClassFieldGun,
+                   kClassAreaSam, kClassInfantrySam, kClassParaMg, kClassParaMgSection, kClassRocketLauncher,
+                   kClassHeavyMortar, kClassLightMortar, kClassHowitzer, kClassLightAtGun, kClassHeavyAtGun,
+                   kClassHeavyMg, kClassHeavyMgSection, kClassAirborneFieldHowitzer, kClassMgUnit, kClassMgSection,
+                   kClassPackHowitzer, kClassMortar200, kClassMortar201, kClassMortar202, kClassGuerrillaRocket,
+                   kClassFieldGun252, kClassMachinegunTeam, kClassMortar255});
 }
 bool IsRocketBoosterClass(int c) {
   return Among(

@@ -86,27 +86,11 @@ bool OutsideEditorRules(int unit, int s) {
   if (unit == FirstUnitOfSide(u.side)) return !naval;
   if (IsHelicopterClass(c0)) return IsHelicopterClass(c) || k == 2;
   if (k0 == 1) {
-    if (IsIn(c0, {kClassAssaultGun,
-                  kClassSpAtgm,
-                  kClassSpArtillery,
-                  kClassSpFlak,
-                  kClassSpSam,
-                  kClassSpMortar,
-                  kClassSpGun,
-                  kClassWheeledSpAtgm,
-                  kClassHelicopter,
-                  kClassLightSpaaVehicle,
-                  kClassSpHowitzer,
-                  kClassLightSpMortar,
-                  kClassSpRocketLauncher,
-                  kClassSelfPropelledGun,
-                  kClassAaTruck,
-                  kClassAttackHelicopter,
-                  kClassLightHelicopter,
-                  kClassHeavyHelicopter,
-                  kClassLtAttackHelicopter,
-                  kClassCoinArmedHelo,
-                  kClassRocketApc}) &&
+    if (IsIn(c0, {kClassAssaultGun, kClassSpAtgm, kClassSpArtillery, kClassSpFlak, kClassSpSam, kClassSpMortar,
+                  kClassSpGun, kClassWheeledSpAtgm, kClassHelicopter, kClassLightSpaaVehicle, kClassSpHowitzer,
+                  kClassLightSpMortar, kClassSpRocketLauncher, kClassSelfPropelledGun, kClassAaTruck,
+                  kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter, kClassLtAttackHelicopter,
+                  kClassCoinArmedHelo, kClassRocketApc}) &&
         IsIn(k, {1, 2, 3, 7}))
       return !naval;
     if (IsIn(c0, {kClassArmouredCar, kClassScoutVehicle, kClassHeavyArmouredCar}) && IsIn(k, {1, 2})) return true;
@@ -120,35 +104,13 @@ bool OutsideEditorRules(int unit, int s) {
     return IsIn(k, {2, 6}) || IsIn(c, {kClassArmouredCar, kClassScoutVehicle, kClassMotorcycle, kClassHeavyArmouredCar,
                                        kClassMotorcycleLightInf, kClassMotorcycleHeavyInf});
   if (k0 == 3 || k0 == 7) {
-    if (IsIn(k, {3, 7}) || IsIn(c, {kClassMachinegun,
-                                    kClassAssaultGun,
-                                    kClassSpAtgm,
-                                    kClassSpArtillery,
-                                    kClassSpFlak,
-                                    kClassInfantrySam,
-                                    kClassSpSam,
-                                    kClassSpMortar,
-                                    kClassSpGun,
-                                    kClassWheeledSpAtgm,
-                                    kClassFoVehicle,
-                                    kClassForwardObserver,
-                                    kClassLightSpaaVehicle,
-                                    kClassSpHowitzer,
-                                    kClassLightSpMortar,
-                                    kClassSpRocketLauncher,
-                                    kClassSelfPropelledGun,
-                                    kClassParaMg,
-                                    kClassParaMgSection,
-                                    kClassHeavyMg,
-                                    kClassHeavyMgSection,
-                                    kClassAaTruck,
-                                    kClassMgUnit,
-                                    kClassMgSection,
-                                    kClassLightHelicopter,
-                                    kClassParaFo,
-                                    kClassMarineFo,
-                                    kClassRocketApc,
-                                    kClassMachinegunTeam})) {
+    if (IsIn(k, {3, 7}) || IsIn(c, {kClassMachinegun, kClassAssaultGun, kClassSpAtgm, kClassSpArtillery, kClassSpFlak,
+                                    kClassInfantrySam, kClassSpSam, kClassSpMortar, kClassSpGun, kClassWheeledSpAtgm,
+                                    kClassFoVehicle, kClassForwardObserver, kClassLightSpaaVehicle, kClassSpHowitzer,
+                                    kClassLightSpMortar, kClassSpRocketLauncher, kClassSelfPropelledGun, kClassParaMg,
+                                    kClassParaMgSection, kClassHeavyMg, kClassHeavyMgSection, kClassAaTruck,
+                                    kClassMgUnit, kClassMgSection, kClassLightHelicopter, kClassParaFo, kClassMarineFo,
+                                    kClassRocketApc, kClassMachinegunTeam})) {
       if (naval) return false;
       if (k0 == 7 && IsIn(c, {kClassMachinegun, kClassInfantrySam, kClassParaMg, kClassParaMgSection, kClassHeavyMg,
                               kClassHeavyMgSection, kClassMgUnit, kClassMgSection, kClassMachinegunTeam}))

@@ -25,35 +25,13 @@ bool Among(int value, std::initializer_list<int> set) {
 }
 
 bool IsArtilleryClass(int c) {
-  return Among(c, {kClassMortar,
-                   kClassFieldGun,
-                   kClassOffMapArtillery,
-                   kClassSpArtillery,
-                   kClassOffMapRocket,
-                   kClassSpMortar,
-                   kClassLcsRocket,
-                   kClassAmmoCarrier,
-                   kClassSpHowitzer,
-                   kClassLightSpMortar,
-                   kClassSpRocketLauncher,
-                   kClassSelfPropelledGun,
-                   kClassRocketLauncher,
-                   kClassHeavyMortar,
-                   kClassLightMortar,
-                   kClassHowitzer,
-                   kClassOffMapMediumArty,
-                   kClassOffMapHeavyArty,
-                   kClassAirborneFieldHowitzer,
-                   kClassPackHowitzer,
-                   kClassMortar200,
-                   kClassMortar201,
-                   kClassMortar202,
-                   kClassOffMapMineletMrl,
-                   kClassOffMapMineletArty,
-                   kClassGuerrillaRocket,
-                   kClassRocketApc,
-                   kClassFieldGun252,
-                   kClassMortar255});
+  return Among(c, {kClassMortar, kClassFieldGun, kClassOffMapArtillery, kClassSpArtillery, kClassOffMapRocket,
+                   kClassSpMortar, kClassLcsRocket, kClassAmmoCarrier, kClassSpHowitzer, kClassLightSpMortar,
+                   kClassSpRocketLauncher, kClassSelfPropelledGun, kClassRocketLauncher, kClassHeavyMortar,
+                   kClassLightMortar, kClassHowitzer, kClassOffMapMediumArty, kClassOffMapHeavyArty,
+                   kClassAirborneFieldHowitzer, kClassPackHowitzer, kClassMortar200, kClassMortar201, kClassMortar202,
+                   kClassOffMapMineletMrl, kClassOffMapMineletArty, kClassGuerrillaRocket, kClassRocketApc,
+                   kClassFieldGun252, kClassMortar255});
 }
 
 int SideOf(int side) { return side == 1 ? 1 : 0; }

@@ -61,34 +61,13 @@ bool CanCallArtillery(int unit) {
   if (!LiveRow(unit) || !gUnit[unit].radio) return false;
   const UnitRec& u = gUnit[unit];
   const int c = u.unitClass;
-  const bool gunOrCrew = Among(c, {kClassMortar,
-                                   kClassAutoGl,
-                                   kClassFieldGun,
-                                   kClassOffMapArtillery,
-                                   kClassSpArtillery,
-                                   kClassOffMapRocket,
-                                   kClassSpMortar,
-                                   kClassLcsRocket,
-                                   kClassCrew,
-                                   kClassSpHowitzer,
-                                   kClassLightSpMortar,
-                                   kClassSpRocketLauncher,
-                                   kClassRocketLauncher,
-                                   kClassHeavyMortar,
-                                   kClassLightMortar,
-                                   kClassHowitzer,
-                                   kClassOffMapMediumArty,
-                                   kClassOffMapHeavyArty,
-                                   kClassAirborneFieldHowitzer,
-                                   kClassPackHowitzer,
-                                   kClassMortar200,
-                                   kClassMortar201,
-                                   kClassMortar202,
-                                   kClassOffMapMineletMrl,
-                                   kClassGuerrillaRocket,
-                                   kClassRocketApc,
-                                   kClassFieldGun252,
-                                   kClassMortar255});
+  const bool gunOrCrew = Among(c, {kClassMortar, kClassAutoGl, kClassFieldGun, kClassOffMapArtillery, kClassSpArtillery,
+                                   kClassOffMapRocket, kClassSpMortar, kClassLcsRocket, kClassCrew, kClassSpHowitzer,
+                                   kClassLightSpMortar, kClassSpRocketLauncher, kClassRocketLauncher, kClassHeavyMortar,
+                                   kClassLightMortar, kClassHowitzer, kClassOffMapMediumArty, kClassOffMapHeavyArty,
+                                   kClassAirborneFieldHowitzer, kClassPackHowitzer, kClassMortar200, kClassMortar201,
+                                   kClassMortar202, kClassOffMapMineletMrl, kClassGuerrillaRocket, kClassRocketApc,
+                                   kClassFieldGun252, kClassMortar255});
   const bool commands = u.formation < kFormationRows && gForm[u.formation].commander == unit && !gunOrCrew;
   const bool landing = gScenario.Mission[u.side == 1 ? 1 : 0] == 0 && gBeach == 1 &&
                        Among(c, {kClassAmphib, kClassHeavyAmphib, kClassLandingBarge});

@@ -298,28 +298,11 @@ bool InStrikeAircraftClasses(int c) {
                   kClassCoinBomber});
 }
 bool InEwDisplayClasses(int c) {
-  return IsIn(c, {kClassFlak,
-                  kClassAreaSam,
-                  kClassSpFlak,
-                  kClassInfantrySam,
-                  kClassSpSam,
-                  kClassFighterBomber,
-                  kClassGlider,
-                  kClassLightAircraft,
-                  kClassHelicopter,
-                  kClassParatroopTransport,
-                  kClassTransportAircraft,
-                  kClassLevelBomber,
-                  kClassLightSpaaVehicle,
-                  kClassAaTruck,
-                  kClassAttackHelicopter,
-                  kClassLightHelicopter,
-                  kClassHeavyHelicopter,
-                  kClassSeadAircraft,
-                  kClassGunshipAircraft,
-                  kClassLtAttackHelicopter,
-                  kClassCoinArmedHelo,
-                  kClassCoinFighter,
+  return IsIn(c, {kClassFlak, kClassAreaSam, kClassSpFlak, kClassInfantrySam, kClassSpSam, kClassFighterBomber,
+                  kClassGlider, kClassLightAircraft, kClassHelicopter, kClassParatroopTransport,
+                  kClassTransportAircraft, kClassLevelBomber, kClassLightSpaaVehicle, kClassAaTruck,
+                  kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter, kClassSeadAircraft,
+                  kClassGunshipAircraft, kClassLtAttackHelicopter, kClassCoinArmedHelo, kClassCoinFighter,
                   kClassCoinBomber});
 }
 

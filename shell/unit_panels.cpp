@@ -399,29 +399,11 @@ void DrawTypeDataSheet(int slot, int side, int headerSwitch) {
   if (layout == 0) {
     const int ey = CursorY();
     const int locomotion = ClassLocomotionTable[c];
-    if (IsIn(c, {kClassFlak,
-                 kClassAreaSam,
-                 kClassSpFlak,
-                 kClassInfantrySam,
-                 kClassSpSam,
-                 kClassFighterBomber,
-                 kClassGlider,
-                 kClassLightAircraft,
-                 kClassHelicopter,
-                 kClassParatroopTransport,
-                 kClassTransportAircraft,
-                 kClassLevelBomber,
-                 kClassLightSpaaVehicle,
-                 kClassAaTruck,
-                 kClassAttackHelicopter,
-                 kClassLightHelicopter,
-                 kClassHeavyHelicopter,
-                 kClassSeadAircraft,
-                 kClassGunshipAircraft,
-                 kClassLtAttackHelicopter,
-                 kClassCoinArmedHelo,
-                 kClassCoinFighter,
-                 kClassCoinBomber})) {
+    if (IsIn(c, {kClassFlak, kClassAreaSam, kClassSpFlak, kClassInfantrySam, kClassSpSam, kClassFighterBomber,
+                 kClassGlider, kClassLightAircraft, kClassHelicopter, kClassParatroopTransport, kClassTransportAircraft,
+                 kClassLevelBomber, kClassLightSpaaVehicle, kClassAaTruck, kClassAttackHelicopter,
+                 kClassLightHelicopter, kClassHeavyHelicopter, kClassSeadAircraft, kClassGunshipAircraft,
+                 kClassLtAttackHelicopter, kClassCoinArmedHelo, kClassCoinFighter, kClassCoinBomber})) {
       PrintAt(x + 150, ey, "EW%3d\n", ew);
     } else if (locomotion > 0 && IsIn(ew, {1, 2, 3, 4})) {
       Ink(14);
