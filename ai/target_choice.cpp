@@ -16,7 +16,7 @@
 #include "oobfiles/weapon_class_codes.h"
 #include "platform/gfx.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/screen.h"
 #include "terrain/tables.h"

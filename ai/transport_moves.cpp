@@ -14,7 +14,7 @@
 #include "oobfiles/weapon_class_codes.h"
 #include "platform/window.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/unit_panels.h"

@@ -9,7 +9,7 @@
 #include "combat/combat_messages.h"
 #include "combat/destruction.h"
 #include "combat/fire_classes.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "combat/fire_command.h"
 #include "combat/hit_effects.h"
 #include "combat/rate_of_fire.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/preferences.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/waits.h"
 
 namespace {

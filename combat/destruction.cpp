@@ -15,18 +15,18 @@
 #include "forces/type_caches.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/crews.h"
 #include "oobfiles/weapon_class_codes.h"
 #include "saves/recorder.h"
 #include "screens/experience_gains.h"
 #include "screens/tables.h"
 #include "shell/animation.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/sound.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "combat/class_groups.h"
 #include "forces/type_caches.h"
 #include "forces/unit_rules.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "oobfiles/weapon_class_codes.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 // --- Unit classes ---
 

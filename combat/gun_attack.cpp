@@ -18,7 +18,7 @@
 #include "combat/suppression.h"
 #include "combat/terrain_damage.h"
 #include "combat/weapon_rules.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "movement/tables.h"
 #include "saves/recorder.h"
@@ -27,10 +27,10 @@
 #include "screens/unit_info_screen.h"
 #include "screens/tables.h"
 #include "shell/animation.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/waits.h"
 
 namespace {

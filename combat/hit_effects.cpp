@@ -17,7 +17,7 @@
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/passengers.h"
 #include "forces/survivors.h"
 #include "forces/unit_rules.h"
@@ -25,9 +25,9 @@
 #include "movement/move_unit.h"
 #include "screens/unit_info_screen.h"
 #include "shell/animation.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/waits.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "combat/terrain_damage.h"
 #include "combat/weapon_rules.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/passengers.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
@@ -34,11 +34,11 @@
 #include "screens/experience_gains.h"
 #include "screens/unit_info_screen.h"
 #include "shell/animation.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/waits.h"
 
 namespace {

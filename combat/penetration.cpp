@@ -14,18 +14,18 @@
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/passengers.h"
 #include "forces/unit_rules.h"
 #include "movement/crews.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/startup_loading.h"
 #include "shell/waits.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include "combat/rate_of_fire.h"
 #include "combat/line_of_sight.h"
 #include "combat/terrain_damage.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/tables.h"
 #include "shell/animation.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

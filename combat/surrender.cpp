@@ -3,7 +3,7 @@
 
 #include "ai/enemy_searches.h"
 #include "combat/combat_messages.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
@@ -11,7 +11,7 @@
 #include "combat/weapon_rules.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/recorder.h"
 #include "shell/map_view.h"
 #include "shell/minimap.h"

@@ -4,10 +4,10 @@
 
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "oobfiles/weapon_class_codes.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 
 namespace {
 

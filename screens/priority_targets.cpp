@@ -2,10 +2,10 @@
 
 #include "flow/tables.h"
 #include "forces/tables.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "screens/tables.h"
 #include "screens/unit_data_sheet.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/tables.h"
 
 namespace {
