@@ -28,8 +28,13 @@ constexpr int16_t kOrderSmoke = 1002;
 
 bool PlannedClass(int unit) {
   const int c = gUnit[unit].unitClass;
-  if (Among(c, {44, 214, 215, 223})) return gBeach || HasLoadedArm(unit);
-  return Among(c, {5, 10, 31, 137, 151, 152, 155, 156, 200, 201, 202, 210, 211, 236, 255}) || HasLoadedArm(unit);
+  if (IsTurnStrikeAircraftClass(c))
+    return gBeach || HasLoadedArm(unit);
+  return Among(c, {kClassMortar, kClassOffMapArtillery, kClassOffMapRocket, kClassSpRocketLauncher,
+                   kClassRocketLauncher, kClassHeavyMortar, kClassOffMapMediumArty, kClassOffMapHeavyArty,
+                   kClassMortar200, kClassMortar201, kClassMortar202, kClassOffMapMineletMrl, kClassOffMapMineletArty,
+                   kClassGuerrillaRocket, kClassMortar255}) ||
+         HasLoadedArm(unit);
 }
 
 // A formation's commanding unit that stands on the map, -1 otherwise.
@@ -100,9 +105,14 @@ Hex SmokeHex(int side, Hex target) {
 
 bool ChoosesSmoke(const UnitRec& u) {
   const int c = u.unitClass;
-  if (u.smokeRounds > 0 && RandomFrom1(3) > 1 && Among(c, {5, 31, 38, 133, 137, 151, 152, 200, 201, 202, 236, 255}))
+  if (u.smokeRounds > 0 && RandomFrom1(3) > 1 &&
+      Among(c, {kClassMortar, kClassOffMapRocket, kClassSpMortar, kClassLightSpMortar, kClassSpRocketLauncher,
+                kClassRocketLauncher, kClassHeavyMortar, kClassMortar200, kClassMortar201, kClassMortar202,
+                kClassGuerrillaRocket, kClassMortar255}))
     return true;
-  if (RandomFrom1(3) == 1 && Among(c, {10, 155, 210, 211})) return true;
+  if (RandomFrom1(3) == 1 &&
+      Among(c, {kClassOffMapArtillery, kClassOffMapMediumArty, kClassOffMapMineletMrl, kClassOffMapMineletArty}))
+    return true;
   return gBeach && RandomFrom1(10) > 1;
 }
 

@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr int kHqClass = 55;
-constexpr int kBargeCarrierClass = 48;
-constexpr int kArmouredCarClass = 11;
 constexpr int kLocomotionVessel = 4;
 constexpr int kPlacedPerFormation = 10;
 constexpr int kTries = 25;
@@ -50,7 +47,10 @@ void CountOn(int c, int r) {
   if (InMapTables(c, r)) ++OccupancyGrid[c * kMapRows + r];
 }
 int KindOfClass(int c) { return c >= 0 && c < 256 ? ClassKindTable[c] : 0; }
-bool IsMortar(int c) { return Among(c, {5, 152, 200, 201, 202, 255}); }
+bool IsMortar(int c) {
+  return Among(c,
+               {kClassMortar, kClassHeavyMortar, kClassMortar200, kClassMortar201, kClassMortar202, kClassMortar255});
+}
 
 // The lead unit of a formation, -1 when its head is no unit row.
 int LeadOf(int f) {
@@ -125,8 +125,8 @@ int BaseColumn(int mission, int u) {
 }
 
 bool TakenInPass(int pass, int leadClass, int kind) {
-  if (pass == 0) return kind == 4 || kind == 5 || leadClass == kArmouredCarClass || leadClass == kBargeCarrierClass;
-  if (pass == 1) return kind == 1 && leadClass != kArmouredCarClass;
+  if (pass == 0) return kind == 4 || kind == 5 || leadClass == kClassArmouredCar || leadClass == kClassBargeCarrier;
+  if (pass == 1) return kind == 1 && leadClass != kClassArmouredCar;
   return kind != 1 && kind != 4 && kind != 5;
 }
 
@@ -140,17 +140,31 @@ int FrontColumn(const Deployment& d, int leadClass, int kind, int l) {
   const int L = leadClass, K = kind, B = d.base, u = d.u;
   if (!Attacks(d.mission)) {
     bool front = K == 4;
-    if (!front && L == 6 && RandomFrom1(5) > 1) front = true;
-    if (!front && Among(L, {2, 4, 45, 143, 144, 147, 157, 176, 177, 235, 242, 249})) front = true;
+    if (!front && L == kClassAntiTankGun && RandomFrom1(5) > 1) front = true;
+    if (!front && Among(L, {kClassInfAt, kClassMachinegun, kClassSniper, kClassParaSniper, kClassParaMg,
+                            kClassCommandoSniper, kClassLightAtGun, kClassHeavyMg, kClassHeavyMgSection,
+                            kClassGuerrillaSniper, kClassMarineSniper, kClassRangerSniper}))
+      front = true;
     if (!front && K == 1 && RandomFrom1(2) == 1) front = true;
-    if (!front && Among(L, {0, 11, 58, 63, 149, 193, 194, 206, 207, 208, 209, 212, 213, 229, 243, 254})) front = true;
+    if (!front &&
+        Among(L, {kClassFortifications, kClassArmouredCar, kClassScout, kClassForwardObserver, kClassParaMgSection,
+                  kClassMgUnit, kClassMgSection, kClassInfAtgm, kClassParaAtgm, kClassRecoillessRifle, kClassParaRcl,
+                  kClassHeavyInfAtgm, kClassParaHyInfAtgm, kClassParaFo, kClassMarineFo, kClassMachinegunTeam}))
+      front = true;
     if (front && l < 80 && !IsMortar(L)) {
       if (RiverMap() || gBeach) {
-        bool near = Among(L, {2, 6, 206, 207, 208, 212, 213});
-        if (!near && L == 209 && RandomFrom1(3) > 1) near = true;
-        if (!near && Among(L, {45, 143, 144, 147, 164, 235, 242, 249})) near = true;
+        bool near = Among(L, {kClassInfAt, kClassAntiTankGun, kClassInfAtgm, kClassParaAtgm, kClassRecoillessRifle,
+                              kClassHeavyInfAtgm, kClassParaHyInfAtgm});
+        if (!near && L == kClassParaRcl && RandomFrom1(3) > 1) near = true;
+        if (!near && Among(L, {kClassSniper, kClassParaSniper, kClassParaMg, kClassCommandoSniper, kClassSkiSniper,
+                               kClassGuerrillaSniper, kClassMarineSniper, kClassRangerSniper}))
+          near = true;
         if (!near && K == 1 && RandomFrom1(2) == 1) near = true;
-        if (!near && Among(L, {0, 4, 11, 58, 63, 149, 157, 176, 177, 193, 194, 229, 243, 254})) near = true;
+        if (!near &&
+            Among(L, {kClassFortifications, kClassMachinegun, kClassArmouredCar, kClassScout, kClassForwardObserver,
+                      kClassParaMgSection, kClassLightAtGun, kClassHeavyMg, kClassHeavyMgSection, kClassMgUnit,
+                      kClassMgSection, kClassParaFo, kClassMarineFo, kClassMachinegunTeam}))
+          near = true;
         if (near) {
           const int a = RandomBelow(5);
           const int b = RandomFrom1(5);
@@ -168,12 +182,17 @@ int FrontColumn(const Deployment& d, int leadClass, int kind, int l) {
     const int b = RandomBelow(10);
     return B + u * (a + b + 8);
   }
-  if (K == 4 || K == 5 || Among(L, {5, 11, 32, 38, 108, 152, 153, 200, 201, 202, 255})) {
+  if (K == 4 || K == 5 ||
+      Among(L, {kClassMortar, kClassArmouredCar, kClassScoutVehicle, kClassSpMortar, kClassHeavyArmouredCar,
+                kClassHeavyMortar, kClassLightMortar, kClassMortar200, kClassMortar201, kClassMortar202,
+                kClassMortar255})) {
     const int a = RandomBelow(4);
     const int b = RandomBelow(4);
     return B + u * (a + b);
   }
-  if (K == 2 || Among(L, {19, 22, 30, 57, 63, 128, 129, 204, 229, 243})) {
+  if (K == 2 ||
+      Among(L, {kClassSpAtgm, kClassSpFlak, kClassSpSam, kClassFoVehicle, kClassForwardObserver, kClassLightSpaaVehicle,
+                kClassLightSpAtgm, kClassLightHelicopter, kClassParaFo, kClassMarineFo})) {
     const int a = RandomFrom1(8);
     const int b = RandomBelow(8);
     return B + u * (a + b + 12);
@@ -197,19 +216,21 @@ int HoldWithin(int c, double low, double high) {
 // Step 7.4.
 int AdjustColumn(const Deployment& d, int c, int leadClass, int kind, int templ, int l, int pass) {
   const int L = leadClass, K = kind, u = d.u;
-  if (K == 4 && l < 60 && L != kHqClass) {
+  if (K == 4 && l < 60 && L != kClassHq) {
     const int a = RandomBelow(6);
     const int b = RandomBelow(6);
     c = d.base + u * (a + b);
   }
-  if (Among(L, {2, 6, 142, 146, 157, 158, 165, 244})) c = HoldWithin(c, 0.25, 0.75);
-  if (L == 8) c = HoldWithin(c, 0.15, 0.85);
-  if (L == 29) c = HoldWithin(c, 0.3, 0.7);
+  if (Among(L, {kClassInfAt, kClassAntiTankGun, kClassParaInfAt, kClassCommandoInfAt, kClassLightAtGun,
+                kClassHeavyAtGun, kClassSkiInfAt, kClassMarineInfantryAt}))
+    c = HoldWithin(c, 0.25, 0.75);
+  if (L == kClassFlak) c = HoldWithin(c, 0.15, 0.85);
+  if (L == kClassInfantrySam) c = HoldWithin(c, 0.3, 0.7);
   if (templ == 2) {
     const int a = RandomBelow(3);
     c += u * (a + 3);
   }
-  if (L == kHqClass) {
+  if (L == kClassHq) {
     if (u < 0) {
       c = 1;
     } else {
@@ -220,7 +241,12 @@ int AdjustColumn(const Deployment& d, int c, int leadClass, int kind, int templ,
     }
   }
   if (gWideRiver && Attacks(d.mission) && pass > 0 && templ != 1)
-    c += (L == kBargeCarrierClass || K == 4 || Among(L, {5, 153, 200, 201, 202, 255}) ? 10 : 3) * u;
+    c += (L == kClassBargeCarrier || K == 4 ||
+                  Among(L, {kClassMortar, kClassLightMortar, kClassMortar200, kClassMortar201, kClassMortar202,
+                            kClassMortar255})
+              ? 10
+              : 3) *
+         u;
   return c;
 }
 
@@ -231,8 +257,11 @@ void PlaceTakenFormation(Deployment& d, int f, int lead, int l, int pass) {
   const bool defending = !Attacks(d.mission);
   const bool beachDefence = gBeach && d.mission == kMissionDefend;
   // 1. Rear formations.
-  bool rear = fr.deploymentState == 9 || Among(L, {9, 16, 21, 30, 38, 130, 133, 137, 151, 184, 196, 236, 245});
-  if (!rear && L == 152 && RandomFrom1(8) > 2) rear = true;
+  bool rear = fr.deploymentState == 9 ||
+              Among(L, {kClassFieldGun, kClassAreaSam, kClassSpArtillery, kClassSpSam, kClassSpMortar, kClassSpHowitzer,
+                        kClassLightSpMortar, kClassSpRocketLauncher, kClassRocketLauncher, kClassAirborneFieldHowitzer,
+                        kClassPackHowitzer, kClassGuerrillaRocket, kClassRocketApc});
+  if (!rear && L == kClassHeavyMortar && RandomFrom1(8) > 2) rear = true;
   if (rear) {
     if (!beachDefence) {
       PlaceRearFormation(f, 0);
@@ -242,7 +271,10 @@ void PlaceTakenFormation(Deployment& d, int f, int lead, int l, int pass) {
   }
   // 2. Flank formations.
   const int flankDraw = RandomBelow(100);
-  if (flankDraw < 15 && K != 3 && K != 4 && !Among(L, {0, 4, 38, 144, 149, 176, 177, 193, 194, 254}) && T1 == 1) {
+  if (flankDraw < 15 && K != 3 && K != 4 &&
+      !Among(L, {kClassFortifications, kClassMachinegun, kClassSpMortar, kClassParaMg, kClassParaMgSection,
+                 kClassHeavyMg, kClassHeavyMgSection, kClassMgUnit, kClassMgSection, kClassMachinegunTeam}) &&
+      T1 == 1) {
     if (!beachDefence) PlaceRearFormation(f, 1);
     return;
   }
@@ -251,9 +283,11 @@ void PlaceTakenFormation(Deployment& d, int f, int lead, int l, int pass) {
   // 5. The row, linked to the formations before.
   int r;
   bool freeRow = false;
-  if (T1 == 1 && l % 10 != 0 && L != 8) {
-    bool shift = Among(L, {9, 11, 16, 21, 32, 48, 108, 137, 151, 152, 184, 236, 245});
-    if (!shift && L == 6 && RandomFrom1(3) > 1 && defending) shift = true;
+  if (T1 == 1 && l % 10 != 0 && L != kClassFlak) {
+    bool shift = Among(L, {kClassFieldGun, kClassArmouredCar, kClassAreaSam, kClassSpArtillery, kClassScoutVehicle,
+                           kClassBargeCarrier, kClassHeavyArmouredCar, kClassSpRocketLauncher, kClassRocketLauncher,
+                           kClassHeavyMortar, kClassAirborneFieldHowitzer, kClassGuerrillaRocket, kClassRocketApc});
+    if (!shift && L == kClassAntiTankGun && RandomFrom1(3) > 1 && defending) shift = true;
     if (shift) {
       const int a = RandomBelow(8);
       const int b = RandomBelow(8);
@@ -328,7 +362,7 @@ void HoldBackHelicopters(const Deployment& d) {
     const int ya = RandomBelow(12);
     const int yb = RandomBelow(12);
     const int16_t y = static_cast<int16_t>(std::clamp(base + ya - yb, 1, std::max(1, MapHeight() - 2)));
-    if (Among(x.unitClass, {53, 204, 205})) {
+    if (Among(x.unitClass, {kClassHelicopter, kClassLightHelicopter, kClassHeavyHelicopter})) {
       SetObjectHex(unit, e, y);
       if (x.nextPassenger >= 0) {
         SetUnitArrival(unit, e, y, delay);
@@ -336,7 +370,7 @@ void HoldBackHelicopters(const Deployment& d) {
         const int extra = RandomBelow(9);
         SetUnitArrival(unit, e, y, extra + delay + 6);
       }
-    } else if (Among(x.unitClass, {203, 221, 222})) {
+    } else if (Among(x.unitClass, {kClassAttackHelicopter, kClassLtAttackHelicopter, kClassCoinArmedHelo})) {
       if (!(RandomBelow(99) > 66 || !Attacks(d.mission))) continue;
       SetObjectHex(unit, e, y);
       if (gWideRiver || RandomBelow(99) > 75) delay = std::max(delay - 3, 3);
@@ -460,7 +494,7 @@ bool DrawUnitHex(int unit, int c, int r, int base, int u, bool attacking, bool f
     const int ra = RandomBelow(static_cast<int16_t>(rs));
     const int rb = RandomBelow(static_cast<int16_t>(rs));
     int y = r + ra - rb;
-    if (!firstPlaced && gUnit[unit].unitClass != kHqClass) {
+    if (!firstPlaced && gUnit[unit].unitClass != kClassHq) {
       const int back = RandomFrom1(3) + 1;
       x += u * back;
     }
@@ -524,7 +558,7 @@ void PlaceFormation(int formation, int homeEdge, int baseColumn, int mission, in
     gLoc[unit].altitude = 0;
     gLoc[unit].direction1 = facing;
     x.hullFacing = DirectionBearing(facing);
-    if (!attacking && (KindOfClass(x.unitClass) != 1 || x.unitClass == 0) && RandomFrom1(4) == 1) {
+    if (!attacking && (KindOfClass(x.unitClass) != 1 || x.unitClass == kClassFortifications) && RandomFrom1(4) == 1) {
       const bool firstOfPair = RandomFrom1(2) == 1;
       const int16_t dir = facing == 0 ? (firstOfPair ? 1 : 5) : (firstOfPair ? 2 : 4);
       x.hullFacing = DirectionBearing(dir);
@@ -560,7 +594,10 @@ Area RearArea(int a, bool left) {
 }
 
 bool ArtilleryLead(int L) {
-  return Among(L, {5, 9, 16, 21, 30, 31, 38, 39, 130, 133, 137, 151, 152, 184, 200, 201, 202, 236, 245, 255});
+  return Among(L, {kClassMortar, kClassFieldGun, kClassAreaSam, kClassSpArtillery, kClassSpSam, kClassOffMapRocket,
+                   kClassSpMortar, kClassSpGun, kClassSpHowitzer, kClassLightSpMortar, kClassSpRocketLauncher,
+                   kClassRocketLauncher, kClassHeavyMortar, kClassAirborneFieldHowitzer, kClassMortar200,
+                   kClassMortar201, kClassMortar202, kClassGuerrillaRocket, kClassRocketApc, kClassMortar255});
 }
 
 // The price of a rear hex for the unit; 222 where it must not stand.

@@ -21,19 +21,49 @@ namespace {
 // The artillery that answers calls and fires the computer's early missions
 // (the fire rules and the edge staging name other sets of mortars and
 // off-map artillery).
-bool IsBombardMortarClass(int c) { return Among(c, {5, 38, 133, 152, 200, 201, 202}); }
-bool IsBombardGunClass(int c) { return Among(c, {9, 21, 130, 137, 139, 154, 184}); }
-bool IsBombardOffMapClass(int c) { return Among(c, {10, 151, 155, 156}); }
+bool IsBombardMortarClass(int c) {
+  return Among(c, {kClassMortar, kClassSpMortar, kClassLightSpMortar, kClassHeavyMortar, kClassMortar200,
+                   kClassMortar201, kClassMortar202});
+}
+bool IsBombardGunClass(int c) {
+  return Among(c, {kClassFieldGun, kClassSpArtillery, kClassSpHowitzer, kClassSpRocketLauncher, kClassSelfPropelledGun,
+                   kClassHowitzer, kClassAirborneFieldHowitzer});
+}
+bool IsBombardOffMapClass(int c) {
+  return Among(c, {kClassOffMapArtillery, kClassRocketLauncher, kClassOffMapMediumArty, kClassOffMapHeavyArty});
+}
 
 bool IsBombardClass(int c) {
-  return Among(c, {5,   9,   10,  21,  31,  38,  43,  44,  130, 133, 137, 151, 152, 153, 154, 155,
-                   156, 184, 196, 200, 201, 202, 210, 211, 214, 215, 223, 236, 245, 252, 255});
+  return Among(c, {kClassMortar,           kClassFieldGun,         kClassOffMapArtillery,
+                   kClassSpArtillery,      kClassOffMapRocket,     kClassSpMortar,
+                   kClassLcsRocket,        kClassFighterBomber,    kClassSpHowitzer,
+                   kClassLightSpMortar,    kClassSpRocketLauncher, kClassRocketLauncher,
+                   kClassHeavyMortar,      kClassLightMortar,      kClassHowitzer,
+                   kClassOffMapMediumArty, kClassOffMapHeavyArty,  kClassAirborneFieldHowitzer,
+                   kClassPackHowitzer,     kClassMortar200,        kClassMortar201,
+                   kClassMortar202,        kClassOffMapMineletMrl, kClassOffMapMineletArty,
+                   kClassSeadAircraft,     kClassGunshipAircraft,  kClassCoinFighter,
+                   kClassGuerrillaRocket,  kClassRocketApc,        kClassFieldGun252,
+                   kClassMortar255});
 }
-bool IsBombardStrikeAircraft(int c) { return Among(c, {44, 214, 223}); }
-bool IsShortRangeBombardClass(int c) { return Among(c, {5, 38, 43, 133, 152, 153, 200, 201, 202, 255}); }
+bool IsBombardStrikeAircraft(int c) { return Among(c, {kClassFighterBomber, kClassSeadAircraft, kClassCoinFighter}); }
+bool IsShortRangeBombardClass(int c) {
+  return Among(c, {kClassMortar, kClassSpMortar, kClassLcsRocket, kClassLightSpMortar, kClassHeavyMortar,
+                   kClassLightMortar, kClassMortar200, kClassMortar201, kClassMortar202, kClassMortar255});
+}
 bool JoinsFormationBombard(int c) {
-  return Among(c, {5,   9,   21,  38,  43,  44,  130, 133, 137, 151, 152, 153,
-                   154, 184, 196, 200, 201, 202, 214, 223, 236, 245, 252, 255});
+  return Among(c, {kClassMortar,           kClassFieldGun,
+                   kClassSpArtillery,      kClassSpMortar,
+                   kClassLcsRocket,        kClassFighterBomber,
+                   kClassSpHowitzer,       kClassLightSpMortar,
+                   kClassSpRocketLauncher, kClassRocketLauncher,
+                   kClassHeavyMortar,      kClassLightMortar,
+                   kClassHowitzer,         kClassAirborneFieldHowitzer,
+                   kClassPackHowitzer,     kClassMortar200,
+                   kClassMortar201,        kClassMortar202,
+                   kClassSeadAircraft,     kClassCoinFighter,
+                   kClassGuerrillaRocket,  kClassRocketApc,
+                   kClassFieldGun252,      kClassMortar255});
 }
 
 constexpr uint32_t kRoadOrBridge = kHexSecondaryRoad | kHexPavedRoad | kHexWoodenBridge | kHexStoneBridge;
@@ -80,8 +110,8 @@ bool TakesBombard(int unit, int spotter, int column, int row, bool radarTarget) 
   const int c = u.unitClass;
   if (u.weapons[0] < 0 || u.weapons[0] >= kWeaponRows || !IsBombardClass(c)) return false;
   const int turn = gScenario.CurrentTurn;
-  if (Among(c, {137, 31, 151}) && turn < 3) return false;
-  if (c == 236 && turn < 2) return false;
+  if (Among(c, {kClassSpRocketLauncher, kClassOffMapRocket, kClassRocketLauncher}) && turn < 3) return false;
+  if (c == kClassGuerrillaRocket && turn < 2) return false;
   if (IsCarried(u) || u.formation >= kFormationRows || gFormCon[u.formation] != 1) return false;
   if (HasLoadedArm(unit) && !radarTarget) return false;
   if (gLoc[unit].ownerSide != gLoc[spotter].ownerSide || u.reinforcementTurn != 0) return false;
@@ -106,20 +136,36 @@ int BombardScore(int spotter, int target, int airCount) {
   const int loco = LocomotionOf(v);
   const int c = v.unitClass;
   const bool seen = gLosList[spotter][target] == 1;
-  if (loco <= 1 && d > 2 && c != 0) {
+  if (loco <= 1 && d > 2 && c != kClassFortifications) {
     int s = v.men;
-    if (Among(c, {2,   16,  19,  29,  30,  48,  55,  56,  57,  63,  129, 142,
-                  146, 165, 204, 206, 207, 208, 209, 212, 213, 229, 243, 244}))
+    if (Among(
+            c,
+            {kClassInfAt,         kClassAreaSam,   kClassSpAtgm,          kClassInfantrySam,     kClassSpSam,
+             kClassBargeCarrier,  kClassHq,        kClassAmmoCarrier,     kClassFoVehicle,       kClassForwardObserver,
+             kClassLightSpAtgm,   kClassParaInfAt, kClassCommandoInfAt,   kClassSkiInfAt,        kClassLightHelicopter,
+             kClassInfAtgm,       kClassParaAtgm,  kClassRecoillessRifle, kClassParaRcl,         kClassHeavyInfAtgm,
+             kClassParaHyInfAtgm, kClassParaFo,    kClassMarineFo,        kClassMarineInfantryAt}))
       s *= 25;
-    if (Among(c, {1, 3, 4, 6, 20, 40, 51, 149, 150, 185, 186, 218, 240, 241, 244, 254}) || (c >= 64 && c <= 101) ||
-        (c >= 109 && c <= 119) || (c >= 140 && c <= 147) || (c >= 160 && c <= 166) || (c >= 168 && c <= 174) ||
-        (c >= 176 && c <= 179) || (c >= 189 && c <= 195) || (c >= 224 && c <= 228) || (c >= 230 && c <= 234) ||
-        (c >= 246 && c <= 250))
+    if (Among(c, {kClassInfantry, kClassCavalry, kClassMachinegun, kClassAntiTankGun, kClassEngineer,
+                  kClassHeavyInfantry, kClassLightInfantry, kClassParaMgSection, kClassCavalryScouts,
+                  kClassAirmobileHvyInfantry, kClassAirmobileRifleSquad, kClassMercenaries, kClassMarineHeavyInfantry,
+                  kClassMarineScout, kClassMarineInfantryAt, kClassMachinegunTeam}) ||
+        (c >= kClassMediumInfantry && c <= kClassParatroopScouts) ||
+        (c >= kClassWagon && c <= kClassLegionSupportWpns) || (c >= kClassPioneers && c <= kClassCommandoSniper) ||
+        (c >= kClassReserveInfantry && c <= kClassSkiPioneers) ||
+        (c >= kClassSkiScouts && c <= kClassAirmobileEngineer) || (c >= kClassHeavyMg && c <= kClassHvyBicycleSquad) ||
+        (c >= kClassMilitia && c <= kClassEngineerSupportSquad) ||
+        (c >= kClassCoinInfantrySquad && c <= kClassCoinScout) ||
+        (c >= kClassGuerrillaInfSquad && c <= kClassGuerrillaScout) ||
+        (c >= kClassRangerLtInfSquad && c <= kClassRangerPioneer))
       s *= 6;
-    if ((c >= 23 && c <= 28) || (c >= 120 && c <= 127) || (c >= 237 && c <= 239) ||
-        Among(c, {130, 136, 138, 167, 217, 219, 220, 245, 251}) || v.fireControl >= 5)
+    if ((c >= kClassApcWheeled && c <= kClassHeavyTruck) || (c >= kClassHeavyApc && c <= kClassGunApc127) ||
+        (c >= kClassMrvIfv && c <= kClassHovercraft) ||
+        Among(c, {kClassSpHowitzer, kClassImprovisedApc, kClassHeavyTransporter, kClassSnowVehicle, kClassMrvApc,
+                  kClassLightMrvApc, kClassHeavyMrvApc, kClassRocketApc, kClassApc}) ||
+        v.fireControl >= 5)
       s *= 3;
-    if (c == kCrewClass) s = 1;
+    if (c == kClassCrew) s = 1;
     if (seen) s *= 6;
     if (v.status <= kStatusPinned) s *= 4;
     if (nOwn == 0) return s * (nEnemy + 4);
@@ -134,9 +180,13 @@ int BombardScore(int spotter, int target, int airCount) {
       s = (s + nEnemy - 10 * nOwn) * airCount;
       if (nOwn == 0) s *= 4;
     }
-    if (Among(c, {2, 16, 19, 21, 22, 38, 48, 56, 57, 133, 136, 137, 138, 181, 204, 206, 207, 208, 209, 212, 213, 217,
-                  219, 220, 245, 251}) ||
-        (c >= 23 && c <= 30) || (c >= 120 && c <= 130) || (c >= 237 && c <= 239))
+    if (Among(c, {kClassInfAt, kClassAreaSam, kClassSpAtgm, kClassSpArtillery, kClassSpFlak, kClassSpMortar,
+                  kClassBargeCarrier, kClassAmmoCarrier, kClassFoVehicle, kClassLightSpMortar, kClassImprovisedApc,
+                  kClassSpRocketLauncher, kClassHeavyTransporter, kClassAaTruck, kClassLightHelicopter, kClassInfAtgm,
+                  kClassParaAtgm, kClassRecoillessRifle, kClassParaRcl, kClassHeavyInfAtgm, kClassParaHyInfAtgm,
+                  kClassMrvApc, kClassLightMrvApc, kClassHeavyMrvApc, kClassRocketApc, kClassApc}) ||
+        (c >= kClassApcWheeled && c <= kClassSpSam) || (c >= kClassHeavyApc && c <= kClassSpHowitzer) ||
+        (c >= kClassMrvIfv && c <= kClassHovercraft))
       s *= 6;
     return s;
   }
@@ -335,7 +385,9 @@ void ChooseBombardTarget(int spotter) {
   int airCount = 0;
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
-    if (u.inPlay && u.side == side && Among(u.unitClass, {44, 223, 215, 214}) && u.orderWord < 0 && u.damage == 0)
+    if (u.inPlay && u.side == side &&
+        IsTurnStrikeAircraftClass(u.unitClass) &&
+        u.orderWord < 0 && u.damage == 0)
       airCount = 20;
   }
   int best = -1, bestScore = 0;
@@ -445,7 +497,8 @@ void ShiftSideBombards(int side) {
         if (o.men > o.damage) ++ownNear;
       }
     }
-    if (Among(u.unitClass, {44, 223}) && !hasArm && (FlagsAt(u.missionColumn, u.missionRow) & kBridge)) {
+    if (Among(u.unitClass, {kClassFighterBomber, kClassCoinFighter}) && !hasArm &&
+        (FlagsAt(u.missionColumn, u.missionRow) & kBridge)) {
       enemyNear += 10;
       best = 0;
     }

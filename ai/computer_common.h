@@ -88,30 +88,43 @@ inline bool HasAnyWeapon(const UnitRec& u) {
 }
 
 // --- Class sets of the side turn ---
-// The strike aircraft that never act in the side turn (the purchase rules
-// and the fire rules name other sets of aircraft).
-inline bool IsTurnStrikeAircraftClass(int c) { return Among(c, {44, 223, 214, 215}); }
-inline bool IsTransportOrLightAircraftClass(int c) { return Among(c, {60, 61, 47, 50}); }
-inline bool IsScreeningClass(int c) {
-  return Among(c, {2,   11,  12,  29,  32,  45,  58,  63,  82,  88,  94,  101, 108, 131, 132, 143, 147, 150, 164, 165,
-                   168, 203, 204, 206, 207, 212, 213, 221, 222, 228, 229, 234, 235, 241, 242, 243, 248, 249});
+inline bool IsTransportOrLightAircraftClass(int c) {
+  return Among(c, {kClassParatroopTransport, kClassTransportAircraft, kClassGlider, kClassLightAircraft});
 }
-inline bool IsPopUpHelicopterClass(int c) { return Among(c, {203, 221, 222}); }
-inline bool IsObserverClass(int c) { return Among(c, {57, 63, 229, 243, 204}); }
-inline bool IsEngineerClass(int c) { return Among(c, {20, 140, 141, 145, 166, 170, 171, 174, 195, 250}); }
-inline bool IsHeavyArmourClass(int c) { return Among(c, {13, 14, 17, 36, 37, 59, 102, 103, 105, 131, 132, 159}); }
-inline bool IsBoatOrBargeClass(int c) { return Among(c, {41, 42, 48}); }
+inline bool IsScreeningClass(int c) {
+  return Among(c, {kClassInfAt, kClassArmouredCar, kClassLightTank, kClassInfantrySam, kClassScoutVehicle, kClassSniper,
+                   kClassScout, kClassForwardObserver, kClassPatrol, kClassCommandoScouts, kClassGuardsScouts,
+                   kClassParatroopScouts, kClassHeavyArmouredCar, kClassCavalryTank, kClassLightCavalryTank,
+                   kClassParaSniper, kClassCommandoSniper, kClassCavalryScouts, kClassSkiSniper, kClassSkiInfAt,
+                   kClassSkiScouts, kClassAttackHelicopter, kClassLightHelicopter, kClassInfAtgm, kClassParaAtgm,
+                   kClassHeavyInfAtgm, kClassParaHyInfAtgm, kClassLtAttackHelicopter, kClassCoinArmedHelo,
+                   kClassCoinScout, kClassParaFo, kClassGuerrillaScout, kClassGuerrillaSniper, kClassMarineScout,
+                   kClassMarineSniper, kClassMarineFo, kClassRangerScout, kClassRangerSniper});
+}
+inline bool IsPopUpHelicopterClass(int c) {
+  return Among(c, {kClassAttackHelicopter, kClassLtAttackHelicopter, kClassCoinArmedHelo});
+}
+inline bool IsEngineerClass(int c) {
+  return Among(c, {kClassEngineer, kClassPioneers, kClassParaEngineers, kClassCommandoEngineers, kClassSkiPioneers,
+                   kClassGuardsEngineers, kClassMarineEngineers, kClassAirmobileEngineer, kClassEngineerSupportSquad,
+                   kClassRangerPioneer});
+}
+inline bool IsHeavyArmourClass(int c) {
+  return Among(c, {kClassMediumTank, kClassHeavyTank, kClassFlameTank, kClassMineclearTank, kClassEngineerTank,
+                   kClassMainBattleTank, kClassObsoleteTank, kClassMediumTank103, kClassInfantryTank, kClassCavalryTank,
+                   kClassLightCavalryTank, kClassCapturedTank});
+}
+inline bool IsBoatOrBargeClass(int c) { return Among(c, {kClassLandingBarge, kClassAssaultBoat, kClassBargeCarrier}); }
 // Helicopters that carry troops: 53 Helicopter, 204 Light and 205 Heavy.
-inline bool IsTransportHelicopterClass(int c) { return Among(c, {53, 204, 205}); }
+inline bool IsTransportHelicopterClass(int c) {
+  return Among(c, {kClassHelicopter, kClassLightHelicopter, kClassHeavyHelicopter});
+}
 // The carrier classes that take infantry aboard.
 inline bool IsCarrierLoadClass(int c) {
-  return (c >= 23 && c <= 28) || (c >= 32 && c <= 34) || (c >= 120 && c <= 127) || (c >= 237 && c <= 239) ||
-         Among(c, {41, 42, 47, 53, 60, 61, 136, 138, 167, 183, 204, 205, 217, 219, 220, 245, 251});
+  return (c >= kClassApcWheeled && c <= kClassHeavyTruck) || (c >= kClassScoutVehicle && c <= kClassHeavyAmphib) ||
+         (c >= kClassHeavyApc && c <= kClassGunApc127) || (c >= kClassMrvIfv && c <= kClassHovercraft) ||
+         Among(c, {kClassLandingBarge, kClassAssaultBoat, kClassGlider, kClassHelicopter, kClassParatroopTransport,
+                   kClassTransportAircraft, kClassImprovisedApc, kClassHeavyTransporter, kClassSnowVehicle,
+                   kClassLightTruck, kClassLightHelicopter, kClassHeavyHelicopter, kClassMrvApc, kClassLightMrvApc,
+                   kClassHeavyMrvApc, kClassRocketApc, kClassApc});
 }
-constexpr int kLandingBargeClass = 41;
-constexpr int kAssaultBoatClass = 42;
-constexpr int kBargeCarrierClass = 48;
-constexpr int kCrewClass = 54;
-constexpr int kHqClass = 55;
-constexpr int kAmmoCarrierClass = 56;
-constexpr int kParatroopTransportClass = 60;

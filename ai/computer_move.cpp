@@ -42,11 +42,21 @@ constexpr int kGoOn = -2;
 constexpr int kRoute = -3;
 
 bool IsFirstHoldingClass(int c) {
-  return Among(c, {4,   29,  45,  48,  54,  55,  56,  57,  63,  109, 143, 144, 147,
-                   149, 164, 176, 177, 193, 194, 229, 235, 242, 243, 249, 254});
+  return Among(c, {kClassMachinegun,     kClassInfantrySam,    kClassSniper,
+                   kClassBargeCarrier,   kClassCrew,           kClassHq,
+                   kClassAmmoCarrier,    kClassFoVehicle,      kClassForwardObserver,
+                   kClassWagon,          kClassParaSniper,     kClassParaMg,
+                   kClassCommandoSniper, kClassParaMgSection,  kClassSkiSniper,
+                   kClassHeavyMg,        kClassHeavyMgSection, kClassMgUnit,
+                   kClassMgSection,      kClassParaFo,         kClassGuerrillaSniper,
+                   kClassMarineSniper,   kClassMarineFo,       kClassRangerSniper,
+                   kClassMachinegunTeam});
 }
 bool IsSecondHoldingClass(int c) {
-  return Among(c, {19, 32, 58, 80, 81, 82, 94, 101, 168, 203, 221, 222, 228, 234, 241, 248});
+  return Among(
+      c, {kClassSpAtgm, kClassScoutVehicle, kClassScout, kClassPartisanScouts, kClassMechScouts, kClassPatrol,
+          kClassGuardsScouts, kClassParatroopScouts, kClassSkiScouts, kClassAttackHelicopter, kClassLtAttackHelicopter,
+          kClassCoinArmedHelo, kClassCoinScout, kClassGuerrillaScout, kClassMarineScout, kClassRangerScout});
 }
 
 bool IsWater(int column, int row) { return InMapArray(column, row) && (gBlock[column][row].flags & kHexWater); }
@@ -133,7 +143,7 @@ void EngineerAtDemolition(Mover& m) {
   for (int i = 0; i < count; ++i) {
     const UnitRec& d = gUnit[i];
     const LocRec& p = gLoc[i];
-    if (d.unitClass != kDemolitionClass || !d.inPlay || !AreEnemies(m.unit, i) || p.hidden) continue;
+    if (d.unitClass != kClassDemolition || !d.inPlay || !AreEnemies(m.unit, i) || p.hidden) continue;
     if (p.column < 0 || p.row < 0 || d.offMap) continue;
     const int distance = HexDistance(m.column, m.row, p.column, p.row);
     if (distance > 1) continue;
@@ -187,13 +197,16 @@ bool EngineerHaltsAtObstacle(Mover& m) {
 // smoke call first on a far target), or area fire at close soft targets.
 int FireOnTarget(Mover& m) {
   const int target = m.Target();
-  if (!IsUnitTarget(target) || m.bestRof <= 0 || m.onWater || Among(m.unitClass, {41, 42, 48, 60, 61}))
+  if (!IsUnitTarget(target) || m.bestRof <= 0 || m.onWater ||
+      Among(m.unitClass, {kClassLandingBarge, kClassAssaultBoat, kClassBargeCarrier, kClassParatroopTransport,
+                          kClassTransportAircraft}))
     return kGoOn;
   const UnitRec& t = gUnit[target];
   const int targetKind = KindOf(t);
   m.dT = UnitDistance(m.unit, target);
   const int ammo = targetKind < 2 && m.u.rounds[0][kAmmoAp] > 0 ? 1 : 0;
-  if (targetKind == kKindArmoured && !Among(t.unitClass, {44, 214, 223}) && m.loco > 0 &&
+  if (targetKind == kKindArmoured &&
+      !Among(t.unitClass, {kClassFighterBomber, kClassSeadAircraft, kClassCoinFighter}) && m.loco > 0 &&
       m.dT < 3 * m.u.fireControl + 10) {
     const LocRec& tp = PlaceOf(target);
     int16_t seenColumn = tp.column, seenRow = tp.row;
@@ -240,16 +253,17 @@ int CraftRoutes(Mover& m) {
       return m.Route(c, static_cast<int16_t>(RandomBelow(static_cast<int16_t>(gMaxY - 10)) + 5));
     }
   }
-  if (gWideRiver && m.unitClass == kBargeCarrierClass && BargeState(u) == 1) {
+  if (gWideRiver && m.unitClass == kClassBargeCarrier && BargeState(u) == 1) {
     const int stride = gScenario.CurrentTurn % 3 == 0 ? 6 : 1;
     return MoveUnitIntoHex(static_cast<int16_t>(m.column + stride * forward), m.row, m.unit, 1, 1, 1, 0);
   }
-  if (gBeach && (m.loco == 4 || m.unitClass == kHovercraftClass) && !CarriesPassenger(u)) {
-    const bool gunCraft = m.unitClass == 46;
+  if (gBeach && (m.loco == 4 || m.unitClass == kClassHovercraft) && !CarriesPassenger(u)) {
+    const bool gunCraft = m.unitClass == kClassLcg;
     const int16_t c = static_cast<int16_t>(m.home == 0 ? (gunCraft ? 35 : 10) : (gunCraft ? 65 : 90));
     return m.Route(c, m.row);
   }
-  if (gWideRiver && ((m.loco == 4 && !CarriesPassenger(u)) || (m.unitClass == kBargeCarrierClass && BargeState(u) == 0)))
+  if (gWideRiver &&
+      ((m.loco == 4 && !CarriesPassenger(u)) || (m.unitClass == kClassBargeCarrier && BargeState(u) == 0)))
     return m.Route(static_cast<int16_t>(m.home == 0 ? 10 : 90), m.row);
   return kGoOn;
 }
@@ -263,7 +277,7 @@ int FollowWayPoints(Mover& m) {
   if (wp.column <= 0 || wp.row <= 0 || m.dT <= 3 || m.onWater || m.crew || m.dNE <= 5) return kGoOn;
   if (HexDistance(m.column, m.row, wp.column, wp.row) < 5) {
     const WayPointRec next = gWay[f][1];
-    if (next.column > 0 && next.row > 0 && m.unitClass != 0) {
+    if (next.column > 0 && next.row > 0 && m.unitClass != kClassFortifications) {
       TurnToFace(m.unit, next.column, next.row);
       AdvanceFormationWayPoint(f);
     }
@@ -306,17 +320,17 @@ int WaterRoutes(Mover& m) {
   if (m.onWater && u.swimSpeed > 0) return m.Route(static_cast<int16_t>(m.FarColumnAhead()), m.row);
   if (m.loco == 4 && CarriesPassenger(u)) return m.Route(static_cast<int16_t>(m.FarColumnAhead()), m.row);
   if (!gWideRiver || m.OpenRow() || m.mission >= kMissionDelay || (m.loco != 2 && m.loco != 3)) return kGoOn;
-  if (m.unitClass == kHovercraftClass || u.swimSpeed > 0 || BargeState(u) != 0) return kGoOn;
+  if (m.unitClass == kClassHovercraft || u.swimSpeed > 0 || BargeState(u) != 0) return kGoOn;
   const int barge = LoadOntoBarge(m.unit);
   if (IsCarried(u)) return 0;
-  if (barge == 0 || (gUnit[barge].unitClass == kBargeCarrierClass && CarriesPassenger(gUnit[barge]))) {
+  if (barge == 0 || (gUnit[barge].unitClass == kClassBargeCarrier && CarriesPassenger(gUnit[barge]))) {
     const int v = ChooseUnitObjective(m.unit);
     if (v > 98) return 0;
     const int vc = gScenario.VictoryHexColumn[v];
     const int16_t c = static_cast<int16_t>(vc <= m.column ? m.column - 3 : m.column + 3);
     return MoveUnitIntoHex(c, gScenario.VictoryHexRow[v], m.unit, 1, 1, 0, 0);
   }
-  if (gUnit[barge].unitClass == kLandingBargeClass && !CarriesPassenger(gUnit[barge]))
+  if (gUnit[barge].unitClass == kClassLandingBarge && !CarriesPassenger(gUnit[barge]))
     return MoveUnitIntoHex(gLoc[barge].column, gLoc[barge].row, m.unit, 1, 1, 0, 0);
   return 0;
 }
@@ -382,7 +396,7 @@ void HeadForObjective(Mover& m) {
 // along a long one; any unit takes its next hex (two ahead past a friend).
 // -1 moves on to the move itself.
 int PathStep(Mover& m) {
-  const bool straight = m.OpenRow() || m.onWater || m.loco == 4 || m.loco == 5 || m.unitClass == kBargeCarrierClass ||
+  const bool straight = m.OpenRow() || m.onWater || m.loco == 4 || m.loco == 5 || m.unitClass == kClassBargeCarrier ||
                         (gWideRiver && !(m.kind == kKindArmoured && BargeState(m.u) == 0));
   if (straight) return -1;
   const int steps = FindPath(m.unit, 32000, m.column, m.row, m.destColumn, m.destRow);
@@ -426,7 +440,7 @@ int DecideBeforeDestination(Mover& m) {
   if (IsHiddenUnit(m.unit) && m.dNE < 4) ++m.dVis;
   HaltsNearEnemy(m);
   if (EngineerHaltsAtObstacle(m)) return 0;
-  if (m.unitClass == kHqClass && IsHiddenUnit(m.unit) && m.dNE <= 20) {
+  if (m.unitClass == kClassHq && IsHiddenUnit(m.unit) && m.dNE <= 20) {
     HaltFlag(u) = 1;
     return 0;
   }

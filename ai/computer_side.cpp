@@ -91,7 +91,7 @@ bool FiresInFirePasses(int unit, bool second) {
   const UnitRec& u = gUnit[unit];
   if (!u.inPlay || u.side != ActiveSide || !FormationUnderComputer(u)) return false;
   if (IsTurnStrikeAircraftClass(u.unitClass) || IsTransportOrLightAircraftClass(u.unitClass)) return false;
-  if (!second && u.unitClass == kDemolitionClass) return false;
+  if (!second && u.unitClass == kClassDemolition) return false;
   return !u.offMap && u.reinforcementTurn == 0 && !IsCarried(u) && u.orderWord < kOrderBombard;
 }
 
@@ -221,7 +221,7 @@ void ReleaseReactionTurns(int side, int aggression) {
     if (mission < 2 && turn <= 12 && KindOf(u) == kKindArmoured && reaction != 98 && RandomBelow(100) > 50) {
       if (reaction == 99 && turn < 4) {
         working = 10;
-      } else if ((u.unitClass == 11 || u.unitClass == 32) && RandomBelow(99) > 60) {
+      } else if ((u.unitClass == kClassArmouredCar || u.unitClass == kClassScoutVehicle) && RandomBelow(99) > 60) {
         working = 80;
       }
     }
@@ -320,8 +320,8 @@ void ComputerSideTurn(int side) {
     const UnitRec& u = gUnit[i];
     if (!u.inPlay || u.side != ActiveSide || u.men == 0 || u.offMap || u.reinforcementTurn || IsCarried(u)) continue;
     if (!FormationUnderComputer(u) || IsTurnStrikeAircraftClass(u.unitClass)) continue;
-    const bool spotter = u.place == 0 || gForm[u.formation].head == i || IsObserverClass(u.unitClass) ||
-                         (u.unitClass == kLandingBargeClass && gBeach);
+    const bool spotter = u.place == 0 || gForm[u.formation].head == i || InObserverClasses(u.unitClass) ||
+                         (u.unitClass == kClassLandingBarge && gBeach);
     if (!spotter) continue;
     if (mission < 2 && RandomFrom1(4) == 1) {
       ChooseComputerBarrageHex(i);

@@ -21,14 +21,22 @@ bool IsPairingCarrier(const UnitRec& c) {
   const int k = c.unitClass;
   if (!IsCarrierLoadClass(k)) return false;
   const bool swims = c.swimSpeed > 0;
-  if (gBeach && !swims && !Among(k, {47, 53, 60, 61, 204, 205})) return false;
-  if (gWideRiver && !swims && !Among(k, {33, 34, 41, 42, 47, 53, 60, 61, 204, 205})) return false;
+  if (gBeach && !swims &&
+      !Among(k, {kClassGlider, kClassHelicopter, kClassParatroopTransport, kClassTransportAircraft,
+                 kClassLightHelicopter, kClassHeavyHelicopter}))
+    return false;
+  if (gWideRiver && !swims &&
+      !Among(k, {kClassAmphib, kClassHeavyAmphib, kClassLandingBarge, kClassAssaultBoat, kClassGlider, kClassHelicopter,
+                 kClassParatroopTransport, kClassTransportAircraft, kClassLightHelicopter, kClassHeavyHelicopter}))
+    return false;
   return true;
 }
 
 bool NeverPairedClass(const UnitRec& u) {
-  if (Among(u.unitClass, {45, 55, 63, 147, 164, 229, 235, 242, 243, 249})) return true;
-  return u.unitClass == 143 && DismountedMark(u) != 1;
+  if (Among(u.unitClass, {kClassSniper, kClassHq, kClassForwardObserver, kClassCommandoSniper, kClassSkiSniper,
+                          kClassParaFo, kClassGuerrillaSniper, kClassMarineSniper, kClassMarineFo, kClassRangerSniper}))
+    return true;
+  return u.unitClass == kClassParaSniper && DismountedMark(u) != 1;
 }
 
 bool FootUnitFits(const UnitRec& u, int side, int capacity) {

@@ -144,7 +144,11 @@ void PlaceForwardOutpost() {
   }
 }
 
-bool IsTankClass(int unitClass) { return Among(unitClass, {13, 14, 59, 102, 103, 105, 107, 131, 175}); }
+bool IsTankClass(int unitClass) {
+  return Among(unitClass,
+               {kClassMediumTank, kClassHeavyTank, kClassMainBattleTank, kClassObsoleteTank, kClassMediumTank103,
+                kClassInfantryTank, kClassObsoleteHeavyTank, kClassCavalryTank, kClassAirborneLightTank});
+}
 bool IsCarrierClass(int unitClass) {
   return unitClass >= 0 && unitClass < 256 && ClassKindTable[unitClass] == kKindCarrier;
 }
@@ -157,7 +161,8 @@ bool IsMechanisedPlatoon(int formation, int side) {
   for (int unit = 0; unit < kUnitRows; ++unit) {
     const UnitRec& u = gUnit[unit];
     if (!u.inPlay || u.side != side || u.formation != formation) continue;
-    if (IsTankOrCarrierClass(u.unitClass) || u.unitClass == 36 || u.unitClass == 37) return true;
+    if (IsTankOrCarrierClass(u.unitClass) || u.unitClass == kClassMineclearTank || u.unitClass == kClassEngineerTank)
+      return true;
   }
   return false;
 }
@@ -339,7 +344,7 @@ void PlaceHqAndHoldLine(int side, int u) {
 
 bool DemolitionAtHex(int unit, int16_t column, int16_t row) {
   for (int other = 0; other < UnitRowsInPlay(); ++other)
-    if (other != unit && gUnit[other].unitClass == kDemolitionClass && gLoc[other].column == column &&
+    if (other != unit && gUnit[other].unitClass == kClassDemolition && gLoc[other].column == column &&
         gLoc[other].row == row)
       return true;
   return false;
@@ -392,7 +397,7 @@ void PlaceDemolitions(int side) {
   const bool right = HomeEdge(side) != 0;
   for (int unit = 0; unit < UnitRowsInPlay(); ++unit) {
     const UnitRec& x = gUnit[unit];
-    if (x.unitClass != kDemolitionClass || x.side != side || !x.inPlay) continue;
+    if (x.unitClass != kClassDemolition || x.side != side || !x.inPlay) continue;
     bool placed = false;
     if (unit % 3 == 0) {
       if (right) {

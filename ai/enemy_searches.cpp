@@ -64,7 +64,7 @@ int NearestSeenEnemy(int unit) {
 }
 
 int16_t NearestEnemy(int unit) {
-  return Nearest(unit, nullptr, [](int i) { return gUnit[i].unitClass != kDemolitionClass; });
+  return Nearest(unit, nullptr, [](int i) { return gUnit[i].unitClass != kClassDemolition; });
 }
 
 int16_t NearestVisibleEnemy(int unit, int16_t* outEnemy) {

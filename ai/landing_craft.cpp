@@ -23,9 +23,6 @@
 namespace {
 
 constexpr int kAssault = 0;
-constexpr int kSmallCraftClass = 34;   // Heavy Amphib
-constexpr int kLargeCraftClass = 41;   // Landing Barge
-constexpr int kHovercraft = kHovercraftClass;
 constexpr int kSmallCraftLimit = 20;   // light units that get small craft; the rest go in large ones
 constexpr int kCraftPlaceOffset = 60;  // a craft's place: its first passenger's + 60
 constexpr int kLocomotionAmphibious = 6;
@@ -38,7 +35,11 @@ int Locomotion(const UnitRec& u) { return ClassLocomotionTable[u.unitClass]; }
 // Classes that swim, fly or are craft themselves.
 bool FindsItsOwnWay(const UnitRec& u) {
   return Locomotion(u) == kLocomotionAircraft ||
-         Among(u.unitClass, {33, 34, 35, 41, 42, 43, 44, 46, 50, 53, 197, 198, 199, 203, 204, 205, 221, 222, 239});
+         Among(u.unitClass,
+               {kClassAmphib, kClassHeavyAmphib, kClassAmphibTank, kClassLandingBarge, kClassAssaultBoat,
+                kClassLcsRocket, kClassFighterBomber, kClassLcg, kClassLightAircraft, kClassHelicopter,
+                kClassRivercraft, kClassTorpedoBoat, kClassPatrolBoat, kClassAttackHelicopter, kClassLightHelicopter,
+                kClassHeavyHelicopter, kClassLtAttackHelicopter, kClassCoinArmedHelo, kClassHovercraft});
 }
 
 bool AskedToBuy(int side) {
@@ -100,11 +101,11 @@ CraftTypes PickCraftTypes(int nation) {
     if (!DateInRange(byte(U::kFirstMonth), byte(U::kFirstYear), byte(U::kLastMonth), byte(U::kLastYear))) continue;
     if (byte(U::kRadio) % 10 == 3) continue;
     const int c = byte(U::kClass), lift = byte(U::kLiftCapacity), swim = byte(U::kSwimSpeed);
-    if (c == kSmallCraftClass && lift > 12 && swim > 3) s1 = slot;
-    if (c == kHovercraft && lift > 12 && lift < 41) s2 = slot;
-    if (c == kLargeCraftClass && lift > 247) b1 = slot;
-    if (c == kHovercraft && lift > 247) b2 = slot;
-    if (c == kLargeCraftClass && lift > 12) s3 = slot;
+    if (c == kClassHeavyAmphib && lift > 12 && swim > 3) s1 = slot;
+    if (c == kClassHovercraft && lift > 12 && lift < 41) s2 = slot;
+    if (c == kClassLandingBarge && lift > 247) b1 = slot;
+    if (c == kClassHovercraft && lift > 247) b2 = slot;
+    if (c == kClassLandingBarge && lift > 12) s3 = slot;
   }
   t.small = s1 >= 0 ? s1 : s3;
   if (s2 >= 0 && RandomBelow(99) > 60) t.small = s2;
@@ -161,10 +162,10 @@ void TopUp(int side, NeedTable& need) {
   for (int c = 0; c < UnitRowLimit(); ++c) {
     const UnitRec& craft = gUnit[c];
     if (craft.side != side || !craft.inPlay || craft.status > kStatusRouted) continue;
-    if (!Among(craft.unitClass, {33, kSmallCraftClass, kLargeCraftClass, kHovercraft})) continue;
+    if (!Among(craft.unitClass, {33, kClassHeavyAmphib, kClassLandingBarge, kClassHovercraft})) continue;
     for (int v = c + 1; v < UnitRowLimit(); ++v) {
       if (!need[v] || Locomotion(gUnit[v]) == kLocomotionAmphibious) continue;
-      if (craft.unitClass != kLargeCraftClass && gUnit[v].crewed) continue;
+      if (craft.unitClass != kClassLandingBarge && gUnit[v].crewed) continue;
       if (LoadPassenger(c, v) >= 0) need[v] = 0;
     }
   }

@@ -75,15 +75,22 @@ bool OnDragonsTeeth(int unit) {
 bool Engages(const UnitStep& s) {
   const int c = s.u.unitClass;
   const int t = s.target, d = s.dNear;
-  if (Among(c, {19, 57, 29, 4, 144, 149, 176, 177, 193, 194, 254})) return t >= 0;
-  if (c == 30) return t > 0;
-  if ((c >= 12 && c <= 15) || (c >= 23 && c <= 25) || (c >= 32 && c <= 37) || c == 59 || (c >= 102 && c <= 109) ||
-      (c >= 120 && c <= 127) || Among(c, {159, 217, 219, 220, 237, 238, 239, 245, 251}))
+  if (Among(c, {kClassSpAtgm, kClassFoVehicle, kClassInfantrySam, kClassMachinegun, kClassParaMg, kClassParaMgSection,
+                kClassHeavyMg, kClassHeavyMgSection, kClassMgUnit, kClassMgSection, kClassMachinegunTeam}))
+    return t >= 0;
+  if (c == kClassSpSam) return t > 0;
+  if ((c >= kClassLightTank && c <= kClassCsTank) || (c >= kClassApcWheeled && c <= kClassApcTracked) ||
+      (c >= kClassScoutVehicle && c <= kClassEngineerTank) || c == kClassMainBattleTank ||
+      (c >= kClassObsoleteTank && c <= kClassWagon) || (c >= kClassHeavyApc && c <= kClassGunApc127) ||
+      Among(c, {kClassCapturedTank, kClassMrvApc, kClassLightMrvApc, kClassHeavyMrvApc, kClassMrvIfv, kClassMrvLightIfv,
+                kClassHovercraft, kClassRocketApc, kClassApc}))
     return t >= 0 && d < 12;
-  if (Among(c, {17, 18, 26, 27, 28})) return t >= 0 && d < 24;
-  if (Among(c, {22, 52, 128, 167, 181})) return t >= 0 && d < 20;
-  if (c == 175) return t >= 0 && d < 20 && gScenario.CurrentTurn < RandomBelow(4) + 10;
-  if (Among(c, {203, 221, 222})) return t >= 0 || d < 3;
+  if (Among(c, {kClassFlameTank, kClassAssaultGun, kClassUtilityVehicle, kClassMediumTruck, kClassHeavyTruck}))
+    return t >= 0 && d < 24;
+  if (Among(c, {kClassSpFlak, kClassWheeledSpAtgm, kClassLightSpaaVehicle, kClassSnowVehicle, kClassAaTruck}))
+    return t >= 0 && d < 20;
+  if (c == kClassAirborneLightTank) return t >= 0 && d < 20 && gScenario.CurrentTurn < RandomBelow(4) + 10;
+  if (Among(c, {kClassAttackHelicopter, kClassLtAttackHelicopter, kClassCoinArmedHelo})) return t >= 0 || d < 3;
   if (LocomotionOf(s.u) == kLocomotionAircraft) return t >= 0 && d > 5 && s.dTarget < 15 && s.seen > 0;
   return false;
 }
@@ -108,24 +115,36 @@ Stay StayRule(const UnitStep& s) {
   if (IsPlottedMission(u.orderWord)) return Stay::Halts;
   if (kind == kKindGun && s.onHex < 2) return Stay::Halts;
   if (kind == kKindCarrier && d < 4) return Stay::Halts;
-  if (c == kCrewClass && d < 2) return Stay::Halts;
-  if (c == 137) return Stay::Halts;
-  if (c == 245 && d < 11) return Stay::Halts;
-  if (Among(c, {45, 143, 147, 164, 235, 242, 249, 29, 4, 144, 149, 193, 194, 254}) && d < 6) return Stay::Halts;
-  if ((c == 176 || c == 177) && d < 9) return Stay::Halts;
-  if (Among(c, {19, 52, 129}) && (d < 20 || p > 6)) return Stay::Halts;
-  if (Among(c, {73, 77, 84, 95, 97, 113, 114, 116, 119, 192, 195, 227, 233}) && d < 4) return Stay::Halts;
-  if ((c == 21 || c == 130) && (hidden || (u.hexesMoved < RandomBelow(3) + 3 && d > 20))) return Stay::Halts;
-  if (c == 38 && (hidden || (p > 6 && d > 20))) return Stay::Halts;
-  if (c == 133 && ((hidden && p > 4 && d > 20) || (!hidden && p > 6))) return Stay::Halts;
-  if (c == 5 && hidden && d > 20) return Stay::Halts;
-  if (Among(c, {153, 200, 201, 202, 255}) && hidden) return Stay::Halts;
-  if (Among(c, {22, 128, 181, 29}) && ParityDiffers(turn, s.unit)) return Stay::Halts;
-  if (c == 30 && (hidden || p > 4)) return Stay::Halts;
-  if (Among(c, {11, 32, 108}) && d < 3) return Stay::Halts;
-  if (c == 175 && d < 5) return Stay::Halts;
+  if (c == kClassCrew && d < 2) return Stay::Halts;
+  if (c == kClassSpRocketLauncher) return Stay::Halts;
+  if (c == kClassRocketApc && d < 11) return Stay::Halts;
+  if (Among(c, {kClassSniper, kClassParaSniper, kClassCommandoSniper, kClassSkiSniper, kClassGuerrillaSniper,
+                kClassMarineSniper, kClassRangerSniper, kClassInfantrySam, kClassMachinegun, kClassParaMg,
+                kClassParaMgSection, kClassMgUnit, kClassMgSection, kClassMachinegunTeam}) &&
+      d < 6)
+    return Stay::Halts;
+  if ((c == kClassHeavyMg || c == kClassHeavyMgSection) && d < 9) return Stay::Halts;
+  if (Among(c, {kClassSpAtgm, kClassWheeledSpAtgm, kClassLightSpAtgm}) && (d < 20 || p > 6)) return Stay::Halts;
+  if (Among(c, {kClassMechSupportSquad, kClassPartisanSupport, kClassCommandoSupport, kClassGuardsSupportSquad,
+                kClassParatroopSupport, kClassMarineSupportSquad, kClassRangerSupportSquad, kClassAirmobileSptSection,
+                kClassLegionSupportWpns, kClassMilitiaSupportSquad, kClassEngineerSupportSquad, kClassCoinInfSupportSqd,
+                kClassGuerrillaInfSupport}) &&
+      d < 4)
+    return Stay::Halts;
+  if ((c == kClassSpArtillery || c == kClassSpHowitzer) && (hidden || (u.hexesMoved < RandomBelow(3) + 3 && d > 20)))
+    return Stay::Halts;
+  if (c == kClassSpMortar && (hidden || (p > 6 && d > 20))) return Stay::Halts;
+  if (c == kClassLightSpMortar && ((hidden && p > 4 && d > 20) || (!hidden && p > 6))) return Stay::Halts;
+  if (c == kClassMortar && hidden && d > 20) return Stay::Halts;
+  if (Among(c, {kClassLightMortar, kClassMortar200, kClassMortar201, kClassMortar202, kClassMortar255}) && hidden)
+    return Stay::Halts;
+  if (Among(c, {kClassSpFlak, kClassLightSpaaVehicle, kClassAaTruck, kClassInfantrySam}) && ParityDiffers(turn, s.unit))
+    return Stay::Halts;
+  if (c == kClassSpSam && (hidden || p > 4)) return Stay::Halts;
+  if (Among(c, {kClassArmouredCar, kClassScoutVehicle, kClassHeavyArmouredCar}) && d < 3) return Stay::Halts;
+  if (c == kClassAirborneLightTank && d < 5) return Stay::Halts;
   if (kind == kKindSoftTransport && d < 3 && p > 5) return Stay::Halts;
-  if (kind == kKindArmoured && p < 4 && c != 11 && c != 32) return Stay::WaitsThisPass;
+  if (kind == kKindArmoured && p < 4 && c != kClassArmouredCar && c != kClassScoutVehicle) return Stay::WaitsThisPass;
   if (m < 2 && !gWideRiver && s.seen > 0 && turn < early && !ParityDiffers(turn, s.unit)) return Stay::Halts;
   if (m < 2 && !gWideRiver && !gBeach && MoveSignature(gUnit[s.unit]) > 0 && turn < early && p < 7) return Stay::Halts;
   if (m >= 2 && (MoveSignature(gUnit[s.unit]) > 0 || u.suppression > RandomBelow(4) + 4)) return Stay::Halts;
@@ -159,23 +178,30 @@ void StopRules(UnitStep& s) {
     AnnounceUnitOrder(unit, ">>> %.15s performs a pop-up", u.name);
     if (NearestVisibleEnemy(unit, nullptr) < 90) SpottingPass(unit, 3, 0);
   }
-  if (u.speed == 0 && CarriesPassenger(u) && u.unitClass != kLandingBargeClass) UnloadPassengers(unit, false, 0, 0, 0);
+  if (u.speed == 0 && CarriesPassenger(u) && u.unitClass != kClassLandingBarge) UnloadPassengers(unit, false, 0, 0, 0);
   if ((kind == kKindCarrier || kind == kKindSoftTransport) && !CarriesPassenger(u) && s.dNear < 21 &&
       !HasAnyWeapon(u))
     HaltFlag(u) = 1;
   if (kind == kKindArmoured && !gWideRiver && !gBeach && s.pass > 7 && MoveSignature(u) == 0 &&
       LocomotionOf(u) != kLocomotionAircraft &&
-      !Among(u.unitClass, {16, 19, 21, 22, 29, 30, 38, 128, 130, 137, 181, 245}) && s.dNear < 99 && s.seen > 0 &&
-      InUnitTable(FocusUnit)) {
+      !Among(u.unitClass, {kClassAreaSam, kClassSpAtgm, kClassSpArtillery, kClassSpFlak, kClassInfantrySam, kClassSpSam,
+                           kClassSpMortar, kClassLightSpaaVehicle, kClassSpHowitzer, kClassSpRocketLauncher,
+                           kClassAaTruck, kClassRocketApc}) &&
+      s.dNear < 99 && s.seen > 0 && InUnitTable(FocusUnit)) {
     u.orderWord = FocusUnit;
     // The unit's own latest target choice must have found something worth a
     // shot.
     if (gLosList[unit][FocusUnit] == 1 && LastFireScore[unit] > 0) FireAtTarget(unit, -1);
     if (MoveSignature(u) > 0 && !OnWaterHex(unit)) HaltFlag(u) = 1;
   }
-  if (Among(u.unitClass, {19, 57, 63, 229, 243, 52, 129, 175, 204}) && RandomBelow(4) + 4 > gScenario.CurrentTurn)
+  if (Among(u.unitClass, {kClassSpAtgm, kClassFoVehicle, kClassForwardObserver, kClassParaFo, kClassMarineFo,
+                          kClassWheeledSpAtgm, kClassLightSpAtgm, kClassAirborneLightTank, kClassLightHelicopter}) &&
+      RandomBelow(4) + 4 > gScenario.CurrentTurn)
     HaltFlag(u) = 1;
-  if (Among(u.unitClass, {11, 12, 32, 35, 108}) && s.mission < 2 && gScenario.CurrentTurn <= 3) MoveTowardsTarget(unit);
+  if (Among(u.unitClass,
+            {kClassArmouredCar, kClassLightTank, kClassScoutVehicle, kClassAmphibTank, kClassHeavyArmouredCar}) &&
+      s.mission < 2 && gScenario.CurrentTurn <= 3)
+    MoveTowardsTarget(unit);
   if (kind == kKindCarrier && !CarriesPassenger(u) && (RandomBelow(99) > 66 || u.hexesMoved >= 3)) HaltFlag(u) = 1;
   if (Engages(s)) {
     if (s.dNear < 10 && RandomBelow(3) == 0 && UnloadPassengers(unit, true, 0, 0, 0) >= 0) {
@@ -203,7 +229,7 @@ bool StepEndsUnderThreat(UnitStep& s, PassCounts& counts) {
   const int unit = s.unit;
   const int kind = KindOf(u);
   const bool computer = IsComputerSide(s.side);
-  const bool craft = u.unitClass == kLandingBargeClass || u.unitClass == kAssaultBoatClass;
+  const bool craft = u.unitClass == kClassLandingBarge || u.unitClass == kClassAssaultBoat;
   if (computer && !craft && CarriesPassenger(u) &&
       ((kind == kKindCarrier && s.dNear < 8) || (kind == kKindSoftTransport && s.dNear < 12))) {
     if (UnloadPassengers(unit, true, 0, 0, 0) >= 0) {
@@ -314,7 +340,9 @@ void MovementDecision(UnitStep& s, PassCounts& counts) {
   const int f = u.formation;
   const bool wayPoint = gWay[f][0].column > 0 && gWay[f][0].row > 0 && !IsComputerSide(s.side);
   const bool craftMap = kind <= kKindCarrier && (gWideRiver || gBeach) && !halted && BargeState(u) == 0 &&
-                        s.mission < 2 && !Among(c, {21, 30, 38, 130, 137, 245});
+                        s.mission < 2 &&
+                        !Among(c, {kClassSpArtillery, kClassSpSam, kClassSpMortar, kClassSpHowitzer,
+                                   kClassSpRocketLauncher, kClassRocketApc});
   const bool foot = kind == kKindInfantry && !halted && u.status == kStatusReady && s.mission < 2 &&
                     !(IsEngineerClass(c) && OnDragonsTeeth(unit) && s.mission == kMissionAssault);
   if (wayPoint || IsBoatOrBargeClass(c) || craftMap || foot) {

@@ -10,6 +10,7 @@
 #include "combat/tables.h"
 #include "forces/unit_slots.h"
 #include "movement/support_fire.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "shell/map_view.h"
@@ -25,10 +26,20 @@ const uint8_t ApproachAllowed[2][6] = {{0, 0, 1, 1, 1, 0}, {1, 1, 0, 0, 0, 1}};
 namespace {
 
 bool IsSmokeClass(int c) {
-  return Among(c, {5,   9,   10,  21,  38,  130, 133, 137, 151, 152, 153, 154, 155,
-                   156, 184, 196, 200, 201, 202, 210, 211, 236, 245, 252, 255});
+  return Among(c, {kClassMortar,           kClassFieldGun,         kClassOffMapArtillery,
+                   kClassSpArtillery,      kClassSpMortar,         kClassSpHowitzer,
+                   kClassLightSpMortar,    kClassSpRocketLauncher, kClassRocketLauncher,
+                   kClassHeavyMortar,      kClassLightMortar,      kClassHowitzer,
+                   kClassOffMapMediumArty, kClassOffMapHeavyArty,  kClassAirborneFieldHowitzer,
+                   kClassPackHowitzer,     kClassMortar200,        kClassMortar201,
+                   kClassMortar202,        kClassOffMapMineletMrl, kClassOffMapMineletArty,
+                   kClassGuerrillaRocket,  kClassRocketApc,        kClassFieldGun252,
+                   kClassMortar255});
 }
-bool IsShortRangeSmokeClass(int c) { return Among(c, {5, 38, 133, 152, 153, 200, 201, 202, 255}); }
+bool IsShortRangeSmokeClass(int c) {
+  return Among(c, {kClassMortar, kClassSpMortar, kClassLightSpMortar, kClassHeavyMortar, kClassLightMortar,
+                   kClassMortar200, kClassMortar201, kClassMortar202, kClassMortar255});
+}
 
 // The value of smoking off an enemy the spotter sees: -1 not worth it.
 int SmokeTargetValue(int spotter, int target, int locomotion) {
@@ -147,7 +158,7 @@ int StrikeRunLength(int unit) {
     const int16_t w = u.weapons[k];
     if (w < 0 || w >= kWeaponRows) continue;
     const int he = u.rounds[k][kAmmoHe];
-    if (WeaponTable[w].weaponClass == 14 || WeaponTable[w].weaponClass == 15)
+    if (WeaponTable[w].weaponClass == kWeaponCluster || WeaponTable[w].weaponClass == kWeaponMinelet)
       n += 2 * he;
     else if (WeaponTable[w].range < 2)
       n += he;

@@ -13,6 +13,7 @@
 #include "combat/weapon_rules.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "platform/gfx.h"
 #include "saves/tables.h"
 #include "core/hex_geometry.h"
@@ -22,14 +23,34 @@
 
 namespace {
 
-bool IsMachinegunClass(int c) { return Among(c, {4, 144, 149, 176, 177, 193, 194, 254}); }
-bool IsInfantryAntiTankClass(int c) { return Among(c, {2, 3, 29, 142, 146, 165, 206, 207, 208, 209, 212, 213}); }
-bool IsScoutClass(int c) {
-  return IsCarrierClass(c) || Among(c, {11,  12,  14,  15,  18,  32,  35,  45,  49,  58,  80,  81,  82,  88,  94,  101,
-                                        108, 131, 143, 147, 150, 164, 168, 172, 175, 178, 179, 187, 188, 189, 190});
+bool IsMachinegunClass(int c) {
+  return Among(c, {kClassMachinegun, kClassParaMg, kClassParaMgSection, kClassHeavyMg, kClassHeavyMgSection,
+                   kClassMgUnit, kClassMgSection, kClassMachinegunTeam});
 }
-bool IsEarlyReconClass(int c) { return Among(c, {11, 12, 32, 36, 37, 49, 108, 131, 150, 172, 175, 179, 187, 188}); }
-bool IsObjectiveHelicopterClass(int c) { return Among(c, {203, 204, 221, 222}); }
+bool IsInfantryAntiTankClass(int c) {
+  return Among(c, {kClassInfAt, kClassCavalry, kClassInfantrySam, kClassParaInfAt, kClassCommandoInfAt, kClassSkiInfAt,
+                   kClassInfAtgm, kClassParaAtgm, kClassRecoillessRifle, kClassParaRcl, kClassHeavyInfAtgm,
+                   kClassParaHyInfAtgm});
+}
+bool IsScoutClass(int c) {
+  return IsCarrierClass(c) || Among(c, {kClassArmouredCar, kClassLightTank, kClassHeavyTank, kClassCsTank,
+                                        kClassAssaultGun, kClassScoutVehicle, kClassAmphibTank, kClassSniper,
+                                        kClassMotorcycle, kClassScout, kClassPartisanScouts, kClassMechScouts,
+                                        kClassPatrol, kClassCommandoScouts, kClassGuardsScouts, kClassParatroopScouts,
+                                        kClassHeavyArmouredCar, kClassCavalryTank, kClassParaSniper,
+                                        kClassCommandoSniper, kClassCavalryScouts, kClassSkiSniper, kClassSkiScouts,
+                                        kClassBicycleSquad, kClassAirborneLightTank, kClassPolice,
+                                        kClassHvyBicycleSquad, kClassMotorcycleLightInf, kClassMotorcycleHeavyInf,
+                                        kClassMilitia, kClassLightMilitia});
+}
+bool IsEarlyReconClass(int c) {
+  return Among(c, {kClassArmouredCar, kClassLightTank, kClassScoutVehicle, kClassMineclearTank, kClassEngineerTank,
+                   kClassMotorcycle, kClassHeavyArmouredCar, kClassCavalryTank, kClassCavalryScouts, kClassBicycleSquad,
+                   kClassAirborneLightTank, kClassHvyBicycleSquad, kClassMotorcycleLightInf, kClassMotorcycleHeavyInf});
+}
+bool IsObjectiveHelicopterClass(int c) {
+  return Among(c, {kClassAttackHelicopter, kClassLightHelicopter, kClassLtAttackHelicopter, kClassCoinArmedHelo});
+}
 
 bool SlotHoldsWeaponClass(int unit, std::initializer_list<int> classes) {
   if (!InUnitTable(unit)) return false;
@@ -54,10 +75,10 @@ bool ExcludedTarget(const Firer& f, const UnitRec& t, int d, bool tM) {
   const int tk = KindOf(t), tc = t.unitClass;
   const bool empty = !CarriesPassenger(t) && !HasAnyWeapon(t);
   if (f.pass < 8 && tk == kKindSoftTransport && empty && d > 2) return true;
-  if (!t.airborne && f.pass < 6 && empty && d > 2 && tc == kAmmoCarrierClass) return true;
+  if (!t.airborne && f.pass < 6 && empty && d > 2 && tc == kClassAmmoCarrier) return true;
   if (f.pass < 3 && f.kind == kKindArmoured && !tM && !Among(tk, {1, 2, 3}) && d > 5) return true;
   if (f.pass < 3 && f.kind == kKindCarrier && !tM && !Among(tk, {2, 3, 5}) && d > 5) return true;
-  return tc == kCrewClass && d > 2;
+  return tc == kClassCrew && d > 2;
 }
 
 // An aircraft: the best hit chance of a slot that can engage it.
@@ -98,7 +119,7 @@ int VehicleSlotScore(const Firer& f, int target, int k, int d, bool tM) {
   if ((f.kind == kKindArmoured || f.kind == kKindGun) && pen && s > 5) {
     if (tk == kKindArmoured && d < 30) {
       s += 50;
-    } else if (tc != 0) {
+    } else if (tc != kClassFortifications) {
       if (tk == kKindCarrier && d < 20) s += 20;
       if (tk == kKindSoftTransport) s = std::min(s - 5, 35);
     }
@@ -108,7 +129,7 @@ int VehicleSlotScore(const Firer& f, int target, int k, int d, bool tM) {
     if (tk == kKindSoftTransport) s = std::min(s - 5, 35);
   }
   if (IsInfantryAntiTankClass(f.unitClass) && s > 5 && pen) {
-    if (tk == kKindArmoured || tc == 0)
+    if (tk == kKindArmoured || tc == kClassFortifications)
       s += 50;
     else if (tk == kKindCarrier)
       s += 30;
@@ -116,7 +137,7 @@ int VehicleSlotScore(const Firer& f, int target, int k, int d, bool tM) {
       s -= 5;
   }
   if (tM && pen) s += 100;
-  if (tc == kAmmoCarrierClass && pen) s += 50;
+  if (tc == kClassAmmoCarrier && pen) s += 50;
   if (t.status >= kStatusRetreating && tk != kKindArmoured && s > 40 && f.pass < 3) s = 40;
   return s;
 }
@@ -287,7 +308,7 @@ NearbyWeights NearbyUnitWeights(int observer, int target) {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
-    if (!o.inPlay || o.unitClass == 0 || KindOf(o) < kKindGun) continue;
+    if (!o.inPlay || o.unitClass == kClassFortifications || KindOf(o) < kKindGun) continue;
     const bool own = gLoc[i].ownerSide == side;
     if (own ? o.status > kStatusRouted : o.status > kStatusPinned) continue;
     const int d = distance.To(i);
@@ -301,7 +322,8 @@ bool HasLoadedArm(int unit) {
   const UnitRec& u = gUnit[unit];
   for (int k = 0; k < 4; ++k) {
     const int16_t w = u.weapons[k];
-    if (w >= 0 && w < kWeaponRows && WeaponTable[w].weaponClass == 16 && u.rounds[k][kAmmoHe] > 0) return true;
+    if (w >= 0 && w < kWeaponRows && WeaponTable[w].weaponClass == kWeaponAntiRadiation && u.rounds[k][kAmmoHe] > 0)
+      return true;
   }
   return false;
 }

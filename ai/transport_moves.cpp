@@ -11,6 +11,7 @@
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"
 #include "movement/retreat_and_rally.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "platform/window.h"
 #include "saves/tables.h"
 #include "core/hex_geometry.h"
@@ -54,7 +55,7 @@ void FaceEnemySide(int unit, int side) {
 bool CanCarryInfantry(int carrier, int candidate, int maxDistance) {
   const UnitRec& c = gUnit[carrier];
   const UnitRec& i = gUnit[candidate];
-  if (!i.inPlay || i.side != c.side || i.offMap || i.unitClass == kHqClass || i.unitClass == kCrewClass) return false;
+  if (!i.inPlay || i.side != c.side || i.offMap || i.unitClass == kClassHq || i.unitClass == kClassCrew) return false;
   if (i.formation >= kFormationRows || gForm[i.formation].orders != 0) return false;
   if (CarriesPassenger(i) || IsCarried(i) || i.status >= kStatusRetreating) return false;
   if (KindOf(i) != kKindInfantry && KindOf(i) != kKindSupportWeapon) return false;
@@ -176,12 +177,15 @@ void RefreshTurnPanel(int unit, int side, int mission) {
 bool HelicopterHasStrikeWeapon(int unit) {
   if (!InUnitTable(unit)) return false;
   const UnitRec& u = gUnit[unit];
-  if (u.unitClass != 53 && u.unitClass != 204) return false;
+  if (u.unitClass != kClassHelicopter && u.unitClass != kClassLightHelicopter) return false;
   for (int k = 0; k < 4; ++k) {
     const int16_t w = u.weapons[k];
     if (w < 0 || w >= kWeaponRows) continue;
     const WeaponRec& weapon = WeaponTable[w];
-    if ((weapon.kill[kAmmoHe] > 12 || Among(weapon.weaponClass, {13, 20, 21})) && weapon.warhead > 1) return true;
+    if ((weapon.kill[kAmmoHe] > 12 ||
+         Among(weapon.weaponClass, {kWeaponAtgm, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm})) &&
+        weapon.warhead > 1)
+      return true;
   }
   return false;
 }

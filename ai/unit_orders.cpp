@@ -45,10 +45,18 @@ void WalkTowards(int unit, int16_t column, int16_t row, int forced, int limit = 
     if (!MoveUnitIntoHex(column, row, unit, 1, 1, forced, 0)) return;
 }
 
-bool IsMotorcycleInfantry(int c) { return Among(c, {49, 187, 188}); }
-bool SkipsPairing(int c) { return Among(c, {21, 22, 38, 128, 130, 133, 137, 181, 245}); }
+bool IsMotorcycleInfantry(int c) {
+  return Among(c, {kClassMotorcycle, kClassMotorcycleLightInf, kClassMotorcycleHeavyInf});
+}
+bool SkipsPairing(int c) {
+  return Among(c, {kClassSpArtillery, kClassSpFlak, kClassSpMortar, kClassLightSpaaVehicle, kClassSpHowitzer,
+                   kClassLightSpMortar, kClassSpRocketLauncher, kClassAaTruck, kClassRocketApc});
+}
 bool NeverRidesClass(int c) {
-  return Among(c, {3, 45, 49, 63, 143, 147, 150, 164, 187, 188, 229, 235, 242, 243, 249});
+  return Among(
+      c, {kClassCavalry, kClassSniper, kClassMotorcycle, kClassForwardObserver, kClassParaSniper, kClassCommandoSniper,
+          kClassCavalryScouts, kClassSkiSniper, kClassMotorcycleLightInf, kClassMotorcycleHeavyInf, kClassParaFo,
+          kClassGuerrillaSniper, kClassMarineSniper, kClassMarineFo, kClassRangerSniper});
 }
 
 // What one unit asks of itself and of a partner in PairTransports; wanted
@@ -133,7 +141,7 @@ bool LooksAround(int unit, int side) {
 bool BargeStillOpen(int barge) {
   if (!InUnitTable(barge)) return false;
   const UnitRec& b = gUnit[barge];
-  return b.inPlay && b.unitClass == kLandingBargeClass && b.status <= kStatusPinned &&
+  return b.inPlay && b.unitClass == kClassLandingBarge && b.status <= kStatusPinned &&
          (b.swimSpeed > 0 || b.speed > 0) && !CarriesPassenger(b);
 }
 
@@ -225,7 +233,8 @@ void TransportOrders(int unit) {
   }
   // A straight run for the objective.
   if ((kind == kKindCarrier && CarriesPassenger(u) && dNear > 12 && gScenario.CurrentTurn > 2) ||
-      Among(u.unitClass, {11, 12, 32}) || (u.unitClass == 108 && seen == 0)) {
+      Among(u.unitClass, {kClassArmouredCar, kClassLightTank, kClassScoutVehicle}) ||
+      (u.unitClass == kClassHeavyArmouredCar && seen == 0)) {
     int16_t column = 0, row = 0;
     ObjectiveOrFarColumn(unit, ChooseUnitObjective(unit), &column, &row);
     WalkTowards(unit, column, row, 0);
@@ -250,11 +259,11 @@ void TransportOrders(int unit) {
   const int dPV = HexDistance(gLoc[partner].column, gLoc[partner].row, vc, vr);
   const int dUV = HexDistance(gLoc[unit].column, gLoc[unit].row, vc, vr);
   if (kind <= kKindCarrier && dUV <= dPV && gScenario.CurrentTurn < TurnLength() * 0.5 &&
-      u.unitClass != kParatroopTransportClass) {
+      u.unitClass != kClassParatroopTransport) {
     HaltFlag(u) = 1;
     return;
   }
-  if ((kind == kKindInfantry && dUV > dPV + 1 && u.hexesMoved == 0) || u.unitClass == kParatroopTransportClass) {
+  if ((kind == kKindInfantry && dUV > dPV + 1 && u.hexesMoved == 0) || u.unitClass == kClassParatroopTransport) {
     HaltFlag(p) = 1;
     AnnounceUnitOrder(unit, "%.15s moving towards %.15s", u.name, p.name);
     WalkTowards(unit, gLoc[partner].column, gLoc[partner].row, 0);
@@ -292,7 +301,8 @@ void ChargeEnemy(int unit) {
   const int enemy = FocusUnit;
   const UnitRec& e = gUnit[enemy];
   // Guns and the missile air defences count as unable to fire at a charge.
-  const int rE = KindOf(e) == kKindGun || e.unitClass == 30 || e.unitClass == 16 ? 0 : RateOfFire(enemy, 0, 0);
+  const int rE =
+      KindOf(e) == kKindGun || e.unitClass == kClassSpSam || e.unitClass == kClassAreaSam ? 0 : RateOfFire(enemy, 0, 0);
   if (rE > 0 || d > 4 || IsHiddenUnit(enemy)) return;
   const LocRec& place = PlaceOf(enemy);
   int16_t column = place.column, row = place.row;
@@ -337,8 +347,8 @@ int LoadOntoBarge(int unit) {
   for (int i = 0; i < count; ++i) {
     UnitRec& b = gUnit[i];
     if (!b.inPlay || b.side != u.side || b.status >= kStatusRouted) continue;
-    const bool barge = b.unitClass == kLandingBargeClass;
-    if (!barge && !(b.unitClass == kBargeCarrierClass && BargeState(b) == 1)) continue;
+    const bool barge = b.unitClass == kClassLandingBarge;
+    if (!barge && !(b.unitClass == kClassBargeCarrier && BargeState(b) == 1)) continue;
     int d = UnitDistance(unit, i);
     if (i == choice) d = std::min(d, 2);
     if (!barge) d += 25;
@@ -434,7 +444,7 @@ void DetonateDemolitions(int side) {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
-    if (!u.inPlay || u.unitClass != kDemolitionClass || u.offMap) continue;
+    if (!u.inPlay || u.unitClass != kClassDemolition || u.offMap) continue;
     const int v = u.radio != 0 && u.commandLink > 0 ? DemolitionValue(i) : 0;
     if (v > 0 && RandomBelow(100) < v) FireAtTarget(i, -1);
   }

@@ -41,7 +41,7 @@ int ChooseAmmoKind(int firer, int slot, int target, uint8_t* penetrates, int loc
   const WeaponRec* w = SlotWeapon(f, slot);
   if (!w) return kNoAmmoKind;
   const uint8_t* rounds = f.rounds[slot];
-  if (w->weaponClass == kWeaponHesh && t.unitClass == kFortificationClass && rounds[kAmmoHeat] > 0) return kAmmoHeat;
+  if (w->weaponClass == kWeaponHesh && t.unitClass == kClassFortifications && rounds[kAmmoHeat] > 0) return kAmmoHeat;
   if (w->weaponClass == kWeaponSam && w->penetration[kAmmoHeat] == 0 && !t.airborne) return kNoAmmoKind;
 
   if (IsSoftTarget(target)) {

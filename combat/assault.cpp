@@ -40,14 +40,22 @@ constexpr int kDoggedNation = 5;
 constexpr int kNotHit = 999;
 
 bool IsAirTarget(int c) {
-  return Among(c, {44, 47, 50, 53, 60, 61, 62, 203, 204, 205, 214, 215, 221, 222, 223, 253});
+  return Among(c, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassHelicopter, kClassParatroopTransport,
+                   kClassTransportAircraft, kClassLevelBomber, kClassAttackHelicopter, kClassLightHelicopter,
+                   kClassHeavyHelicopter, kClassSeadAircraft, kClassGunshipAircraft, kClassLtAttackHelicopter,
+                   kClassCoinArmedHelo, kClassCoinFighter, kClassCoinBomber});
 }
-bool IsAntiTankInfantry(int c) { return Among(c, {2, 142, 146, 165, 244}); }
+bool IsAntiTankInfantry(int c) {
+  return Among(c, {kClassInfAt, kClassParaInfAt, kClassCommandoInfAt, kClassSkiInfAt, kClassMarineInfantryAt});
+}
 bool IsCloseCombatSpecialist(int c) {
-  return IsAntiTankInfantry(c) || Among(c, {20, 140, 141, 145, 166, 170, 171, 174, 195, 250});
+  return IsAntiTankInfantry(c) ||
+         Among(c, {kClassEngineer, kClassPioneers, kClassParaEngineers, kClassCommandoEngineers, kClassSkiPioneers,
+                   kClassGuardsEngineers, kClassMarineEngineers, kClassAirmobileEngineer, kClassEngineerSupportSquad,
+                   kClassRangerPioneer});
 }
-bool IsCrewOrObserver(int c) { return Among(c, {54, 63, 229, 243}); }
-bool IsCrewHqOrObserver(int c) { return IsCrewOrObserver(c) || c == kHeadquartersClass; }
+bool IsCrewOrObserver(int c) { return Among(c, {kClassCrew, kClassForwardObserver, kClassParaFo, kClassMarineFo}); }
+bool IsCrewHqOrObserver(int c) { return IsCrewOrObserver(c) || c == kClassHq; }
 
 bool DoggedNation(const UnitRec& u) { return u.side <= 1 && gScenario.Nation[u.side] == kDoggedNation; }
 
@@ -100,15 +108,15 @@ void CloseCombatWeapons(const UnitRec& a, const UnitRec& t, AssaultOdds& odds) {
       odds.kind[slot] = kind;
       odds.armed = true;
       if (!(armoured && odds.g >= Penetration(*w, kind))) odds.effective = true;
-    } else if (w->weaponClass == kWeaponFlameA) {
+    } else if (w->weaponClass == kWeaponInfantryFlame) {
       odds.kind[slot] = kAmmoHe;
       odds.armed = odds.effective = odds.flame = true;
-    } else if (w->weaponClass == 2 && w->range < 2 && w->warhead > 2 && w->penetration[kAmmoHe] > 0 &&
+    } else if (w->weaponClass == kWeaponSecondaryInf && w->range < 2 && w->warhead > 2 && w->penetration[kAmmoHe] > 0 &&
                a.rounds[slot][kAmmoHe] > 0) {
       odds.kind[slot] = kAmmoHe;
       if (RandomBelow(static_cast<int16_t>(odds.g + 1)) == 0) odds.armed = true;
       if (w->penetration[kAmmoHe] >= odds.g) odds.effective = true;
-    } else if (!(armoured && t.unitClass != kFortificationClass)) {
+    } else if (!(armoured && t.unitClass != kClassFortifications)) {
       odds.kind[slot] = kAmmoHe;
       odds.armed = odds.effective = true;
     }
@@ -134,7 +142,7 @@ int Boldness(int unit, const UnitRec& t, const AssaultOdds& odds, int d) {
   if (!odds.armed) w = Scaled(w, 0.75);
   if (!odds.effective) w = Scaled(w, 0.75);
   if (DoggedNation(a)) w = std::max(w, 95);
-  return t.unitClass == kFortificationClass ? 999 : w;
+  return t.unitClass == kClassFortifications ? 999 : w;
 }
 
 // The unit fires at the target instead of closing with it.
@@ -445,7 +453,7 @@ void InfantryAssault(int unit, int target, int fromFire) {
     PanicAfterFailedAssault(unit, 1, target);
     return;
   }
-  if (a.suppression > 9 || !Ready(a) || a.unitClass == kCrewClass || t.armour[1][1] == 0) {
+  if (a.suppression > 9 || !Ready(a) || a.unitClass == kClassCrew || t.armour[1][1] == 0) {
     if (!fromFire) FireInstead(unit, target);
     return;
   }
@@ -597,5 +605,8 @@ void HitByExplosion(int16_t column, int16_t row, int source) {
 
 bool IsEngineer(int unit) {
   if (!IsUnitRow(unit)) return false;
-  return Among(gUnit[unit].unitClass, {20, 36, 37, 140, 141, 145, 166, 170, 171, 174, 195, 250});
+  return Among(gUnit[unit].unitClass,
+               {kClassEngineer, kClassMineclearTank, kClassEngineerTank, kClassPioneers, kClassParaEngineers,
+                kClassCommandoEngineers, kClassSkiPioneers, kClassGuardsEngineers, kClassMarineEngineers,
+                kClassAirmobileEngineer, kClassEngineerSupportSquad, kClassRangerPioneer});
 }

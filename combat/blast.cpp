@@ -30,7 +30,10 @@ constexpr uint32_t kSoakingGround =
 constexpr uint32_t kHardCover = kHexRough | kHexStoneBuilding | kHexWater | kHexImpassable;
 constexpr uint32_t kSoftCover = kHexTrees | kHexWoodenBuilding | kHexHole | kHexHedgerow;
 
-bool IsBlastMachineGunClass(int c) { return Among(c, {0, 4, 194, 177, 176, 254, 149, 193, 144}); }
+bool IsBlastMachineGunClass(int c) {
+  return Among(c, {kClassFortifications, kClassMachinegun, kClassMgSection, kClassHeavyMgSection, kClassHeavyMg,
+                   kClassMachinegunTeam, kClassParaMgSection, kClassMgUnit, kClassParaMg});
+}
 
 int CircleColour() { return gScenario.Season == 2 && gScenario.Climate != 3 ? 13 : 11; }
 
@@ -54,17 +57,19 @@ int BlastRadius(const BlastRec& b) {
   if (w.warhead < 4 && !b.submunitions) r = 0;
   if (b.submunitions) r = std::max(r, b.airborneFirer ? 2u : 1u);
   if (order == 1006) r = std::min(r, 2u);
-  if (Among(wc, {12, 13, 20, 21})) r = 0;
+  if (Among(wc, {kWeaponSam, kWeaponAtgm, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm})) r = 0;
   if (b.kind == kAmmoHeat) r = b.heshGun ? std::min(r, w.warhead >= 6 ? 2u : 1u) : 0;
 
   const int distance = RangeInHexes(gLoc[b.firer].column, gLoc[b.firer].row, b.column, b.row);
   if (distance > 1) {
-    if (r == 0 && IsBlastMachineGunClass(gUnit[b.firer].unitClass) && wc == 3 && w.warhead == 1) r = 1;
-    if (r == 0 && wc == 3 && (w.warhead == 2 || w.warhead == 3) &&
+    if (r == 0 && IsBlastMachineGunClass(gUnit[b.firer].unitClass) && wc == kWeaponTeam && w.warhead == 1) r = 1;
+    if (r == 0 && wc == kWeaponTeam && (w.warhead == 2 || w.warhead == 3) &&
         ((w.range > 20 && w.accuracy > 10 && w.kill[kAmmoHe] > 9 && b.kind == kAmmoHe) ||
-         gUnit[b.firer].unitClass == 7))
+         gUnit[b.firer].unitClass == kClassAutoGl))
       r = 1;
-    if (r == 0 && b.g > 7 && (((wc == 4 || wc == 19) && w.warhead > 1) || wc == kWeaponCannon)) r = 1;
+    if (r == 0 && b.g > 7 &&
+        (((wc == kWeaponFlak || wc == kWeaponAutoCannon) && w.warhead > 1) || wc == kWeaponAircraft))
+      r = 1;
   }
   if (b.target <= 1001 && !b.submunitions && !b.airborneFirer && r > 0 && distance <= static_cast<int>(r)) --r;
   return static_cast<int>(r);

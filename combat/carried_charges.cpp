@@ -50,11 +50,11 @@ int BlastEffect(const UnitRec& u, int d) {
 // A demolition charge under a vehicle that is moving may stop it.
 void MaybeImmobiliseOnCharge(int unit, int i, int warhead) {
   UnitRec& v = gUnit[i];
-  if (gUnit[unit].unitClass != kDemolitionClass || !SameHex(unit, i) || !v.vehicle || v.airborne ||
+  if (gUnit[unit].unitClass != kClassDemolition || !SameHex(unit, i) || !v.vehicle || v.airborne ||
       v.movementUsed == 0 || (v.speed == 0 && v.swimSpeed == 0))
     return;
   int c = std::min(warhead + 2 + 5 * v.movementUsed, 80);
-  if (Among(v.unitClass, {217, 219, 220, 237, 238})) c /= 2;
+  if (Among(v.unitClass, {kClassMrvApc, kClassLightMrvApc, kClassHeavyMrvApc, kClassMrvIfv, kClassMrvLightIfv})) c /= 2;
   // As with mines, hits and landings, the larger the chance value the likelier
   // the vehicle is stopped.
   if (!(RandomBelow(99) < c)) return;

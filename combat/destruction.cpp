@@ -19,6 +19,7 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "movement/crews.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "saves/recorder.h"
 #include "screens/experience_gains.h"
 #include "screens/tables.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr int kAmmoCarrier = 56;
-constexpr int kExplosives = 25;
 constexpr int kBigShellAnimation = 1526;
 
 bool ValidRow(int unit) { return unit >= 0 && unit < UnitRowLimit(); }
@@ -85,7 +84,7 @@ void CrashHelicopter(int unit) {
 
 bool CarriesLiveCharge(const UnitRec& u, int slot) {
   const WeaponRec* w = WeaponAt(u.weapons[slot]);
-  return w && u.slotKnockedOut[slot] == 0 && w->weaponClass == kExplosives && u.rounds[slot][kAmmoHe] > 0;
+  return w && u.slotKnockedOut[slot] == 0 && w->weaponClass == kWeaponExplosives && u.rounds[slot][kAmmoHe] > 0;
 }
 
 // One unit of the destruction chain; returns the unit it carried, -1 none.
@@ -133,7 +132,7 @@ void DestroyUnit(int unit, int withPassengers, int killer) {
     u.status = kStatusDestroyed;
     DetonateCarriedCharges(unit);
   }
-  if (u.unitClass == kAmmoCarrier && !HexOffMap(column, row) && statusBefore != kStatusAbandoned)
+  if (u.unitClass == kClassAmmoCarrier && !HexOffMap(column, row) && statusBefore != kStatusAbandoned)
     ExplodeAmmunitionCarrier(unit, column, row);
   if (IsHelicopterClass(u.unitClass) && InMapArray(gLoc[unit].column, gLoc[unit].row)) CrashHelicopter(unit);
 

@@ -7,7 +7,9 @@
 
 #include "combat/class_groups.h"
 #include "forces/type_caches.h"
+#include "forces/unit_rules.h"
 #include "core/unit_classes.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "core/map_objects.h"
 #include "core/hex_map.h"
 
@@ -15,59 +17,56 @@
 
 // Aircraft that fly attack runs: fighter-bomber, COIN fighter, COIN bomber,
 // level bomber, gunship, SEAD.
-inline bool IsAttackRunClass(int c) { return Among(c, {44, 223, 253, 62, 215, 214}); }
+inline bool IsAttackRunClass(int c) {
+  return Among(c, {kClassFighterBomber, kClassCoinFighter, kClassCoinBomber, kClassLevelBomber, kClassGunshipAircraft,
+                   kClassSeadAircraft});
+}
 // Fixed-wing aircraft, the aircraft a fire command may find already wrecked.
-inline bool IsFixedWingClass(int c) { return Among(c, {44, 47, 50, 60, 61, 62, 214, 215, 223, 253}); }
+inline bool IsFixedWingClass(int c) {
+  return Among(
+      c, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassParatroopTransport, kClassTransportAircraft,
+          kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber});
+}
 // Everything that can fly: the fixed-wing classes and the helicopters.
 inline bool IsFlyingClass(int c) {
-  return IsFixedWingClass(c) || Among(c, {53, 203, 204, 205, 221, 222});
+  return IsFixedWingClass(c) || IsHelicopterClass(c);
 }
-inline bool IsSniperClass(int c) { return Among(c, {45, 235, 242, 249, 164, 147, 143}); }
+inline bool IsSniperClass(int c) {
+  return Among(c, {kClassSniper, kClassGuerrillaSniper, kClassMarineSniper, kClassRangerSniper, kClassSkiSniper,
+                   kClassCommandoSniper, kClassParaSniper});
+}
 // Machine guns, which keep heads down at long range.
 inline bool IsMachineGunClass(int c) {
-  return Among(c, {4, 7, 45, 143, 144, 147, 149, 176, 177, 193, 194, 235, 242, 249, 254});
+  return Among(c, {kClassMachinegun, kClassAutoGl, kClassSniper, kClassParaSniper, kClassParaMg, kClassCommandoSniper,
+                   kClassParaMgSection, kClassHeavyMg, kClassHeavyMgSection, kClassMgUnit, kClassMgSection,
+                   kClassGuerrillaSniper, kClassMarineSniper, kClassRangerSniper, kClassMachinegunTeam});
 }
-// Aircraft that drop a stick of bombs, one for each AP round of the slot.
-inline bool IsBombStickClass(int c) { return Among(c, {44, 223, 214, 215}); }
 // Strike aircraft that fly over their target to drop weapons of range 0 or 1.
-inline bool IsBombingPassClass(int c) { return Among(c, {44, 223, 253, 62, 214}); }
+inline bool IsBombingPassClass(int c) {
+  return Among(c, {kClassFighterBomber, kClassCoinFighter, kClassCoinBomber, kClassLevelBomber, kClassSeadAircraft});
+}
 // Rocket launchers firing saturation salvoes.
-inline bool IsRocketLauncherClass(int c) { return Among(c, {137, 151, 236}); }
+inline bool IsRocketLauncherClass(int c) {
+  return Among(c, {kClassSpRocketLauncher, kClassRocketLauncher, kClassGuerrillaRocket});
+}
 // Mortars: their rounds fall from above, never straight at a plate.
-inline bool IsMortarClass(int c) { return Among(c, {5, 38, 133, 152, 153, 200, 201, 202, 255}); }
-// Fortifications and positions.
-constexpr int kFortificationClass = 0;
-constexpr int kAssaultBoatClass = 42;
-constexpr int kSeadClass = 214;
-constexpr int kCoinFighterClass = 223;
-constexpr int kHeadquartersClass = 55;
-constexpr int kCrewClass = 54;
+inline bool IsMortarClass(int c) {
+  return Among(c, {kClassMortar, kClassSpMortar, kClassLightSpMortar, kClassHeavyMortar, kClassLightMortar,
+                   kClassMortar200, kClassMortar201, kClassMortar202, kClassMortar255});
+}
 
 // --- Weapon classes ---
 
-enum WeaponClassCode : uint8_t {
-  kWeaponSmallArms = 1,
-  kWeaponFlak = 4,
-  kWeaponFlameA = 8,
-  kWeaponFlameB = 9,
-  kWeaponCannon = 11,
-  kWeaponSam = 12,
-  kWeaponAtgm = 13,
-  kWeaponCluster = 14,
-  kWeaponMinelet = 15,
-  kWeaponAntiRadiation = 16,
-  kWeaponGuidedBomb = 17,
-  kWeaponNapalm = 18,
-  kWeaponTopAttackAtgm = 20,
-  kWeaponAtgmB = 21,
-  kWeaponExplosives = 25,
-  kWeaponHesh = 26,
-};
 // Guided missiles of every kind.
-inline bool IsMissileWeaponClass(int c) { return Among(c, {12, 13, 16, 17, 20, 21}); }
+inline bool IsMissileWeaponClass(int c) {
+  return Among(c, {kWeaponSam, kWeaponAtgm, kWeaponAntiRadiation, kWeaponGuidedBomb, kWeaponTopAttackAtgm,
+                   kWeaponMultiChargeAtgm});
+}
 // Wire- and beam-guided anti-tank missiles.
-inline bool IsAntiTankMissileClass(int c) { return Among(c, {13, 20, 21}); }
-inline bool IsFlameWeaponClass(int c) { return Among(c, {8, 9, 18}); }
+inline bool IsAntiTankMissileClass(int c) {
+  return Among(c, {kWeaponAtgm, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm});
+}
+inline bool IsFlameWeaponClass(int c) { return Among(c, {kWeaponInfantryFlame, kWeaponVehicleFlame, kWeaponNapalm}); }
 
 // The value of a weapon's penetration byte that stands for its HEAT value.
 constexpr int kHeatMark = 222;
@@ -90,7 +89,7 @@ inline int KindKill(const WeaponRec& w, int kind) {
 // warhead size.
 inline int ShotPicture(const WeaponRec& w) {
   if (w.weaponClass == kWeaponNapalm) return 6400;
-  if (w.weaponClass == kWeaponFlameA || w.weaponClass == kWeaponFlameB) return 1574;
+  if (w.weaponClass == kWeaponInfantryFlame || w.weaponClass == kWeaponVehicleFlame) return 1574;
   if (w.warhead <= 1) return 1561;
   if (w.warhead <= 4) return 1513;
   if (w.warhead <= 7) return 1548;

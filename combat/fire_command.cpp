@@ -50,10 +50,15 @@ constexpr std::array<uint8_t, 256> MakeFootSmokeTable() {
 // Foot units that throw their smoke by hand.
 constexpr std::array<uint8_t, 256> FootSmokeClasses = MakeFootSmokeTable();
 
-bool IsStrikeFarRangeClass(int c) { return Among(c, {44, 223, 214}); }
-bool IsAirFirerClass(int c) { return Among(c, {44, 214, 223}); }
-bool IsHullTurnExcludedClass(int c) { return Among(c, {0, 44, 223, 215, 62, 253, 214}); }
-bool IsArcFreeClass(int c) { return Among(c, {44, 223, 253, 62}); }
+bool IsStrikeFarRangeClass(int c) { return Among(c, {kClassFighterBomber, kClassCoinFighter, kClassSeadAircraft}); }
+bool IsAirFirerClass(int c) { return Among(c, {kClassFighterBomber, kClassSeadAircraft, kClassCoinFighter}); }
+bool IsHullTurnExcludedClass(int c) {
+  return Among(c, {kClassFortifications, kClassFighterBomber, kClassCoinFighter, kClassGunshipAircraft,
+                   kClassLevelBomber, kClassCoinBomber, kClassSeadAircraft});
+}
+bool IsArcFreeClass(int c) {
+  return Among(c, {kClassFighterBomber, kClassCoinFighter, kClassCoinBomber, kClassLevelBomber});
+}
 
 constexpr int kWideRange = 1000;
 
@@ -62,21 +67,21 @@ int TableShotSound(const UnitRec& f, const WeaponRec& w) {
   const int ws = w.warhead, range = w.range, wc = w.weaponClass, kill = w.kill[kAmmoHe];
   const int order = f.orderWord;
   const bool air = IsAirFirerClass(f.unitClass);
-  if (wc == 8 || wc == 9) return 8;
+  if (wc == kWeaponInfantryFlame || wc == kWeaponVehicleFlame) return 8;
   if (ws >= 4 && range >= 2 && air) return 23;
-  if (ws == 2 && wc == 4 && kill == 20) return 200;
-  if (ws == 2 && wc == 4 && kill == 16) return 213;
-  if ((ws == 2 || ws == 3) && wc == 4) return 213;
-  if (ws == 2 && wc == 11 && (kill == 36 || w.penetration[kAmmoHe] == 9)) return 101;
-  if (ws == 2 && wc == 11 && (w.penetration[kAmmoHe] == 24 || kill > 7)) return 80;
+  if (ws == 2 && wc == kWeaponFlak && kill == 20) return 200;
+  if (ws == 2 && wc == kWeaponFlak && kill == 16) return 213;
+  if ((ws == 2 || ws == 3) && wc == kWeaponFlak) return 213;
+  if (ws == 2 && wc == kWeaponAircraft && (kill == 36 || w.penetration[kAmmoHe] == 9)) return 101;
+  if (ws == 2 && wc == kWeaponAircraft && (w.penetration[kAmmoHe] == 24 || kill > 7)) return 80;
   if ((ws == 2 || ws == 3) && range >= 2 && air) return 6;
   if (ws == 1 && range > 1 && air) return 9;
-  if (wc == 15 || wc == 14) return 28;
+  if (wc == kWeaponMinelet || wc == kWeaponCluster) return 28;
   if (ws == 2 && kill > 8) return 100;
   if (ws == 2 && kill > 4) return 213;
   if (order == 1003 && ws < 2) return 21;
   if (order == 1002 || order == 1003) return 28 + RandomBelow(2);
-  if (ws == 1 && ClassKind(f) < 3 && wc != 1) {
+  if (ws == 1 && ClassKind(f) < 3 && wc != kWeaponSmallArms) {
     int sound = RandomBelow(99) < 75 ? 209 : 53;
     if (kill == 12 || kill == 11 || kill == 14) sound = 208;
     else if (kill == 10) sound = 210;
@@ -102,7 +107,7 @@ int TableShotSound(const UnitRec& f, const WeaponRec& w) {
 }
 
 int ShotSoundFor(const UnitRec& f, int slot, const WeaponRec& w) {
-  int sound = f.unitClass == 215 ? 53 : f.weaponSounds[slot];
+  int sound = f.unitClass == kClassGunshipAircraft ? 53 : f.weaponSounds[slot];
   if (w.size != 0) sound = w.size;
   if (sound != 0 && SoundEffectExists(sound)) return sound;
   return TableShotSound(f, w);
@@ -145,7 +150,10 @@ void WeighSlots(FireCommand& c, int shots) {
     c.slotShots[slot] = 0;
     if (!w) continue;
     const int range = w->range > 199 ? kWideRange : w->range;
-    const int minimum = Among(w->weaponClass, {12, 13, 20, 21}) && !AirAttackFlag ? w->sabotRange : 0;
+    const int minimum =
+        Among(w->weaponClass, {kWeaponSam, kWeaponAtgm, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm}) && !AirAttackFlag
+            ? w->sabotRange
+            : 0;
     int s = shots >= 0 ? shots : RateOfFire(c.unit, slot, 0);
     c.slotShots[slot] = s;
     c.totalShots += s;
@@ -222,7 +230,7 @@ int PrepareUnitTarget(FireCommand& c) {
   }
   c.distance = LineOfSight(c.unit, c.target, SightRange(c.unit));
 
-  const int locomotion = t.unitClass == kFortificationClass ? 3 : ClassLocomotion(t);
+  const int locomotion = t.unitClass == kClassFortifications ? 3 : ClassLocomotion(t);
   if (c.distance < 2 && f.shotsThisTurn[0] < 6 && ClassKind(f) == kKindInfantry && t.armour[3][0] != 0 &&
       f.suppression + f.fireCount < f.morale / 10 && locomotion >= 1 && locomotion <= 3 && SelectedSlot == 0) {
     if (f.speed - f.movementUsed > 1) {
@@ -240,19 +248,21 @@ int PrepareUnitTarget(FireCommand& c) {
   const int16_t dir = HexDirections(nullptr, gLoc[c.unit].column, gLoc[c.unit].row, c.targetColumn, c.targetRow);
   const int16_t bearing = HexBearing(gLoc[c.unit].column, gLoc[c.unit].row, c.targetColumn, c.targetRow);
   const int kind = ClassKind(f);
-  if (kind != kKindInfantry && f.unitClass != 62 && f.unitClass != 253 && c.distance > 0) TurnTurret(c.unit, dir, bearing);
+  if (kind != kKindInfantry && f.unitClass != kClassLevelBomber && f.unitClass != kClassCoinBomber && c.distance > 0)
+    TurnTurret(c.unit, dir, bearing);
   if (c.distance > 0 && !IsHullTurnExcludedClass(f.unitClass) && CanMoveHull(f)) {
     const WeaponRec* first = SlotWeapon(f, 0);
     const bool plain = (ClassArmourTable[f.unitClass] == 0 || c.distance < 2 || !HasTurret(c.unit)) &&
-                       (f.side == ActiveSide || (first && (first->weaponClass == 4 || first->weaponClass == 19)) ||
+                       (f.side == ActiveSide ||
+                        (first && (first->weaponClass == kWeaponFlak || first->weaponClass == kWeaponAutoCannon)) ||
                         f.rangingCount == 0);
     const int fourth = f.weapons[3];
     const WeaponRec* w4 = SlotWeapon(f, 3);
-    const bool second = fourth > 0 && w4 && w4->weaponClass > 5;
+    const bool second = fourth > 0 && w4 && w4->weaponClass > kWeaponLightGun;
     const bool third = !plain && !second && fourth >= 4 && c.distance < 4 && IsSoftTarget(c.target) && RandomFrom1(4) == 1;
     if (plain || second || third) TurnHull(c.unit, dir, bearing);
   }
-  if (f.unitClass == kFortificationClass && !HasTurret(c.unit) && AngleDiff(f.hullFacing, bearing) > 45 &&
+  if (f.unitClass == kClassFortifications && !HasTurret(c.unit) && AngleDiff(f.hullFacing, bearing) > 45 &&
       c.distance > 0) {
     LastFirer = -1;
     RoundFired = 0;
@@ -270,9 +280,12 @@ int PrepareHexTarget(FireCommand& c) {
   c.distance = HexDistance(c.originColumn, c.originRow, c.targetColumn, c.targetRow);
   const int16_t dir = HexDirections(nullptr, c.originColumn, c.originRow, c.targetColumn, c.targetRow);
   const int16_t bearing = HexBearing(c.originColumn, c.originRow, c.targetColumn, c.targetRow);
-  if (ClassKind(f) != kKindInfantry && !Among(f.unitClass, {62, 44, 253, 223, 214})) TurnTurret(c.unit, dir, bearing);
-  const bool hullMay = !Among(f.unitClass, {44, 253, 223, 214, 215, 62}) &&
-                       (f.unitClass != kFortificationClass || HasTurret(c.unit));
+  if (ClassKind(f) != kKindInfantry && !Among(f.unitClass, {kClassLevelBomber, kClassFighterBomber, kClassCoinBomber,
+                                                            kClassCoinFighter, kClassSeadAircraft}))
+    TurnTurret(c.unit, dir, bearing);
+  const bool hullMay = !Among(f.unitClass, {kClassFighterBomber, kClassCoinBomber, kClassCoinFighter,
+                                            kClassSeadAircraft, kClassGunshipAircraft, kClassLevelBomber}) &&
+                       (f.unitClass != kClassFortifications || HasTurret(c.unit));
   if (hullMay && (ClassArmourTable[f.unitClass] == 0 || c.distance < 2 || !HasTurret(c.unit)) && CanMoveHull(f))
     TurnHull(c.unit, dir, bearing);
   if (order == 1003 || order == 1004) f.spotter = static_cast<int16_t>(c.unit);
@@ -295,7 +308,9 @@ void PrintRangeLine(const FireCommand& c) {
 }
 
 // Guided missiles whose launch is always shown.
-bool IsLaunchedMissileClass(int c) { return Among(c, {12, 13, 20, 21}); }
+bool IsLaunchedMissileClass(int c) {
+  return Among(c, {kWeaponSam, kWeaponAtgm, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm});
+}
 
 // The announcement of an attack: the firer, its target and the range.
 void Announce(FireCommand& c, const WeaponRec& w, bool hardPath) {
@@ -441,7 +456,7 @@ SlotOutcome FireSlot(FireCommand& c, int slot) {
     }
     return kSlotNext;
   }
-  if (t && t->unitClass == kAssaultBoatClass && IsAntiTankMissileClass(w->weaponClass)) {
+  if (t && t->unitClass == kClassAssaultBoat && IsAntiTankMissileClass(w->weaponClass)) {
     if (slot == 3) {
       c.code = kFireOnlyMissiles;
       return kSlotEnd;
@@ -459,9 +474,11 @@ SlotOutcome FireSlot(FireCommand& c, int slot) {
 
   const int wc = w->weaponClass;
   if (t && order < 1001 &&
-      (t->vehicle || t->unitClass == kFortificationClass || t->unitClass == 16 ||
+      (t->vehicle || t->unitClass == kClassFortifications || t->unitClass == kClassAreaSam ||
        (wc == kWeaponAntiRadiation && t->fireControl >= 100)) &&
-      (Among(wc, {12, 13, 16, 17, 20, 21}) || IsHelicopterClass(t->unitClass) || !IsSoftTarget(c.target)))
+      (Among(wc, {kWeaponSam, kWeaponAtgm, kWeaponAntiRadiation, kWeaponGuidedBomb, kWeaponTopAttackAtgm,
+                  kWeaponMultiChargeAtgm}) ||
+       IsHelicopterClass(t->unitClass) || !IsSoftTarget(c.target)))
     c.hardAttack = true;
 
   int range = w->range > 199 ? kWideRange : w->range;
@@ -469,13 +486,16 @@ SlotOutcome FireSlot(FireCommand& c, int slot) {
   int distance = c.distance;
   if (t && ClassLocomotion(*t) == kLocomotionAircraft) {
     if (ClassKind(f) == kKindInfantry) {
-      if (!Among(wc, {12, 4, 13, 20, 21, 1})) range = 0;
+      if (!Among(wc, {kWeaponSam, kWeaponFlak, kWeaponAtgm, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm,
+                      kWeaponSmallArms}))
+        range = 0;
     } else {
-      if (wc == kWeaponFlameA || wc == kWeaponFlameB) {
+      if (wc == kWeaponInfantryFlame || wc == kWeaponVehicleFlame) {
         c.code = kFireFlameAtAircraft;
         return kSlotEnd;
       }
-      if ((t->unitClass == 44 || t->unitClass == kCoinFighterClass) && !Among(wc, {12, 4, 19})) {
+      if ((t->unitClass == kClassFighterBomber || t->unitClass == kClassCoinFighter) &&
+          !Among(wc, {kWeaponSam, kWeaponFlak, kWeaponAutoCannon})) {
         range = 0;
         ++distance;
       }
@@ -515,14 +535,18 @@ SlotOutcome FireSlot(FireCommand& c, int slot) {
     if (f.weapons[slot] > 0) c.code = kFireOutOfRange;
     return kSlotNext;
   }
-  if (Among(wc, {12, 13, 20, 21, 17, 16}) && !AirAttackFlag && distance < minimum) {
+  if (Among(wc, {kWeaponSam, kWeaponAtgm, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm, kWeaponGuidedBomb,
+                 kWeaponAntiRadiation}) &&
+      !AirAttackFlag && distance < minimum) {
     c.code = kFireInsideMinimum;
     return kSlotNext;
   }
   const int16_t bearing = HexBearing(gLoc[c.unit].column, gLoc[c.unit].row, c.targetColumn, c.targetRow);
   const int angle = AngleDiff(bearing, f.hullFacing);
-  const bool freeArc = slot <= 2 || angle < 46 || f.offMap || f.unitClass == kSeadClass || IsArcFreeClass(f.unitClass);
-  const bool facing = angle < 46 || distance == 0 || AirAttackFlag || !(IsArcFreeClass(f.unitClass) || f.unitClass == kSeadClass);
+  const bool freeArc =
+      slot <= 2 || angle < 46 || f.offMap || f.unitClass == kClassSeadAircraft || IsArcFreeClass(f.unitClass);
+  const bool facing = angle < 46 || distance == 0 || AirAttackFlag ||
+                      !(IsArcFreeClass(f.unitClass) || f.unitClass == kClassSeadAircraft);
   if (!(freeArc && facing)) {
     c.code = kFireOutsideArc;
     return kSlotNext;
@@ -546,7 +570,7 @@ SlotOutcome FireSlot(FireCommand& c, int slot) {
     return kSlotNext;
   }
   if (slot > 0 && c.attackMade && w->warhead < 2 && w->penetration[kAmmoHe] == 0 && w->penetration[kAmmoAp] == 0 &&
-      ClassKind(f) == kKindArmoured && !strike && f.unitClass != kFortificationClass && distance > 6 &&
+      ClassKind(f) == kKindArmoured && !strike && f.unitClass != kClassFortifications && distance > 6 &&
       RandomBelow(static_cast<int16_t>(f.experience)) < distance * 10) {
     c.code = kFireScatterOrHeld;
     return kSlotNext;
@@ -557,7 +581,7 @@ SlotOutcome FireSlot(FireCommand& c, int slot) {
     c.attackMade = true;
     return strike && distance < 2 ? kSlotEnd : kSlotNext;
   }
-  if (t && t->men == 0 && t->unitClass != kDemolitionClass) {
+  if (t && t->men == 0 && t->unitClass != kClassDemolition) {
     c.code = kFireNoMenBase + slot;
     return kSlotNext;
   }
@@ -570,7 +594,8 @@ SlotOutcome FireSlot(FireCommand& c, int slot) {
       ResolveGunAttack(c.unit, slot, c.target);
       TurnTeamToFirer(c.target, c.unit);
       c.code = kFireGunAttack;
-      if (t->unitClass == kDemolitionClass && IsSniperClass(f.unitClass) && wc == kWeaponSmallArms) ShootAtCharge(c, *w);
+      if (t->unitClass == kClassDemolition && IsSniperClass(f.unitClass) && wc == kWeaponSmallArms)
+        ShootAtCharge(c, *w);
     }
     c.attackMade = true;
     return kSlotNext;
@@ -602,7 +627,7 @@ int Finish(const FireCommand& c, int code) {
 int FireAtTarget(int unit, int shots) {
   if (!IsUnitRow(unit)) return RaisedCode(kFireBadFirer);
   UnitRec& f = gUnit[unit];
-  if (f.unitClass == kDemolitionClass) {
+  if (f.unitClass == kClassDemolition) {
     if (f.radio == 0) {
       RoundFired = 0;
       return RaisedCode(kFireChargeNoRadio);

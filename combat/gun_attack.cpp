@@ -34,14 +34,24 @@ namespace {
 
 constexpr int kRadarGrade = 100;
 
-bool IsSaturationFirerClass(int c) { return Among(c, {137, 151, 236, 44, 223}); }
-bool IsLargeTargetClass(int c) { return Among(c, {0, 3, 49, 109, 150, 182, 187, 188}); }
+bool IsSaturationFirerClass(int c) {
+  return Among(
+      c, {kClassSpRocketLauncher, kClassRocketLauncher, kClassGuerrillaRocket, kClassFighterBomber, kClassCoinFighter});
+}
+bool IsLargeTargetClass(int c) {
+  return Among(c, {kClassFortifications, kClassCavalry, kClassMotorcycle, kClassWagon, kClassCavalryScouts,
+                   kClassPackAnimals, kClassMotorcycleLightInf, kClassMotorcycleHeavyInf});
+}
 // Machine guns and snipers, whose fire a dug-in squad does not shrug off.
 bool IsKeenFireClass(int c) {
-  return Among(c, {4, 45, 143, 144, 147, 149, 164, 176, 177, 193, 194, 235, 242, 249, 254});
+  return Among(
+      c, {kClassMachinegun, kClassSniper, kClassParaSniper, kClassParaMg, kClassCommandoSniper, kClassParaMgSection,
+          kClassSkiSniper, kClassHeavyMg, kClassHeavyMgSection, kClassMgUnit, kClassMgSection, kClassGuerrillaSniper,
+          kClassMarineSniper, kClassRangerSniper, kClassMachinegunTeam});
 }
-bool IsAirDefenceClass(int c) { return Among(c, {22, 29, 128, 181}); }
-
+bool IsAirDefenceClass(int c) {
+  return Among(c, {kClassSpFlak, kClassInfantrySam, kClassLightSpaaVehicle, kClassAaTruck});
+}
 
 struct GunShot {
   int firer, slot, target;
@@ -60,9 +70,9 @@ void ShotModifiers(GunShot& g) {
   int c = g.chance;
   if (wc == kWeaponAntiRadiation) {
     c += 50 - 3 * t.electronicWarfare + 2 * f.electronicWarfare;
-    if (f.unitClass == kSeadClass) c += f.experience / 8;
+    if (f.unitClass == kClassSeadAircraft) c += f.experience / 8;
   }
-  if (Among(wc, {13, 17, 20, 21})) {
+  if (Among(wc, {kWeaponAtgm, kWeaponGuidedBomb, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm})) {
     c += 30;
     if (wc == kWeaponGuidedBomb && gScenario.Year > 79) c += 20 + (gScenario.Year > 99 ? 10 : 0);
     if (t.vehicle && d > 2 * w.sabotRange) c += 25;
@@ -74,7 +84,7 @@ void ShotModifiers(GunShot& g) {
     }
     AddSuppression(g.target, RandomBelow(10) + 15);
   }
-  if (wc == kWeaponFlameA || wc == kWeaponFlameB || SubmunitionFlag) {
+  if (wc == kWeaponInfantryFlame || wc == kWeaponVehicleFlame || SubmunitionFlag) {
     if (d < 2 || SubmunitionFlag) {
       g.kill = Scaled(g.kill, 1.3);
       c += 30;
@@ -92,8 +102,8 @@ void ShotModifiers(GunShot& g) {
       AddSuppression(g.target, RandomBelow(6) + g.warhead / 2 + 8);
     }
   }
-  if (wc == 3 && (w.warhead == 2 || w.warhead == 3) && w.range > 20 && w.accuracy > 10 && w.kill[kAmmoHe] > 9 &&
-      g.kind == kAmmoHe) {
+  if (wc == kWeaponTeam && (w.warhead == 2 || w.warhead == 3) && w.range > 20 && w.accuracy > 10 &&
+      w.kill[kAmmoHe] > 9 && g.kind == kAmmoHe) {
     SuppressReadyUnit(g.target, 5);
     c += 5;
   }
@@ -103,7 +113,7 @@ void ShotModifiers(GunShot& g) {
     int v = f.morale + f.experience;
     if (f.status != kStatusReady) v = Scaled(v, 0.75);
     v = std::min(v, 195);
-    if (v < RandomBelow(201) && t.status == kStatusReady && t.unitClass != kFortificationClass) {
+    if (v < RandomBelow(201) && t.status == kStatusReady && t.unitClass != kClassFortifications) {
       g.panic = true;
       AddSuppression(g.firer, RandomBelow(2) + 1);
       CountShotsFired(g.firer, 4, 1, 0);
@@ -147,7 +157,7 @@ void ShotModifiers(GunShot& g) {
     AddSuppression(g.target, RandomBelow(6) + g.warhead + 4);
   }
   if (g.panic && d < 2) c = std::max(c / 2, 5);
-  if ((f.dugIn || t.unitClass == kFortificationClass) && !g.panic && f.status == kStatusReady && !t.airborne) {
+  if ((f.dugIn || t.unitClass == kClassFortifications) && !g.panic && f.status == kStatusReady && !t.airborne) {
     const int a = RandomFrom1(4);
     c += a + RandomBelow(2);
   }
@@ -250,7 +260,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
   }
   g.shots = 1;
   const int sticks = f.rounds[slot][kAmmoAp];
-  if (IsBombStickClass(f.unitClass) && sticks > 1) {
+  if (IsTurnStrikeAircraftClass(f.unitClass) && sticks > 1) {
     g.kill = std::min(g.kill * sticks, 250);
     g.shots = sticks;
   }
@@ -294,7 +304,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
     return;
   }
 
-  LastShotRange = static_cast<int16_t>(IsBombStickClass(f.unitClass) ? 99 : g.distance);
+  LastShotRange = static_cast<int16_t>(IsTurnStrikeAircraftClass(f.unitClass) ? 99 : g.distance);
   const int shots = ShotCount(g);
   int hits = 0, points = 0;
   for (int i = 0; i < shots; ++i) {
@@ -304,7 +314,8 @@ void ResolveGunAttack(int firer, int slot, int target) {
       points += 2;
     } else if (roll <= g.chance + 20) {
       points += roll <= g.chance + 5 ? 2 : 1;
-      if (wc == kWeaponFlak || (Among(wc, {2, 3, 5}) && w.warhead == 1)) ++points;
+      if (wc == kWeaponFlak || (Among(wc, {kWeaponSecondaryInf, kWeaponTeam, kWeaponLightGun}) && w.warhead == 1))
+        ++points;
     }
   }
   int16_t impactColumn = gLoc[target].column, impactRow = gLoc[target].row;

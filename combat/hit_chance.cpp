@@ -19,13 +19,28 @@ namespace {
 constexpr int kRadarGrade = 100;
 
 // Firer classes that count as never having moved.
-bool IsAircraftFirerClass(int c) { return Among(c, {44, 62, 214, 215, 223, 253}); }
+bool IsAircraftFirerClass(int c) {
+  return Among(c, {kClassFighterBomber, kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter,
+                   kClassCoinBomber});
+}
 // Flying target classes whose own speed stands for their movement.
-bool IsFastFlyerClass(int c) { return Among(c, {44, 47, 50, 60, 61, 62, 214, 223, 253}); }
-bool IsAntiAircraftClass(int c) { return Among(c, {8, 22, 29, 128, 181}); }
+bool IsFastFlyerClass(int c) {
+  return Among(
+      c, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassParatroopTransport, kClassTransportAircraft,
+          kClassLevelBomber, kClassSeadAircraft, kClassCoinFighter, kClassCoinBomber});
+}
+bool IsAntiAircraftClass(int c) {
+  return Among(c, {kClassFlak, kClassSpFlak, kClassInfantrySam, kClassLightSpaaVehicle, kClassAaTruck});
+}
 // Snipers and observers, who hide well.
-bool IsSkulkerClass(int c) { return Among(c, {45, 63, 143, 147, 164, 229, 235, 242, 243, 249}); }
-bool IsMachineGunFirerClass(int c) { return Among(c, {4, 7, 144, 149, 176, 177, 193, 194, 254}); }
+bool IsSkulkerClass(int c) {
+  return Among(c, {kClassSniper, kClassForwardObserver, kClassParaSniper, kClassCommandoSniper, kClassSkiSniper,
+                   kClassParaFo, kClassGuerrillaSniper, kClassMarineSniper, kClassMarineFo, kClassRangerSniper});
+}
+bool IsMachineGunFirerClass(int c) {
+  return Among(c, {kClassMachinegun, kClassAutoGl, kClassParaMg, kClassParaMgSection, kClassHeavyMg,
+                   kClassHeavyMgSection, kClassMgUnit, kClassMgSection, kClassMachinegunTeam});
+}
 
 constexpr uint32_t kHeavyCover = kHexStoneBuilding | kHexImpassable | kHexHedgerow | kHexTrench | kHexRough;
 constexpr uint32_t kLightCover = kHexTrees | kHexWoodenBuilding | kHexStream;
@@ -94,7 +109,7 @@ int SizeGrade(const ShotValues& s) {
   const bool onMap = OnMap(gLoc[s.target].column, gLoc[s.target].row);
   const uint32_t flags = HexFlagsUnder(s.target);
   const int wc = s.w->weaponClass;
-  if (t.unitClass != kFortificationClass && !f.supportFire && r >= 2 && t.vehicle && !t.airborne && onMap &&
+  if (t.unitClass != kClassFortifications && !f.supportFire && r >= 2 && t.vehicle && !t.airborne && onMap &&
       !IsAntiTankMissileClass(wc)) {
     if (IsHullDown(static_cast<int16_t>(s.target), static_cast<int16_t>(s.firer))) --q;
     if ((flags & (kHexTrees | kHexWoodenBuilding | kHexStoneBuilding | kHexStream)) ||
@@ -111,7 +126,7 @@ int SizeGrade(const ShotValues& s) {
     }
     const int v = q - 1;
     if (t.dugIn || (flags & kHeavyCover)) {
-      if (t.unitClass == kFortificationClass) {
+      if (t.unitClass == kClassFortifications) {
         if (flags & kHeavyCover) q = v;
       } else {
         q -= (t.hasFired || t.crewed) ? 2 : 3;
@@ -122,7 +137,8 @@ int SizeGrade(const ShotValues& s) {
     }
     if (s.tmv == 0 && (flags & kUnitCover)) q -= (r < 4 || f.supportFire) ? 1 : 2;
     if (s.tmv > 0 && (flags & kExposedGround)) ++q;
-    if ((IsMachineGunFirerClass(f.unitClass) || f.unitClass == kFortificationClass || (wc == 5 && s.wh == 1)) &&
+    if ((IsMachineGunFirerClass(f.unitClass) || f.unitClass == kClassFortifications ||
+         (wc == kWeaponLightGun && s.wh == 1)) &&
         wc != kWeaponSmallArms && s.tmv > 1)
       q += 2;
   }
@@ -151,7 +167,7 @@ int RangeBand(const ShotValues& s) {
   if (w < 70 && !s.shortRange && fc >= r && !s.shaky) w = 70;
   if (rf > 19 && 3 * rf >= r && w < 50) w = 50;
   if (s.missile) w = 100;
-  if (s.w->weaponClass == 24 && 3 * rf >= r && w < 50 && !s.shaky) w = 50;
+  if (s.w->weaponClass == kWeaponInertialTopAttackHeat && 3 * rf >= r && w < 50 && !s.shaky) w = 50;
   return w;
 }
 
@@ -161,7 +177,7 @@ int64_t CommandBonus(const ShotValues& s, int64_t x) {
   const UnitRec& t = gUnit[s.target];
   const int64_t y = s.y;
   const int r = s.range, rf = s.rf, fc = s.fc;
-  if (t.vehicle || t.unitClass == kFortificationClass || ClassKind(t) == kKindGun) {
+  if (t.vehicle || t.unitClass == kClassFortifications || ClassKind(t) == kKindGun) {
     const int64_t a = y * 10000 / 65, b = y * 5000 / 65;
     if (s.shortRange) {
       if (1.5 * rf >= r)
@@ -312,7 +328,7 @@ int CloseShotAdjustments(const ShotValues& s, int c) {
     c = std::clamp(c + std::max(d, 1), 5, 2 * wh + 10);
   }
   const bool infantryTarget = kind == kKindInfantry || kind == kKindSupportWeapon;
-  if (r < 16 && (IsMachineGunFirerClass(f.unitClass) || (wc == 5 && wh == 1)) && !t.dugIn && s.mv == 0 &&
+  if (r < 16 && (IsMachineGunFirerClass(f.unitClass) || (wc == kWeaponLightGun && wh == 1)) && !t.dugIn && s.mv == 0 &&
       wc != kWeaponSmallArms && grounded) {
     const int cap = r > 10 ? 10 : 15;
     if (infantryTarget && t.hexesMoved > 1) c += 2 * t.hexesMoved;
@@ -326,12 +342,12 @@ int CloseShotAdjustments(const ShotValues& s, int c) {
   }
   if (r < 12 && IsSniperClass(f.unitClass) && s.mv == 0 && f.status == kStatusReady && wc == kWeaponSmallArms &&
       wh == 1 && s.w->accuracy > 19 && grounded) {
-    if (t.unitClass == kDemolitionClass)
+    if (t.unitClass == kClassDemolition)
       c += t.size;
     else
       c += t.size + (t.dugIn ? 3 : 15);
   }
-  if (r <= 2 && t.unitClass == kFortificationClass && f.status == kStatusReady && s.mv == 0 && !f.airborne) c += 5;
+  if (r <= 2 && t.unitClass == kClassFortifications && f.status == kStatusReady && s.mv == 0 && !f.airborne) c += 5;
   if (t.landingState == 5) c = Scaled(c, 0.33);
   if ((flags & kHexWater) && r > 10 && !t.airborne) {
     if (!((flags & kHexStoneBridge) && !(flags & kHexWoodenBridge))) c = Scaled(c, 0.66);
@@ -362,7 +378,7 @@ int16_t BaseHitChance(int weaponRow, int range) {
   const int wc = w.weaponClass;
   int minimum = w.sabotRange;
   int r = range;
-  if (AirAttackFlag && Among(wc, {12, 16, 17})) {
+  if (AirAttackFlag && Among(wc, {kWeaponSam, kWeaponAntiRadiation, kWeaponGuidedBomb})) {
     minimum = 0;
     r = w.range;
   }
@@ -372,9 +388,9 @@ int16_t BaseHitChance(int weaponRow, int range) {
     if (r > 4) c = Scaled(c, 0.8);
     if (r > 8) c = Scaled(c, 0.8);
   }
-  if (AirAttackFlag && (wc == 16 || wc == 17)) c += 15;
+  if (AirAttackFlag && (wc == kWeaponAntiRadiation || wc == kWeaponGuidedBomb)) c += 15;
   if (c <= 0) return 0;
-  if (wc == kWeaponCannon && w.range < 2) return static_cast<int16_t>(c);
+  if (wc == kWeaponAircraft && w.range < 2) return static_cast<int16_t>(c);
   if (IsMissileWeaponClass(wc)) {
     if (r < minimum) return -3;
     return static_cast<int16_t>(r < 2 * minimum ? c / 4 : c / 2);
@@ -407,7 +423,7 @@ int16_t HitChance(int firer, int weaponRow, int target, int range, int slot) {
   s.fc = f.fireControl % 100;
   s.rf = f.rangeFinder;
   s.mv = IsAircraftFirerClass(f.unitClass) ? 0 : f.hexesMoved;
-  if (wc == 24) {
+  if (wc == kWeaponInertialTopAttackHeat) {
     s.fc += 2;
     s.rf += 2;
     if (s.mv == 0) {
@@ -422,8 +438,8 @@ int16_t HitChance(int firer, int weaponRow, int target, int range, int slot) {
   if (IsHelicopterClass(t.unitClass)) s.tmv *= 2;
   s.tmv = std::min(s.tmv, 30);
   if (IsFastFlyerClass(t.unitClass)) s.tmv = t.speed > 8 ? 35 : t.speed > 6 ? 34 : t.speed > 4 ? 33 : 32;
-  s.infAt = s.wh >= 2 && Among(wc, {2, 3, 26}) && t.vehicle && w.range >= 4 && w.range <= 29 &&
-            w.penetration[kAmmoAp] == kHeatMark && w.accuracy < 11;
+  s.infAt = s.wh >= 2 && Among(wc, {kWeaponSecondaryInf, kWeaponTeam, kWeaponHesh}) && t.vehicle && w.range >= 4 &&
+            w.range <= 29 && w.penetration[kAmmoAp] == kHeatMark && w.accuracy < 11;
 
   // A target in the air, engaged by anything but air defence.
   const bool flyingTarget = ClassLocomotion(t) == kLocomotionAircraft && t.flightLevel > 0;
@@ -441,7 +457,7 @@ int16_t HitChance(int firer, int weaponRow, int target, int range, int slot) {
     }
     s.acc = std::max(s.acc, 1);
   }
-  if (s.mv > 0 && atgm && !Among(f.unitClass, {44, 223, 214}))
+  if (s.mv > 0 && atgm && !Among(f.unitClass, {kClassFighterBomber, kClassCoinFighter, kClassSeadAircraft}))
     s.acc = std::max(s.acc - (f.airborne ? 3 : 5) * s.mv, 0);
 
   // Base points from the accuracy curve.
@@ -492,9 +508,9 @@ int16_t HitChance(int firer, int weaponRow, int target, int range, int slot) {
     if (f.status >= kStatusPinned) x = Scaled64(x, f.vehicle ? 0.75 : 0.66);
     if (w.accuracy < r) x = Scaled64(x, 0.75);
   }
-  if ((s.missile || wc == 24) && t.hexesMoved == 0) {
+  if ((s.missile || wc == kWeaponInertialTopAttackHeat) && t.hexesMoved == 0) {
     x += 5000;
-    if (t.unitClass == kFortificationClass && f.status == kStatusReady && s.mv == 0) x += 15000;
+    if (t.unitClass == kClassFortifications && f.status == kStatusReady && s.mv == 0) x += 15000;
   }
   if (s.missile) {
     if (!s.preview) {
@@ -536,7 +552,7 @@ int16_t HitChance(int firer, int weaponRow, int target, int range, int slot) {
     if (roll < s.y) x = Scaled64(x, 1.1);
   }
   if (f.suppression == 0 && f.orderWord < 1001) x += 5000;
-  if (f.unitClass == 44 || f.unitClass == kCoinFighterClass) {
+  if (f.unitClass == kClassFighterBomber || f.unitClass == kClassCoinFighter) {
     if (r < 2 * s.acc)
       x = Scaled64(x, 1.25);
     else if (AirAttackFlag)
@@ -561,7 +577,7 @@ int16_t HitChance(int firer, int weaponRow, int target, int range, int slot) {
       x /= 2;
   }
   if (2 * s.wh + s.rf + 20 < r && ShotAmmoKind == kAmmoHeat && !s.missile) x = Scaled64(x, 0.75);
-  if (t.unitClass == kDemolitionClass && r > 2) x = Scaled64(x, 0.25);
+  if (t.unitClass == kClassDemolition && r > 2) x = Scaled64(x, 0.25);
 
   // Into percent, scaled by the side's hit preference.
   int64_t percent = x * SideHitPreference(firer) / 100 / 1000;

@@ -34,10 +34,15 @@ constexpr int kDismounting = 13;
 constexpr int kFar = 99;
 
 bool IsEliteAssaultClass(int c) {
-  return Among(c, {75, 79, 83, 84, 85, 86, 87, 88, 96, 98, 99, 100, 101, 111, 117, 118, 141, 142, 145, 146, 229,
-                   244, 246, 247, 250});
+  return Among(c, {kClassIrregulars,      kClassNativeTroops,      kClassCommandos,          kClassCommandoSupport,
+                   kClassLightCommandos,  kClassMediumCommandos,   kClassHeavyCommandos,     kClassCommandoScouts,
+                   kClassParatroops,      kClassParaLightInfantry, kClassParaMediumInfantry, kClassParaSmgSquad,
+                   kClassParatroopScouts, kClassRangers,           kClassLegionnaires,       kClassLegionSmgSquad,
+                   kClassParaEngineers,   kClassParaInfAt,         kClassCommandoEngineers,  kClassCommandoInfAt,
+                   kClassParaFo,          kClassMarineInfantryAt,  kClassRangerLtInfSquad,   kClassRangerHvyInfSquad,
+                   kClassRangerPioneer});
 }
-bool IsMountedClass(int c) { return c == 3 || IsMotorcycleClass(c); }
+bool IsMountedClass(int c) { return c == kClassCavalry || IsMotorcycleClass(c); }
 // Ground the foot soldiers of a hit unit can throw themselves into.
 constexpr uint32_t kDiveCover = kHexField | kHexTrees | kHexStoneBuilding | kHexWoodenBuilding | kHexSwamp |
                                 kHexRough | kHexHole | kHexHedgerow | kHexSnowdrifts | kHexSoftSand | kHexTrench |
@@ -278,7 +283,7 @@ bool EnemiesOnHexAnswer(int target) {
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
     if (i == target || !o.inPlay || o.side == gUnit[target].side || o.status > kStatusPinned || o.airborne ||
-        o.unitClass == kCrewClass || !SameHex(i, target))
+        o.unitClass == kClassCrew || !SameHex(i, target))
       continue;
     if (ReactionFire(i, target) != 0) answered = true;
   }
@@ -291,8 +296,11 @@ void FootReactions(const HitCase& h, int cas, int suppressionBefore, bool pulled
   const int kind = ClassKind(t);
   if (!(t.suppression - suppressionBefore > 5 || cas > 0 || t.hexesMoved > 0)) return;
   if ((kind != kKindInfantry && kind != kKindSupportWeapon) || t.men == 0) return;
-  if (Among(t.landingState, {1, 2, 3}) || t.status > kStatusRetreating || Among(t.unitClass, {3, 150, 49})) return;
-  if (Among(t.unitClass, {187, 188, 0, 182})) return;
+  if (Among(t.landingState, {1, 2, 3}) || t.status > kStatusRetreating ||
+      Among(t.unitClass, {kClassCavalry, kClassCavalryScouts, kClassMotorcycle}))
+    return;
+  if (Among(t.unitClass, {kClassMotorcycleLightInf, kClassMotorcycleHeavyInf, kClassFortifications, kClassPackAnimals}))
+    return;
   if (!(RandomFrom1(5) > 3) || h.d >= 30) return;
 
   const int deck = std::min(Scaled(t.experience, 0.6), 50);

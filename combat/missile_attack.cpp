@@ -40,12 +40,22 @@
 
 namespace {
 
-bool IsSaturationClass(int c) { return Among(c, {137, 151, 236, 245, 44, 223}); }
-bool IsSaturationRocketClass(int c) { return Among(c, {137, 151, 236, 245}); }
+bool IsSaturationClass(int c) {
+  return Among(c, {kClassSpRocketLauncher, kClassRocketLauncher, kClassGuerrillaRocket, kClassRocketApc,
+                   kClassFighterBomber, kClassCoinFighter});
+}
+bool IsSaturationRocketClass(int c) {
+  return Among(c, {kClassSpRocketLauncher, kClassRocketLauncher, kClassGuerrillaRocket, kClassRocketApc});
+}
 // Air defence carries no missile defence of its own.
-bool IsUndefendedAirDefenceClass(int c) { return Among(c, {8, 16, 22, 29, 30, 128, 181}); }
-bool IsPriorityGuidedTargetClass(int c) { return Among(c, {0, 8, 16, 22, 29, 30, 56, 57, 128, 181, 204}); }
-
+bool IsUndefendedAirDefenceClass(int c) {
+  return Among(c, {kClassFlak, kClassAreaSam, kClassSpFlak, kClassInfantrySam, kClassSpSam, kClassLightSpaaVehicle,
+                   kClassAaTruck});
+}
+bool IsPriorityGuidedTargetClass(int c) {
+  return Among(c, {kClassFortifications, kClassFlak, kClassAreaSam, kClassSpFlak, kClassInfantrySam, kClassSpSam,
+                   kClassAmmoCarrier, kClassFoVehicle, kClassLightSpaaVehicle, kClassAaTruck, kClassLightHelicopter});
+}
 
 bool FliesNow(const UnitRec& u) { return IsFlyingClass(u.unitClass) && u.airborne; }
 int Durability(const UnitRec& u) { return u.armour[0][0]; }
@@ -68,7 +78,7 @@ void Pause(int ms) {
 // The odds of a helicopter breaking away from fire.
 void HelicopterMayBreakAway(int target) {
   const int c = gUnit[target].unitClass;
-  const int bar = c == 53 ? 65 : c == 205 ? 79 : 49;
+  const int bar = c == kClassHelicopter ? 65 : c == kClassHeavyHelicopter ? 79 : 49;
   if (RandomBelow(99) > bar) TakeEvasiveAction(target);
 }
 
@@ -85,8 +95,8 @@ void MissileDefence(MissileShot& m) {
   UnitRec& t = gUnit[m.target];
   const UnitRec& f = gUnit[m.firer];
   const int ew = t.electronicWarfare;
-  if (!Among(m.w->weaponClass, {13, 17, 20, 21}) || t.airborne || ew < 1 || ew > 4 ||
-      IsUndefendedAirDefenceClass(t.unitClass))
+  if (!Among(m.w->weaponClass, {kWeaponAtgm, kWeaponGuidedBomb, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm}) ||
+      t.airborne || ew < 1 || ew > 4 || IsUndefendedAirDefenceClass(t.unitClass))
     return;
   const bool firerHidden = gLoc[m.firer].hidden != 0;
   if (!(RandomBelow(100) < (firerHidden ? 70 : 90))) return;
@@ -115,7 +125,7 @@ void SamEngagement(MissileShot& m) {
   const UnitRec& f = gUnit[m.firer];
   if (t.flightLevel < 2) m.chance = Scaled(m.chance, 0.75);
   m.chance = std::clamp(m.chance, 5, 80);
-  const bool sead = t.unitClass == kSeadClass;
+  const bool sead = t.unitClass == kClassSeadAircraft;
   if ((AirAttackFlag && (RandomBelow(100) < 85 || sead)) || (sead && RandomBelow(100) < 75) ||
       RandomBelow(20) < t.electronicWarfare)
     gLoc[m.firer].hidden = 0;
@@ -173,9 +183,9 @@ int EvasionValue(const MissileShot& m) {
   }
   e = std::max(e, 3);
   if (flies && sam && AirAttackFlag && e < 50 && RandomBelow(99) > 75 && !firerHidden) e = 50;
-  if (Among(t.unitClass, {60, 61, 62})) e = Scaled(e, 0.666);
-  if (t.unitClass == kFortificationClass || t.speed == 0) e = -1;
-  if (t.unitClass == kSeadClass && sam) {
+  if (Among(t.unitClass, {kClassParatroopTransport, kClassTransportAircraft, kClassLevelBomber})) e = Scaled(e, 0.666);
+  if (t.unitClass == kClassFortifications || t.speed == 0) e = -1;
+  if (t.unitClass == kClassSeadAircraft && sam) {
     e += RandomFrom1(2) * t.electronicWarfare + 25;
     if (RandomBelow(99) < t.experience) e += 50;
     if (AirAttackFlag) e += 15;
@@ -187,7 +197,9 @@ int EvasionValue(const MissileShot& m) {
 
 void Manoeuvre(MissileShot& m) {
   const UnitRec& t = gUnit[m.target];
-  if (!Among(m.w->weaponClass, {12, 13, 20, 21}) || t.status >= kStatusRetreating) return;
+  if (!Among(m.w->weaponClass, {kWeaponSam, kWeaponAtgm, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm}) ||
+      t.status >= kStatusRetreating)
+    return;
   if (!((t.speed > 0 && !t.dugIn) || FliesNow(t))) return;
   const int e = EvasionValue(m);
   if (!(RandomBelow(300) < e)) return;
@@ -343,7 +355,8 @@ void ResolveMissileAttack(int firer, int slot, int target) {
     m.chance = std::min(m.chance + 50, 90);
     AddSuppression(target, RandomBelow(8) + 8);
   }
-  if ((wc == kWeaponFlameA || wc == kWeaponFlameB || SubmunitionFlag) && (m.distance < 3 || SubmunitionFlag)) {
+  if ((wc == kWeaponInfantryFlame || wc == kWeaponVehicleFlame || SubmunitionFlag) &&
+      (m.distance < 3 || SubmunitionFlag)) {
     m.chance = std::min(Scaled(m.chance, 1.2), 90);
     AddSuppression(target, RandomBelow(4) + 4);
   }
@@ -362,12 +375,12 @@ void ResolveMissileAttack(int firer, int slot, int target) {
     Pause(1000);
   }
   LastShotRange = static_cast<int16_t>(m.distance);
-  if (f.unitClass == 44 || f.unitClass == kCoinFighterClass) {
+  if (f.unitClass == kClassFighterBomber || f.unitClass == kClassCoinFighter) {
     LastShotRange = 99;
     if (t.status == kStatusReady) SuppressReadyUnit(target, RandomBelow(6) + 1);
   }
   const int sticks = f.rounds[slot][kAmmoAp];
-  if (IsBombStickClass(f.unitClass) && sticks > 1) {
+  if (IsTurnStrikeAircraftClass(f.unitClass) && sticks > 1) {
     m.kill += sticks;
     m.sticks = sticks;
   }
@@ -404,9 +417,11 @@ void ResolveMissileAttack(int firer, int slot, int target) {
   }
   if (f.orderWord < 1001) {
     const int hullFront = t.armour[0][kAmmoAp];
-    const bool threatening = (m.warhead == 3 && m.distance <= 19) || (m.warhead >= 4 && m.distance < m.warhead * 10) ||
-                             kind == kAmmoSabot || kind == kAmmoHeat || Among(wc, {12, 13, 17, 20, 21}) ||
-                             (hullFront <= 4 && m.distance <= 39 && m.warhead >= 2);
+    const bool threatening =
+        (m.warhead == 3 && m.distance <= 19) || (m.warhead >= 4 && m.distance < m.warhead * 10) || kind == kAmmoSabot ||
+        kind == kAmmoHeat ||
+        Among(wc, {kWeaponSam, kWeaponAtgm, kWeaponGuidedBomb, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm}) ||
+        (hullFront <= 4 && m.distance <= 39 && m.warhead >= 2);
     if (threatening) TurnVehicleToAttacker(target, firer);
   }
   if (t.flightLevel > 0 && t.airborne) return;
@@ -474,7 +489,7 @@ int RadarTarget(int aircraft) {
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
     if (!u.inPlay || u.side == gUnit[aircraft].side || u.status > kStatusPinned || u.offMap || u.carrier >= 0 ||
-        u.unitClass == kCrewClass || FliesNow(u) || u.fireControl < 100)
+        u.unitClass == kClassCrew || FliesNow(u) || u.fireControl < 100)
       continue;
     const int draw = RandomBelow(999);
     if (draw > bestDraw) {
@@ -494,7 +509,7 @@ int GuidedTarget(int aircraft) {
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
     if (i == aircraft || !u.inPlay || u.status > kStatusRetreating || u.offMap || u.carrier >= 0 ||
-        u.unitClass == kCrewClass || FliesNow(u))
+        u.unitClass == kClassCrew || FliesNow(u))
       continue;
     const int distance = RangeInHexes(gLoc[i].column, gLoc[i].row, a.missionColumn, a.missionRow);
     if (distance > 15) continue;
@@ -502,16 +517,16 @@ int GuidedTarget(int aircraft) {
     if (u.side == a.side && RandomBelow(static_cast<int16_t>(a.experience + 99)) > 20) score = 1250;
     if (!u.vehicle) {
       const bool infantry = ClassKind(u) == kKindInfantry;
-      if (a.unitClass == kCoinFighterClass) {
+      if (a.unitClass == kClassCoinFighter) {
         if (infantry && RandomBelow(99) > 33) score = 1250;
-      } else if (u.unitClass != kFortificationClass) {
+      } else if (u.unitClass != kClassFortifications) {
         if (infantry ? RandomBelow(99) > 10 : RandomBelow(99) > 25) score = 1250;
       }
     }
     if (gLoc[i].hidden) {
       const bool keep = RandomBelow(99) < 11 && (u.vehicle || RandomBelow(99) < 34);
       if (!keep) score = 1250;
-    } else if (u.unitClass == kHeadquartersClass) {
+    } else if (u.unitClass == kClassHq) {
       if (RandomBelow(99) > 5) score = 0;
     } else if (IsPriorityGuidedTargetClass(u.unitClass)) {
       if (RandomBelow(99) > 50) score = 0;

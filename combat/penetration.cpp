@@ -210,7 +210,7 @@ bool RoundArrives(HitRec& h) {
   int16_t part = 0;
   h.quarter = PickHitFacing(static_cast<int16_t>(h.target), static_cast<int16_t>(h.firer), &part, h.fromAbove);
   const bool hullHidden = t.dugIn || (t.hexesMoved == 0 && (HexFlagsUnder(h.target) & kUnitCover));
-  if (!IsMortarClass(f.unitClass) && t.unitClass != kFortificationClass && h.d > 1 && h.d <= h.w->range / 2 &&
+  if (!IsMortarClass(f.unitClass) && t.unitClass != kClassFortifications && h.d > 1 && h.d <= h.w->range / 2 &&
       hullHidden) {
     for (int tries = 0; part == kHitHull && tries < 100; ++tries)
       h.quarter = PickHitFacing(static_cast<int16_t>(h.target), static_cast<int16_t>(h.firer), &part, h.fromAbove);
@@ -242,7 +242,7 @@ bool RoundArrives(HitRec& h) {
       int c = NearMissHit ? 40 : 80;
       if (h.wh <= 4) c -= 10;
       if (NearMissHit && (RandomBelow(12) < h.wh || RandomFrom1(4) == 1)) c = 25;
-      if (t.dugIn && t.unitClass != kFortificationClass) c /= 2;
+      if (t.dugIn && t.unitClass != kClassFortifications) c /= 2;
       c = std::max(c, 10);
       if (RandomBelow(99) > c) {
         AddSuppression(h.target, 2);
@@ -289,7 +289,8 @@ void StrikeLocation(HitRec& h) {
   }
   if (h.strike.location != kTop) {
     if (wc == kWeaponTopAttackAtgm && RandomBelow(30) < 10) h.strike = kTopStrike;
-    else if ((wc == 23 || wc == 24) && RandomBelow(30) < 10) h.strike = kTopStrike;
+    else if ((wc == kWeaponTopAttackHeat || wc == kWeaponInertialTopAttackHeat) && RandomBelow(30) < 10)
+      h.strike = kTopStrike;
     else if ((wc == kWeaponCluster || wc == kWeaponMinelet) && RandomBelow(99) < 20) h.strike = kTopStrike;
   }
 }
@@ -347,7 +348,7 @@ bool ReactiveArmourPassed(HitRec& h) {
         AddSuppression(h.target, 14);
       }
     }
-    if (wc >= 20 && wc <= 24) {
+    if (wc >= kWeaponTopAttackAtgm && wc <= kWeaponInertialTopAttackHeat) {
       const int o = advanced ? 2 : 3;
       if (RandomFrom1(static_cast<int16_t>(o)) == 2 || RandomBelow(static_cast<int16_t>(h.wh + 99)) > 75) {
         Report(h, advanced ? "<<Advanced warhead DEFEATS Advanced ERA cell>>"
@@ -356,8 +357,10 @@ bool ReactiveArmourPassed(HitRec& h) {
       }
     }
     int o = EraCharges(*era);
-    if (advanced && !(wc >= 20 && wc <= 24)) ++o;
-    if (advanced && !(wc >= 20 && wc <= 24) && h.wh <= 5 && wc != 21 && wc != 22) ++o;
+    if (advanced && !(wc >= kWeaponTopAttackAtgm && wc <= kWeaponInertialTopAttackHeat)) ++o;
+    if (advanced && !(wc >= kWeaponTopAttackAtgm && wc <= kWeaponInertialTopAttackHeat) && h.wh <= 5 &&
+        wc != kWeaponMultiChargeAtgm && wc != kWeaponMultiChargeHeat)
+      ++o;
     if (RandomBelow(16) < o) {
       Report(h, advanced ? "Advanced ERA CELL defeats HEAT warhead" : "REACTIVE CELL defeats HEAT warhead");
       BattleSpeedPause();
@@ -377,7 +380,7 @@ bool ReactiveArmourPassed(HitRec& h) {
 void ArmourAndPenetration(HitRec& h) {
   const UnitRec& t = gUnit[h.target];
   const UnitRec& f = gUnit[h.firer];
-  const bool fort = t.unitClass == kFortificationClass;
+  const bool fort = t.unitClass == kClassFortifications;
   if (fort) {
     const int a = RandomBelow(10);
     const int b = RandomBelow(static_cast<int16_t>(h.d + 2));
@@ -401,7 +404,8 @@ void ArmourAndPenetration(HitRec& h) {
 
   // A small gun's high-explosive round may still crack thin plate close in.
   const int wc = h.w->weaponClass;
-  if (h.kind == kAmmoHe && h.d < 15 && !h.fromAbove && h.pen == 0 && Among(wc, {3, 4, 5, 19}) && h.wh < 3 &&
+  if (h.kind == kAmmoHe && h.d < 15 && !h.fromAbove && h.pen == 0 &&
+      Among(wc, {kWeaponTeam, kWeaponFlak, kWeaponLightGun, kWeaponAutoCannon}) && h.wh < 3 &&
       h.w->penetration[kAmmoHe] > 0 && h.w->kill[kAmmoHe] > kSmallGunKill) {
     if (h.d < RandomBelow(15)) {
       h.pen = 1;
@@ -466,7 +470,7 @@ void ReportHit(const HitRec& h) {
   else
     std::snprintf(ammo, sizeof ammo, " using %s ammo ", kAmmoNames[h.kind & 3]);
   Present().ClearPane(PresenterPane::kMessage, 0);
-  if (t.unitClass != kFortificationClass && ClassLocomotion(t) < 4) {
+  if (t.unitClass != kClassFortifications && ClassLocomotion(t) < 4) {
     if (h.kind != kAmmoHe)
       PresentLine(MessageSpot::kMsgSplinters, 14, "Pen %d Arm %d @ %d degrees", h.pen, h.armour, h.angle);
     else
@@ -670,7 +674,7 @@ bool ReachOfRound(int weaponRow, int range, int kind, RoundReach* out) {
   }
   rr.r = range;
   // A light cannon's range byte counts tenths of a hex.
-  if (w.weaponClass == kWeaponCannon && w.warhead < 3) rr.r = std::min(rr.r * 10, rr.max);
+  if (w.weaponClass == kWeaponAircraft && w.warhead < 3) rr.r = std::min(rr.r * 10, rr.max);
   if (IsMissileWeaponClass(w.weaponClass) || SubmunitionFlag) rr.r = 1;
   return true;
 }
@@ -717,7 +721,8 @@ int16_t PenetrationAtRange(int weaponRow, int range, int kind) {
   if (kind == kAmmoHe && p == 0) {
     m = f >= 2 && f >= RandomBelow(75) ? 1 : 0;
   } else if (kind == kAmmoHe && p == 1) {
-    if (Among(wc, {3, 4, 5, 19}) && f == 1 && w.range > 35 && r < 7 && w.accuracy > 19 && !IndirectFireFlag) {
+    if (Among(wc, {kWeaponTeam, kWeaponFlak, kWeaponLightGun, kWeaponAutoCannon}) && f == 1 && w.range > 35 && r < 7 &&
+        w.accuracy > 19 && !IndirectFireFlag) {
       m = 1;
       if (RandomBelow(99) < 26) ++m;
       if (RandomBelow(99) <= 25) ++m;
@@ -797,12 +802,12 @@ int16_t CloseAirGunPenetration(int weaponRow, int range, int kind) {
   if (!IsWeaponRow(weaponRow)) return 0;
   const WeaponRec& w = WeaponTable[weaponRow];
   const int p = kind >= 0 && kind < 4 ? w.penetration[kind] : 0;
-  if (w.weaponClass == kWeaponCannon && kind == kAmmoHe && w.range == 1 && range == 0 && p > 3) {
+  if (w.weaponClass == kWeaponAircraft && kind == kAmmoHe && w.range == 1 && range == 0 && p > 3) {
     int m = PenetrationAtRange(weaponRow, range, kind);
     if (m <= p / 2 + 1) m += RandomBelow(100) < 80 ? 1 : RandomFrom1(static_cast<int16_t>(p / 2)) + 1;
     return static_cast<int16_t>(m);
   }
-  if (w.weaponClass == kWeaponCannon && kind == kAmmoHe && w.warhead > 1 && range >= 1 && range <= 5 &&
+  if (w.weaponClass == kWeaponAircraft && kind == kAmmoHe && w.warhead > 1 && range >= 1 && range <= 5 &&
       !IndirectFireFlag && p > 3) {
     int m = p + RandomBelow(static_cast<int16_t>(w.warhead + 1));
     const int roll = RandomBelow(100);
@@ -873,11 +878,11 @@ void ResolvePenetration(int target, int weaponRow, int range, int kind, int fire
     }
   }
   const bool wasHesh = h.hesh;
-  if (h.hesh && t.unitClass == kFortificationClass && h.pen < h.armour) {
+  if (h.hesh && t.unitClass == kClassFortifications && h.pen < h.armour) {
     h.hesh = false;
     h.kind = kAmmoHe;
   }
-  if (t.unitClass == kFortificationClass && h.kind == kAmmoHe) {
+  if (t.unitClass == kClassFortifications && h.kind == kAmmoHe) {
     h.hesh = wasHesh;
     FortificationHit(h);
     return;

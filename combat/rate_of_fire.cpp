@@ -17,16 +17,38 @@ namespace {
 
 // Crewed weapons that cannot fire in the turn they are unloaded.
 bool IsTeamWeaponClass(int c) {
-  return Among(c, {4, 5, 6, 7, 8, 9, 16, 29, 144, 149, 151, 152, 153, 154, 157, 158, 176, 177, 184, 193, 194, 196,
-                   200, 201, 202, 236, 252, 254, 255});
+  return Among(c, {kClassMachinegun, kClassMortar, kClassAntiTankGun, kClassAutoGl, kClassFlak, kClassFieldGun,
+                   kClassAreaSam, kClassInfantrySam, kClassParaMg, kClassParaMgSection, kClassRocketLauncher,
+                   kClassHeavyMortar, kClassLightMortar, kClassHowitzer, kClassLightAtGun, kClassHeavyAtGun,
+                   kClassHeavyMg, kClassHeavyMgSection, kClassAirborneFieldHowitzer, kClassMgUnit, kClassMgSection,
+                   kClassPackHowitzer, kClassMortar200, kClassMortar201, kClassMortar202, kClassGuerrillaRocket,
+                   kClassFieldGun252, kClassMachinegunTeam, kClassMortar255});
 }
-bool IsRocketBoosterClass(int c) { return Among(c, {31, 137, 151, 236, 245}); }
-bool IsMortarBoosterClass(int c) { return Among(c, {5, 38, 133, 153, 200, 201, 202, 255}); }
-bool IsAircraftClass(int c) { return Among(c, {44, 47, 60, 61, 62, 214, 215, 223, 253}); }
-bool IsSalvoMineletClass(int c) { return Among(c, {31, 137, 151, 210, 236, 245}); }
-bool IsMissileShotClass(int c) { return Among(c, {12, 13, 20, 21}); }
+bool IsRocketBoosterClass(int c) {
+  return Among(
+      c, {kClassOffMapRocket, kClassSpRocketLauncher, kClassRocketLauncher, kClassGuerrillaRocket, kClassRocketApc});
+}
+bool IsMortarBoosterClass(int c) {
+  return Among(c, {kClassMortar, kClassSpMortar, kClassLightSpMortar, kClassLightMortar, kClassMortar200,
+                   kClassMortar201, kClassMortar202, kClassMortar255});
+}
+bool IsAircraftClass(int c) {
+  return Among(c, {kClassFighterBomber, kClassGlider, kClassParatroopTransport, kClassTransportAircraft,
+                   kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber});
+}
+bool IsSalvoMineletClass(int c) {
+  return Among(c, {kClassOffMapRocket, kClassSpRocketLauncher, kClassRocketLauncher, kClassOffMapMineletMrl,
+                   kClassGuerrillaRocket, kClassRocketApc});
+}
+bool IsMissileShotClass(int c) {
+  return Among(c, {kWeaponSam, kWeaponAtgm, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm});
+}
 // Aircraft and off-map artillery pay no movement for firing.
-bool FiresWithoutMoving(int c) { return Among(c, {10, 31, 44, 47, 60, 61, 155, 156, 223}); }
+bool FiresWithoutMoving(int c) {
+  return Among(c,
+               {kClassOffMapArtillery, kClassOffMapRocket, kClassFighterBomber, kClassGlider, kClassParatroopTransport,
+                kClassTransportAircraft, kClassOffMapMediumArty, kClassOffMapHeavyArty, kClassCoinFighter});
+}
 
 bool MoveShootOn() { return gPref[kPrefMoveShoot] != 0; }
 

@@ -25,35 +25,57 @@
 namespace {
 
 constexpr int kAirRunDistance = 50;
-constexpr int kRifle = 1;
-constexpr int kAutocannon = 19;
 constexpr int kPlottedMission = 1001;
 constexpr int kSmokeMission = 1002;
 constexpr int kBombardOrder = 1006;
 
-bool IsAircraftClass(int c) { return Among(c, {44, 50, 61, 62, 214, 215, 223, 253}); }
-bool IsAntiAircraftClass(int c) { return Among(c, {8, 22, 128, 181}); }
+bool IsAircraftClass(int c) {
+  return Among(c, {kClassFighterBomber, kClassLightAircraft, kClassTransportAircraft, kClassLevelBomber,
+                   kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber});
+}
+bool IsAntiAircraftClass(int c) { return Among(c, {kClassFlak, kClassSpFlak, kClassLightSpaaVehicle, kClassAaTruck}); }
 bool IsMortarOrRocketClass(int c) {
-  return Among(c, {5, 38, 133, 137, 151, 152, 153, 200, 201, 202, 236, 255});
+  return Among(c, {kClassMortar, kClassSpMortar, kClassLightSpMortar, kClassSpRocketLauncher, kClassRocketLauncher,
+                   kClassHeavyMortar, kClassLightMortar, kClassMortar200, kClassMortar201, kClassMortar202,
+                   kClassGuerrillaRocket, kClassMortar255});
 }
 bool IsHiddenSupportClass(int c) {
-  return Among(c, {55, 56, 57, 58, 63, 80, 81, 82, 94, 101, 150, 168, 229, 234, 243, 248});
+  return Among(c,
+               {kClassHq, kClassAmmoCarrier, kClassFoVehicle, kClassScout, kClassForwardObserver, kClassPartisanScouts,
+                kClassMechScouts, kClassPatrol, kClassGuardsScouts, kClassParatroopScouts, kClassCavalryScouts,
+                kClassSkiScouts, kClassParaFo, kClassGuerrillaScout, kClassMarineFo, kClassRangerScout});
 }
-bool IsAntiTankGunClass(int c) { return Among(c, {6, 157, 158}); }
-bool IsReactionMachineGunClass(int c) { return Among(c, {4, 144, 149, 176, 177, 193, 194}); }
-bool IsInfantryAntiTankClass(int c) { return Among(c, {2, 142, 146, 244}); }
-bool IsCloseSupportClass(int c) { return Among(c, {15, 17, 18, 39, 104, 106}); }
-bool IsAntiTankTeamClass(int c) { return Among(c, {2, 29, 142, 146, 165, 206, 207, 208, 209, 212, 213}); }
-bool IsAntiTankTargetClass(int c) { return Among(c, {2, 6, 8, 157, 206, 207, 208, 209, 212, 213}); }
-bool IsThreatWeaponClass(int c) { return Among(c, {8, 9, 12, 13, 20, 21}); }
-bool IsAntiAircraftWeapon(int c) { return c == kWeaponFlak || c == kWeaponSam || c == kAutocannon; }
+bool IsAntiTankGunClass(int c) { return Among(c, {kClassAntiTankGun, kClassLightAtGun, kClassHeavyAtGun}); }
+bool IsReactionMachineGunClass(int c) {
+  return Among(c, {kClassMachinegun, kClassParaMg, kClassParaMgSection, kClassHeavyMg, kClassHeavyMgSection,
+                   kClassMgUnit, kClassMgSection});
+}
+bool IsInfantryAntiTankClass(int c) {
+  return Among(c, {kClassInfAt, kClassParaInfAt, kClassCommandoInfAt, kClassMarineInfantryAt});
+}
+bool IsCloseSupportClass(int c) {
+  return Among(c, {kClassCsTank, kClassFlameTank, kClassAssaultGun, kClassSpGun, kClassCsMbt, kClassCsInfantryTank});
+}
+bool IsAntiTankTeamClass(int c) {
+  return Among(c, {kClassInfAt, kClassInfantrySam, kClassParaInfAt, kClassCommandoInfAt, kClassSkiInfAt, kClassInfAtgm,
+                   kClassParaAtgm, kClassRecoillessRifle, kClassParaRcl, kClassHeavyInfAtgm, kClassParaHyInfAtgm});
+}
+bool IsAntiTankTargetClass(int c) {
+  return Among(c, {kClassInfAt, kClassAntiTankGun, kClassFlak, kClassLightAtGun, kClassInfAtgm, kClassParaAtgm,
+                   kClassRecoillessRifle, kClassParaRcl, kClassHeavyInfAtgm, kClassParaHyInfAtgm});
+}
+bool IsThreatWeaponClass(int c) {
+  return Among(c, {kWeaponInfantryFlame, kWeaponVehicleFlame, kWeaponSam, kWeaponAtgm, kWeaponTopAttackAtgm,
+                   kWeaponMultiChargeAtgm});
+}
+bool IsAntiAircraftWeapon(int c) { return c == kWeaponFlak || c == kWeaponSam || c == kWeaponAutoCannon; }
 
 bool Hidden(int unit) { return gLoc[unit].hidden != 0; }
 bool Flying(const UnitRec& u) { return u.airborne != 0; }
 bool Landing(const UnitRec& u) { return u.landingState == 1; }
 bool InfantryKind(const UnitRec& u) { return ClassKind(u) == kKindInfantry || ClassKind(u) == kKindSupportWeapon; }
 bool HasRadar(const UnitRec& u) { return u.fireControl >= 100; }
-bool AirTargetExcepted(int c) { return c == 44 || c == 223; }
+bool AirTargetExcepted(int c) { return c == kClassFighterBomber || c == kClassCoinFighter; }
 
 int Shots(int unit, int slot) { return slot >= 0 ? RateOfFire(unit, slot, 1) : 0; }
 
@@ -126,7 +148,7 @@ bool Threat(int reacting, int target, int h) {
       reach = RandomBelow(10) + 10;
     if (h < reach) return true;
   }
-  return kind == kKindArmoured || Among(t.unitClass, {41, 48});
+  return kind == kKindArmoured || Among(t.unitClass, {kClassLandingBarge, kClassBargeCarrier});
 }
 
 // The target choices of step 5: units that are not worth the shot or that
@@ -141,9 +163,10 @@ bool PassesOver(int reacting, int target, int h) {
     return true;
   if (IsHiddenSupportClass(r.unitClass) && hidden && h > 1) return true;
   if (Flying(t) && hidden && r.side <= 1 && gScenario.Mission[r.side] >= 2 && h >= 5 && gScenario.CurrentTurn <= 14 &&
-      !IsAntiAircraftClass(r.unitClass) && !Among(t.unitClass, {60, 61, 47}))
+      !IsAntiAircraftClass(r.unitClass) &&
+      !Among(t.unitClass, {kClassParatroopTransport, kClassTransportAircraft, kClassGlider}))
     return true;
-  if (t.unitClass == kCrewClass && h > RandomBelow(5) + 5) return true;
+  if (t.unitClass == kClassCrew && h > RandomBelow(5) + 5) return true;
   return false;
 }
 
@@ -255,8 +278,9 @@ int Prospects(int reacting, int target, int h, int& hitChance) {
     if (!transportOrSupport && h > 20 && IsAntiTankTeamClass(t.unitClass) && hitChance < 10) return 0;
     if (!(hitChance >= RandomBelow(10) + 15 || h <= RandomBelow(3) + 10)) return 0;
   }
-  if ((Among(r.unitClass, {15, 39, 104, 106}) || t.unitClass == 18) && h <= 30 && hitChance >= 5 &&
-      RandomBelow(2) == 1)
+  if ((Among(r.unitClass, {kClassCsTank, kClassSpGun, kClassCsMbt, kClassCsInfantryTank}) ||
+       t.unitClass == kClassAssaultGun) &&
+      h <= 30 && hitChance >= 5 && RandomBelow(2) == 1)
     hitChance = 99;
   if (hitChance < RandomBelow(8) + 8 && h > RandomBelow(5) + 15) return 0;
   return 1;
@@ -282,15 +306,16 @@ int AirTargetSlot(int reacting, int target, int h, int hitChance, int slot) {
   const bool heli = IsHelicopterClass(t.unitClass);
   const bool sam = w->weaponClass == kWeaponSam;
   if (!aaClass && !sam && Shots(reacting, slot) < 2) {
-    const bool rifleAtHeli = heli && h <= 2 && w->weaponClass == kRifle;
+    const bool rifleAtHeli = heli && h <= 2 && w->weaponClass == kWeaponSmallArms;
     const bool worthIt = (!heli || h >= RandomBelow(3) + 6) && hitChance >= 10;
     if (!rifleAtHeli && !worthIt) return -1;
   }
-  if (Among(t.unitClass, {62, 253}) || (t.unitClass == 50 && gScenario.Year >= 71)) {
+  if (Among(t.unitClass, {kClassLevelBomber, kClassCoinBomber}) ||
+      (t.unitClass == kClassLightAircraft && gScenario.Year >= 71)) {
     if (!aaClass && !sam) return -1;
     if (w->warhead < 2 && (w->range < 30 || h > w->range / 2)) return -1;
   }
-  const bool excepted = sam || (heli && (w->weaponClass == kRifle || w->weaponClass == kAutocannon));
+  const bool excepted = sam || (heli && (w->weaponClass == kWeaponSmallArms || w->weaponClass == kWeaponAutoCannon));
   if (!excepted && h <= w->warhead + 2) return -1;
   if (sam && !AirAttackFlag && h < w->sabotRange) return -1;
   int j = r.experience;
@@ -306,28 +331,31 @@ int AirTargetSlot(int reacting, int target, int h, int hitChance, int slot) {
   if (Hidden(reacting)) {
     j += 10;
     if (h <= 4) j += 50;
-  } else if ((w->weaponClass == kWeaponFlak || w->weaponClass == kAutocannon) && heli && hitChance >= 6 &&
+  } else if ((w->weaponClass == kWeaponFlak || w->weaponClass == kWeaponAutoCannon) && heli && hitChance >= 6 &&
              h < RandomBelow(5) + 11) {
     j += 100;
   }
   if (AirAttackFlag) {
-    if (r.unitClass == 16 && hitChance >= 20)
+    if (r.unitClass == kClassAreaSam && hitChance >= 20)
       j += 5;
     else if (sam && hitChance >= 20 && w->range >= 100)
       j += 2;
     else
       j /= 2;
-    if (t.unitClass == kSeadClass && RandomBelow(100) < 19) j /= 2;
+    if (t.unitClass == kClassSeadAircraft && RandomBelow(100) < 19) j /= 2;
   }
   if (j < RandomBelow(90)) return -1;
-  if (w->weaponClass == kAutocannon && Among(t.unitClass, {44, 60, 61, 62, 214, 223, 253})) return -1;
+  if (w->weaponClass == kWeaponAutoCannon &&
+      Among(t.unitClass, {kClassFighterBomber, kClassParatroopTransport, kClassTransportAircraft, kClassLevelBomber,
+                          kClassSeadAircraft, kClassCoinFighter, kClassCoinBomber}))
+    return -1;
   if (w->warhead < 2 && h >= 4 && r.fireCount >= 4 && (!heli || h > 9) && r.experience < RandomBelow(1000)) return -1;
   if (IsAntiAircraftWeapon(w->weaponClass)) return slot;
   for (int other = 0; other < 4; ++other) {
     const WeaponRec* o = ArmedSlot(reacting, other);
     if (other != slot && o && IsAntiAircraftWeapon(o->weaponClass)) return other;
   }
-  if (InfantryKind(r) && !(heli && h <= 2 && w->weaponClass == kRifle)) return -1;
+  if (InfantryKind(r) && !(heli && h <= 2 && w->weaponClass == kWeaponSmallArms)) return -1;
   return slot;
 }
 
@@ -362,10 +390,11 @@ int AntiAircraftSlot(int unit, int target) {
     const WeaponRec* w = ArmedSlot(unit, slot);
     if (!w) continue;
     bool fits;
-    if (w->weaponClass == kRifle)
+    if (w->weaponClass == kWeaponSmallArms)
       fits = w->range > 2 && w->range >= h && h < 11 && IsHelicopterClass(t.unitClass);
     else
-      fits = IsAntiAircraftWeapon(w->weaponClass) && !(w->weaponClass == kWeaponSam && w->warhead > 14 && t.unitClass == 50);
+      fits = IsAntiAircraftWeapon(w->weaponClass) &&
+             !(w->weaponClass == kWeaponSam && w->warhead > 14 && t.unitClass == kClassLightAircraft);
     if (fits && w->range > bestRange) {
       bestRange = w->range;
       best = slot;
@@ -448,7 +477,7 @@ int ReactionFire(int reacting, int target) {
   if (prospects == 1 && LongShotHeld(target, h, hitChance)) return 0;
 
   const WeaponRec* w = SlotWeapon(r, slot);
-  if (w && Hidden(reacting) && InfantryKind(r) && w->weaponClass == kRifle && t.vehicle && h >= 2) return 0;
+  if (w && Hidden(reacting) && InfantryKind(r) && w->weaponClass == kWeaponSmallArms && t.vehicle && h >= 2) return 0;
   if (filter.Filtered && filter.AAAHold && Flying(t)) return 0;
   if (Flying(t)) {
     slot = AirTargetSlot(reacting, target, h, hitChance, slot);
@@ -461,7 +490,7 @@ int ReactionFire(int reacting, int target) {
     slot = SlotOfWeapon(r, weapon);
   }
   if (!IsWeaponRow(weapon) || slot < 0 || h > WeaponTable[weapon].range) return 0;
-  if (Landing(r) && WeaponTable[weapon].weaponClass != kRifle) return 0;
+  if (Landing(r) && WeaponTable[weapon].weaponClass != kWeaponSmallArms) return 0;
   if (IsMortarOrRocketClass(r.unitClass) || r.orderWord == kPlottedMission || r.orderWord == kSmokeMission) return 0;
   const int kind = ShotKind(reacting, target, weapon, slot);
   ShotAmmoKind = static_cast<uint8_t>(kind);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kClosed = -2;
 constexpr int kEdgeExit = 999;
-constexpr int kCrew = 54;
 
 int Side(int unit) { return gUnit[unit].side == 1 ? 1 : 0; }
 
@@ -108,7 +107,7 @@ Surroundings LookAround(int unit) {
     // values (a step from column 32767 lands on -32768).
     const int16_t dc = static_cast<int16_t>(gLoc[i].column - column), dr = static_cast<int16_t>(gLoc[i].row - row);
     if (dc < -1 || dc > 1 || dr < -1 || dr > 1) continue;
-    const bool ground = !o.airborne && o.unitClass != kCrew;
+    const bool ground = !o.airborne && o.unitClass != kClassCrew;
     for (int k = 0; k < 7; ++k) {
       if (!OnHex(i, s.column[k], s.row[k])) continue;
       ++s.enemiesReady[k];

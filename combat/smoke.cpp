@@ -34,7 +34,10 @@ void HomeEdgeOrigin(int unit, int16_t column, int16_t row, int16_t* outColumn, i
 // The scatter of a smoke round, 0 exact .. 9 wide.
 int SmokeScatter(int unit, int spotter) {
   const UnitRec& u = gUnit[unit];
-  if (spotter != unit && (u.fireCount == 0 || Among(u.unitClass, {31, 151, 236, 137, 245, 43}) || spotter < 0))
+  if (spotter != unit && (u.fireCount == 0 ||
+                          Among(u.unitClass, {kClassOffMapRocket, kClassRocketLauncher, kClassGuerrillaRocket,
+                                              kClassSpRocketLauncher, kClassRocketApc, kClassLcsRocket}) ||
+                          spotter < 0))
     return 9;
   const int experience = gUnit[spotter].experience;
   const int first = RandomBelow(100);
@@ -152,7 +155,9 @@ void SmokeFire(int unit, int slot, int16_t column, int16_t row) {
     if (sight) s /= 2;
     if (distance <= 29) s /= 2;
     s = std::max(s, 2);
-    const bool mortar = Among(u.unitClass, {5, 200, 201, 202, 255, 152, 153, 38, 133});
+    const bool mortar =
+        Among(u.unitClass, {kClassMortar, kClassMortar200, kClassMortar201, kClassMortar202, kClassMortar255,
+                            kClassHeavyMortar, kClassLightMortar, kClassSpMortar, kClassLightSpMortar});
     if (u.orderWord == kSmokeScreenOrder && sight && !mortar && distance < weapon->accuracy) {
       const int roll = RandomBelow(static_cast<int16_t>(distance + 100));
       s = roll < u.experience || distance < 6 ? 0 : 1;

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kLcg = 46;
-
 // Concealment by size grade (rows) and cover grade (columns: two covers, one
 // cover, open).
 constexpr int16_t kConcealBase[7][3] = {
@@ -71,10 +69,11 @@ void RevealAll(int unit) {
 // the observer and of the target (PeakMove) for the pair.
 bool SpotValueNotesMove(int observer, int target) {
   const UnitRec& o = gUnit[observer];
-  return o.unitClass != kDemolitionClass && o.status < kStatusRetreating && gUnit[target].unitClass != kDemolitionClass;
+  return o.unitClass != kClassDemolition && o.status < kStatusRetreating && gUnit[target].unitClass != kClassDemolition;
 }
 bool ConcealmentNotesMove(int observer, int target) {
-  return gUnit[observer].unitClass != kDemolitionClass && gUnit[target].unitClass != kDemolitionClass && gLoc[target].hidden != 0;
+  return gUnit[observer].unitClass != kClassDemolition && gUnit[target].unitClass != kClassDemolition &&
+         gLoc[target].hidden != 0;
 }
 void NotePeakMove(UnitRec& u) { u.spotMark = std::max(u.spotMark, u.hexesMoved); }
 
@@ -118,7 +117,7 @@ void AnswerReaction(int mover, int enemy, int count) {
     if (!Sees(j, enemy)) continue;
     RevealAll(enemy);
     gLosList[j][enemy] = 1;
-    if ((w.formation == u.formation || w.unitClass == kLcg) && j != mover) {
+    if ((w.formation == u.formation || w.unitClass == kClassLcg) && j != mover) {
       ReactionPhase = 1;
       const int fired = ReactionFire(j, enemy);
       ReactionPhase = 0;
@@ -128,7 +127,9 @@ void AnswerReaction(int mover, int enemy, int count) {
 }
 
 bool StrikeRunSeenByRadar(int i, int u) {
-  return Among(gUnit[u].unitClass, {44, 60, 61, 62, 214, 223, 253}) && AirAttackFlag && gUnit[i].fireControl >= 100;
+  return Among(gUnit[u].unitClass, {kClassFighterBomber, kClassParatroopTransport, kClassTransportAircraft,
+                                    kClassLevelBomber, kClassSeadAircraft, kClassCoinFighter, kClassCoinBomber}) &&
+         AirAttackFlag && gUnit[i].fireControl >= 100;
 }
 
 // Enemy i looks at the unit that moved or fired.
@@ -145,7 +146,8 @@ void EnemySpotsUnit(int i, int u, int mode, int count) {
       RevealAll(u);
       const int r = ReactTo(i, u, d);
       seen = 1;
-      if (r > 0 && mode == kSpotAfterMove && gUnit[u].unitClass != 44 && gUnit[u].unitClass != 223)
+      if (r > 0 && mode == kSpotAfterMove && gUnit[u].unitClass != kClassFighterBomber &&
+          gUnit[u].unitClass != kClassCoinFighter)
         AnswerReaction(u, i, count);
     }
   }
@@ -180,7 +182,7 @@ bool SeenByEnemy(int u, int count) {
 
 void SpottingPass(int unit, int mode, int includeRouted) {
   const int count = UnitRowLimit();
-  if (DeploymentActive || unit < 0 || unit >= count || gUnit[unit].unitClass == kDemolitionClass || PassRunning) return;
+  if (DeploymentActive || unit < 0 || unit >= count || gUnit[unit].unitClass == kClassDemolition || PassRunning) return;
   PassRunning = 1;
   const int u = unit;
   for (int i = 0; i < count; ++i) {
@@ -190,7 +192,7 @@ void SpottingPass(int unit, int mode, int includeRouted) {
       gLosList[i][u] = 0;
       continue;
     }
-    if (o.men == 0 && o.unitClass != kDemolitionClass) {
+    if (o.men == 0 && o.unitClass != kClassDemolition) {
       DestroyUnit(i, 1, -1);
       o.fireCount = 20;
       gLosList[u][i] = 0;
@@ -262,12 +264,17 @@ int32_t SpotValue(int observer, int target) {
       v /= 2;
       if (FacingAway(o.hullFacing, b, 30)) v /= 2;
     }
-  } else if (Among(o.unitClass, {44, 47, 50, 53, 60, 61, 62, 214, 215, 223, 253}) && FacingAway(o.hullFacing, b, 15)) {
+  } else if (Among(o.unitClass, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassHelicopter,
+                                 kClassParatroopTransport, kClassTransportAircraft, kClassLevelBomber,
+                                 kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber}) &&
+             FacingAway(o.hullFacing, b, 15)) {
     v = 0;
   } else if (FacingAway(o.hullFacing, b, 30)) {
     v /= locomotion >= 2 ? 6 : 2;
   }
-  if (Among(o.unitClass, {47, 60, 61, 62, 214, 253})) v /= 2;
+  if (Among(o.unitClass, {kClassGlider, kClassParatroopTransport, kClassTransportAircraft, kClassLevelBomber,
+                          kClassSeadAircraft, kClassCoinBomber}))
+    v /= 2;
   return v;
 }
 
@@ -275,7 +282,7 @@ int32_t Concealment(int observer, int target) {
   if (observer < 0 || observer >= kUnitRows || target < 0 || target >= kUnitRows) return 0;
   const UnitRec& o = gUnit[observer];
   UnitRec& t = gUnit[target];
-  if (o.unitClass == kDemolitionClass || t.unitClass == kDemolitionClass) return 999;
+  if (o.unitClass == kClassDemolition || t.unitClass == kClassDemolition) return 999;
   if (gLoc[target].hidden == 0) return 0;
 
   int c = 2;
@@ -348,6 +355,10 @@ int32_t Concealment(int observer, int target) {
   if (!h && d * 10 > visibility * 9) k += 33;
   if (infantry && visibility <= 10) k = Scaled(k, 1.25);
   if (infantry && t.hexesMoved == 0) k = Scaled(k, 1.25);
-  if (Among(t.unitClass, {45, 63, 143, 147, 164, 229, 235, 242, 243, 249}) && t.hexesMoved < 2) k = Scaled(k, 1.25);
+  if (Among(t.unitClass,
+            {kClassSniper, kClassForwardObserver, kClassParaSniper, kClassCommandoSniper, kClassSkiSniper, kClassParaFo,
+             kClassGuerrillaSniper, kClassMarineSniper, kClassMarineFo, kClassRangerSniper}) &&
+      t.hexesMoved < 2)
+    k = Scaled(k, 1.25);
   return k;
 }

@@ -32,9 +32,10 @@ void SetStrengthIcon(int unit) {
   const UnitRec& u = gUnit[unit];
   LocRec& place = gLoc[unit];
   const int kind = ClassKindTable[u.unitClass];
-  if (IsMotorcycleClass(u.unitClass) || u.unitClass == 172 || u.unitClass == 179) return;
+  if (IsMotorcycleClass(u.unitClass) || u.unitClass == kClassBicycleSquad || u.unitClass == kClassHvyBicycleSquad)
+    return;
   if (kind != kKindGun && kind != kKindInfantry && kind != kKindSupportWeapon) return;
-  if (u.unitClass == 16 && (u.speed > 0 || u.moveClass > 0)) {
+  if (u.unitClass == kClassAreaSam && (u.speed > 0 || u.moveClass > 0)) {
     place.picture2 = -1;
     return;
   }
@@ -46,11 +47,14 @@ void SetStrengthIcon(int unit) {
   const int set = SideFigureSet[u.side == 1 ? 1 : 0];
   if (set < 0 || set >= kFigureSets) return;
   const int base = kFigureBase[set];
-  if (Among(u.unitClass, {2, 142, 146, 244, 165, 29, 206, 207, 208, 209, 212, 213})) {
+  if (Among(u.unitClass, {kClassInfAt, kClassParaInfAt, kClassCommandoInfAt, kClassMarineInfantryAt, kClassSkiInfAt,
+                          kClassInfantrySam, kClassInfAtgm, kClassParaAtgm, kClassRecoillessRifle, kClassParaRcl,
+                          kClassHeavyInfAtgm, kClassParaHyInfAtgm})) {
     SinglePicture(place, base + kAntiTankFrame);
-  } else if (Among(u.unitClass, {4, 7, 176, 177, 194, 254, 193, 149, 144})) {
+  } else if (Among(u.unitClass, {kClassMachinegun, kClassAutoGl, kClassHeavyMg, kClassHeavyMgSection, kClassMgSection,
+                                 kClassMachinegunTeam, kClassMgUnit, kClassParaMgSection, kClassParaMg})) {
     SinglePicture(place, base + kMachineGunFrame);
-  } else if (u.unitClass == 3 || u.unitClass == 150) {
+  } else if (u.unitClass == kClassCavalry || u.unitClass == kClassCavalryScouts) {
     SinglePicture(place, base + kCavalryFrame - 3 * std::min(m / 4, 2));
   } else if (kind == kKindGun) {
     place.picture2 = static_cast<int16_t>(kCrewBase[set] - 3 * std::min(m / 2 + 1, 4));

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kGlider = 47;
-
 // The infantry toughness of the side that owns the unit's place; a loaded
 // game may carry 0, which is taken as 1.
 int InfantryToughness(int unit) {
@@ -40,9 +38,11 @@ enum MoveState { kStationary, kMovedOne, kMovedMore };
 void AddSuppression(int unit, int amount) {
   if (unit < 0 || unit >= UnitRowLimit()) return;
   UnitRec& u = gUnit[unit];
-  if (u.unitClass == kDemolitionClass || u.status >= kStatusAbandoned || u.reinforcementTurn != 0) return;
+  if (u.unitClass == kClassDemolition || u.status >= kStatusAbandoned || u.reinforcementTurn != 0) return;
   const bool had = u.suppression > 0;
-  if (Among(u.unitClass, {44, 223, 253, 62, 214, 60, 50, 215, 61})) {
+  if (Among(u.unitClass,
+            {kClassFighterBomber, kClassCoinFighter, kClassCoinBomber, kClassLevelBomber, kClassSeadAircraft,
+             kClassParatroopTransport, kClassLightAircraft, kClassGunshipAircraft, kClassTransportAircraft})) {
     u.suppression = had ? 1 : 0;
     return;
   }
@@ -60,9 +60,12 @@ void AddSuppression(int unit, int amount) {
     status = kStatusRetreating;
   } else if (s > (m + 5) / 10) {
     status = kStatusPinned;
-    if (!u.vehicle && !u.airborne && !Among(u.unitClass, {3, 150, 49, 187, 188})) u.hexesMoved = 0;
+    if (!u.vehicle && !u.airborne &&
+        !Among(u.unitClass, {kClassCavalry, kClassCavalryScouts, kClassMotorcycle, kClassMotorcycleLightInf,
+                             kClassMotorcycleHeavyInf}))
+      u.hexesMoved = 0;
   }
-  if (u.unitClass == kGlider) status = kStatusReady;
+  if (u.unitClass == kClassGlider) status = kStatusReady;
   if (gPref[kPrefMorale] == 0) {
     status = kStatusReady;
     u.retreatMark = 0;

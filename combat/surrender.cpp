@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kDemolitionClass = 134;
-
 bool UnitRow(int u) { return u >= 0 && u < kUnitRows; }
 
 // A unit that may give itself up or take a surrender: in play, on the map
@@ -61,7 +59,7 @@ bool TrySurrender(int unit, int captor, int chance) {
   if (!UnitRow(unit) || !UnitRow(captor)) return false;
   UnitRec& u = gUnit[unit];
   const UnitRec& c = gUnit[captor];
-  if (c.airborne || u.unitClass == kDemolitionClass || c.unitClass == kDemolitionClass) return false;
+  if (c.airborne || u.unitClass == kClassDemolition || c.unitClass == kClassDemolition) return false;
   // At most one attempt in two can succeed, whatever the chance.
   if (RandomBelow(100) >= 51) return false;
   if (RandomBelow(100) > chance) return false;

@@ -15,6 +15,7 @@
 #include "core/scenario_record.h"
 #include "forces/type_caches.h"
 #include "core/unit_classes.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
@@ -218,11 +219,13 @@ bool ImpactWeaponOf(int weapon, ImpactWeapon* out) {
   if (!w) return false;
   out->weaponClass = w->weaponClass;
   out->warhead = w->warhead;
-  out->heavyBomb = w->weaponClass == 11 && w->warhead > 5 && w->range < 2 && w->kill[kAmmoHe] > 9;
+  out->heavyBomb = w->weaponClass == kWeaponAircraft && w->warhead > 5 && w->range < 2 && w->kill[kAmmoHe] > 9;
   return true;
 }
 
-bool FlameClass(int weaponClass) { return weaponClass == 8 || weaponClass == 9 || weaponClass == 18; }
+bool FlameClass(int weaponClass) {
+  return weaponClass == kWeaponInfantryFlame || weaponClass == kWeaponVehicleFlame || weaponClass == kWeaponNapalm;
+}
 
 // Whether the impact on the hex goes on to the end (which shows the smoke).
 bool ResolveImpact(int16_t column, int16_t row, int weapon, int incendiary, const ImpactWeapon& w) {
@@ -299,7 +302,7 @@ void ImpactEffectOnHex(int16_t column, int16_t row, int weapon, int incendiary) 
   if (!ImpactWeaponOf(weapon, &w)) return;
   if (weapon == kBigExplosionWeapon) DamageHexTerrain(column, row, 50);
   if (weapon == kEditDamageWeapon) DamageHexTerrain(column, row, 30);
-  if (w.weaponClass == 12) return;
+  if (w.weaponClass == kWeaponSam) return;
   if (ResolveImpact(column, row, weapon, incendiary, w)) SmokeShown = 1;
 }
 

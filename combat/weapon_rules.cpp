@@ -47,7 +47,11 @@ bool KeepsAnswerAgainstFoot(int firer, int target, int distance, const WeaponRec
   const int kind = ClassKind(t);
   const bool atgm = IsAntiTankMissileClass(w.weaponClass);
   if (ReactionPhase) {
-    if (distance > 20 && !(RandomBelow(99) <= (Among(f.unitClass, {15, 18, 39, 104, 106}) ? 30 : 10))) return false;
+    if (distance > 20 &&
+        !(RandomBelow(99) <=
+          (Among(f.unitClass, {kClassCsTank, kClassAssaultGun, kClassSpGun, kClassCsMbt, kClassCsInfantryTank}) ? 30
+                                                                                                                : 10)))
+      return false;
     if (distance > w.range / 2 && !(RandomBelow(99) <= 30)) return false;
     if (atgm && kind != kKindGun) return false;
     return true;
@@ -77,7 +81,7 @@ bool IsSoftTarget(int unit) {
   if (!IsUnitRow(unit)) return true;
   const UnitRec& u = gUnit[unit];
   if (kSoftClasses[u.unitClass]) return true;
-  if (u.unitClass == kFortificationClass) return false;
+  if (u.unitClass == kClassFortifications) return false;
   return u.armour[1][kAmmoAp] == 0;
 }
 

@@ -196,7 +196,7 @@ int16_t PickHitFacing(int16_t target, int16_t firer, int16_t* outLocation, int16
 
   // A diving fighter-bomber may strike the top whatever the roll said; the
   // caller keeps the location drawn above.
-  if (f.unitClass == kFighterBomberClass) {
+  if (f.unitClass == kClassFighterBomber) {
     const int16_t dive = RandomBelow(100);
     if (dive < 67) location = kHitTop;
   }
@@ -220,7 +220,7 @@ int16_t PickHitFacing(int16_t target, int16_t firer, int16_t* outLocation, int16
 
 int16_t FacingAngleTo(int16_t unit, int16_t other, int16_t quarter, int16_t location) {
   if (!ValidUnit(unit) || !ValidUnit(other)) return 0;
-  if (location > kHitTurret) return gUnit[other].unitClass == kFighterBomberClass ? 30 : 70;
+  if (location > kHitTurret) return gUnit[other].unitClass == kClassFighterBomber ? 30 : 70;
   const LocRec& up = gLoc[unit];
   const LocRec& op = gLoc[other];
   const int facing = FacingFor(gUnit[unit], location);

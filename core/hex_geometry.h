@@ -138,7 +138,6 @@ constexpr int16_t kHitTop = 2;
 // Facing quarters: 0 front, 1 side at +90, 2 rear, 3 side at +270; 4 a hit on
 // top.
 constexpr int16_t kFacingTop = 4;
-constexpr uint8_t kFighterBomberClass = 44;
 
 // Where a shot from the firer strikes the target unit (unit rows): draws the
 // hit location (hull, turret or top; firing from well above, support fire

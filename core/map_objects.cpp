@@ -314,7 +314,7 @@ void ShowSupportTargetMarkers() {
     const int order = unit.orderWord;
     const bool plotted = order == kOrderFireMission || order == kOrderSmokeMission ||
                          order == kOrderBombard;
-    if (!unit.inPlay || unit.side != ActiveSide || unit.unitClass == 0 || !plotted) {
+    if (!unit.inPlay || unit.side != ActiveSide || unit.unitClass == kClassFortifications || !plotted) {
       ClearObjectHex(markerRow);
       continue;
     }
@@ -325,9 +325,9 @@ void ShowSupportTargetMarkers() {
     int16_t picture = kMarkerSmoke;
     if (order != kOrderSmokeMission) {
       const int k = unit.unitClass;
-      picture = (k == 47 || k == 60 || k == 61) ? kMarkerAirDrop
-                : k == 50                        ? kMarkerLightPlane
-                                                 : kMarkerFire;
+      picture = (k == kClassGlider || k == kClassParatroopTransport || k == kClassTransportAircraft) ? kMarkerAirDrop
+                : k == kClassLightAircraft                                                           ? kMarkerLightPlane
+                                                                                                     : kMarkerFire;
     }
     SetSinglePicture(marker, picture);
   }
@@ -364,21 +364,19 @@ void EntrenchSide(int side) {
     HexRec* hex = HexAt(c, r);
     const uint32_t flags = hex ? hex->flags : 0;
 
-    const bool unfit =
-        (flags & kNoDigFlags) != 0 ||
-        (mission == kMissionAssault &&
-         (kind == kKindSoftTransport || kind <= kKindCarrier)) ||
-        locomotion == kLocoAircraft || locomotion == kLocoVessel || unit.carrier >= 0 ||
-        k == 41 || k == 42 || k == 134 || unit.reinforcementTurn != 0 ||
-        unit.status == kStatusDestroyed || TerrainTypeAt(c, r) == kThickIceType ||
-        unit.offMapType == 1;
+    const bool unfit = (flags & kNoDigFlags) != 0 ||
+                       (mission == kMissionAssault && (kind == kKindSoftTransport || kind <= kKindCarrier)) ||
+                       locomotion == kLocoAircraft || locomotion == kLocoVessel || unit.carrier >= 0 ||
+                       k == kClassLandingBarge || k == kClassAssaultBoat || k == kClassDemolition ||
+                       unit.reinforcementTurn != 0 || unit.status == kStatusDestroyed ||
+                       TerrainTypeAt(c, r) == kThickIceType || unit.offMapType == 1;
     if (unfit) {
       unit.dugIn = 0;
       continue;
     }
     if (c <= 0 || r < 0 || gLoc[u].ownerSide != side) continue;
     if (!unit.dugIn && unit.spotMark != 0) continue;
-    if (k == 0 || k == 41 || k == 42) continue;
+    if (k == kClassFortifications || k == kClassLandingBarge || k == kClassAssaultBoat) continue;
 
     unit.dugIn = 1;
     const int markerRow = kLocEntrenchFirst + u;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "forces/tables.h"
+#include "oobfiles/unit_class_codes.h"
 #include "oobfiles/unit_names.h"
 
 
@@ -37,7 +38,17 @@ enum ClassKind : uint8_t {
   kKindOffMapOrVessel = 7,
 };
 constexpr int kLocomotionAircraft = 7;
-constexpr int kErrorClass = 216;
+
+// Forward observers and the light helicopter that spots like one.
+inline bool InObserverClasses(int c) {
+  return c == kClassFoVehicle || c == kClassForwardObserver || c == kClassLightHelicopter || c == kClassParaFo ||
+         c == kClassMarineFo;
+}
+// The strike aircraft that drop a stick of bombs and never act in the side
+// turn (the purchase and fire rules name other sets of aircraft).
+inline bool IsTurnStrikeAircraftClass(int c) {
+  return c == kClassFighterBomber || c == kClassCoinFighter || c == kClassSeadAircraft || c == kClassGunshipAircraft;
+}
 
 // Status names: 0..6 as held by a unit, 7..9 chosen by UnitStatusText.
 extern const char* const UnitStatusNames[10];

@@ -7,6 +7,7 @@
 
 #include "dataeditor/editor_state.h"
 #include "dataeditor/page_fields.h"
+#include "oobfiles/unit_class_codes.h"
 
 namespace {
 
@@ -179,7 +180,8 @@ CheckLines FindBadAmmo() {
       if (heat > 0 && x.heatPenetration == 0) lines.push_back(slot + " - bad HEAT ammo ");
       if (he > 0 && x.heKill == 0) lines.push_back(slot + " - bad HE ammo ");
       const int c = u.unitClass;
-      if (ap > 0 && c != 44 && c != 214 && c != 215 && c != 223) {
+      if (ap > 0 && c != kClassFighterBomber && c != kClassSeadAircraft && c != kClassGunshipAircraft &&
+          c != kClassCoinFighter) {
         if (x.apPenetration == 0) lines.push_back(slot + " - bad AP ammo ");
         else if (x.apPenetration == 222 && x.heatPenetration == 0) lines.push_back(slot + " - bad HEAT AP ammo (222 code)");
       }

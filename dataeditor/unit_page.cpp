@@ -1,6 +1,8 @@
 #include "dataeditor/unit_page.h"
 
 #include "oobfiles/icon_choice.h"
+#include "oobfiles/unit_class_codes.h"
+#include "oobfiles/weapon_class_codes.h"
 
 namespace {
 
@@ -124,17 +126,17 @@ bool CheckWeaponForClass(const UnitTexts& edits, int k, std::vector<EditorMessag
     Refuse(messages, std::string("Gliders, Transports and spotter planes do not use weapons! \r\n") + kNotSaved);
     return false;
   }
-  if (g == 16 && c != 214) {
+  if (g == kWeaponAntiRadiation && c != 214) {
     Refuse(messages, slot + " is ANTI RADIATION MISSILE type\r\nhowever the unit is NOT a Wild Weasel aircraft\r\n\r\n" +
                          kNotSaved);
     return false;
   }
-  if (g == 15 && c != 210 && c != 211) {
+  if (g == kWeaponMinelet && c != 210 && c != 211) {
     Refuse(messages, slot + " is CLUSTER MINE type\r\nhowever the unit is NOT a rocket or tube minelet battery type"
                             "\r\n\r\n" + kNotSaved);
     return false;
   }
-  if (g == 11) {
+  if (g == kWeaponAircraft) {
     if (!InClassSet(c, kAirWeaponClasses))
       messages->push_back({MessageKind::Warning, "Warning",
                            slot + " is air weapon class 11\r\nhowever the unit is NOT a Level Bomber, Gunship, "
@@ -150,7 +152,7 @@ bool CheckWeaponForClass(const UnitTexts& edits, int k, std::vector<EditorMessag
       return false;
     }
   }
-  if (g == 17 && (c == 62 || c == 215)) {
+  if (g == kWeaponGuidedBomb && (c == 62 || c == 215)) {
     Refuse(messages, slot + " is air ASM weapon class 17\r\nand is invalid for this unit class\r\n\r\n" + kNotSaved);
     return false;
   }
@@ -164,7 +166,7 @@ bool CheckUnitWeapons(const UnitTexts& edits, std::vector<EditorMessage>* messag
 }
 
 void ApplyUnitClassRules(OobUnitRec* u) {
-  if (u->unitClass == 134) u->speed = u->swimSpeed = u->vision = 0;
+  if (u->unitClass == kClassDemolition) u->speed = u->swimSpeed = u->vision = 0;
   const int kind = ClassKindOf(u->unitClass);
   if (IsBigIconClass(u->unitClass) || InClassSet(u->unitClass, kNoIconClasses) || kind == 4 || kind == 5)
     u->survivability = 0;

@@ -10,6 +10,7 @@
 
 #include "dataeditor/editor_messages.h"
 #include "dataeditor/page_fields.h"
+#include "oobfiles/unit_class_codes.h"
 
 enum UnitField {
   kUnitName,
@@ -55,13 +56,28 @@ using UnitTexts = std::array<std::string, kUnitFieldCount>;
 extern const std::array<PageField<OobUnitRec>, kUnitFieldCount> UnitPageFields;
 
 // Unit class sets of the unit rules.
-constexpr int kBigIconClasses[] = {44, 47, 50, 53, 60, 61, 62, 203, 204, 205, 214, 215, 221, 222, 223, 253};
-constexpr int kNoIconClasses[] = {10, 31, 155, 156, 210, 211};
-constexpr int kEwExemptClasses[] = {16, 22, 30, 44, 47, 50, 53, 60, 61, 62, 128,
-                                    181, 203, 204, 205, 214, 215, 216, 221, 222, 223, 253};
-constexpr int kArtilleryLaserClasses[] = {57, 63, 229, 243};
+constexpr int kBigIconClasses[] = {kClassFighterBomber,      kClassGlider,
+                                   kClassLightAircraft,      kClassHelicopter,
+                                   kClassParatroopTransport, kClassTransportAircraft,
+                                   kClassLevelBomber,        kClassAttackHelicopter,
+                                   kClassLightHelicopter,    kClassHeavyHelicopter,
+                                   kClassSeadAircraft,       kClassGunshipAircraft,
+                                   kClassLtAttackHelicopter, kClassCoinArmedHelo,
+                                   kClassCoinFighter,        kClassCoinBomber};
+constexpr int kNoIconClasses[] = {kClassOffMapArtillery, kClassOffMapRocket,     kClassOffMapMediumArty,
+                                  kClassOffMapHeavyArty, kClassOffMapMineletMrl, kClassOffMapMineletArty};
+constexpr int kEwExemptClasses[] = {kClassAreaSam, kClassSpFlak, kClassSpSam, kClassFighterBomber, kClassGlider,
+                                    kClassLightAircraft, kClassHelicopter, kClassParatroopTransport,
+                                    kClassTransportAircraft, kClassLevelBomber, kClassLightSpaaVehicle, kClassAaTruck,
+                                    kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter,
+                                    kClassSeadAircraft, kClassGunshipAircraft, kClassNoUnitError,
+                                    kClassLtAttackHelicopter, kClassCoinArmedHelo, kClassCoinFighter, kClassCoinBomber};
+constexpr int kArtilleryLaserClasses[] = {kClassFoVehicle, kClassForwardObserver, kClassParaFo, kClassMarineFo};
 // The classes that carry air weapons of class 11.
-constexpr int kAirWeaponClasses[] = {44, 53, 62, 203, 204, 205, 214, 215, 221, 222, 223, 253};
+constexpr int kAirWeaponClasses[] = {kClassFighterBomber,    kClassHelicopter,      kClassLevelBomber,
+                                     kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter,
+                                     kClassSeadAircraft,     kClassGunshipAircraft, kClassLtAttackHelicopter,
+                                     kClassCoinArmedHelo,    kClassCoinFighter,     kClassCoinBomber};
 template <size_t N>
 bool InClassSet(int c, const int (&set)[N]) {
   for (int k : set)

@@ -52,7 +52,7 @@ constexpr int32_t kComputerMinimum[kMissionCount] = {300, 300, 150, 150};
 constexpr int32_t kPlayerTwoShare[kMissionCount] = {278, 200, 50, 36};
 // Gliders, paratroop transports and transport aircraft: the battle waits
 // for them to fly their mission.
-constexpr int kAirLandingClasses[] = {47, 60, 61};
+constexpr int kAirLandingClasses[] = {kClassGlider, kClassParatroopTransport, kClassTransportAircraft};
 
 void GenerateBattleMap() { GenerateRandomMap(LoadRegionVariables(gScenario.MapRegionCode)); }
 

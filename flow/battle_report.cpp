@@ -78,7 +78,7 @@ void CountLosses() {
     // Only the two sides count; a damaged owner would index past them.
     if (!u.inPlay || LeftOffMap(u, gLoc[i]) || (side != 0 && side != 1)) continue;
     const int other = 1 - side;
-    if (u.unitClass != 54 && u.typeRow >= 0) {
+    if (u.unitClass != kClassCrew && u.typeRow >= 0) {
       int men = u.casualties;
       if (u.crewLink >= 0 && u.crewLink < kUnitRows) men += gUnit[u.crewLink].casualties;
       gScenario.BattleMenLost[side] += men;
@@ -246,7 +246,12 @@ bool ForceCommanderLost(int side) {
 int LossKind(int unitClass) {
   if (unitClass < 0 || unitClass > 255) return 0;
   switch (unitClass) {
-    case 44: case 62: case 214: case 215: case 223: case 253:
+    case kClassFighterBomber:
+    case kClassLevelBomber:
+    case kClassSeadAircraft:
+    case kClassGunshipAircraft:
+    case kClassCoinFighter:
+    case kClassCoinBomber:
       return 8;
     default:
       break;

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int32_t kDefendForceCap = 26000, kDelayForceCap = 32500;
-constexpr int kCrewClass = 54;
 constexpr int32_t kPoolCap = 20000;
 constexpr int kFirstMapObjectRow = 1000;
 
@@ -273,7 +272,7 @@ void CampaignBattleCleanup() {
     if (!u.inPlay || !u.core) continue;
     ClearObjectHex(row);
     u.nextPassenger = u.carrier = -1;
-    if (u.unitClass == kCrewClass) u.offMap = 1;
+    if (u.unitClass == kClassCrew) u.offMap = 1;
     u.orderWord = -1;
     u.missionColumn = u.missionRow = 0;
     u.reinforcementTurn = 0;

@@ -50,7 +50,6 @@ enum RebuildMenuId : int {
 };
 
 constexpr int kLinesPerPage = 25;
-constexpr int kBargeCarrierClass = 48;
 constexpr int kTimedObjectiveStep = 3, kTimedObjectiveMost = 30;
 
 struct RebuildStateRec {
@@ -87,7 +86,7 @@ void AddUnitLines(RebuildStateRec* st) {
     if (row < 0 || row >= kUnitRows) continue;
     UnitRec& u = gUnit[row];
     u.dugIn = 0;
-    if (u.core && u.unitClass != kBargeCarrierClass) u.riverKit = 0;
+    if (u.core && u.unitClass != kClassBargeCarrier) u.riverKit = 0;
     if (line < st->pageStart || !Listable(*st, row)) continue;
     if (shown == kLinesPerPage) {
       st->nextPage = line;

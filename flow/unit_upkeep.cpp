@@ -13,6 +13,7 @@
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "screens/opfire.h"
 #include "core/map_objects.h"
 #include "core/terrain_overlays.h"
@@ -26,8 +27,6 @@ constexpr int kWirePicture = 1491;
 constexpr int kFirstObstaclePicture = 1426;
 constexpr int kWireValue = 1001;  // obstacle value words from here on are wire
 constexpr int kObstacleFirst = kLocFireFirst, kObstacleLast = kLocOtherFirst - 1;
-constexpr int kMineletWeaponClass = 15;
-constexpr int kAmphibiousWreckClass = 239;
 constexpr uint32_t kDryingFlags = kHexWoodenBridge | kHexStoneBridge | kHexStream | kHexSwamp;
 
 bool IsWarplaneClass(int unitClass) {
@@ -77,7 +76,7 @@ void SetObstaclePictures() {
 }
 
 bool LostInDeepWater(const UnitRec& u, const LocRec& place) {
-  if (!u.inPlay || u.swimSpeed != 0 || u.unitClass == kAmphibiousWreckClass || u.carrier >= 0 || u.offMapType ||
+  if (!u.inPlay || u.swimSpeed != 0 || u.unitClass == kClassHovercraft || u.carrier >= 0 || u.offMapType ||
       u.reinforcementTurn != 0)
     return false;
   if (place.column <= 0 || place.row <= 0 || !OnMapTables(place.column, place.row)) return false;
@@ -176,10 +175,10 @@ void TurnEndUnitChecks() {
   const int bound = UnitRowLimit();
   for (int row = 0; row < bound; ++row) {
     UnitRec& u = gUnit[row];
-    if (u.unitClass != 210 && u.unitClass != 211) {
+    if (u.unitClass != kClassOffMapMineletMrl && u.unitClass != kClassOffMapMineletArty) {
       for (int s = 0; s < 4; ++s) {
         const int w = u.weapons[s];
-        if (w >= 0 && w < kWeaponRows && WeaponTable[w].weaponClass == kMineletWeaponClass) u.slotKnockedOut[s] = 1;
+        if (w >= 0 && w < kWeaponRows && WeaponTable[w].weaponClass == kWeaponMinelet) u.slotKnockedOut[s] = 1;
       }
     }
     if (LostInDeepWater(u, gLoc[row])) {

@@ -25,8 +25,13 @@ bool Among(int value, std::initializer_list<int> set) {
 }
 
 bool IsArtilleryClass(int c) {
-  return Among(c, {5, 9, 10, 21, 31, 38, 43, 56, 130, 133, 137, 139, 151, 152, 153, 154, 155, 156, 184, 196,
-                   200, 201, 202, 210, 211, 236, 245, 252, 255});
+  return Among(c, {kClassMortar, kClassFieldGun, kClassOffMapArtillery, kClassSpArtillery, kClassOffMapRocket,
+                   kClassSpMortar, kClassLcsRocket, kClassAmmoCarrier, kClassSpHowitzer, kClassLightSpMortar,
+                   kClassSpRocketLauncher, kClassSelfPropelledGun, kClassRocketLauncher, kClassHeavyMortar,
+                   kClassLightMortar, kClassHowitzer, kClassOffMapMediumArty, kClassOffMapHeavyArty,
+                   kClassAirborneFieldHowitzer, kClassPackHowitzer, kClassMortar200, kClassMortar201, kClassMortar202,
+                   kClassOffMapMineletMrl, kClassOffMapMineletArty, kClassGuerrillaRocket, kClassRocketApc,
+                   kClassFieldGun252, kClassMortar255});
 }
 
 int SideOf(int side) { return side == 1 ? 1 : 0; }
@@ -103,10 +108,21 @@ bool AnyMember(int formationSlot, Test test) {
 }  // namespace
 
 bool IsAircraftClass(int c) {
-  return Among(c, {44, 47, 50, 53, 60, 61, 62, 203, 204, 205, 214, 215, 221, 222, 223, 253});
+  return Among(c, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassHelicopter, kClassParatroopTransport,
+                   kClassTransportAircraft, kClassLevelBomber, kClassAttackHelicopter, kClassLightHelicopter,
+                   kClassHeavyHelicopter, kClassSeadAircraft, kClassGunshipAircraft, kClassLtAttackHelicopter,
+                   kClassCoinArmedHelo, kClassCoinFighter, kClassCoinBomber});
 }
-bool IsStrikeAircraftClass(int c) { return Among(c, {44, 50, 62, 203, 214, 215, 221, 222, 223, 253}); }
-bool IsOffMapClass(int c) { return Among(c, {10, 31, 44, 50, 155, 156, 210, 211, 214, 215, 223}); }
+bool IsStrikeAircraftClass(int c) {
+  return Among(
+      c, {kClassFighterBomber, kClassLightAircraft, kClassLevelBomber, kClassAttackHelicopter, kClassSeadAircraft,
+          kClassGunshipAircraft, kClassLtAttackHelicopter, kClassCoinArmedHelo, kClassCoinFighter, kClassCoinBomber});
+}
+bool IsOffMapClass(int c) {
+  return Among(c, {kClassOffMapArtillery, kClassOffMapRocket, kClassFighterBomber, kClassLightAircraft,
+                   kClassOffMapMediumArty, kClassOffMapHeavyArty, kClassOffMapMineletMrl, kClassOffMapMineletArty,
+                   kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter});
+}
 
 bool IsArtilleryUnit(int unit) { return unit >= 0 && unit < kUnitRows && IsArtilleryClass(gUnit[unit].unitClass); }
 

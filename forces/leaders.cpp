@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kHqClass = 55;
 constexpr int kNamesPerNation = 100;
 constexpr int kResetNations = 18;  // the nations the start menu frees again
 
@@ -64,7 +63,7 @@ int CreateLeader(int side, int kind, int rank, int row) {
     leader.rally = RatingByte(RollRally(quality));
     RollCommand(leader, kind, quality - 10);
   }
-  if (gUnit[row].unitClass == kHqClass) {
+  if (gUnit[row].unitClass == kClassHq) {
     const int extra = RandomBelow(12);
     leader.command[kCommandArtillery] = RatingByte(leader.command[kCommandArtillery] + extra + 15);
   }

@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int kAmmoCarrierClass = 56;
-constexpr int kLandingBarge = 41, kHovercraft = 239;
 constexpr int kUsedUpCarrierSlot = 246;
 
 bool IsIn(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
@@ -42,20 +40,31 @@ bool ValidRow(int unit) { return unit >= 0 && unit < kUnitRows; }
 bool LiveUnit(int unit) { return unit >= 0 && unit < UnitRowLimit() && gUnit[unit].inPlay; }
 
 bool IsAmmoCarrierOnFoot(const UnitRec& u) {
-  return u.unitClass == kAmmoCarrierClass && u.loadCost == 0 && u.speed == 0 && u.men == 1;
+  return u.unitClass == kClassAmmoCarrier && u.loadCost == 0 && u.speed == 0 && u.men == 1;
 }
 
-bool IsFixedWing(int c) { return IsIn(c, {44, 50, 62, 214, 215, 223, 253}); }
+bool IsFixedWing(int c) {
+  return IsIn(c, {kClassFighterBomber, kClassLightAircraft, kClassLevelBomber, kClassSeadAircraft,
+                  kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber});
+}
 
 bool IsTransportClass(int c) {
-  return IsIn(c, {23, 24, 25, 26, 27, 28, 32, 33, 34, 41, 42, 47, 49, 53, 60, 61, 120, 121, 122, 123, 124, 125,
-                  126, 127, 136, 138, 167, 183, 187, 188, 204, 205, 217, 219, 220, 237, 238, 239, 245, 251});
+  return IsIn(c, {kClassApcWheeled, kClassHalftrack, kClassApcTracked, kClassUtilityVehicle, kClassMediumTruck,
+                  kClassHeavyTruck, kClassScoutVehicle, kClassAmphib, kClassHeavyAmphib, kClassLandingBarge,
+                  kClassAssaultBoat, kClassGlider, kClassMotorcycle, kClassHelicopter, kClassParatroopTransport,
+                  kClassTransportAircraft, kClassHeavyApc, kClassLightApc, kClassLightSupportApc, kClassAirborneApc,
+                  kClassAirborneSupportApc, kClassGunApc, kClassGunApc126, kClassGunApc127, kClassImprovisedApc,
+                  kClassHeavyTransporter, kClassSnowVehicle, kClassLightTruck, kClassMotorcycleLightInf,
+                  kClassMotorcycleHeavyInf, kClassLightHelicopter, kClassHeavyHelicopter, kClassMrvApc,
+                  kClassLightMrvApc, kClassHeavyMrvApc, kClassMrvIfv, kClassMrvLightIfv, kClassHovercraft,
+                  kClassRocketApc, kClassApc});
 }
 
 bool IsSpecialUnit(int c) {
   const int kind = ClassKindTable[c];
-  return IsIn(c, {55, 63, 229, 243, 45, 235, 242, 249, 164, 147, 143}) || kind == kKindGun ||
-         kind == kKindSupportWeapon;
+  return IsIn(c, {kClassHq, kClassForwardObserver, kClassParaFo, kClassMarineFo, kClassSniper, kClassGuerrillaSniper,
+                  kClassMarineSniper, kClassRangerSniper, kClassSkiSniper, kClassCommandoSniper, kClassParaSniper}) ||
+         kind == kKindGun || kind == kKindSupportWeapon;
 }
 
 const HexRec* UnitHexRec(int unit) { return HexAt(gLoc[unit].column, gLoc[unit].row); }
@@ -71,7 +80,7 @@ bool QualifiesAsFootUnit(int p, int side, bool leaveOut, bool sideWide) {
   if (leaveOut && IsSpecialUnit(u.unitClass)) return false;
   const int kind = ClassKindTable[u.unitClass];
   if (gBeach) {
-    if (u.unitClass == 55 || kind == kKindGun || (sideWide && kind == kKindSupportWeapon)) return false;
+    if (u.unitClass == kClassHq || kind == kKindGun || (sideWide && kind == kKindSupportWeapon)) return false;
   } else if (u.dismountedMark == 1) {
     return false;
   }
@@ -83,8 +92,14 @@ bool QualifiesAsTransport(int c, int side, bool airOnly) {
   if (!u.inPlay || u.side != side || u.carrier >= 0 || !u.vehicle || u.status >= kStatusAbandoned || u.offMap ||
       IsFixedWing(u.unitClass) || u.campaignStatus == 2 || !IsTransportClass(u.unitClass))
     return false;
-  if (airOnly) return IsIn(u.unitClass, {60, 47, 53, 61, 204, 205});
-  if (gBeach || gWideRiver) return IsIn(u.unitClass, {60, 47, 53, 61, 33, 34, 41, 42, 204, 205}) || u.swimSpeed > 0;
+  if (airOnly)
+    return IsIn(u.unitClass, {kClassParatroopTransport, kClassGlider, kClassHelicopter, kClassTransportAircraft,
+                              kClassLightHelicopter, kClassHeavyHelicopter});
+  if (gBeach || gWideRiver)
+    return IsIn(u.unitClass, {kClassParatroopTransport, kClassGlider, kClassHelicopter, kClassTransportAircraft,
+                              kClassAmphib, kClassHeavyAmphib, kClassLandingBarge, kClassAssaultBoat,
+                              kClassLightHelicopter, kClassHeavyHelicopter}) ||
+           u.swimSpeed > 0;
   return true;
 }
 
@@ -198,7 +213,7 @@ int PassengerLoad(int carrier) {
 int CarryCapacity(int unit) {
   if (!ValidRow(unit)) return 0;
   const int capacity = gUnit[unit].liftCapacity % 100;
-  return capacity == 0 && gUnit[unit].unitClass == 0 ? 15 : capacity;
+  return capacity == 0 && gUnit[unit].unitClass == kClassFortifications ? 15 : capacity;
 }
 
 int LoadPassenger(int carrier, int passenger) {
@@ -217,7 +232,8 @@ int LoadPassenger(int carrier, int passenger) {
   if (p.carrier >= 0 || c.carrier >= 0 || p.nextPassenger >= 0) return kLoadLinks;
   if (c.status >= kStatusRetreating) return kLoadStatus;
   if (PassengerLoad(carrier) + UnitLoadWeight(passenger) > CarryCapacity(carrier)) return kLoadTooHeavy;
-  if (p.vehicle && UnitLiftNeed(passenger) == 2 && c.unitClass != kLandingBarge && c.unitClass != kHovercraft) {
+  if (p.vehicle && UnitLiftNeed(passenger) == 2 && c.unitClass != kClassLandingBarge &&
+      c.unitClass != kClassHovercraft) {
     int looked = 0;
     for (int r = c.nextPassenger; ValidRow(r) && looked < kChainLimit; r = gUnit[r].nextPassenger, ++looked)
       if (gUnit[r].vehicle) return kLoadSecondVehicle;
@@ -233,7 +249,8 @@ int LoadPassenger(int carrier, int passenger) {
   }
   if (p.movementUsed < p.speed) p.movementUsed = AddCapped(p.movementUsed, p.speed / 2);
   int crew = -1;
-  if (c.airborne && (c.unitClass == 60 || c.unitClass == 61) && (p.vehicle || p.crewed))
+  if (c.airborne && (c.unitClass == kClassParatroopTransport || c.unitClass == kClassTransportAircraft) &&
+      (p.vehicle || p.crewed))
     crew = BailOutCrew(passenger, 1, 0);
 
   const int oldFirst = c.nextPassenger;
@@ -386,14 +403,15 @@ int MountUpHex(int side, int formation, int column, int row) {
     for (int c = 0; c < rows; ++c) {
       const UnitRec& v = gUnit[c];
       if (c == p || !v.inPlay || v.side != side || v.formation != formation || v.carrier >= 0 || !v.vehicle ||
-          v.status >= kStatusRetreating || v.offMap || IsFixedWing(v.unitClass) || IsIn(v.unitClass, {60, 47, 61}))
+          v.status >= kStatusRetreating || v.offMap || IsFixedWing(v.unitClass) ||
+          IsIn(v.unitClass, {kClassParatroopTransport, kClassGlider, kClassTransportAircraft}))
         continue;
       if (gLoc[c].column != hx || gLoc[c].row != hy) continue;
       const int kind = ClassKindTable[v.unitClass];
-      if (IsIn(v.unitClass, {53, 204, 205})) {
+      if (IsIn(v.unitClass, {kClassHelicopter, kClassLightHelicopter, kClassHeavyHelicopter})) {
         if (gLoc[c].altitude == 0) LoadPassenger(c, p);
       } else if (kind == kKindArmoured || kind == kKindCarrier || kind == kKindSoftTransport ||
-                 IsIn(v.unitClass, {49, 187, 188})) {
+                 IsIn(v.unitClass, {kClassMotorcycle, kClassMotorcycleLightInf, kClassMotorcycleHeavyInf})) {
         if (LoadPassenger(c, p) >= 0) {
           result = c;
           CursorHex.col = gLoc[c].column;

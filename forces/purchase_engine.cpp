@@ -70,7 +70,10 @@ int ServiceLastYear(int slot, int side) {
   const int weapon = UnitByte(U::kWeapons, slot, 4, 0);
   const bool naval = weapon > 0 && OobByte(ObatWeaponColumns::kClass, weapon, kObatWeaponSlots) == 10;
   if (naval && !beachAssault) return 0;
-  if (beachAssault && !naval && IsIn(TypeClass(slot), {10, 155, 156, 210, 211})) return 0;
+  if (beachAssault && !naval &&
+      IsIn(TypeClass(slot), {kClassOffMapArtillery, kClassOffMapMediumArty, kClassOffMapHeavyArty,
+                             kClassOffMapMineletMrl, kClassOffMapMineletArty}))
+    return 0;
   return last;
 }
 
@@ -127,7 +130,7 @@ int ResolveType(int u, int side, int16_t chosen[256], const SlotsByClass*& group
   const int c = TypeClass(u);
   if (chosen[c] != 0) return chosen[c];
   // No type of these classes is ever chosen.
-  if (c == 42 || c == 216) return 0;
+  if (c == kClassAssaultBoat || c == kClassNoUnitError) return 0;
   if (grouped == nullptr) grouped = &SlotsGroupedByClass();
   const SlotsByClass& byClass = *grouped;
   const int nation = UnitByte(U::kNation, u);
@@ -144,7 +147,10 @@ int ResolveType(int u, int side, int16_t chosen[256], const SlotsByClass*& group
     if (tn != nation) continue;
     const int code = WeightCode(t);
     if (code == 3) {
-      if (IsIn(c, {44, 53, 203, 204, 205, 214, 221, 222, 223})) continue;
+      if (IsIn(c, {kClassFighterBomber, kClassHelicopter, kClassAttackHelicopter, kClassLightHelicopter,
+                   kClassHeavyHelicopter, kClassSeadAircraft, kClassLtAttackHelicopter, kClassCoinArmedHelo,
+                   kClassCoinFighter}))
+        continue;
       if (t == u) {
         choice = t;
         break;
@@ -379,7 +385,10 @@ void BuyFormation(int side, int formationSlot) {
   const int c = gUnit[commander].unitClass;
   if ((ClassLocomotionTable[c] == kLocomotionAircraft || strike) && gAirControl[SideIndex(side)] > 0 &&
       !ScenarioEditorActive) {
-    if (strike || IsIn(c, {44, 50, 62, 203, 214, 215, 221, 222, 223, 253})) --gAirControl[SideIndex(side)];
+    if (strike || IsIn(c, {kClassFighterBomber, kClassLightAircraft, kClassLevelBomber, kClassAttackHelicopter,
+                           kClassSeadAircraft, kClassGunshipAircraft, kClassLtAttackHelicopter, kClassCoinArmedHelo,
+                           kClassCoinFighter, kClassCoinBomber}))
+      --gAirControl[SideIndex(side)];
   }
 }
 

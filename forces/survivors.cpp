@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kDemolition = 134;
-constexpr int kCrew = 54;
-
 bool FixedWingAttacker(int unitClass) {
   for (int c : {44, 62, 214, 215, 223, 253})
     if (unitClass == c) return true;
@@ -62,13 +59,14 @@ bool DisperseSurvivors(int unit, int attacker, bool surrenderAllowed) {
     if (FixedWingAttacker(a.unitClass)) return false;
     if (RandomFrom1(99) > 50) return false;
   }
-  if (a.unitClass == kDemolition || u.unitClass == kDemolition) return false;
+  if (a.unitClass == kClassDemolition || u.unitClass == kClassDemolition) return false;
   const int roll = RandomBelow(100);
   if (roll > std::min<int>(u.morale, 95)) return false;
   if (u.crewed || u.airborne) return false;
 
   bool gone = false;
-  if (u.damage >= 3 * u.men || (u.men < 2 && u.unitClass == kCrew && u.status >= kStatusRouted && RandomBelow(99) > 60)) {
+  if (u.damage >= 3 * u.men ||
+      (u.men < 2 && u.unitClass == kClassCrew && u.status >= kStatusRouted && RandomBelow(99) > 60)) {
     if (!gLoc[unit].hidden) Announce("%.15s Survivors disperse !!!", u.name);
     gone = true;
   } else if (surrenderAllowed && u.men <= 0.66 * u.damage && EnemyAtHand(unit)) {

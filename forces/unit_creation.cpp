@@ -17,6 +17,7 @@
 #include "forces/unit_slots.h"
 #include "forces/unit_status.h"
 #include "core/unit_classes.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "saves/campaign_state.h"
 #include "core/game_records.h"
 #include "core/random.h"
@@ -25,9 +26,6 @@
 namespace {
 
 constexpr int kMoraleCap = 95;
-constexpr int kFortifications = 0;
-constexpr int kBargeCarrier = 48;
-constexpr int kDemolition = 134;
 
 struct Run {
   int first, last;
@@ -65,7 +63,7 @@ int SmokeRounds(const UnitRec& unit, int kind, int bonus) {
              {59, 59}, {102, 106}, {108, 108}, {125, 127}, {131, 132}, {135, 135}, {139, 139},
              {159, 159}}) &&
       warhead > 3;
-  if (!support && c != 156 && kind != kKindInfantry && !gunArmour) return 0;
+  if (!support && c != kClassOffMapHeavyArty && kind != kKindInfantry && !gunArmour) return 0;
   if (support) {
     const int a = RandomFrom1(3);
     const int b = RandomFrom1(3);
@@ -109,15 +107,17 @@ void OverrideSmoke(UnitRec& unit) {
     unit.smokeRounds = 0;
   else if (In(c, {{160, 161}, {189, 192}}))
     unit.smokeRounds = static_cast<uint8_t>(RandomFrom1(2));
-  else if (c == 54)
+  else if (c == kClassCrew)
     unit.smokeRounds = 1;
   const WeaponRec* w = WeaponAt(unit.weapons[0]);
-  if (w && unit.inPlay && (w->weaponClass == 13 || w->weaponClass == 20 || w->weaponClass == 21))
+  if (w && unit.inPlay &&
+      (w->weaponClass == kWeaponAtgm || w->weaponClass == kWeaponTopAttackAtgm ||
+       w->weaponClass == kWeaponMultiChargeAtgm))
     unit.smokeRounds = 0;
 }
 
 void ApplyFull(UnitRec& unit, int row, const UnitTypeRec& type, int kind) {
-  unit.riverKit = unit.unitClass == kBargeCarrier ? 1 : 0;
+  unit.riverKit = unit.unitClass == kClassBargeCarrier ? 1 : 0;
   unit.casualties = 0;
   unit.dischargerMode = 0;
   const WeaponRec* first = WeaponAt(unit.weapons[0]);
@@ -177,10 +177,10 @@ void ApplyClassBytes(UnitRec& unit, int kind, int locomotion) {
                        {59, 59}, {108, 108}, {120, 127}, {133, 133}, {136, 136}, {138, 138}, {167, 167},
                        {197, 199}, {203, 205}, {217, 217}, {219, 222}, {237, 239}, {245, 245}, {251, 251}});
   // Open-topped versions of these carry their passengers on top.
-  if (c == 32) inside = unit.armour[4][1] > 0;
-  if (c == 57) inside = unit.armour[0][1] > 0;
-  if (c == 59) inside = unit.liftCapacity >= 1 && unit.liftCapacity <= 4;
-  if (c == 26 && unit.armour[4][1] >= 1) inside = true;
+  if (c == kClassScoutVehicle) inside = unit.armour[4][1] > 0;
+  if (c == kClassFoVehicle) inside = unit.armour[0][1] > 0;
+  if (c == kClassMainBattleTank) inside = unit.liftCapacity >= 1 && unit.liftCapacity <= 4;
+  if (c == kClassUtilityVehicle && unit.armour[4][1] >= 1) inside = true;
   unit.carriesInside = inside;
   unit.offMapType = In(c, {{10, 10}, {31, 31}, {44, 44}, {50, 50}, {62, 62}, {155, 156}, {210, 211}, {214, 215}, {223, 223}, {253, 253}});
   unit.supportFire = In(c, {{5, 5}, {9, 10}, {21, 21}, {31, 31}, {38, 38}, {43, 44}, {62, 62}, {130, 130}, {133, 133},
@@ -200,7 +200,7 @@ void ApplyClassBytes(UnitRec& unit, int kind, int locomotion) {
         !In(c, {{3, 3}, {49, 49}, {150, 150}, {187, 188}}) && !unit.airborne)
       unit.riverKit = 1;
   }
-  if (c == kDemolition) unit.speed = unit.swimSpeed = unit.vision = 0;
+  if (c == kClassDemolition) unit.speed = unit.swimSpeed = unit.vision = 0;
 }
 
 // Why a type could not be had, for the message of a refused unit.
@@ -323,7 +323,7 @@ int CreateUnit(int row, int oobSlot, int side, bool withLeader) {
   const UnitTypeRec* type = UnitTypeAt(unit.typeRow);
   unit.unitClass = type->unitClass;
   unit.dismountedMark = BuyDismounted;
-  if (unit.unitClass == kFortifications) unit.morale = static_cast<uint8_t>(unit.morale + 30);
+  if (unit.unitClass == kClassFortifications) unit.morale = static_cast<uint8_t>(unit.morale + 30);
   ApplyUnitType(row, true, true);
   BuildUnitArmour(row);
   std::memset(unit.slopes, 0, sizeof unit.slopes);

@@ -9,6 +9,7 @@
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "core/game_records.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kDemolition = 134;
 constexpr int kHighAltitude = 250;
 
 bool Among(int value, std::initializer_list<int> set) {
@@ -38,28 +38,41 @@ const HexRec* UnitHex(int unit) {
 bool HelicopterTargetReachable(const UnitRec& f, const UnitRec& t, const WeaponRec& w, int distance) {
   const int wc = w.weaponClass;
   if (t.flightLevel == 0) return true;
-  if (wc == 1 && distance < 3 && w.warhead < 2 && w.range > 3) return true;
-  if (IsHelicopterClass(f.unitClass) && distance <= 10 && Among(wc, {1, 2, 3, 11, 19})) return true;
-  if (Among(wc, {8, 9, 16, 17, 18})) return false;
+  if (wc == kWeaponSmallArms && distance < 3 && w.warhead < 2 && w.range > 3) return true;
+  if (IsHelicopterClass(f.unitClass) && distance <= 10 &&
+      Among(wc, {kWeaponSmallArms, kWeaponSecondaryInf, kWeaponTeam, kWeaponAircraft, kWeaponAutoCannon}))
+    return true;
+  if (Among(wc, {kWeaponInfantryFlame, kWeaponVehicleFlame, kWeaponAntiRadiation, kWeaponGuidedBomb, kWeaponNapalm}))
+    return false;
   if (t.hexesMoved == 0 && t.flightLevel > 0) return true;
   if (t.hexesMoved < f.stabiliser / 2 && f.hexesMoved == 0 && w.range > 10 && t.flightLevel < 2) return true;
-  if (wc == 19) return true;
-  return wc == 14 && t.flightLevel < 2;
+  if (wc == kWeaponAutoCannon) return true;
+  return wc == kWeaponCluster && t.flightLevel < 2;
 }
 
 }  // namespace
 
-bool IsHelicopterClass(int unitClass) { return Among(unitClass, {53, 203, 204, 205, 221, 222}); }
+bool IsHelicopterClass(int unitClass) {
+  return Among(unitClass, {kClassHelicopter, kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter,
+                           kClassLtAttackHelicopter, kClassCoinArmedHelo});
+}
 
 bool CanCallArtillery(int unit) {
   if (!LiveRow(unit) || !gUnit[unit].radio) return false;
   const UnitRec& u = gUnit[unit];
   const int c = u.unitClass;
-  const bool gunOrCrew = Among(c, {5, 7, 9, 10, 21, 31, 38, 43, 54, 130, 133, 137, 151, 152, 153, 154, 155, 156,
-                                   184, 196, 200, 201, 202, 210, 236, 245, 252, 255});
+  const bool gunOrCrew = Among(c, {kClassMortar, kClassAutoGl, kClassFieldGun, kClassOffMapArtillery, kClassSpArtillery,
+                                   kClassOffMapRocket, kClassSpMortar, kClassLcsRocket, kClassCrew, kClassSpHowitzer,
+                                   kClassLightSpMortar, kClassSpRocketLauncher, kClassRocketLauncher, kClassHeavyMortar,
+                                   kClassLightMortar, kClassHowitzer, kClassOffMapMediumArty, kClassOffMapHeavyArty,
+                                   kClassAirborneFieldHowitzer, kClassPackHowitzer, kClassMortar200, kClassMortar201,
+                                   kClassMortar202, kClassOffMapMineletMrl, kClassGuerrillaRocket, kClassRocketApc,
+                                   kClassFieldGun252, kClassMortar255});
   const bool commands = u.formation < kFormationRows && gForm[u.formation].commander == unit && !gunOrCrew;
-  const bool landing = gScenario.Mission[u.side == 1 ? 1 : 0] == 0 && gBeach == 1 && Among(c, {33, 34, 41});
-  const bool observer = Among(c, {57, 63, 204, 229, 243});
+  const bool landing = gScenario.Mission[u.side == 1 ? 1 : 0] == 0 && gBeach == 1 &&
+                       Among(c, {kClassAmphib, kClassHeavyAmphib, kClassLandingBarge});
+  const bool observer =
+      InObserverClasses(c);
   const bool may = gPref[kPrefSpotter] == 0 || commands || observer || landing;
   return may && u.status <= kStatusPinned;
 }
@@ -101,21 +114,24 @@ bool WeaponCanReachTarget(int firer, int target, int slot) {
   // Mission codes (1000 and up) aim at a hex, which any weapon may reach.
   if (target >= kUnitRows) return true;
   const UnitRec& t = gUnit[target];
-  if (t.unitClass == kDemolition && !Among(f.unitClass, {45, 143, 147, 164, 235, 242, 249})) return false;
+  if (t.unitClass == kClassDemolition &&
+      !Among(f.unitClass, {kClassSniper, kClassParaSniper, kClassCommandoSniper, kClassSkiSniper, kClassGuerrillaSniper,
+                           kClassMarineSniper, kClassRangerSniper}))
+    return false;
   const WeaponRec* w = slot >= 0 && slot < 4 ? WeaponAt(f.weapons[slot]) : nullptr;
   if (target >= UnitRowLimit() || !w || !t.airborne) return true;
   const int wc = w->weaponClass;
   const int distance = HexDistance(gLoc[firer].column, gLoc[firer].row, gLoc[target].column, gLoc[target].row);
   bool reach = false;
-  if (wc == 4 || wc == 12)
+  if (wc == kWeaponFlak || wc == kWeaponSam)
     reach = true;
-  else if (wc == 1 && gLoc[target].altitude < 2 && distance < 11 && w->warhead < 2 && w->range > 3)
+  else if (wc == kWeaponSmallArms && gLoc[target].altitude < 2 && distance < 11 && w->warhead < 2 && w->range > 3)
     reach = true;
   else if (IsHelicopterClass(t.unitClass))
     reach = HelicopterTargetReachable(f, t, *w, distance);
-  if (t.unitClass == 62 || t.unitClass == 253) {
+  if (t.unitClass == kClassLevelBomber || t.unitClass == kClassCoinBomber) {
     // Bombers fly above everything but the long-range air defences.
-    const bool sam = wc == 12, flak = wc == 4;
+    const bool sam = wc == kWeaponSam, flak = wc == kWeaponFlak;
     reach = gScenario.Year > 60 ? sam && w->range >= 200 : (sam || flak) && w->range >= 105;
   }
   return reach;

@@ -70,7 +70,8 @@ const char* UnitStatusText(int row, bool withSpeed) {
   } else if (unit.status < kStatusRetreating && unit.vehicle && unit.speed == 0 && unit.swimSpeed == 0) {
     const UnitTypeRec* type = UnitTypeAt(unit.typeRow);
     // An ammunition carrier or a SAM site that never moves is not damaged.
-    const bool staticByType = (unit.unitClass == 56 || unit.unitClass == 16) && !(type && type->speed > 0);
+    const bool staticByType =
+        (unit.unitClass == kClassAmmoCarrier || unit.unitClass == kClassAreaSam) && !(type && type->speed > 0);
     if (!staticByType) {
       base = UnitStatusNames[8];
       unit.hexesMoved = 0;

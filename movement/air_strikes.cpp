@@ -61,7 +61,7 @@ void SearchTarget(AirRun& run, Attack& a) {
     if (!t.inPlay || gLosList[unit][i] != 1 || t.status >= kStatusAbandoned) continue;
     const int d = UnitDistance(unit, i);
     const int loc = ClassLocomotion(t);
-    if (u.unitClass == kCoinFighterClass) {
+    if (u.unitClass == kClassCoinFighter) {
       if (loc != 0 && RandomFrom1(4) > 2) continue;
       if (SameSide(unit, i) && RandomFrom1(100) > 30) continue;
     } else {
@@ -276,7 +276,7 @@ bool DroppedCandidate(int unit, int i, bool arm) {
   if (arm && !radar) return true;
   if (arm && radar && own) return true;
   if (loc == 0 && gLoc[i].hidden) {
-    if (Among(u.unitClass, {kCoinFighterClass, kGunshipClass})) {
+    if (Among(u.unitClass, {kClassCoinFighter, kClassGunshipAircraft})) {
       if (own) return true;
       return (c.hexesMoved < 3 || RandomBelow(99) < 31) && RandomBelow(99) < 61;
     }
@@ -290,17 +290,23 @@ int CandidateScore(int unit, int i, int16_t column, int16_t row, int radius, boo
   const UnitRec& c = gUnit[i];
   const int dist = HexDistance(column, row, gLoc[i].column, gLoc[i].row);
   if (dist > radius) return -1;
-  const bool gunCarrier = Among(u.unitClass, {kCoinFighterClass, kGunshipClass});
+  const bool gunCarrier = Among(u.unitClass, {kClassCoinFighter, kClassGunshipAircraft});
   const int base = c.size < 2 && !gunCarrier ? 15 : 3;
   const NearbyWeights nearby = NearbyUnitWeights(unit, i);
   int w = std::max(base + nearby.own - nearby.others, 1);
-  if (c.unitClass == kFortificationClass && pgm) w = 1;
+  if (c.unitClass == kClassFortifications && pgm) w = 1;
   int score = dist * w;
   const int kind = ClassKind(c);
   if (gunCarrier) {
-    if ((Among(kind, {3, 5}) || Among(c.unitClass, {8, 16, 29, 56})) && RandomBelow(99) > 60)
+    if ((Among(kind, {3, 5}) ||
+         Among(c.unitClass, {kClassFlak, kClassAreaSam, kClassInfantrySam, kClassAmmoCarrier})) &&
+        RandomBelow(99) > 60)
       score = static_cast<int>(score * 0.666);
-  } else if (pgm && Among(c.unitClass, {8, 16, 22, 30, 36, 37, 48, 56, 128, 181}) && RandomBelow(99) > 70) {
+  } else if (pgm &&
+             Among(c.unitClass,
+                   {kClassFlak, kClassAreaSam, kClassSpFlak, kClassSpSam, kClassMineclearTank, kClassEngineerTank,
+                    kClassBargeCarrier, kClassAmmoCarrier, kClassLightSpaaVehicle, kClassAaTruck}) &&
+             RandomBelow(99) > 70) {
     score = static_cast<int>(score * 0.666);
   } else if (kind == 6 && RandomBelow(99) > 90) {
     score = static_cast<int>(score * 0.666);
@@ -375,7 +381,7 @@ void AcquireAirTarget(int unit) {
     const UnitRec& c = gUnit[i];
     const LocRec& p = gLoc[i];
     if (!c.inPlay || c.offMapType != 0 || p.column < 0 || p.row < 0 || p.column >= gMaxX || p.row >= gMaxY ||
-        c.status >= kStatusAbandoned || c.unitClass == kCrewClass)
+        c.status >= kStatusAbandoned || c.unitClass == kClassCrew)
       continue;
     if (DroppedCandidate(unit, i, arm)) continue;
     const int score = CandidateScore(unit, i, column, row, radius, pgm);
@@ -411,7 +417,7 @@ void AircraftAttackRun(int unit) {
   uint8_t armFired = 0, pgmFired = 0;
   if (u.status < kStatusDestroyed && !AircraftDown(unit) && u.men > 0) SpottingPass(unit, 1, 0);
   if (u.status < kStatusDestroyed && !AircraftDown(unit) && u.men > 0) lock = TryMissileLockOns(unit, &armFired, &pgmFired);
-  if (lock && (u.unitClass == kSeadClass || armFired == 0 || pgmFired == 1)) {
+  if (lock && (u.unitClass == kClassSeadAircraft || armFired == 0 || pgmFired == 1)) {
     ClearMessagePane();
     PrintAt(16, 16, "%.15s Completes Stand-Off Attack", u.name);
     UpdateScreen();

@@ -71,7 +71,10 @@ void ScatterZone(const UnitRec& u, int16_t* column, int16_t* row) {
 }
 
 bool IsParachuteClass(int c) {
-  return (c >= 96 && c <= 101) || Among(c, {123, 124, 141, 142, 143, 144, 149, 173, 175, 184, 207, 209, 229});
+  return (c >= kClassParatroops && c <= kClassParatroopScouts) ||
+         Among(c, {kClassAirborneApc, kClassAirborneSupportApc, kClassParaEngineers, kClassParaInfAt, kClassParaSniper,
+                   kClassParaMg, kClassParaMgSection, kClassParaMortarTeam, kClassAirborneLightTank,
+                   kClassAirborneFieldHowitzer, kClassParaAtgm, kClassParaRcl, kClassParaFo});
 }
 
 // --- Gliders ---
@@ -202,11 +205,14 @@ int CasualtiesOnLanding(const UnitRec& u, int risk, int roll) {
 int AdjustedParachuteRisk(const UnitRec& u, int unit) {
   int risk = ParachuteLandingRisk(unit);
   const int kind = ClassKind(u);
-  const bool light = u.unitClass == kAmmoCarrierClass && u.men == 1;
-  if ((IsParachuteClass(u.unitClass) || Among(u.unitClass, {45, 235, 242, 244, 249}) || light) &&
+  const bool light = u.unitClass == kClassAmmoCarrier && u.men == 1;
+  if ((IsParachuteClass(u.unitClass) ||
+       Among(u.unitClass,
+             {kClassSniper, kClassGuerrillaSniper, kClassMarineSniper, kClassMarineInfantryAt, kClassRangerSniper}) ||
+       light) &&
       RandomBelow(100) < CappedExperience(u) / 2)
     risk = static_cast<int>(risk * 0.75);
-  if (kind == kKindInfantry && (u.men < 5 || u.unitClass == kHeadquartersClass)) risk = static_cast<int>(risk * 0.5);
+  if (kind == kKindInfantry && (u.men < 5 || u.unitClass == kClassHq)) risk = static_cast<int>(risk * 0.5);
   risk = std::max(risk, 1);
   if (kind == kKindInfantry) risk = std::min(risk, 85);
   return risk;
@@ -214,7 +220,7 @@ int AdjustedParachuteRisk(const UnitRec& u, int unit) {
 
 void LandingMessage(const UnitRec& u, int casualties, int risk, int roll, int unit) {
   if (u.vehicle && u.status == kStatusAbandoned) {
-    if (Among(u.unitClass, {123, 124, 175})) risk /= 2;
+    if (Among(u.unitClass, {kClassAirborneApc, kClassAirborneSupportApc, kClassAirborneLightTank})) risk /= 2;
     if (roll < risk) {
       if (RandomBelow(99) < 76) {
         AirRunMessage(12, 4, "%.15s was damaged on landing", u.name);
@@ -258,25 +264,28 @@ void LandParatrooper(int unit) {
   } else {
     risk = AdjustedParachuteRisk(u, unit);
     roll = RandomFrom1(100);
-    if (u.unitClass == kAmmoCarrierClass && u.men == 1) {
+    if (u.unitClass == kClassAmmoCarrier && u.men == 1) {
       risk = 0;
       roll = 99;
     }
     casualties = CasualtiesOnLanding(u, risk, roll);
     u.men = static_cast<uint8_t>(u.men - casualties);
-    if (u.men == 0 && casualties > 0 && Among(u.unitClass, {45, 101, 142, 143, 147, 207, 209, 242, 244, 249}) &&
+    if (u.men == 0 && casualties > 0 &&
+        Among(u.unitClass,
+              {kClassSniper, kClassParatroopScouts, kClassParaInfAt, kClassParaSniper, kClassCommandoSniper,
+               kClassParaAtgm, kClassParaRcl, kClassMarineSniper, kClassMarineInfantryAt, kClassRangerSniper}) &&
         RandomFrom1(2) == 1) {
       u.men = 1;
       --casualties;
     }
   }
   u.casualties = static_cast<uint8_t>(std::min(255, u.casualties + casualties));
-  if (u.unitClass == kCrewClass) SuppressReadyUnit(unit, 15);
+  if (u.unitClass == kClassCrew) SuppressReadyUnit(unit, 15);
   LandingMessage(u, casualties, risk, roll, unit);
   SetStrengthIcon(unit);
   if (u.men == 0 && u.status != kStatusAbandoned && u.inPlay) {
     DestroyUnit(unit, 1, -1);
-    if (u.vehicle && u.unitClass != kAmmoCarrierClass) PlaceWreck(unit, 1467, 3);
+    if (u.vehicle && u.unitClass != kClassAmmoCarrier) PlaceWreck(unit, 1467, 3);
   }
   TriggerDemolitions(c, r, unit);
   if (InMapArray(c, r) && gMine[c][r] == 1 && RandomBelow(100) > 51 && u.men != 0) EnterMinefield(c, r, unit);
@@ -323,7 +332,7 @@ int ParachuteLandingRisk(int unit) {
     else if (kind == 3)
       risk += 25;
     else if (Among(kind, {1, 2, 6}))
-      risk += u.unitClass == kAmmoCarrierClass && u.men == 1 ? 16 : 35;
+      risk += u.unitClass == kClassAmmoCarrier && u.men == 1 ? 16 : 35;
     else
       risk += 15;
   }
@@ -345,7 +354,9 @@ void StageAirTransports() {
   for (int unit = 0; unit < gUnitRowCount; ++unit) {
     UnitRec& u = gUnit[unit];
     if (u.inPlay && gLoc[unit].hidden == 0) gLoc[unit].hidden = 1;
-    if (!u.inPlay || !u.airborne || u.offMap || !Among(u.unitClass, {60, 50, 61, 47})) continue;
+    if (!u.inPlay || !u.airborne || u.offMap ||
+        !Among(u.unitClass, {kClassParatroopTransport, kClassLightAircraft, kClassTransportAircraft, kClassGlider}))
+      continue;
     u.supportFire = 1;
     ClearObjectHex(unit);
     u.offMapType = 1;
@@ -381,7 +392,7 @@ void FlyAirTransports(int side) {
       return;
     }
     AirOperationsActive = 1;
-    if (u.unitClass == kGliderClass)
+    if (u.unitClass == kClassGlider)
       AirLanding(unit);
     else
       ParachuteDrop(unit);

@@ -23,7 +23,9 @@ constexpr int kOrderSecondKind = 1006;
 
 // Firers whose rounds saturate a hex: bombers and rocket launchers.
 bool SaturatingFirer(int firerClass, int kill) {
-  return Among(firerClass, {62, 137, 151, 236, 245, 253}) || (firerClass == 43 && kill > 10);
+  return Among(firerClass, {kClassLevelBomber, kClassSpRocketLauncher, kClassRocketLauncher, kClassGuerrillaRocket,
+                            kClassRocketApc, kClassCoinBomber}) ||
+         (firerClass == kClassLcsRocket && kill > 10);
 }
 
 struct Impact {
@@ -37,7 +39,7 @@ struct Impact {
 void SoftVehicleHit(const Impact& m, int target) {
   const UnitRec& t = gUnit[target];
   double c = static_cast<int>(m.factor * (3 * t.size + 10 + 1.5 * m.kill + m.warhead / 2));
-  if (t.unitClass == kAmmoCarrierClass || SaturatingFirer(m.firerClass, m.kill) || IsFlameWeaponClass(m.weaponClass))
+  if (t.unitClass == kClassAmmoCarrier || SaturatingFirer(m.firerClass, m.kill) || IsFlameWeaponClass(m.weaponClass))
     c += 15;
   if (t.dugIn) c *= 0.7;
   if (m.area) {
@@ -53,7 +55,8 @@ void FootHit(const Impact& m, int target) {
   const UnitRec& t = gUnit[target];
   double kill = m.kill;
   if (SubmunitionFlag || SaturatingFirer(m.firerClass, m.kill) || IsFlameWeaponClass(m.weaponClass)) {
-    if (Among(m.firerClass, {43, 137, 151, 236, 245}))
+    if (Among(m.firerClass,
+              {kClassLcsRocket, kClassSpRocketLauncher, kClassRocketLauncher, kClassGuerrillaRocket, kClassRocketApc}))
       kill += m.warhead + (t.hexesMoved > 0 ? 25 : 10);
     else
       kill += 10;
@@ -119,7 +122,8 @@ void ThrowOutPassengers(const Impact& m, int target, int k) {
 }
 
 double ArmourHitChance(const Impact& m, const UnitRec& t) {
-  const bool saturating = SubmunitionFlag || Among(m.weaponClass, {9, 14, 18}) ||
+  const bool saturating = SubmunitionFlag ||
+                          Among(m.weaponClass, {kWeaponVehicleFlame, kWeaponCluster, kWeaponNapalm}) ||
                           gUnit[m.firer].orderWord == kOrderSecondKind;
   double w = saturating ? 100 : (m.warhead > 3 ? 100 : 75);
   if (m.area) {
@@ -164,7 +168,8 @@ void DirectHit(const Impact& m, int target) {
       std::min<int>(t.morale, 90) < RandomBelow(static_cast<int16_t>(m.warhead + 2 * penetration + 100)))
     SuppressReadyUnit(target, 6);
   if (PassengersExposed(m, target) && RandomBelow(99) > 30) ThrowOutPassengers(m, target, k);
-  const bool topShare = SubmunitionFlag || Among(m.weaponClass, {9, 14, 18}) || f.orderWord == kOrderSecondKind;
+  const bool topShare = SubmunitionFlag || Among(m.weaponClass, {kWeaponVehicleFlame, kWeaponCluster, kWeaponNapalm}) ||
+                        f.orderWord == kOrderSecondKind;
   ResolvePenetration(target, m.weaponRow, 99, m.kind, m.firer, topShare ? 50 : 33);
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kAutoSaveSlot = 0;
 constexpr int kCommentBytes = 120;
-constexpr int kCrewClass = 54;
 const char* const kAutoSaveComment = ">> Auto-Saved Game";
 const char* const kAutoSaveCommentFile = "saved games/QxSv000.cmt";
 
@@ -49,7 +48,7 @@ void RemoveCrewsAndLosses(int side) {
   for (int row = 0; row < kUnitRows; ++row) {
     UnitRec& u = gUnit[row];
     if (!u.inPlay || u.side != side) continue;
-    if (u.unitClass != kCrewClass && u.status < kStatusDestroyed) continue;
+    if (u.unitClass != kClassCrew && u.status < kStatusDestroyed) continue;
     ClearObjectHex(row);
     u.offMap = 1;
     u.nextPassenger = u.carrier = -1;

@@ -89,7 +89,11 @@ bool ChooseBombardHex(int side, int centreColumn, int centreRow, int16_t* column
   return false;
 }
 
-bool BombardEligible(int unitClass) { return Among(unitClass, {10, 155, 156, 31, 44, 223, 152, 5, 130, 133, 21}); }
+bool BombardEligible(int unitClass) {
+  return Among(unitClass, {kClassOffMapArtillery, kClassOffMapMediumArty, kClassOffMapHeavyArty, kClassOffMapRocket,
+                           kClassFighterBomber, kClassCoinFighter, kClassHeavyMortar, kClassMortar, kClassSpHowitzer,
+                           kClassLightSpMortar, kClassSpArtillery});
+}
 
 void ShowAssignment(const UnitRec& u, int16_t column, int16_t row, const char* what) {
   if (PlayerControl != kShowAssignments) return;
@@ -119,7 +123,7 @@ void AssignComputerBombard(int side) {
     if (!ChooseBombardHex(side, centreColumn, centreRow, &column, &row)) return;
     gUnit[spotter].missionColumn = static_cast<uint8_t>(column);
     gUnit[spotter].missionRow = static_cast<uint8_t>(row);
-    if (Among(u.unitClass, {44, 223}) && RandomBelow(99) > 25) continue;
+    if (Among(u.unitClass, {kClassFighterBomber, kClassCoinFighter}) && RandomBelow(99) > 25) continue;
     if (!BombardEligible(u.unitClass) || gLoc[unit].ownerSide != side || !u.offMap || u.rounds[0][kAmmoHe] == 0 ||
         u.orderWord == kOrderFire || u.orderWord == kOrderSmoke)
       continue;
@@ -147,8 +151,10 @@ void AssignComputerPreplannedFire(int side) {
   for (int unit = 0; unit < gUnitRowCount; ++unit) {
     UnitRec& u = gUnit[unit];
     if (!u.inPlay || u.side != side) continue;
-    const bool planned = Among(u.unitClass, {214, 62, 253, 215, 60, 61, 47, 50});
-    const bool joins = u.unitClass == 44 && joinChance > 0 && RandomBelow(100) < joinChance;
+    const bool planned =
+        Among(u.unitClass, {kClassSeadAircraft, kClassLevelBomber, kClassCoinBomber, kClassGunshipAircraft,
+                            kClassParatroopTransport, kClassTransportAircraft, kClassGlider, kClassLightAircraft});
+    const bool joins = u.unitClass == kClassFighterBomber && joinChance > 0 && RandomBelow(100) < joinChance;
     if (!planned && !joins) continue;
     u.orderWord = kOrderFire;
     SetAirApproachDirections(unit);
@@ -158,9 +164,9 @@ void AssignComputerPreplannedFire(int side) {
     u.missionColumn = static_cast<uint8_t>(MapColumn(aimColumn + g - dc));
     u.missionRow = static_cast<uint8_t>(MapRow(aimRow + 10 - dr));
     u.spotter = 0;
-    if (u.unitClass == 214)
+    if (u.unitClass == kClassSeadAircraft)
       u.missionDelay = static_cast<uint8_t>(d);
-    else if (u.unitClass == 44)
+    else if (u.unitClass == kClassFighterBomber)
       u.missionDelay = static_cast<uint8_t>(d + RandomBelow(2));
     else
       u.missionDelay = static_cast<uint8_t>(d + 1);

@@ -126,7 +126,7 @@ void RateDemolitionCharges() {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     UnitRec& u = gUnit[i];
-    if (!u.inPlay || u.unitClass != kDemolitionClass) continue;
+    if (!u.inPlay || u.unitClass != kClassDemolition) continue;
     u.commandLink = kOutOfContact;
     if (u.radio > 0 && u.status < kStatusAbandoned && RandomBelow(99) > 10) u.commandLink = kInContact;
   }

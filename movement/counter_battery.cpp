@@ -133,9 +133,9 @@ const uint8_t CounterBatteryRatings[100][kCounterBatteryBands] = {
 
 namespace {
 
-constexpr int kRocketBatteryClass = 31;
-
-bool IsCounterBatteryClass(int c) { return Among(c, {10, 31, 155, 156}); }
+bool IsCounterBatteryClass(int c) {
+  return Among(c, {kClassOffMapArtillery, kClassOffMapRocket, kClassOffMapMediumArty, kClassOffMapHeavyArty});
+}
 
 int EraBand(int year) {
   if (year < 39) return 0;
@@ -220,7 +220,7 @@ int CountHits(const UnitRec& u, int volume) {
     if (RandomBelow(10) == 1) ++hits;
     if (RandomBelow(200) <= u.experience) ++hits;
   }
-  if (u.unitClass == kRocketBatteryClass) hits += RandomFrom1(20);
+  if (u.unitClass == kClassOffMapRocket) hits += RandomFrom1(20);
   return hits;
 }
 

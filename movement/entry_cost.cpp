@@ -42,8 +42,6 @@ const int16_t MoveCostTable[kCostRows][8] = {
 
 namespace {
 
-constexpr int kHalftrack = 24;
-constexpr int kSnowVehicle = 167;
 constexpr int kWinter = 2;
 constexpr int kDefend = 3;
 constexpr int16_t kRiceFirst = 230, kRiceLast = 245;
@@ -51,9 +49,17 @@ constexpr uint32_t kRoadOrRail = kHexSecondaryRoad | kHexPavedRoad | kHexWoodenB
                                  kHexTramline | kHexRailway | kHexPavedClear;
 constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;
 
-bool FlyingClass(int c) { return Among(c, {44, 47, 50, 53, 60, 61, 62, 203, 204, 205, 214, 215, 221, 222, 223, 253}); }
+bool FlyingClass(int c) {
+  return Among(c, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassHelicopter, kClassParatroopTransport,
+                   kClassTransportAircraft, kClassLevelBomber, kClassAttackHelicopter, kClassLightHelicopter,
+                   kClassHeavyHelicopter, kClassSeadAircraft, kClassGunshipAircraft, kClassLtAttackHelicopter,
+                   kClassCoinArmedHelo, kClassCoinFighter, kClassCoinBomber});
+}
 bool WireBarredClass(int c) {
-  return Among(c, {3, 41, 42, 43, 46, 49, 109, 150, 172, 179, 182, 187, 188, 197, 198, 199, 239});
+  return Among(c, {kClassCavalry, kClassLandingBarge, kClassAssaultBoat, kClassLcsRocket, kClassLcg, kClassMotorcycle,
+                   kClassWagon, kClassCavalryScouts, kClassBicycleSquad, kClassHvyBicycleSquad, kClassPackAnimals,
+                   kClassMotorcycleLightInf, kClassMotorcycleHeavyInf, kClassRivercraft, kClassTorpedoBoat,
+                   kClassPatrolBoat, kClassHovercraft});
 }
 
 // The known demolitions of the latest gathering: a cell holds bit 0 when a
@@ -83,7 +89,7 @@ uint32_t GatherDemolitions() {
     // The place is packed: its fields are copied, not bound.
     const int16_t column = p.column, row = p.row;
     // DemolitionKnownAt asks only hexes of the map array.
-    if (!o.inPlay || o.unitClass != kDemolitionClass || !InMapArray(column, row)) continue;
+    if (!o.inPlay || o.unitClass != kClassDemolition || !InMapArray(column, row)) continue;
     Gathered.firstColumn = std::min(Gathered.firstColumn, column);
     Gathered.lastColumn = std::max(Gathered.lastColumn, column);
     Gathered.firstRow = std::min(Gathered.firstRow, row);
@@ -200,7 +206,7 @@ int TerrainCost(const CostCase& k) {
       c += 1;
       if (k.v.wheelLike)
         c += 16;
-      else if (k.v.mc == kMoveAtWheel || u.unitClass == kSnowVehicle || k.v.was8)
+      else if (k.v.mc == kMoveAtWheel || u.unitClass == kClassSnowVehicle || k.v.was8)
         c += 10;
       else
         c += 6;
@@ -228,7 +234,7 @@ int TerrainAdditions(const CostCase& k, bool trees, int c) {
     } else {
       if (k.v.vehicleLike) c += 3;
       if (k.v.mc == kMoveFoot || k.v.mc == kMoveWheel || IsMotorFootClass(u.unitClass)) c += 1;
-      if (u.unitClass == 172 || u.unitClass == 179) c += 1;
+      if (u.unitClass == kClassBicycleSquad || u.unitClass == kClassHvyBicycleSquad) c += 1;
     }
   }
   if (trees) c += k.Row(kCostTrees) + (u.vehicle ? 2 : 0);
@@ -252,7 +258,7 @@ EntryCostUnit UnitCase(int unit) {
   k.mc = u.moveClass;
   k.was8 = k.mc == kMoveSnow;
   if (k.was8) k.mc = kMoveTrack;
-  k.hover = u.unitClass == kHovercraftClass;
+  k.hover = u.unitClass == kClassHovercraft;
   k.vehicleLike = k.mc > 0 || IsMotorFootClass(u.unitClass);
   k.wheelLike = k.mc == kMoveWheel || IsMotorFootClass(u.unitClass);
   k.winterMobile = IsWinterMobile(unit);
@@ -266,7 +272,7 @@ EntryCostUnit UnitCase(int unit) {
     case kMoveTrack: k.wireExtra = u.loadCost < 15 ? 25 : u.loadCost < 25 ? 15 : 10; break;
     default: k.wireExtra = 0; break;
   }
-  if (u.unitClass == kHalftrack) k.wireExtra += 5;
+  if (u.unitClass == kClassHalftrack) k.wireExtra += 5;
   k.placeHeight = HeightAt(gLoc[unit].column, gLoc[unit].row);
   k.defending = gScenario.Mission[k.side] == kDefend;
   return k;
@@ -336,8 +342,10 @@ int Cost(const EntryCostUnit& unit, int16_t column, int16_t row, int probe, uint
     if (k.v.hover) return kImpassable;
     if (k.Has(kHexSecondaryRoad | kHexPavedRoad | kHexRailway | kHexTramline | kBridges))
       return k.extra + (k.Has(kHexHole) ? 20 : 3);
-    if (k.v.mc > 0 || Among(u.unitClass, {3, 49, 150, 187, 188})) return kImpassable;
-    if (Among(u.unitClass, {172, 179, 182})) return k.extra + 20;
+    if (k.v.mc > 0 || Among(u.unitClass, {kClassCavalry, kClassMotorcycle, kClassCavalryScouts,
+                                          kClassMotorcycleLightInf, kClassMotorcycleHeavyInf}))
+      return kImpassable;
+    if (Among(u.unitClass, {kClassBicycleSquad, kClassHvyBicycleSquad, kClassPackAnimals})) return k.extra + 20;
   }
   if (k.Has(kHexWater) && u.swimSpeed == 0) {
     if (k.v.hover) return k.crowding + k.extra + 1;
@@ -434,7 +442,7 @@ bool DemolitionKnownAt(int side, int16_t column, int16_t row) {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& o = gUnit[i];
-    if (o.inPlay && o.unitClass == kDemolitionClass && gLoc[i].column == column && gLoc[i].row == row &&
+    if (o.inPlay && o.unitClass == kClassDemolition && gLoc[i].column == column && gLoc[i].row == row &&
         (o.side == side || gLoc[i].hidden == 0))
       return true;
   }
@@ -457,7 +465,7 @@ bool HexEntryPricer::DemolitionKnown(int side, int16_t column, int16_t row) cons
 bool IsWinterMobile(int unit) {
   if (unit < 0 || unit >= kUnitRows) return false;
   const UnitRec& u = gUnit[unit];
-  return (u.unitClass >= 162 && u.unitClass <= 169) || u.moveClass == kMoveSnow;
+  return (u.unitClass >= kClassSkiTroops && u.unitClass <= kClassSkiSmgSquad) || u.moveClass == kMoveSnow;
 }
 
 void MarkReachableHexes(int unit) {

@@ -52,9 +52,11 @@ void TurnVehicleToAttacker(int unit, int attacker) {
   if (!ValidUnit(unit) || !ValidUnit(attacker)) return;
   UnitRec& u = gUnit[unit];
   const int kind = ClassKindTable[u.unitClass];
-  if (u.status > kStatusRetreating || Among(gUnit[attacker].unitClass, {44, 223, 253, 62, 215}) ||
-      (kind != kKindArmoured && kind != kKindCarrier) || u.unitClass == 0 || u.airborne || u.landingState == 4 ||
-      u.landingState == 5)
+  if (u.status > kStatusRetreating ||
+      Among(gUnit[attacker].unitClass,
+            {kClassFighterBomber, kClassCoinFighter, kClassCoinBomber, kClassLevelBomber, kClassGunshipAircraft}) ||
+      (kind != kKindArmoured && kind != kKindCarrier) || u.unitClass == kClassFortifications || u.airborne ||
+      u.landingState == 4 || u.landingState == 5)
     return;
   if (u.status == kStatusRetreating && RandomBelow(99) > 60) return;
 
@@ -90,8 +92,10 @@ void TurnVehicleToAttacker(int unit, int attacker) {
 void TurnTeamToFirer(int unit, int firer) {
   if (!ValidUnit(unit) || !ValidUnit(firer)) return;
   UnitRec& u = gUnit[unit];
-  if (u.status > kStatusRetreating || Among(gUnit[firer].unitClass, {44, 223, 215, 214, 62, 253}) || u.unitClass == 0 ||
-      u.vehicle || u.airborne || u.landingState != 0)
+  if (u.status > kStatusRetreating ||
+      Among(gUnit[firer].unitClass, {kClassFighterBomber, kClassCoinFighter, kClassGunshipAircraft, kClassSeadAircraft,
+                                     kClassLevelBomber, kClassCoinBomber}) ||
+      u.unitClass == kClassFortifications || u.vehicle || u.airborne || u.landingState != 0)
     return;
   if (u.status == kStatusRetreating && RandomBelow(99) > 10) return;
   if (RandomBelow(99) > 50) return;

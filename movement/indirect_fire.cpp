@@ -66,7 +66,7 @@ void ClampImpact(int16_t* column, int16_t* row) {
 
 int ExplosionFor(const WeaponRec& w) {
   if (w.weaponClass == kWeaponNapalm) return 6400;
-  if (w.weaponClass == kWeaponFlameA || w.weaponClass == kWeaponFlameB) return 1574;
+  if (w.weaponClass == kWeaponInfantryFlame || w.weaponClass == kWeaponVehicleFlame) return 1574;
   if (w.warhead < 2) return 1561;
   if (w.warhead <= 4) return 1513;
   if (w.warhead <= 7) return 1548;
@@ -112,11 +112,11 @@ void SettleScatter(Round& r, const UnitRec& u) {
   if (!r.registered && r.spotter >= 0 && AnyVisibleUnitOn(r.aimColumn, r.aimRow))
     r.registered = RandomBelow(200) <= spotterExp;
   if (r.registered) r.s = 2;
-  if (Among(u.unitClass, {9, 184, 21, 39})) r.s -= 1;
+  if (Among(u.unitClass, {kClassFieldGun, kClassAirborneFieldHowitzer, kClassSpArtillery, kClassSpGun})) r.s -= 1;
   if (r.strike) r.s = 0;
   if (other) {
     const UnitRec& sp = gUnit[r.spotter];
-    const bool observer = IsObserverClass(sp.unitClass);
+    const bool observer = InObserverClasses(sp.unitClass);
     if (observer && sp.electronicWarfare == 15) {
       r.laser = true;
       if (r.spotterSight < 999) r.s = 1;
@@ -226,10 +226,10 @@ void FallOfShot(Round& r, const UnitRec& u, const WeaponRec& w, int16_t* column,
     // exact: on the hex aimed at
   } else {
     int d = 0;
-    if (rockets || u.unitClass == kMineletMrlClass) {
+    if (rockets || u.unitClass == kClassOffMapMineletMrl) {
       d = 4;
     } else {
-      d = RandomBelow(99) > 66 || u.unitClass == kMineletArtilleryClass ? 3 : 2;
+      d = RandomBelow(99) > 66 || u.unitClass == kClassOffMapMineletArty ? 3 : 2;
       if (u.rangingCount % 3 == 0) d -= 1;
     }
     if (r.spotter < 0 && RandomFrom1(3) == 1) d += 1;
@@ -266,9 +266,9 @@ int RoundsPerBombardment(int unit) {
   const UnitRec& u = gUnit[unit];
   int rounds = u.rateOfFire;
   if (!IsBombardRocketClass(u.unitClass) && IsMortarClass(u.unitClass) && rounds > 4) ++rounds;
-  if (u.unitClass == kLightAircraftClass && rounds == 0) rounds = 9;
-  if (u.unitClass == kMineletMrlClass) rounds = 1;
-  if (u.unitClass == kMineletArtilleryClass) rounds = std::clamp((u.rateOfFire + 1) / 2, 1, 3);
+  if (u.unitClass == kClassLightAircraft && rounds == 0) rounds = 9;
+  if (u.unitClass == kClassOffMapMineletMrl) rounds = 1;
+  if (u.unitClass == kClassOffMapMineletArty) rounds = std::clamp((u.rateOfFire + 1) / 2, 1, 3);
   return rounds;
 }
 
@@ -293,7 +293,9 @@ void IndirectFire(int unit, int slot, int16_t column, int16_t row) {
   const int warhead = w.warhead;
   RoundScope scope;
   if (u.orderWord == kOrderAreaAttack) gPref[kPrefFastArt] = 0;
-  if ((u.offMap && warhead > 3 && w.range > 4) || Among(w.weaponClass, {12, 13, 16, 17, 20, 21}))
+  if ((u.offMap && warhead > 3 && w.range > 4) ||
+      Among(w.weaponClass, {kWeaponSam, kWeaponAtgm, kWeaponAntiRadiation, kWeaponGuidedBomb, kWeaponTopAttackAtgm,
+                            kWeaponMultiChargeAtgm}))
     PlayCombatSound(25);
 
   Round r{};
@@ -384,7 +386,7 @@ void IndirectFire(int unit, int slot, int16_t column, int16_t row) {
   }
   if (w.weaponClass == kWeaponMinelet) {
     LayMineletField(impactColumn, impactRow);
-    if (u.unitClass == kMineletMrlClass) {
+    if (u.unitClass == kClassOffMapMineletMrl) {
       for (int d = 0; d < 6; ++d) {
         int16_t c = impactColumn, rw = impactRow;
         HexStep(static_cast<int16_t>(d), 1, c, rw, &c, &rw);

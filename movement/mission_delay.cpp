@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kHeadquartersUnitClass = 55;
-
 bool InPlayRow(int unit) { return IsUnitRow(unit) && gUnit[unit].inPlay; }
 
 // The artillery rating of the leader of the head unit of the unit's
@@ -34,7 +32,7 @@ bool IsFirstUnitOfSide(int unit) {
 int RegisteredDelay(int year, int spotterClass) {
   if (year <= 70) return 6;
   const int base = year <= 80 ? 5 : year <= 90 ? 4 : 3;
-  const bool near = IsObserverClass(spotterClass) || Among(spotterClass, {kHeadquartersUnitClass, kLightAircraftClass});
+  const bool near = InObserverClasses(spotterClass) || Among(spotterClass, {kClassHq, kClassLightAircraft});
   return base + (near ? 0 : 1);
 }
 
@@ -42,7 +40,7 @@ int RepeatDelay(const UnitRec& firer, const UnitRec& spotter, int year) {
   int t = 8;
   if (firer.missionColumn == spotter.missionColumn && firer.missionRow == spotter.missionRow)
     t = year < 25 ? 4 : year < 35 ? 2 : 1;
-  if (!IsObserverClass(spotter.unitClass) && spotter.unitClass != kHeadquartersUnitClass) t += 1;
+  if (!InObserverClasses(spotter.unitClass) && spotter.unitClass != kClassHq) t += 1;
   if (!firer.offMap) t = std::max(t - 1, 1);
   return t;
 }
@@ -62,7 +60,7 @@ int16_t MissionArrivalDelay(int unit, int spotter, int repeat) {
   const bool commander = f.formation < kFormationRows && gForm[f.formation].commander == spotter;
   if (spotter == unit || commander)
     l = 10;
-  else if (IsObserverClass(s.unitClass) || s.unitClass == kHeadquartersUnitClass)
+  else if (InObserverClasses(s.unitClass) || s.unitClass == kClassHq)
     l = 8;
   else if (IsFirstUnitOfSide(spotter))
     l = 10;
@@ -73,11 +71,11 @@ int16_t MissionArrivalDelay(int unit, int spotter, int repeat) {
   else if (year < 35)
     t += 10;
   if (f.offMap) t += 1;
-  if (Among(f.unitClass, {47, 61, 60})) t += 30;
-  if (Among(f.unitClass, {62, 253})) t += 24;
-  if (f.unitClass == kLightAircraftClass) t = registered ? 6 : 12;
+  if (Among(f.unitClass, {kClassGlider, kClassTransportAircraft, kClassParatroopTransport})) t += 30;
+  if (Among(f.unitClass, {kClassLevelBomber, kClassCoinBomber})) t += 24;
+  if (f.unitClass == kClassLightAircraft) t = registered ? 6 : 12;
   const WeaponRec* first = SlotWeapon(f, 0);
-  if (first && first->weaponClass == 10) t -= 2;
+  if (first && first->weaponClass == kWeaponNavalArtillery) t -= 2;
   if (year > 70) t = static_cast<int>(t * 0.8);
   if (year > 80 && year <= 90)
     t = static_cast<int>(t * 0.9);

@@ -25,6 +25,7 @@
 #include "movement/entry_cost.h"
 #include "movement/tables.h"
 #include "movement/obstacles.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
@@ -42,9 +43,6 @@
 
 namespace {
 
-constexpr int kBargeCarrier = 48;
-constexpr int kHalftrack = 24;
-constexpr int kSnowVehicle = 167;
 constexpr int kBoatSlot = 246, kBargeSlot = 247;
 constexpr int kCollapseBurst = 1500;
 constexpr int16_t kRiceFirst = 230, kRiceLast = 245;
@@ -141,7 +139,7 @@ void LaunchBoat(int unit, int craft, int16_t column, int16_t row) {
   // with it, so that a loaded game caches the same weapon for the boat.
   for (int slot = 0; slot < 4; ++slot) {
     const WeaponRec* w = WeaponAt(u.weapons[slot]);
-    if (!w || w->weaponClass != 1) continue;
+    if (!w || w->weaponClass != kWeaponSmallArms) continue;
     c.weapons[0] = u.weapons[slot];
     c.weaponNation[0] = u.weaponNation[slot];
     c.weaponSlot[0] = u.weaponSlot[slot];
@@ -173,7 +171,7 @@ void CollapseUnderVehicle(int unit, int16_t column, int16_t row, int cost) {
   CasualtiesInHex(column, row, (hex.flags & kHexField) ? 2 : 4);
   UndoMoveRecord.UndoUnit = -1;
   int chance = cost;
-  if (u.unitClass == 37 || u.unitClass == 36) chance /= 3;
+  if (u.unitClass == kClassEngineerTank || u.unitClass == kClassMineclearTank) chance /= 3;
   chance = std::max(chance, 2);
   const auto burst = [&] {
     ShotSound = 47;
@@ -255,7 +253,7 @@ int32_t Times(int32_t chance, double factor) { return static_cast<int32_t>(chanc
 
 // The bogging chance, in hundredths before the divisor.
 int32_t BogChance(const UnitRec& u, const Mover& m, uint32_t flags) {
-  const bool snow = u.unitClass == kSnowVehicle || m.was8;
+  const bool snow = u.unitClass == kClassSnowVehicle || m.was8;
   const bool wheel = m.mc == kMoveWheel, atWheel = m.mc == kMoveAtWheel;
   int32_t c;
   if (wheel)
@@ -296,7 +294,7 @@ void BogDown(int unit, const Mover& m, int16_t column, int16_t row, int16_t from
   const HexRec& hex = gBlock[column][row];
   const uint32_t flags = hex.flags;
   int32_t c = BogChance(u, m, flags);
-  const bool snow = u.unitClass == kSnowVehicle || m.was8;
+  const bool snow = u.unitClass == kClassSnowVehicle || m.was8;
   if ((flags & kHexStream) && hex.height == -1) {
     c = Times(c, 0.03);
     if (snow) c = Times(c, 0.333);
@@ -307,7 +305,8 @@ void BogDown(int unit, const Mover& m, int16_t column, int16_t row, int16_t from
   }
   if ((flags & kHexSwamp) && snow) c = Times(c, 0.333);
   if (ComputerCommanded(ActiveSide) && u.status == kStatusReady) c = Times(c, 0.15);
-  if (gWire[column][row]) c += (m.mc == kMoveAtWheel ? 5 : m.mc == kMoveWheel ? 10 : 3) + (u.unitClass == kHalftrack ? 3 : 0);
+  if (gWire[column][row])
+    c += (m.mc == kMoveAtWheel ? 5 : m.mc == kMoveWheel ? 10 : 3) + (u.unitClass == kClassHalftrack ? 3 : 0);
   if (reverse) c = Times(c, 1.5);
 
   int p = std::clamp<int>(c / std::max<int>(BogDivisor, 1), 2, 90);
@@ -422,8 +421,10 @@ void TakeStep(int unit, const Mover& m, int direction, int16_t column, int16_t r
   if (!reverse) u.lastStepDirection = static_cast<uint8_t>(direction);
 
   const uint32_t flags = gBlock[column][row].flags;
-  if (m.mc >= 1 && m.mc <= 6 && !Among(u.unitClass, {49, 109, 172, 179, 187, 188}) && gRoad[column][row] == kNoTile &&
-      (flags & kBuildings))
+  if (m.mc >= 1 && m.mc <= 6 &&
+      !Among(u.unitClass, {kClassMotorcycle, kClassWagon, kClassBicycleSquad, kClassHvyBicycleSquad,
+                           kClassMotorcycleLightInf, kClassMotorcycleHeavyInf}) &&
+      gRoad[column][row] == kNoTile && (flags & kBuildings))
     CollapseUnderVehicle(unit, column, row, cost);
   if (u.vehicle && !u.airborne && gWire[column][row]) FlattenWire(unit, m, column, row);
   if (MayBog(u, m, column, row)) BogDown(unit, m, column, row, fromColumn, fromRow, reverse);
@@ -469,7 +470,7 @@ int MoveUnitIntoHex(int16_t targetColumn, int16_t targetRow, int unit, int direc
   UnitRec& u = gUnit[unit];
   if (u.side != PlayerControl) forced = 1;
   if (u.computerDone == 1 && !forced) return 0;
-  if (!Among(u.unitClass, {44, 214, 215, 223})) {
+  if (!IsTurnStrikeAircraftClass(u.unitClass)) {
     if (Among(u.orderWord, {1001, 1002, 1006})) {
       u.missionColumn = 0;
       u.missionRow = 0;
@@ -484,7 +485,7 @@ int MoveUnitIntoHex(int16_t targetColumn, int16_t targetRow, int unit, int direc
   if (HexOffMap(column, row)) return 0;
   BuildOccupancyGrid(OwnerSideOf(unit));
 
-  Mover m{unit, u.moveClass, u.moveClass == kMoveSnow, u.unitClass == kHovercraftClass};
+  Mover m{unit, u.moveClass, u.moveClass == kMoveSnow, u.unitClass == kClassHovercraft};
   if (m.was8) m.mc = kMoveTrack;
   const int mp = Allowance(u, m, column, row);
 
@@ -504,7 +505,7 @@ int MoveUnitIntoHex(int16_t targetColumn, int16_t targetRow, int unit, int direc
     }
     const uint32_t nFlags = FlagsAt(nc, nr);
     const bool nWater = nFlags & kHexWater;
-    if (nWater && !(nFlags & kBridges) && u.unitClass == kBargeCarrier && u.riverKit > 0 &&
+    if (nWater && !(nFlags & kBridges) && u.unitClass == kClassBargeCarrier && u.riverKit > 0 &&
         u.status < kStatusRetreating && u.men > 2) {
       const int craft = AllocUnitSlot(OwnerSideOf(unit));
       if (craft >= 0) LaunchBarge(unit, craft, nc, nr);

@@ -21,7 +21,10 @@ bool VictoryHexInUse(int i) {
   return c > 0 && r > 0 && c < gMaxX && r < gMaxY;
 }
 
-bool AirDefenceClass(int c) { return Among(c, {8, 16, 22, 29, 30, 128, 181}); }
+bool AirDefenceClass(int c) {
+  return Among(c, {kClassFlak, kClassAreaSam, kClassSpFlak, kClassInfantrySam, kClassSpSam, kClassLightSpaaVehicle,
+                   kClassAaTruck});
+}
 
 int ScoreHex(int side, int16_t column, int16_t row) {
   int s = HexOpenness(column, row);

@@ -68,8 +68,7 @@ void ObservationOrbit(int speed, int* interval, int* side) {
 void RunObservationFlights(int side) {
   for (int unit = 0; unit < gUnitRowCount; ++unit) {
     UnitRec& u = gUnit[unit];
-    if (!u.inPlay || u.side != side || u.orderWord != 1001 || u.unitClass != kLightAircraftClass ||
-        u.missionDelay >= 6)
+    if (!u.inPlay || u.side != side || u.orderWord != 1001 || u.unitClass != kClassLightAircraft || u.missionDelay >= 6)
       continue;
     u.missionDelay = 0;
     AirOperationsActive = 1;

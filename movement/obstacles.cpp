@@ -30,12 +30,14 @@
 
 namespace {
 
-constexpr int kMineclearTank = 36, kEngineerTank = 37;
 constexpr int kMineAnimation = 1548;
 
-bool MrvClass(int c) { return Among(c, {217, 219, 220, 237, 238}); }
+bool MrvClass(int c) {
+  return Among(c, {kClassMrvApc, kClassLightMrvApc, kClassHeavyMrvApc, kClassMrvIfv, kClassMrvLightIfv});
+}
 bool FootEngineer(int unit) {
-  return IsEngineer(unit) && gUnit[unit].unitClass != kMineclearTank && gUnit[unit].unitClass != kEngineerTank;
+  return IsEngineer(unit) && gUnit[unit].unitClass != kClassMineclearTank &&
+         gUnit[unit].unitClass != kClassEngineerTank;
 }
 bool Infantry(int unit) { return ClassKindTable[gUnit[unit].unitClass] == kKindInfantry; }
 
@@ -186,8 +188,9 @@ void EnterMinefield(int16_t column, int16_t row, int unit) {
   const bool known = gMineDetect[column][row] == 1;
   int a = density + u.hexesMoved;
   if (!known && u.hexesMoved > 1) a += u.men;
-  if (u.unitClass == kHovercraftClass) return;
-  if (u.movementUsed == 0 && (u.unitClass == kMineclearTank || u.unitClass == kEngineerTank || Infantry(unit)) && known)
+  if (u.unitClass == kClassHovercraft) return;
+  if (u.movementUsed == 0 &&
+      (u.unitClass == kClassMineclearTank || u.unitClass == kClassEngineerTank || Infantry(unit)) && known)
     a /= 10;
   else if (IsEngineer(unit))
     a /= 5;
@@ -233,7 +236,7 @@ bool TriggerDemolitions(int16_t, int16_t, int unit) {
   for (int c = 0; c < count; ++c) {
     const UnitRec& charge = gUnit[c];
     if (u.status >= kStatusAbandoned) break;
-    if (!charge.inPlay || charge.unitClass != kDemolitionClass || charge.status >= kStatusAbandoned ||
+    if (!charge.inPlay || charge.unitClass != kClassDemolition || charge.status >= kStatusAbandoned ||
         charge.side == u.side || charge.reinforcementTurn != 0 || charge.offMapType || !OnHex(gLoc[c], column, row))
       continue;
     double chance = u.hexesMoved * 6 + 70;
@@ -269,8 +272,8 @@ void ClearDragonTeeth(int side) {
     const int marker = TeethMarkerOn(column, row);
     if (marker < 0) continue;
     int work = u.men * u.experience / 10;
-    if (u.unitClass == kEngineerTank) work = 300;
-    if (u.unitClass == kMineclearTank) work = 100;
+    if (u.unitClass == kClassEngineerTank) work = 300;
+    if (u.unitClass == kClassMineclearTank) work = 100;
     if (u.hexesMoved > 0 || u.status == kStatusPinned) work /= 2;
     int cleared = 0;
     while (work > 0 && gDragon[column][row] == 1 && gLoc[marker].direction2 > 0) {
@@ -311,7 +314,7 @@ void ClearWire(int side) {
     if (marker < 0) continue;
     int work = u.men * u.experience / 10;
     if (IsEngineer(unit))
-      work += u.unitClass == kEngineerTank ? 85 : u.unitClass == kMineclearTank ? 60 : 40;
+      work += u.unitClass == kClassEngineerTank ? 85 : u.unitClass == kClassMineclearTank ? 60 : 40;
     else
       work /= 2;
     if (RandomBelow(80) < u.experience) work += 20;
@@ -320,12 +323,12 @@ void ClearWire(int side) {
     const int effort = RandomBelow(static_cast<int16_t>(work + 1));
     if (effort <= RandomBelow(50)) continue;
     int strands = 1;
-    if (u.unitClass == kEngineerTank) {
+    if (u.unitClass == kClassEngineerTank) {
       if (RandomBelow(99) > 25) {
         ++strands;
         if (RandomBelow(99) < u.experience) ++strands;
       }
-    } else if (u.unitClass == kMineclearTank) {
+    } else if (u.unitClass == kClassMineclearTank) {
       if (RandomBelow(99) > 50) ++strands;
     } else if (IsEngineer(unit)) {
       if (RandomBelow(99) < u.experience / 2) ++strands;
@@ -352,7 +355,8 @@ void ClearMines(int side) {
   const int count = UnitRowLimit();
   for (int unit = 0; unit < count; ++unit) {
     const UnitRec& u = gUnit[unit];
-    if (!MayClear(unit, side) || !(u.unitClass == kMineclearTank || u.unitClass == kEngineerTank || Infantry(unit)))
+    if (!MayClear(unit, side) ||
+        !(u.unitClass == kClassMineclearTank || u.unitClass == kClassEngineerTank || Infantry(unit)))
       continue;
     int16_t column = 0, row = 0;
     if (!WorkingHex(unit, gMineDetect, &column, &row) || HexOffMap(column, row)) continue;
@@ -361,8 +365,8 @@ void ClearMines(int side) {
     if (marker < 0) continue;
     int work = u.men * u.experience / 10;
     if (FootEngineer(unit)) work *= 4;
-    if (u.unitClass == kMineclearTank) work = 250;
-    if (u.unitClass == kEngineerTank) work = 150;
+    if (u.unitClass == kClassMineclearTank) work = 250;
+    if (u.unitClass == kClassEngineerTank) work = 150;
     if (u.hexesMoved > 0 || u.status == kStatusPinned) work /= 2;
     int cleared = 0;
     bool gone = false;

@@ -36,9 +36,9 @@ void FlyStrike(int unit) {
   UnitRec& u = gUnit[unit];
   u.missionDelay = 0;
   AirOperationsActive = 1;
-  if (Among(u.unitClass, {44, 214, 223}))
+  if (Among(u.unitClass, {kClassFighterBomber, kClassSeadAircraft, kClassCoinFighter}))
     AircraftAttackRun(unit);
-  else if (Among(u.unitClass, {62, 253}))
+  else if (Among(u.unitClass, {kClassLevelBomber, kClassCoinBomber}))
     BombRun(unit);
   else
     GunshipStrikeRun(unit);
@@ -64,7 +64,7 @@ void PlayBombardmentSounds(const UnitRec& u) {
     PlayCombatSound(71);
     WaitMs(500);
   } else if (IsRocketClass(u.unitClass)) {
-    PlayCombatSound(u.unitClass == 43 && gScenario.Nation[u.side == 1 ? 1 : 0] == 38 ? 232 : 25);
+    PlayCombatSound(u.unitClass == kClassLcsRocket && gScenario.Nation[u.side == 1 ? 1 : 0] == 38 ? 232 : 25);
     WaitMs(500);
   } else {
     PlayCombatSound(71);
@@ -121,10 +121,11 @@ void LandPlottedMissions(int side) {
   FillPaneRecorded(kPaneRightPanel, 0);
   for (int unit = 0; unit < gUnitRowCount; ++unit) {
     UnitRec& u = gUnit[unit];
-    if (!u.inPlay || u.side != side || u.unitClass == kLightAircraftClass) continue;
+    if (!u.inPlay || u.side != side || u.unitClass == kClassLightAircraft) continue;
     if (u.orderWord == kOrderFire && IsAttackRunClass(u.unitClass) && u.missionDelay < 6) FlyStrike(unit);
     const bool canFire = CanFire(u);
-    if (!canFire && !Among(u.unitClass, {60, 47, 50, 61})) {
+    if (!canFire &&
+        !Among(u.unitClass, {kClassParatroopTransport, kClassGlider, kClassLightAircraft, kClassTransportAircraft})) {
       u.orderWord = -1;
       u.rangingCount = 0;
     }

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int kGliderClass = 47;
 constexpr int kSmokeScreenOrder = 1003;
 constexpr uint8_t kSmokeLaid = 222;
 constexpr int kBurning = 101;
@@ -120,7 +119,7 @@ int HoldValue(int unit, int nearest) {
   const UnitRec& u = gUnit[unit];
   int hold = u.morale / 2;
   if (u.status >= kStatusRetreating) {
-    if (u.dugIn || (HexFlagsUnder(unit) & kHexTrench) || u.unitClass == kFortificationClass) {
+    if (u.dugIn || (HexFlagsUnder(unit) & kHexTrench) || u.unitClass == kClassFortifications) {
       hold = Scaled(hold, 0.9);
       if (nearest < 2) hold = Scaled(hold, 0.75);
     } else if (u.status == kStatusRouted) {
@@ -149,9 +148,9 @@ bool Holds(int unit, int side, int hold, int nearest, bool alone, bool stays) {
   UnitRec& u = gUnit[unit];
   if (!u.airborne && HoldsByGround(unit, hold, nearest)) stays = true;
   if (ForceBroken[side]) stays = false;
-  if (u.unitClass == kGliderClass) stays = true;
-  if (u.unitClass == kFortificationClass && nearest > 1 && RandomBelow(99) > 10) stays = true;
-  if (u.unitClass == kCrewClass) stays = false;
+  if (u.unitClass == kClassGlider) stays = true;
+  if (u.unitClass == kClassFortifications && nearest > 1 && RandomBelow(99) > 10) stays = true;
+  if (u.unitClass == kClassCrew) stays = false;
   if (IsHelicopterClass(u.unitClass) && Broken(u)) stays = false;
   const HexRec* hex = HexUnder(unit);
   if (hex && !HexOffMap(gLoc[unit].column, gLoc[unit].row) && hex->smokeLevel == kBurning && !u.vehicle &&
@@ -270,7 +269,7 @@ void AnnounceRally(const LeaderRec& l, const char* outcome) {
 
 void RetreatUnits(int side, int unit) {
   if (side != 0 && side != 1) return;
-  if (unit >= 0 && (!IsUnitRow(unit) || gUnit[unit].unitClass == kDemolitionClass)) return;
+  if (unit >= 0 && (!IsUnitRow(unit) || gUnit[unit].unitClass == kClassDemolition)) return;
   RetreatInProgress = 1;
   CrewsLeaveBrokenGuns(side);
   const int count = UnitRowLimit();
@@ -326,7 +325,7 @@ void RetreatToward(int unit, int16_t column, int16_t row) {
   // The vehicles' own move sounds have played with each step; there is no
   // closing sound for them. A carried unit never walks, so it makes none.
   const int kind = ClassKind(u);
-  if (shown && (kind == kKindInfantry || kind == kKindSupportWeapon || u.unitClass == kAssaultBoatClass) && Carried(u))
+  if (shown && (kind == kKindInfantry || kind == kKindSupportWeapon || u.unitClass == kClassAssaultBoat) && Carried(u))
     PlaySoundEffect(1);
   const LocRec& at = gLoc[unit];
   if ((at.column <= 1 || at.column >= gMaxX - 2) && u.status >= kStatusRetreating && !u.offMap) ExitMap(unit);

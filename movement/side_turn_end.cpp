@@ -88,7 +88,7 @@ void FindCharges(int unit, int range, int chance) {
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
     const UnitRec& d = gUnit[i];
-    if (d.unitClass != kDemolitionClass || !d.inPlay || d.status >= kStatusAbandoned || d.side == u.side) continue;
+    if (d.unitClass != kClassDemolition || !d.inPlay || d.status >= kStatusAbandoned || d.side == u.side) continue;
     if (d.reinforcementTurn != 0 || d.offMapType || HexOffMap(gLoc[i].column, gLoc[i].row) || !gLoc[i].hidden)
       continue;
     if (RandomBelow(100) < chance && UnitDistance(unit, i) < range) gLoc[i].hidden = 0;
@@ -102,7 +102,7 @@ void PlaceWreckMarkers() {
   for (int i = 0; i < count; ++i) {
     const UnitRec& u = gUnit[i];
     if (!u.inPlay) continue;
-    const bool fortification = u.unitClass == kFortificationClass;
+    const bool fortification = u.unitClass == kClassFortifications;
     const bool gun = ClassKind(u) == kKindGun;
     if (u.status >= kStatusDestroyed && fortification) {
       const int rubble = RandomBelow(2);

@@ -106,7 +106,7 @@ int NewSuppression(int unit) {
   const UnitRec& u = gUnit[unit];
   const int turn = gScenario.CurrentTurn;
   int s = u.suppression;
-  if (u.unitClass == kFortificationClass) s = Scaled(s, 0.36);
+  if (u.unitClass == kClassFortifications) s = Scaled(s, 0.36);
   if (turn > 0 && turn % 3 == 0 && s > 5) s = Scaled(s, 0.9);
   if (ForceBroken[u.side]) {
     if (u.status < kStatusRetreating) s += 9 + RandomBelow(10);
@@ -135,7 +135,7 @@ void MayBailOut(int unit) {
   const UnitRec& u = gUnit[unit];
   if (TerrainTypeAt(gLoc[unit].column, gLoc[unit].row) == kWaterTerrain) return;
   if (u.status != kStatusRetreating && u.status != kStatusRouted) return;
-  if (u.unitClass == kFortificationClass && u.status == kStatusRouted) {
+  if (u.unitClass == kClassFortifications && u.status == kStatusRouted) {
     if (RandomFrom1(6) == 1) BailOutCrew(unit, 0, 0);
     return;
   }

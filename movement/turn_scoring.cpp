@@ -30,7 +30,7 @@ namespace {
 
 bool KnownEnemyCharge(int charge, int side) {
   const UnitRec& d = gUnit[charge];
-  return d.unitClass == kDemolitionClass && d.inPlay && d.status < kStatusAbandoned && d.side != side &&
+  return d.unitClass == kClassDemolition && d.inPlay && d.status < kStatusAbandoned && d.side != side &&
          gLoc[charge].hidden == 0;
 }
 

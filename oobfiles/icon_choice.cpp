@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "oobfiles/editor_lookups.h"
+#include "oobfiles/unit_class_codes.h"
 #include "oobfiles/unit_class_kinds.h"
 #include "platform/gamepath.h"
 
@@ -76,7 +77,7 @@ int InfantryShapeCode(int32_t unitClass, int32_t crew, int32_t nation) {
   const int base = 1000 + 100 * set;
   if (OneOf(unitClass, {2, 29, 142, 146, 165, 206, 207, 208, 209, 212, 244})) return base + 42;
   if (OneOf(unitClass, {4, 7, 144, 149, 176, 177, 193, 194, 254})) return base + 60;
-  if (unitClass == 3 || unitClass == 150) return base + 57 - 3 * std::min(men / 4, 2);
+  if (unitClass == kClassCavalry || unitClass == kClassCavalryScouts) return base + 57 - 3 * std::min(men / 4, 2);
   return base + 39 - 3 * men;
 }
 

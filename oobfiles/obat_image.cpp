@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "oobfiles/unit_class_codes.h"
 #include "platform/gamepath.h"
 
 std::array<OobUnitRec, kObatUnitSlots> OobUnits;
@@ -62,7 +63,10 @@ void PackName(int column, int slot, std::string* name) {
 uint8_t YearBound(uint8_t v) { return v > 120 ? 120 : v == 0 ? 1 : v; }
 uint8_t MonthBound(uint8_t v, uint8_t zero) { return v > 12 ? 12 : v == 0 ? zero : v; }
 
-bool IsSizelessClass(uint8_t c) { return c == 10 || c == 31 || c == 155 || c == 156 || c == 210 || c == 211; }
+bool IsSizelessClass(uint8_t c) {
+  return c == kClassOffMapArtillery || c == kClassOffMapRocket || c == kClassOffMapMediumArty ||
+         c == kClassOffMapHeavyArty || c == kClassOffMapMineletMrl || c == kClassOffMapMineletArty;
+}
 
 std::string PathIn(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
@@ -287,7 +291,7 @@ void TidyUnitNames() {
     OobUnitRec& u = OobUnits[s];
     u.name = TrimName(u.name);
     if (u.name.size() > kObatNameBytes) u.name.resize(kObatNameBytes);
-    if (u.name.empty() && u.nation == CurrentOob && u.unitClass == 0)
+    if (u.name.empty() && u.nation == CurrentOob && u.unitClass == kClassFortifications)
       u.nation = u.firstYear = u.lastYear = u.firstMonth = u.lastMonth = 0;
   }
 }

@@ -183,7 +183,8 @@ bool LoadScenarioSlot(int slot) {
 }
 
 bool IsProblemClass(int unitClass) {
-  return unitClass == 44 || unitClass == 214 || unitClass == 215 || unitClass == 223;
+  return unitClass == kClassFighterBomber || unitClass == kClassSeadAircraft || unitClass == kClassGunshipAircraft ||
+         unitClass == kClassCoinFighter;
 }
 
 bool IsOobTypeEmpty(int nation, int slot) {

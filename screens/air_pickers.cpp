@@ -37,8 +37,10 @@ struct PickerKind {
   const char* cancelHelp;
 };
 
-bool TransportClass(const UnitRec& u) { return Among(u.unitClass, {47, 60, 61}); }
-bool SpotterClass(const UnitRec& u) { return u.unitClass == 50 && u.carrier < 0; }
+bool TransportClass(const UnitRec& u) {
+  return Among(u.unitClass, {kClassGlider, kClassParatroopTransport, kClassTransportAircraft});
+}
+bool SpotterClass(const UnitRec& u) { return u.unitClass == kClassLightAircraft && u.carrier < 0; }
 
 const PickerKind kLandingZones = {TransportClass, 916, "Goto Landing Zone hex of %.15s",
                                   "%s%d> %.15s pick a Landing Zone", "%s%d> %.15s Cancel this Landing Zone"};

@@ -5,14 +5,13 @@
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 
 namespace {
 
-constexpr int kAmmoCarrierClass = 56;
 constexpr int kFarMove = 3;  // hexes moved this turn that stop a carrier or a receiver
-constexpr int kClusterOrRocketClass = 14;
 
 enum class CarrierKind { Small, Standard, Large };
 
@@ -31,7 +30,7 @@ CarrierRec CarrierFor(const UnitRec& u) {
 }
 
 bool IsCarrier(const UnitRec& u, int row, int side) {
-  return u.inPlay && u.side == side && u.status == kStatusReady && u.unitClass == kAmmoCarrierClass && u.carrier < 0 &&
+  return u.inPlay && u.side == side && u.status == kStatusReady && u.unitClass == kClassAmmoCarrier && u.carrier < 0 &&
          u.hexesMoved < kFarMove && gLoc[row].column >= 0;
 }
 
@@ -54,7 +53,7 @@ int MaxRounds(const UnitTypeRec& type, int slot, int kind) {
 // least 10 for cluster bombs and rocket salvoes and at least 1 for anything.
 int RoundCost(const WeaponRec& w) {
   int v = 9 * w.warhead / 10;
-  if (w.weaponClass == kClusterOrRocketClass) v = std::max(v, 10);
+  if (w.weaponClass == kWeaponCluster) v = std::max(v, 10);
   return std::max(v, 1);
 }
 

@@ -19,6 +19,7 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "movement/crews.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "platform/window.h"
 #include "saves/campaign_state.h"
 #include "core/data_files.h"
@@ -39,6 +40,22 @@ namespace {
 
 namespace U = ObatUnitColumns;
 
+// The change-unit screen's commands. A type line's id is its place in the
+// list of eligible types from kChangeTypeIds on; a page button's is the page
+// (1 armour, 2 artillery, 3 infantry, 4 miscellaneous) from kChangePageIds.
+enum ChangeUnitId : int {
+  kChangeTypeIds = 2,
+  kChangeMoreTypes = 1000,
+  kChangePreviousTypes = 1001,
+  kChangePageIds = 2000,
+  kChangeArmourPage = 2001,
+  kChangeArtilleryPage = 2002,
+  kChangeInfantryPage = 2003,
+  kChangeMiscPage = 2004,
+  kChangeOneOrAll = 2098,
+  kChangeExit = 2099,
+};
+
 bool IsIn(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
 int SideIndex(int side) { return side == 1 ? 1 : 0; }
@@ -47,40 +64,68 @@ int UnitByte(int column, int slot, int width = 1, int index = 0) {
 }
 bool FirstWeaponNaval(int slot) {
   const int w = UnitByte(U::kWeapons, slot, 4, 0);
-  return w > 0 && w < kObatWeaponSlots && OobByte(ObatWeaponColumns::kClass, w, kObatWeaponSlots) == 10;
+  return w > 0 && w < kObatWeaponSlots &&
+         OobByte(ObatWeaponColumns::kClass, w, kObatWeaponSlots) == kWeaponNavalArtillery;
 }
-bool IsAirClass(int c) { return IsIn(c, {44, 47, 50, 60, 61, 62, 214, 215, 223, 253}); }
+bool IsAirClass(int c) {
+  return IsIn(
+      c, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassParatroopTransport, kClassTransportAircraft,
+          kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber});
+}
 
 bool OutsideEditorRules(int unit, int s) {
   const UnitRec& u = gUnit[unit];
   const int c0 = u.unitClass, k0 = ClassKindTable[c0];
   const int c = UnitByte(U::kClass, s), k = ClassKindTable[c];
   const bool naval = FirstWeaponNaval(s);
-  if (IsIn(c, {0, 41, 42, 43, 44, 46, 47, 48, 50, 54, 55, 60, 61, 62, 134, 214, 215, 223, 253})) return false;
+  if (IsIn(c, {kClassFortifications, kClassLandingBarge, kClassAssaultBoat, kClassLcsRocket, kClassFighterBomber,
+               kClassLcg, kClassGlider, kClassBargeCarrier, kClassLightAircraft, kClassCrew, kClassHq,
+               kClassParatroopTransport, kClassTransportAircraft, kClassLevelBomber, kClassDemolition,
+               kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber}))
+    return false;
   if (unit == FirstUnitOfSide(u.side)) return !naval;
   if (IsHelicopterClass(c0)) return IsHelicopterClass(c) || k == 2;
   if (k0 == 1) {
-    if (IsIn(c0, {18, 19, 21, 22, 30, 38, 39, 52, 53, 128, 130, 133, 137, 139, 181, 203, 204, 205, 221, 222, 245}) &&
+    if (IsIn(c0, {kClassAssaultGun, kClassSpAtgm, kClassSpArtillery, kClassSpFlak, kClassSpSam, kClassSpMortar,
+                  kClassSpGun, kClassWheeledSpAtgm, kClassHelicopter, kClassLightSpaaVehicle, kClassSpHowitzer,
+                  kClassLightSpMortar, kClassSpRocketLauncher, kClassSelfPropelledGun, kClassAaTruck,
+                  kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter, kClassLtAttackHelicopter,
+                  kClassCoinArmedHelo, kClassRocketApc}) &&
         IsIn(k, {1, 2, 3, 7}))
       return !naval;
-    if (IsIn(c0, {11, 32, 108}) && IsIn(k, {1, 2})) return true;
-    if (c0 == 57) return (IsIn(c, {57, 63, 204, 229, 243}) || IsIn(k, {2, 3, 7})) && !naval;
+    if (IsIn(c0, {kClassArmouredCar, kClassScoutVehicle, kClassHeavyArmouredCar}) && IsIn(k, {1, 2})) return true;
+    if (c0 == kClassFoVehicle)
+      return (InObserverClasses(c) ||
+              IsIn(k, {2, 3, 7})) &&
+             !naval;
     return k == 1;
   }
-  if (k0 == 2 || k0 == 6) return IsIn(k, {2, 6}) || IsIn(c, {11, 32, 49, 108, 187, 188});
+  if (k0 == 2 || k0 == 6)
+    return IsIn(k, {2, 6}) || IsIn(c, {kClassArmouredCar, kClassScoutVehicle, kClassMotorcycle, kClassHeavyArmouredCar,
+                                       kClassMotorcycleLightInf, kClassMotorcycleHeavyInf});
   if (k0 == 3 || k0 == 7) {
-    if (IsIn(k, {3, 7}) || IsIn(c, {4, 18, 19, 21, 22, 29, 30, 38, 39, 52, 57, 63, 128, 130, 133, 137, 139, 144, 149,
-                                    176, 177, 181, 193, 194, 204, 229, 243, 245, 254})) {
+    if (IsIn(k, {3, 7}) || IsIn(c, {kClassMachinegun, kClassAssaultGun, kClassSpAtgm, kClassSpArtillery, kClassSpFlak,
+                                    kClassInfantrySam, kClassSpSam, kClassSpMortar, kClassSpGun, kClassWheeledSpAtgm,
+                                    kClassFoVehicle, kClassForwardObserver, kClassLightSpaaVehicle, kClassSpHowitzer,
+                                    kClassLightSpMortar, kClassSpRocketLauncher, kClassSelfPropelledGun, kClassParaMg,
+                                    kClassParaMgSection, kClassHeavyMg, kClassHeavyMgSection, kClassAaTruck,
+                                    kClassMgUnit, kClassMgSection, kClassLightHelicopter, kClassParaFo, kClassMarineFo,
+                                    kClassRocketApc, kClassMachinegunTeam})) {
       if (naval) return false;
-      if (k0 == 7 && IsIn(c, {4, 29, 144, 149, 176, 177, 193, 194, 254})) return false;
+      if (k0 == 7 && IsIn(c, {kClassMachinegun, kClassInfantrySam, kClassParaMg, kClassParaMgSection, kClassHeavyMg,
+                              kClassHeavyMgSection, kClassMgUnit, kClassMgSection, kClassMachinegunTeam}))
+        return false;
       return true;
     }
     return false;
   }
   if (k0 == 4 || k0 == 5) {
-    if (!(IsIn(k, {3, 4, 5}) || c == 57 || c == 204)) return false;
-    if (c == 57 && !IsIn(c0, {63, 229, 243})) return false;
-    if (k == 3 && (!IsIn(c0, {4, 29, 144, 149, 176, 177, 193, 194, 254}) || naval)) return false;
+    if (!(IsIn(k, {3, 4, 5}) || c == kClassFoVehicle || c == kClassLightHelicopter)) return false;
+    if (c == kClassFoVehicle && !IsIn(c0, {kClassForwardObserver, kClassParaFo, kClassMarineFo})) return false;
+    if (k == 3 && (!IsIn(c0, {kClassMachinegun, kClassInfantrySam, kClassParaMg, kClassParaMgSection, kClassHeavyMg,
+                              kClassHeavyMgSection, kClassMgUnit, kClassMgSection, kClassMachinegunTeam}) ||
+                   naval))
+      return false;
     return true;
   }
   return false;
@@ -90,18 +135,28 @@ bool EditorRules(int unit, int s, int page) {
   const UnitRec& u = gUnit[unit];
   const int c0 = u.unitClass;
   const int c = UnitByte(U::kClass, s), k = ClassKindTable[c];
-  if (IsAirClass(c0) && c != 44 && c != 223) return false;
-  if (c0 != 44 && c0 != 223 && IsIn(c, {44, 47, 50, 60, 61, 62, 214, 215, 253})) return false;
+  if (IsAirClass(c0) && c != kClassFighterBomber && c != kClassCoinFighter) return false;
+  if (c0 != kClassFighterBomber && c0 != kClassCoinFighter &&
+      IsIn(c,
+           {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassParatroopTransport, kClassTransportAircraft,
+            kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinBomber}))
+    return false;
   const int p = KindToChangePage[k];
   bool pageOk = false;
   switch (page) {
-    case 4: pageOk = p == 4 || c == 0; break;
-    case 1: pageOk = p == 1 && !IsIn(c, {0, 44, 223}); break;
-    case 2: pageOk = (p == 2 || c == 44 || c == 223) && c != 0; break;
+    case 4:
+      pageOk = p == 4 || c == kClassFortifications;
+      break;
+    case 1:
+      pageOk = p == 1 && !IsIn(c, {kClassFortifications, kClassFighterBomber, kClassCoinFighter});
+      break;
+    case 2:
+      pageOk = (p == 2 || c == kClassFighterBomber || c == kClassCoinFighter) && c != kClassFortifications;
+      break;
     case 3: pageOk = p == 3 || (p == 1 && u.side == 0 && unit == FirstUnitOfSide(0)); break;
   }
   if (!pageOk) return false;
-  return !IsIn(c, {42, 54}) && !IsIn(c0, {42, 54});
+  return !IsIn(c, {kClassAssaultBoat, kClassCrew}) && !IsIn(c0, {kClassAssaultBoat, kClassCrew});
 }
 
 }  // namespace
@@ -123,7 +178,8 @@ bool ChangeTypeListed(int unit, int slot, int page) {
   if (!ChangeClassAllowed(unit, slot, page)) return false;
   const int side = gUnit[unit].side;
   const int c = UnitByte(U::kClass, slot);
-  const int nation = c == 41 || c == 42 ? gScenario.Nation[SideIndex(side)] : UnitByte(U::kNation, slot);
+  const int nation = c == kClassLandingBarge || c == kClassAssaultBoat ? gScenario.Nation[SideIndex(side)]
+                                                                       : UnitByte(U::kNation, slot);
   if (nation != gScenario.Nation[SideIndex(side)]) return false;
   const int first = std::max(UnitByte(U::kFirstYear, slot), 10), last = UnitByte(U::kLastYear, slot);
   const int year = gScenario.Year, month = gScenario.Month;
@@ -226,46 +282,48 @@ void ChangeUnitMenu(int unit) {
         const int c = UnitByte(U::kClass, s);
         const bool kind3 = ClassKindTable[c] == kKindGun && UnitByte(U::kSpeed, s) == 0;
         if (kind3 && UnitByte(U::kSize, s) > 2)
-          AddItemAt(i + 2, 38, y, &ScreenMenu, "  %.15s**\n", name.c_str());
+          AddItemAt(kChangeTypeIds + i, 38, y, &ScreenMenu, "  %.15s**\n", name.c_str());
         else if (kind3)
-          AddItemAt(i + 2, 38, y, &ScreenMenu, "  %.15s*\n", name.c_str());
+          AddItemAt(kChangeTypeIds + i, 38, y, &ScreenMenu, "  %.15s*\n", name.c_str());
         else
-          AddItemAt(i + 2, 38, y, &ScreenMenu, "  %.15s\n", name.c_str());
+          AddItemAt(kChangeTypeIds + i, 38, y, &ScreenMenu, "  %.15s\n", name.c_str());
         if (i < 999) {
           TypeButtonLinks.photos[i] = OobWord(U::kPicture, s, kObatUnitSlots);
           TypeButtonLinks.unitTypes[i] = static_cast<int16_t>(s);
         }
-        AddHelpText(i + 2, "%.15s", name.c_str());
+        AddHelpText(kChangeTypeIds + i, "%.15s", name.c_str());
         y += 13;
       }
       if (firstIndex + 20 < count) {
-        AddItemAt(1000, 38, y, &ScreenMenu, "  More units\n");
-        AddHelpText(1000, "Show more unit types");
+        AddItemAt(kChangeMoreTypes, 38, y, &ScreenMenu, "  More units\n");
+        AddHelpText(kChangeMoreTypes, "Show more unit types");
         y += 13;
       }
       if (firstIndex > 0) {
-        AddItemAt(1001, 38, y, &ScreenMenu, "  Previous\n");
-        AddHelpText(1001, "Show previous unit types");
+        AddItemAt(kChangePreviousTypes, 38, y, &ScreenMenu, "  Previous\n");
+        AddHelpText(kChangePreviousTypes, "Show previous unit types");
       }
       const void* shapes = PurchaseButtonShapes();
       const int frame = PurchaseButtonFrame();
       ButtonStyle.on = 0;
       if (ScenarioEditorActive) {
-        AddPictureButton(&ScreenMenu, 2001, 237, 367, shapes, frame, "Armour");
-        AddPictureButton(&ScreenMenu, 2003, 357, 367, shapes, frame, "Infantry");
-        AddPictureButton(&ScreenMenu, 2002, 237, 400, shapes, frame, "Artillery");
-        AddPictureButton(&ScreenMenu, 2004, 357, 400, shapes, frame, "Misc");
-        AddHelpText(2001, "Select Armoured Units");
-        AddHelpText(2003, "Select Infantry Type Units");
-        AddHelpText(2002, "Select Gun and Artillery Units");
-        AddHelpText(2004, "Select Miscellaneous Units");
+        AddPictureButton(&ScreenMenu, kChangeArmourPage, 237, 367, shapes, frame, "Armour");
+        AddPictureButton(&ScreenMenu, kChangeInfantryPage, 357, 367, shapes, frame, "Infantry");
+        AddPictureButton(&ScreenMenu, kChangeArtilleryPage, 237, 400, shapes, frame, "Artillery");
+        AddPictureButton(&ScreenMenu, kChangeMiscPage, 357, 400, shapes, frame, "Misc");
+        AddHelpText(kChangeArmourPage, "Select Armoured Units");
+        AddHelpText(kChangeInfantryPage, "Select Infantry Type Units");
+        AddHelpText(kChangeArtilleryPage, "Select Gun and Artillery Units");
+        AddHelpText(kChangeMiscPage, "Select Miscellaneous Units");
       }
-      AddPictureButton(&ScreenMenu, 2099, 50, 400, shapes, frame, "Exit");
-      AddHelpText(2099, "Exit Change unit screen");
+      AddPictureButton(&ScreenMenu, kChangeExit, 50, 400, shapes, frame, "Exit");
+      AddHelpText(kChangeExit, "Exit Change unit screen");
       if (!ScenarioEditorActive) {
-        AddPictureButton(&ScreenMenu, 2098, 150, 400, shapes, frame, "%s", changeAll ? "Change All" : "Change One");
-        AddHelpText(2098, "%s",
-                    changeAll ? "Change the selected unit AND all others of its OOB type " : "Change only the selected unit");
+        AddPictureButton(&ScreenMenu, kChangeOneOrAll, 150, 400, shapes, frame, "%s",
+                         changeAll ? "Change All" : "Change One");
+        AddHelpText(
+            kChangeOneOrAll, "%s",
+            changeAll ? "Change the selected unit AND all others of its OOB type " : "Change only the selected unit");
       }
       AddActiveMenu(&ScreenMenu);
       InfoPhotoX = 267;
@@ -278,28 +336,29 @@ void ChangeUnitMenu(int unit) {
     if (id < 0) continue;
     redraw = true;
     const int count = static_cast<int>(eligible.size());
-    if (id >= 2 && id < 2 + count && id - 2 >= firstIndex && id - 2 < firstIndex + 20) {
-      const int s = eligible[id - 2];
+    const int typeIndex = id - kChangeTypeIds;
+    if (id >= kChangeTypeIds && typeIndex < count && typeIndex >= firstIndex && typeIndex < firstIndex + 20) {
+      const int s = eligible[typeIndex];
       if (changeAll)
         ChangeAllUnitsOfType(selected, s, side);
       else
         ChangeOneUnit(selected, s, side);
       LoadOobFile(gScenario.Nation[SideIndex(side)]);
-    } else if (id >= 2001 && id <= 2004) {
-      page = id - 2000;
-    } else if (id == 1000) {
+    } else if (id >= kChangeArmourPage && id <= kChangeMiscPage) {
+      page = id - kChangePageIds;
+    } else if (id == kChangeMoreTypes) {
       firstIndex += 20;
-    } else if (id == 1001) {
+    } else if (id == kChangePreviousTypes) {
       firstIndex = std::max(0, firstIndex - 20);
-    } else if (id >= 5000 && id < 5000 + kUnitRows) {
-      selected = id - 5000;
+    } else if (IsUnitRowId(id)) {
+      selected = UnitRowOfId(id);
       selectedChanged = true;
-    } else if (id == 6000 || id == 6001 || id == 6002) {
+    } else if (id == kUnitListPrevious || id == kUnitListNext || id == kUnitListFirst) {
       UnitListCommand(id, side, &pos);
-      if (id == 6002) firstIndex = 0;
-    } else if (id == 2098) {
+      if (id == kUnitListFirst) firstIndex = 0;
+    } else if (id == kChangeOneOrAll) {
       changeAll = !changeAll;
-    } else if (id == 2099 || id == kEscapeId) {
+    } else if (id == kChangeExit || id == kEscapeId) {
       break;
     }
   }

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kDemolitionClass = 134;
 constexpr int kFixedAuxiliary = 2;
 constexpr int kWaterTerrain = 40;
 constexpr uint32_t kBuildings = kHexStoneBuilding | kHexWoodenBuilding;
@@ -81,7 +80,7 @@ bool MayStand(int unit) { return !gUnit[unit].offMapType && gUnit[unit].status <
 
 // Demolition charges may go as far as the middle column of the map.
 bool DemolitionAllowed(const DeployScreenState& s, int unit) {
-  if (gUnit[unit].unitClass != kDemolitionClass || !MayStand(unit)) return false;
+  if (gUnit[unit].unitClass != kClassDemolition || !MayStand(unit)) return false;
   if (ScenarioEditorActive) return true;
   return s.homeEdge == 0 ? CursorHex.col <= s.halfWidth : CursorHex.col >= s.halfWidth;
 }

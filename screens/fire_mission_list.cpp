@@ -12,6 +12,7 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "movement/support_fire.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "platform/gfx.h"
 #include "core/data_files.h"
 #include "screens/tables.h"
@@ -35,7 +36,9 @@ bool Capable(int u) { return BombardCapable[u] || SmokeCapable[u] || ClusterBomb
 bool BombardWeapon(const UnitRec& u, int slot) {
   const int w = u.weapons[slot];
   return u.rounds[slot][kAmmoHe] > 0 && ValidWeaponRow(w) &&
-         !IsIn(WeaponTable[w].weaponClass, {1, 2, 4, 5, 12, 13, 15, 19, 20, 21});
+         !IsIn(WeaponTable[w].weaponClass,
+               {kWeaponSmallArms, kWeaponSecondaryInf, kWeaponFlak, kWeaponLightGun, kWeaponSam, kWeaponAtgm,
+                kWeaponMinelet, kWeaponAutoCannon, kWeaponTopAttackAtgm, kWeaponMultiChargeAtgm});
 }
 
 // The last slot with AP rounds of a weapon other than small arms decides;
@@ -45,11 +48,11 @@ uint8_t ClusterCapable(const UnitRec& u) {
   uint8_t capable = 0;
   for (int slot = 0; slot < 4; ++slot) {
     const int w = u.weapons[slot];
-    if (u.rounds[slot][kAmmoAp] == 0 || !ValidWeaponRow(w) || WeaponTable[w].weaponClass == 1) continue;
+    if (u.rounds[slot][kAmmoAp] == 0 || !ValidWeaponRow(w) || WeaponTable[w].weaponClass == kWeaponSmallArms) continue;
     capable = 1;
-    if (WeaponTable[w].weaponClass == 15) {
+    if (WeaponTable[w].weaponClass == kWeaponMinelet) {
       const bool early = gScenario.CurrentTurn < 3 && !EditorOn();
-      capable = !early && (u.unitClass == 210 || u.unitClass == 211);
+      capable = !early && (u.unitClass == kClassOffMapMineletMrl || u.unitClass == kClassOffMapMineletArty);
     }
   }
   return capable;
@@ -91,7 +94,8 @@ bool ReachesTarget(int r, const UnitRec& caller) {
   const int distance = RangeInHexes(gLoc[r].column, gLoc[r].row, caller.missionColumn, caller.missionRow);
   const int most = weapon.range > 199 ? 1000 : weapon.range;
   int least;
-  if (IsIn(u.unitClass, {5, 38, 133, 152, 153, 200, 201, 202, 255}))
+  if (IsIn(u.unitClass, {kClassMortar, kClassSpMortar, kClassLightSpMortar, kClassHeavyMortar, kClassLightMortar,
+                         kClassMortar200, kClassMortar201, kClassMortar202, kClassMortar255}))
     least = std::max(2, held ? 0 : static_cast<int>(weapon.sabotRange));
   else
     least = held ? 0 : std::clamp(weapon.range / 5, 5, 20);
@@ -162,7 +166,9 @@ void ListLine(int r, int line, int caller, int shiftingUnit) {
     delay = u.missionDelay;
   } else {
     delay = MissionArrivalDelay(r, caller, 0);
-    if (!IsIn(u.unitClass, {44, 62, 215, 223, 253}) && !ReachesTarget(r, c)) {
+    if (!IsIn(u.unitClass,
+              {kClassFighterBomber, kClassLevelBomber, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber}) &&
+        !ReachesTarget(r, c)) {
       marked = kMissionCancel;
       AddHelpText(kMissionCancel + r, "%.15s Can not target this hex", u.name);
     }

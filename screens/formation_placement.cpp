@@ -81,8 +81,15 @@ void PlaceFacingHead(int unit, int column, int row, const Head& head) {
 // one.
 int Back(const Head& head, int columns) { return head.homeEdge == 0 ? -columns : columns; }
 
-bool IsSupportWeaponClass(int c) { return Among(c, {4, 29, 176, 177, 206, 207, 208, 209, 212, 213}); }
-bool IsForwardClass(int c) { return Among(c, {2, 45, 142, 143, 146, 147, 235, 242, 244, 249}); }
+bool IsSupportWeaponClass(int c) {
+  return Among(c, {kClassMachinegun, kClassInfantrySam, kClassHeavyMg, kClassHeavyMgSection, kClassInfAtgm,
+                   kClassParaAtgm, kClassRecoillessRifle, kClassParaRcl, kClassHeavyInfAtgm, kClassParaHyInfAtgm});
+}
+bool IsForwardClass(int c) {
+  return Among(c,
+               {kClassInfAt, kClassSniper, kClassParaInfAt, kClassParaSniper, kClassCommandoInfAt, kClassCommandoSniper,
+                kClassGuerrillaSniper, kClassMarineSniper, kClassMarineInfantryAt, kClassRangerSniper});
+}
 
 // The first rule a unit breaks on the hex, or none.
 bool Unsuitable(const UnitRec& u, int column, int row, int mission) {

@@ -79,10 +79,11 @@ bool UnitRow(int unit) { return unit >= 0 && unit < kUnitRows; }
 
 // Way-points and control toggles do nothing for these classes.
 bool ClosedClass(int unitClass) {
-  return unitClass == 10 || unitClass == 44 || unitClass == 155 || unitClass == 156 || unitClass == 223;
+  return unitClass == kClassOffMapArtillery || unitClass == kClassFighterBomber ||
+         unitClass == kClassOffMapMediumArty || unitClass == kClassOffMapHeavyArty || unitClass == kClassCoinFighter;
 }
 // Of those, the ones whose buttons say so.
-bool NotAvailableClass(int unitClass) { return unitClass != 223 && ClosedClass(unitClass); }
+bool NotAvailableClass(int unitClass) { return unitClass != kClassCoinFighter && ClosedClass(unitClass); }
 
 int UnitsInPlayOf(int formation) {
   int n = 0;
@@ -276,6 +277,14 @@ enum HqId : int16_t {
   kHqCompany = 10,
   kHqLabels = 12,
   kHqFixLeader = 13,
+  // Each listed formation row f has a button in each of these blocks (id
+  // block + f): its way-points, the switch of a human formation to the
+  // computer, the switch back, and its leader's line; unit rows follow from
+  // kUnitRowIds.
+  kHqWayPointIds = 1000,
+  kHqToComputerIds = 2000,
+  kHqToHumanIds = 3000,
+  kHqLeaderIds = 4000,
   kHqFirstPage = 8000,
   kHqNextPage = 8001,
 };
@@ -332,10 +341,10 @@ void DrawRosterLine(int line, int y) {
   UnitStateCode(u);
   const char* letters = FormationLetterName(f);
   if (gCampNum != kGameBattle && unit.core != 1)
-    AddItemAt(5000 + u, 505, y, &HqMenu, unit.campaignStatus != 0 ? "%sx> %.15s\n" : "%ss> %.15s\n", letters,
+    AddItemAt(UnitRowId(u), 505, y, &HqMenu, unit.campaignStatus != 0 ? "%sx> %.15s\n" : "%ss> %.15s\n", letters,
               unit.name);
   else
-    AddItemAt(5000 + u, 505, y, &HqMenu, "%s> %.15s\n", letters, unit.name);
+    AddItemAt(UnitRowId(u), 505, y, &HqMenu, "%s> %.15s\n", letters, unit.name);
 }
 
 void DrawFormationRows(const HqState& s) {
@@ -349,13 +358,14 @@ void DrawFormationRows(const HqState& s) {
     if (!UnitRow(hq) || hq >= gUnitRowCount || !gUnit[hq].inPlay || gUnit[hq].status > kStatusRouted) continue;
     const int y = 40 + 20 * r;
     const void* shapes = CurrentShapeSet();
-    AddPictureItem(&HqMenu, 1000 + f, 35, y, shapes, 510, 'w');
+    AddPictureItem(&HqMenu, kHqWayPointIds + f, 35, y, shapes, 510, 'w');
     const bool computer = gFormCon[f] != 0;
-    AddPictureItem(&HqMenu, (computer ? 3000 : 2000) + f, 57, y, shapes, computer ? 520 : 515, computer ? 'c' : 'h');
+    AddPictureItem(&HqMenu, (computer ? kHqToHumanIds : kHqToComputerIds) + f, 57, y, shapes, computer ? 520 : 515,
+                   computer ? 'c' : 'h');
     const bool na = NotAvailableClass(gUnit[hq].unitClass);
-    AddHelpText(1000 + f, "%s", na ? "not available" : "Set Movement Way-Points");
-    AddHelpText(2000 + f, "%s", na ? "not available" : "Toggle to Computer Control\n");
-    AddHelpText(3000 + f, "%s", na ? "not available" : "Toggle to Human Control\n");
+    AddHelpText(kHqWayPointIds + f, "%s", na ? "not available" : "Set Movement Way-Points");
+    AddHelpText(kHqToComputerIds + f, "%s", na ? "not available" : "Toggle to Computer Control\n");
+    AddHelpText(kHqToHumanIds + f, "%s", na ? "not available" : "Toggle to Human Control\n");
     const char* letters = FormationLetterName(f);
     const struct {
       const char* format;
@@ -369,7 +379,7 @@ void DrawFormationRows(const HqState& s) {
     // would begin: it then follows them.
     const int leaderX = std::max(96, TextState.cursorX + 4);
     const int l = gUnit[hq].leader;
-    AddItemAt(4000 + f, leaderX, y + 3, &HqMenu, " %s %.15s", RankText(l),
+    AddItemAt(kHqLeaderIds + f, leaderX, y + 3, &HqMenu, " %s %.15s", RankText(l),
               l >= 0 && l < kLeaderRows ? gLeader[l].name : "");
     ++r;
   }
@@ -444,20 +454,20 @@ int CommandingClass(int formation) {
 bool RunHqId(HqState& s, int id) {
   if (id == kHqExit || id == kEscapeId) return false;
   const int f = id % 1000;
-  if (id >= 1000 && id < 5000 && f < kFormationRows) {
+  if (id >= kHqWayPointIds && id < kUnitRowIds && f < kFormationRows) {
     const bool closed = ClosedClass(CommandingClass(f));
-    if (id < 2000 && !closed) {
+    if (id < kHqToComputerIds && !closed) {
       InfoLineState.showsMapInfo = 1;
       WayPointsMenu(static_cast<int16_t>(f));
       InfoLineState.showsMapInfo = 0;
-    } else if (id >= 2000 && id < 4000 && !closed) {
-      gFormCon[f] = id < 3000 ? 1 : 0;
-    } else if (id >= 4000) {
+    } else if (id >= kHqToComputerIds && id < kHqLeaderIds && !closed) {
+      gFormCon[f] = id < kHqToHumanIds ? 1 : 0;
+    } else if (id >= kHqLeaderIds) {
       s.formation = static_cast<int16_t>(f);
       if (!closed) LastSelectedUnit = gForm[f].head;
     }
-  } else if (id >= 5000 && id < 5000 + kUnitRows) {
-    const int u = id - 5000;
+  } else if (IsUnitRowId(id)) {
+    const int u = UnitRowOfId(id);
     if (gUnit[u].formation < kFormationRows) s.formation = static_cast<int16_t>(gUnit[u].formation);
     if (!ClosedClass(gUnit[u].unitClass)) LastSelectedUnit = static_cast<int16_t>(u);
   } else if (id == kHqReaction) {

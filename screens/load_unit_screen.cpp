@@ -85,7 +85,8 @@ int TryLoadWith(int u, int t) {
     return -1;
   }
   if (gScenario.CurrentTurn > 0 && !Editor()) {
-    const bool boat = a.unitClass == 41 || a.unitClass == 42 || b.unitClass == 41 || b.unitClass == 42;
+    const bool boat = a.unitClass == kClassLandingBarge || a.unitClass == kClassAssaultBoat ||
+                      b.unitClass == kClassLandingBarge || b.unitClass == kClassAssaultBoat;
     if (UnitDistance(u, t) > (boat ? 1 : 0)) {
       ShowUnitMessage(u, "<<< %.15s IS TOO FAR AWAY>>>", b.name);
       return -1;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kAssault = 0, kDefend = 3;
 constexpr int kInContact = 2;
-constexpr int kLightAircraftClass = 50;
 constexpr int kFixedAuxiliary = 2;
 constexpr int kUserCampaign = 3;
 
@@ -58,7 +57,9 @@ void FaceInto(int unit, const StagingEdge& e) {
 // pack animals and motorcycles swim or ride across on their own.
 void GiveRiverCraft(UnitRec& u) {
   if (u.crewed || gScenario.Mission[0] >= 2 || gWideRiver != 1 || u.airborne) return;
-  if (Among(u.unitClass, {3, 150, 182, 49, 187, 188})) return;
+  if (Among(u.unitClass, {kClassCavalry, kClassCavalryScouts, kClassPackAnimals, kClassMotorcycle,
+                          kClassMotorcycleLightInf, kClassMotorcycleHeavyInf}))
+    return;
   u.riverKit = 1;
 }
 
@@ -84,7 +85,7 @@ void ClearWayPoints() {
 }
 
 bool StillStanding(const UnitRec& u) {
-  return u.inPlay && (u.men > 0 || u.unitClass == kDemolitionClass) && u.status < kStatusAbandoned;
+  return u.inPlay && (u.men > 0 || u.unitClass == kClassDemolition) && u.status < kStatusAbandoned;
 }
 
 // A core vehicle damaged to half its cost cannot move.
@@ -95,10 +96,10 @@ void ImmobiliseWreckedCoreVehicle(UnitRec& u) {
 // A unit that never stands on the map, and a light aircraft: held off it.
 bool HoldOffMap(int unit) {
   UnitRec& u = gUnit[unit];
-  if (!u.offMapType && u.unitClass != kLightAircraftClass) return false;
+  if (!u.offMapType && u.unitClass != kClassLightAircraft) return false;
   u.offMap = 1;
-  if (u.unitClass == kLightAircraftClass) u.supportFire = 1;
-  if (u.unitClass == 44 || u.unitClass == 223) SetUnitIcon(gLoc[unit].ownerSide, unit);
+  if (u.unitClass == kClassLightAircraft) u.supportFire = 1;
+  if (u.unitClass == kClassFighterBomber || u.unitClass == kClassCoinFighter) SetUnitIcon(gLoc[unit].ownerSide, unit);
   gLoc[unit].ownerSide = u.side;
   return true;
 }
@@ -156,8 +157,14 @@ void PlaceUnitsAtMapEdge(int side) {
 
 namespace {
 
-bool IsOffMapArtilleryClass(int c) { return Among(c, {10, 31, 155, 156, 210, 211}); }
-bool IsStagedAircraftClass(int c) { return Among(c, {44, 50, 62, 214, 215, 223, 253}); }
+bool IsOffMapArtilleryClass(int c) {
+  return Among(c, {kClassOffMapArtillery, kClassOffMapRocket, kClassOffMapMediumArty, kClassOffMapHeavyArty,
+                   kClassOffMapMineletMrl, kClassOffMapMineletArty});
+}
+bool IsStagedAircraftClass(int c) {
+  return Among(c, {kClassFighterBomber, kClassLightAircraft, kClassLevelBomber, kClassSeadAircraft,
+                   kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber});
+}
 
 // A core unit damaged to half its cost sits the battle out.
 void SitOut(int unit) {

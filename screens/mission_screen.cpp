@@ -65,8 +65,14 @@ bool BeforeBattle() { return gScenario.CurrentTurn == 0; }
 
 // Air missions plotted before the battle arrive on the entry turn; every
 // other mission on the bombardment turn.
-bool ArrivesOnEntryTurn(int unitClass) { return IsIn(unitClass, {47, 50, 60, 61, 210, 211}); }
-bool IsObserverClass(int unitClass) { return IsIn(unitClass, {63, 229, 243, 57, 204, 55, 50}); }
+bool ArrivesOnEntryTurn(int unitClass) {
+  return IsIn(unitClass, {kClassGlider, kClassLightAircraft, kClassParatroopTransport, kClassTransportAircraft,
+                          kClassOffMapMineletMrl, kClassOffMapMineletArty});
+}
+bool IsObserverClass(int unitClass) {
+  return IsIn(unitClass, {kClassForwardObserver, kClassParaFo, kClassMarineFo, kClassFoVehicle, kClassLightHelicopter,
+                          kClassHq, kClassLightAircraft});
+}
 
 // 0,0 and 255,255 both stand for no mission hex: only a hex on the map counts.
 bool HasMissionHex(const UnitRec& u) {
@@ -481,7 +487,7 @@ void BeginMissionScreen(MissionScreenState& s, int unit, bool planning) {
     s.entryCol[r] = u.missionColumn;
     s.entryRow[r] = u.missionRow;
     s.cancelled[r] = 0;
-    if (u.unitClass == 50 && u.rateOfFire == 0) u.rateOfFire = 9;
+    if (u.unitClass == kClassLightAircraft && u.rateOfFire == 0) u.rateOfFire = 9;
   }
   if (!planning) s.listUnit = unit;
   s.side = gLoc[unit].ownerSide;
@@ -489,8 +495,8 @@ void BeginMissionScreen(MissionScreenState& s, int unit, bool planning) {
 }
 
 void RunMissionCommand(MissionScreenState& s, int id) {
-  if (s.armed >= 0 && ((id >= 11 && id <= 5999) || (id >= 7000 && id <= 9998))) return;
-  if (id >= 1000 && id <= 7999) {
+  if (s.armed >= 0 && ((id >= 11 && id < kMissionShift) || (id >= kMissionCluster && id < kMissionExit))) return;
+  if (id >= kMissionGoto && id < kMissionFirstPage) {
     RunListCommand(s, id);
     return;
   }

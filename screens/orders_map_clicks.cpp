@@ -41,9 +41,6 @@ namespace {
 
 constexpr int kEndOfMoveSound = 256;
 constexpr int kCarriedMoveSound = 1;
-constexpr int kAssaultBoatClass = 42;
-constexpr int kRaftClass = 41;
-constexpr int kDemolitionClass = 134;
 constexpr int kNoStepDirection = 9;
 constexpr int kMoveBudget = 32000;
 constexpr int kMovementSpent = 200;  // movement used from which no move order is taken
@@ -84,7 +81,7 @@ void FaceHex(int unit, int16_t column, int16_t row) {
 
 // A right click on a hex of the side's own or empty: the unit faces it.
 void TurnToHex(int unit) {
-  if (gUnit[unit].unitClass == 0 && !HasTurretPicture(unit)) return;
+  if (gUnit[unit].unitClass == kClassFortifications && !HasTurretPicture(unit)) return;
   FaceHex(unit, CursorHex.col, CursorHex.row);
   SpottingPass(unit, 3, 1);
   MarkFacingHexes(unit);
@@ -96,7 +93,7 @@ void TurnToHex(int unit) {
 void TurnToEnemy(int unit, int target) {
   UnitRec& u = gUnit[unit];
   LocRec& place = gLoc[unit];
-  if (u.unitClass > 0 || HasTurretPicture(unit)) {
+  if (u.unitClass > kClassFortifications || HasTurretPicture(unit)) {
     const LocRec& t = gLoc[target];
     const int16_t dir = DirectionTo(place.column, place.row, t.column, t.row);
     place.direction1 = dir;
@@ -159,7 +156,7 @@ void FireByClick(const OrdersScreenState& s, int target) {
   const int unit = s.unit;
   UnitRec& u = gUnit[unit];
   const int prev = u.orderWord;
-  if (u.unitClass > 0) {
+  if (u.unitClass > kClassFortifications) {
     LocRec& place = gLoc[unit];
     const LocRec& t = gLoc[target];
     const bool hull = u.speed > 0 || Kind(unit) == kKindGun;
@@ -176,7 +173,7 @@ void FireByClick(const OrdersScreenState& s, int target) {
   const int range = UnitDistance(unit, target);
   for (int slot = 0; slot < 4; ++slot)
     if (HitChance(unit, u.weapons[slot], target, range, slot) > 0) best = std::max<int>(best, RateOfFire(unit, slot, 0));
-  const bool demolition = gUnit[target].unitClass == kDemolitionClass && IsDemolisherClass(u.unitClass);
+  const bool demolition = gUnit[target].unitClass == kClassDemolition && IsDemolisherClass(u.unitClass);
   if (demolition) u.orderWord = static_cast<int16_t>(target);
   const bool sees = Sees(unit, target);
   if (prev == target && best > 0 && sees) {
@@ -266,7 +263,7 @@ void SingleMove(OrdersScreenState& s, int16_t column, int16_t row) {
   }
   const UnitRec& m = gUnit[s.unit];
   const int kind = Kind(s.unit);
-  if (kind != kKindInfantry && kind != kKindSupportWeapon && m.unitClass != kAssaultBoatClass)
+  if (kind != kKindInfantry && kind != kKindSupportWeapon && m.unitClass != kClassAssaultBoat)
     PlaySoundEffect(kEndOfMoveSound);
   else if (m.carrier >= 0)
     PlaySoundEffect(kCarriedMoveSound);
@@ -404,7 +401,7 @@ void MoveFormationToHex(int formation, int column, int row) {
       gr = static_cast<int16_t>(gr + FormationMoveLayout[edge][p][1]);
     }
     int limit = ClassLocomotionTable[u.unitClass] >= 2 ? 1 : 0;
-    if (u.status >= kStatusRetreating || (u.unitClass == kRaftClass && u.nextPassenger < 0)) limit = 9;
+    if (u.status >= kStatusRetreating || (u.unitClass == kClassLandingBarge && u.nextPassenger < 0)) limit = 9;
     if (u.status > limit || u.movementUsed >= u.speed || limit >= 2) continue;
     if (gLoc[r].column == gc && gLoc[r].row == gr) continue;
     MoveFormationUnit(r, gc, gr);

@@ -58,6 +58,8 @@ namespace {
 constexpr int kItemsUsed = 42;
 constexpr int kPointsFloor = 100;  // fewer battle points than this mean the default
 constexpr int kExitId = 9999;
+// Item n's ids: its switch, its two step controls and its typed entry.
+enum PreferenceItemIds : int { kSwitchIds = 1, kStepDownIds = 101, kStepUpIds = 201, kTypedEntryIds = 999 };
 constexpr int kTrainingItem = kPrefCountryExp;
 
 bool IsPointsItem(int item) { return item == 36 || item == 37; }
@@ -91,7 +93,7 @@ int PreferenceWord(int item) {
 bool PreferenceIdLocked(int id, int setupMode) {
   if (!TwoPlayerLockApplies(setupMode)) return false;
   if (id >= 1 && id <= 900) return !ItemChangeable(id % 100 - 1);
-  if (id >= 999 && id != kExitId) return !ItemChangeable(id - 999);
+  if (id >= kTypedEntryIds && id != kExitId) return !ItemChangeable(id - kTypedEntryIds);
   return false;
 }
 
@@ -185,28 +187,28 @@ void AddButton(int id, int x, int y, int frame) {
 // The step buttons and the help texts of a numeric item; `nation` is the
 // player's nation for the paired items, null for the others.
 void AddSteps(int item, int x, int y, const char* nation) {
-  AddButton(item + 201, x, y + 1, 4);
-  AddButton(item + 101, x, y + 13, 9);
+  AddButton(item + kStepUpIds, x, y + 1, 4);
+  AddButton(item + kStepDownIds, x, y + 13, 9);
   const char* label = PreferenceItems[item].label;
   const int kind = PreferenceItems[item].kind;
   const int value = IsPointsItem(item) ? PointsWord(item) : gPref[item];
   const bool atDefault =
       (IsPointsItem(item) && value == 0) || ((kind == 11 || kind == 12) && value < 0);
   if (atDefault) {
-    AddHelpText(item + 201, "%s for %s is at default", label, nation ? nation : "");
-    AddHelpText(item + 101, "%s for %s is at default", label, nation ? nation : "");
+    AddHelpText(item + kStepUpIds, "%s for %s is at default", label, nation ? nation : "");
+    AddHelpText(item + kStepDownIds, "%s for %s is at default", label, nation ? nation : "");
   } else if (nation) {
-    AddHelpText(item + 201, "%s, %s is %d, press to increase", nation, label, value);
-    AddHelpText(item + 101, "%s, %s is %d, press to decrease", nation, label, value);
+    AddHelpText(item + kStepUpIds, "%s, %s is %d, press to increase", nation, label, value);
+    AddHelpText(item + kStepDownIds, "%s, %s is %d, press to decrease", nation, label, value);
   } else {
-    AddHelpText(item + 201, "%s is %d, press to increase", label, value);
-    AddHelpText(item + 101, "%s is %d, press to decrease", label, value);
+    AddHelpText(item + kStepUpIds, "%s is %d, press to increase", label, value);
+    AddHelpText(item + kStepDownIds, "%s is %d, press to decrease", label, value);
   }
 }
 
 void AddTypedEntry(int item, int x, int y) {
-  AddButton(item + 999, x, y + 1, 21);
-  AddHelpText(item + 999, "Enter a number");
+  AddButton(item + kTypedEntryIds, x, y + 1, 21);
+  AddHelpText(item + kTypedEntryIds, "Enter a number");
 }
 
 void DrawItem(int item, int applyMapSize) {
@@ -216,15 +218,15 @@ void DrawItem(int item, int applyMapSize) {
     case 1:
       DrawLabel(item, x + 35, y - 7, false);
       DrawFrame(gPref[item] > 0 ? 2 : 1, x, y);
-      AddAreaItem(&PreferencesMenu, item + 1, x, y, x + 72, y + 30);
+      AddAreaItem(&PreferencesMenu, item + kSwitchIds, x, y, x + 72, y + 30);
       break;
     case 2:
       DrawLabel(item, x + 29, y - 7, false);
       DrawFrame(14 + std::clamp<int>(gPref[item], 0, 4), x, y);
-      AddAreaItem(&PreferencesMenu, item + 101, x - 5, y, x + 26, y + 21);
-      AddAreaItem(&PreferencesMenu, item + 201, x + 26, y, x + 64, y + 21);
-      AddHelpText(item + 101, "%s is %d, press to decrease", p.label, gPref[item]);
-      AddHelpText(item + 201, "%s is %d, press to increase", p.label, gPref[item]);
+      AddAreaItem(&PreferencesMenu, item + kStepDownIds, x - 5, y, x + 26, y + 21);
+      AddAreaItem(&PreferencesMenu, item + kStepUpIds, x + 26, y, x + 64, y + 21);
+      AddHelpText(item + kStepDownIds, "%s is %d, press to decrease", p.label, gPref[item]);
+      AddHelpText(item + kStepUpIds, "%s is %d, press to increase", p.label, gPref[item]);
       break;
     case 3: case 5: case 9: case 11:
       DrawLabel(item, 468, y + 12, false);
@@ -266,7 +268,7 @@ void AddLockHelpTexts(int setupMode) {
       if (ItemChangeable(item)) continue;
       for (int id = item + 1; id <= item + 801; id += 100)
         AddHelpText(id, "%s can not be changed in two player games", PreferenceItems[item].label);
-      AddHelpText(item + 999, "%s can not be changed in two player games", PreferenceItems[item].label);
+      AddHelpText(item + kTypedEntryIds, "%s can not be changed in two player games", PreferenceItems[item].label);
     }
   }
   if (gPref[kPrefCountryExp] != 0) {
@@ -336,11 +338,12 @@ void AskTypedValue(int id) {
 bool RunPreferenceId(int id) {
   if ((id >= 1 && id <= 18) || id == 35 || id == 36 || id == 41) {
     gPref[id - 1] = static_cast<int16_t>(1 - gPref[id - 1]);
-  } else if ((id >= 118 && id <= 140) || id == 142) {
-    StepPreference(id - 101, -1);
-  } else if ((id >= 218 && id <= 240) || id == 242) {
-    StepPreference(id - 201, +1);
-  } else if ((id >= 1019 && id <= 1031) || (id >= 1035 && id <= 1038)) {
+  } else if ((id >= kStepDownIds + 17 && id <= kStepDownIds + 39) || id == kStepDownIds + 41) {
+    StepPreference(id - kStepDownIds, -1);
+  } else if ((id >= kStepUpIds + 17 && id <= kStepUpIds + 39) || id == kStepUpIds + 41) {
+    StepPreference(id - kStepUpIds, +1);
+  } else if ((id >= kTypedEntryIds + 20 && id <= kTypedEntryIds + 32) ||
+             (id >= kTypedEntryIds + 36 && id <= kTypedEntryIds + 39)) {
     AskTypedValue(id);
   } else if (id == kExitId) {
     return false;

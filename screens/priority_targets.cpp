@@ -2,6 +2,7 @@
 
 #include "flow/tables.h"
 #include "forces/tables.h"
+#include "core/unit_classes.h"
 #include "screens/tables.h"
 #include "screens/unit_data_sheet.h"
 #include "core/map_objects.h"

@@ -66,6 +66,11 @@ namespace {
 namespace U = ObatUnitColumns;
 namespace F = ObatFormationColumns;
 
+// The formation purchase screen's type buttons take ids from kBuyTypeIds on,
+// one per class the formation holds; the purchase screen's four page buttons
+// (armour, artillery, infantry, miscellaneous) are kPurchasePageIds + page.
+enum PurchaseRangeId : int { kBuyTypeIds = 101, kPurchasePageIds = 1000 };
+
 bool IsIn(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
 int SideIndex(int side) { return side == 1 ? 1 : 0; }
@@ -226,11 +231,13 @@ std::vector<ListedFormation> QualifyingFormations(int side, int buyPage, int nat
       else if (RebuildPurchaseOn && !hasHelicopter[u])
         last = 0;
     }
-    if (IsIn(r, {10, 31, 155, 156, 210, 211}) && gBeach && mission < 2 && type != 4)
+    if (IsIn(r, {kClassOffMapArtillery, kClassOffMapRocket, kClassOffMapMediumArty, kClassOffMapHeavyArty,
+                 kClassOffMapMineletMrl, kClassOffMapMineletArty}) &&
+        gBeach && mission < 2 && type != 4)
       last = 0;
-    else if (r == 0 && mission != 3)
+    else if (r == kClassFortifications && mission != 3)
       last = 0;
-    if ((r == 0 || r == 134) && RebuildPurchaseOn) last = 0;
+    if ((r == kClassFortifications || r == kClassDemolition) && RebuildPurchaseOn) last = 0;
     if ((type == 2 || type == 3) && hasStrike[u]) last = 0;
     const int kind = ClassKindTable[r];
     if (page > 0) {
@@ -239,9 +246,15 @@ std::vector<ListedFormation> QualifyingFormations(int side, int buyPage, int nat
       const int p = KindToBuyPage[kind];
       bool shown = false;
       switch (buyPage) {
-        case 4: shown = p == 4 || r == 0; break;
-        case 1: shown = p == 1 && !IsIn(r, {0, 134, 44, 223}); break;
-        case 2: shown = (p == 2 || r == 44 || r == 223) && r != 0; break;
+        case 4:
+          shown = p == 4 || r == kClassFortifications;
+          break;
+        case 1:
+          shown = p == 1 && !IsIn(r, {kClassFortifications, kClassDemolition, kClassFighterBomber, kClassCoinFighter});
+          break;
+        case 2:
+          shown = (p == 2 || r == kClassFighterBomber || r == kClassCoinFighter) && r != kClassFortifications;
+          break;
         case 3: shown = p == 3; break;
       }
       if (!shown) last = 0;
@@ -307,14 +320,14 @@ int UnitListPanel(int drawBackdrop, int first, int buttons, int navigation, int 
       const bool core = u.core || gCamp == 0;
       if (buttons && !(deleteMode && u.formation == 0)) {
         if (core)
-          AddItemAt(5000 + row, 478, y, &ScreenMenu, "%s>  %.15s", tag.c_str(), u.name);
+          AddItemAt(UnitRowId(row), 478, y, &ScreenMenu, "%s>  %.15s", tag.c_str(), u.name);
         else
-          AddItemAt(5000 + row, 478, y, &ScreenMenu, "%ss> %.15s", tag.c_str(), u.name);
-        if (row == selected) LatchItem(5000 + row);
+          AddItemAt(UnitRowId(row), 478, y, &ScreenMenu, "%ss> %.15s", tag.c_str(), u.name);
+        if (row == selected) LatchItem(UnitRowId(row));
         if (deleteMode)
-          AddHelpText(5000 + row, "Delete formation %s", tag.c_str());
+          AddHelpText(UnitRowId(row), "Delete formation %s", tag.c_str());
         else if (std::string(UnitListBackdrop) != "BIGLCD4.SHP")
-          AddHelpText(5000 + row, "Select this unit %s", tag.c_str());
+          AddHelpText(UnitRowId(row), "Select this unit %s", tag.c_str());
       } else {
         PrintAt(478, y, core ? "%s>  %.15s\n" : "%ss> %.15s\n", tag.c_str(), u.name);
       }
@@ -332,30 +345,30 @@ int UnitListPanel(int drawBackdrop, int first, int buttons, int navigation, int 
   if (navigation) {
     const bool previous = first != firstOfSide;
     const bool next = stoppedAtLimit && NextUnitInOrder(last, side, 1) != firstOfSide;
-    if (previous) AddCommand(6000, 550, 440, "Previous", "Previous units", kNarrowButton);
-    if (next) AddCommand(6001, 460, 440, "Next", "Next units", kNarrowButton);
-    if (previous && !next) AddCommand(6002, 460, 440, "First Unit", "Go to first unit", kNarrowButton);
+    if (previous) AddCommand(kUnitListPrevious, 550, 440, "Previous", "Previous units", kNarrowButton);
+    if (next) AddCommand(kUnitListNext, 460, 440, "Next", "Next units", kNarrowButton);
+    if (previous && !next) AddCommand(kUnitListFirst, 460, 440, "First Unit", "Go to first unit", kNarrowButton);
   }
   return last;
 }
 
 bool UnitListCommand(int id, int side, UnitListPosition* pos) {
-  if (id == 6001) {
+  if (id == kUnitListNext) {
     if (pos->depth < 20) pos->stack[pos->depth++] = pos->first;
     pos->first = pos->last;
     return true;
   }
-  if (id == 6000) {
+  if (id == kUnitListPrevious) {
     pos->first = pos->depth > 0 ? pos->stack[--pos->depth] : FirstUnitOfSide(side);
     return true;
   }
-  if (id == 6002) {
+  if (id == kUnitListFirst) {
     pos->first = FirstUnitOfSide(side);
     pos->depth = 0;
     return true;
   }
-  if (id >= 5000 && id < 5000 + kUnitRows) {
-    const int row = id - 5000;
+  if (IsUnitRowId(id)) {
+    const int row = UnitRowOfId(id);
     DeleteLastFormation(row);
     const int r = SamePlaceInNextFormation(pos->first, pos->last, row);
     if (pos->depth > 0) {
@@ -409,7 +422,9 @@ bool DeleteLastFormation(int row) {
     UnitRec& u = gUnit[r];
     if (!u.inPlay || u.side != side || u.formation != f) continue;
     if (air || (ClassLocomotionTable[u.unitClass] == kLocomotionAircraft && r == commander &&
-                IsIn(u.unitClass, {44, 50, 62, 203, 214, 215, 221, 222, 223, 253})))
+                IsIn(u.unitClass, {kClassFighterBomber, kClassLightAircraft, kClassLevelBomber, kClassAttackHelicopter,
+                                   kClassSeadAircraft, kClassGunshipAircraft, kClassLtAttackHelicopter,
+                                   kClassCoinArmedHelo, kClassCoinFighter, kClassCoinBomber})))
       returnStrike = true;
     if (toAllowance)
       gAllowed = std::max<int32_t>(0, gAllowed + u.cost - u.damage);
@@ -447,7 +462,7 @@ void FormationUnitList(int side, int slot) {
   const bool hasNotes = DataFileSize(notes) >= 0;
   bool redraw = true, leave = false;
   int shownHover = -1;
-  std::vector<int> typeButtons;  // unit slot of button 101 + i
+  std::vector<int> typeButtons;  // unit slot of button kBuyTypeIds + i
   const int16_t savedSheetX = InfoSheetX, savedSheetY = InfoSheetY;
   while (!leave) {
     if (redraw) {
@@ -474,7 +489,7 @@ void FormationUnitList(int side, int slot) {
         Ink(10);
         for (size_t j = 0; j < types.size(); ++j) {
           const int s = types[j];
-          const int id = 101 + static_cast<int>(typeButtons.size());
+          const int id = kBuyTypeIds + static_cast<int>(typeButtons.size());
           typeButtons.push_back(s);
           const std::string name = SlotName(U::kName, s);
           const bool kind3 = ClassKindTable[c] == kKindGun;
@@ -574,8 +589,8 @@ void FormationUnitList(int side, int slot) {
           !ScenarioEditorActive)
         leave = true;
       LoadOobFile(nation);
-    } else if (id >= 101 && id < 101 + static_cast<int>(typeButtons.size())) {
-      representative = typeButtons[id - 101];
+    } else if (id >= kBuyTypeIds && id < kBuyTypeIds + static_cast<int>(typeButtons.size())) {
+      representative = typeButtons[id - kBuyTypeIds];
       const int c = UnitByte(U::kClass, representative);
       cost = 0;
       for (FormationBuyEntry& e : FormationBuyList) {
@@ -703,8 +718,8 @@ int PurchaseScreen(int side) {
         const char* pageHelp[] = {"Select Armoured Units", "Select Gun and Artillery Units", "Select Infantry Type Units",
                                   "Select Miscellaneous Units"};
         for (int p = 0; p < 4; ++p) {
-          command(1001 + p, pages[p], pageHelp[p]);
-          if (buyPage == p + 1) LatchItem(1001 + p);
+          command(kPurchasePageIds + p + 1, pages[p], pageHelp[p]);
+          if (buyPage == p + 1) LatchItem(kPurchasePageIds + p + 1);
         }
         if (gCamp != 1) command(7000, "ALLIES", "Choose units from a different nation");
         if (gScenario.Mission[s] == 3 && gCamp != 1 && gAllowed - gSpent > 9)
@@ -787,8 +802,8 @@ int PurchaseScreen(int side) {
       } else if (id == 999) {
         result = 1;
         inner = false;
-      } else if (id >= 1001 && id <= 1004) {
-        buyPage = id - 1000;
+      } else if (id > kPurchasePageIds && id <= kPurchasePageIds + 4) {
+        buyPage = id - kPurchasePageIds;
         formationsPage = 0;
       } else if (id == 7000) {
         TypeButtonLinks.attach = 0;

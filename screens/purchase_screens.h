@@ -27,8 +27,10 @@ struct UnitListPosition {
   int stack[20] = {};
   int depth = 0;
 };
-// Previous (6000), Next (6001), First Unit (6002) and the fix after a
-// deletion (5000 + row); true when the id was one of them.
+// The unit list's paging buttons.
+enum UnitListId : int { kUnitListPrevious = 6000, kUnitListNext = 6001, kUnitListFirst = 6002 };
+// Previous, Next, First Unit and the fix after a deletion (UnitRowId(row));
+// true when the id was one of them.
 bool UnitListCommand(int id, int side, UnitListPosition* pos);
 // The captioned button faces of the purchase screens in "batbut.shp" (the
 // layout of that file is ours): the command button, a wide one for the side

@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr int kDemolitionClass = 134;
 constexpr int kNoTarget = 999;
 
 enum TargetScreenId {
@@ -178,7 +177,7 @@ void BuildTargetList(int unit) {
   const bool demolisher = IsDemolisherClass(gUnit[unit].unitClass);
   for (int i = 0; i < rows; ++i) {
     if (!Listable(i, enemy)) continue;
-    if (!Seen(unit, i) && !(demolisher && gUnit[i].unitClass == kDemolitionClass)) continue;
+    if (!Seen(unit, i) && !(demolisher && gUnit[i].unitClass == kClassDemolition)) continue;
     int d = LineOfSight(unit, i, SightRange(unit));
     if (BestHitChance(unit, i) == 0) d = kNoTarget;
     if (d < kNoTarget)

@@ -97,7 +97,7 @@ void AmmoLine(const SheetUnit& t, int i, int unitClass) {
   const char* note = WeaponNoteFor(WeaponByte(W::kClass, w));
   const int he = t.Rounds(i, 0), ap = t.Rounds(i, 1);
   char format[64];
-  if (i == 0 && unitClass != 44) {
+  if (i == 0 && unitClass != kClassFighterBomber) {
     std::snprintf(format, sizeof format, *note ? "%%-15.15s  %%3d  %%3d  %%3d   %%3d    %s" : "%%-15.15s  %%3d  %%3d  %%3d   %%3d ",
                   note);
     PrintAt(kLabelX, y, format, name.c_str(), he, ap, t.Byte(U::kSabotRounds), t.Byte(U::kHeatRounds));
@@ -254,7 +254,7 @@ void SheetLines(const SheetUnit& t, int nation) {
   if (locomotion == kLocomotionAircraft) {
     LabelValue("Durability", " %2d \n", t.Byte(U::kArmour, 14, 0));
     LabelValue("Armour", " %2d \n\n", t.Byte(U::kArmour, 14, 1));
-  } else if ((locomotion >= 2 && locomotion <= 8) || unitClass == 0) {
+  } else if ((locomotion >= 2 && locomotion <= 8) || unitClass == kClassFortifications) {
     ArmourBlock(t);
   }
   const int dischargers = t.Byte(U::kSmokeDischargers);
@@ -265,7 +265,8 @@ void SheetLines(const SheetUnit& t, int nation) {
   LabelValue("Rate of Fire ", "%3d\n", t.Byte(U::kRateOfFire));
   EwLine(t, unitClass, locomotion);
   VisionLine(t);
-  if (locomotion > 0 && unitClass != 44 && unitClass != 223) LabelValue("Stabiliser ", "%3d\n", t.Byte(U::kStabiliser));
+  if (locomotion > 0 && unitClass != kClassFighterBomber && unitClass != kClassCoinFighter)
+    LabelValue("Stabiliser ", "%3d\n", t.Byte(U::kStabiliser));
   const int fireControl = t.Byte(U::kFireControl);
   if (fireControl > 99)
     LabelValue("AA Radar F/C", "%3d\n", fireControl, 14);
@@ -291,16 +292,22 @@ void SheetLines(const SheetUnit& t, int nation) {
   ShowTextFile(path, dx + notesX0, dy + kNotesY0, dx + kNotesX1, dy + kNotesY1, false, 0);
 }
 
-
 }  // namespace
 
 void ResetNotesRoomCache() { gNotesRoom = NotesRoom{}; }
 
-bool InStrikeAircraftClasses(int c) { return IsIn(c, {44, 62, 214, 215, 223, 253}); }
-bool InEwDisplayClasses(int c) {
-  return IsIn(c, {8, 16, 22, 29, 30, 44, 47, 50, 53, 60, 61, 62, 128, 181, 203, 204, 205, 214, 215, 221, 222, 223, 253});
+bool InStrikeAircraftClasses(int c) {
+  return IsIn(c, {kClassFighterBomber, kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter,
+                  kClassCoinBomber});
 }
-bool InObserverClasses(int c) { return IsIn(c, {57, 63, 204, 229, 243}); }
+bool InEwDisplayClasses(int c) {
+  return IsIn(c, {kClassFlak, kClassAreaSam, kClassSpFlak, kClassInfantrySam, kClassSpSam, kClassFighterBomber,
+                  kClassGlider, kClassLightAircraft, kClassHelicopter, kClassParatroopTransport,
+                  kClassTransportAircraft, kClassLevelBomber, kClassLightSpaaVehicle, kClassAaTruck,
+                  kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter, kClassSeadAircraft,
+                  kClassGunshipAircraft, kClassLtAttackHelicopter, kClassCoinArmedHelo, kClassCoinFighter,
+                  kClassCoinBomber});
+}
 
 const char* WeaponNoteFor(int weaponClass) {
   struct Note {

@@ -8,7 +8,6 @@
 // Unit classes the sheet treats apart.
 bool InStrikeAircraftClasses(int unitClass);
 bool InEwDisplayClasses(int unitClass);
-bool InObserverClasses(int unitClass);
 // The note printed after an ammunition line for a weapon class; "" none.
 const char* WeaponNoteFor(int weaponClass);
 

@@ -67,7 +67,6 @@ bool IsIn(int v, std::initializer_list<int> set) { return std::find(set.begin(),
 bool ValidUnit(int unit) { return unit >= 0 && unit < kUnitRows; }
 void Ink(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
 int CursorY() { return TextState.cursorY; }
-bool IsHelicopterClass(int c) { return IsIn(c, {53, 203, 204, 205, 221, 222}); }
 int MovementLeft(const UnitRec& u) { return u.speed - u.movementUsed; }
 void AddMovement(UnitRec& u, int points) { u.movementUsed = static_cast<uint8_t>(std::min(255, u.movementUsed + points)); }
 
@@ -205,7 +204,7 @@ void PassengerLines(int unit) {
     const int kind = ClassKindTable[u.unitClass];
     if ((kind == kKindInfantry || kind == kKindSupportWeapon) && u.riverKit)
       PrintAt(50, CursorY(), "Carrys Inflatable Raft\n");
-    else if (u.unitClass == 48 && u.riverKit)
+    else if (u.unitClass == kClassBargeCarrier && u.riverKit)
       PrintAt(50, CursorY(), "Carrys a Barge\n");
     return;
   }
@@ -223,7 +222,7 @@ void PassengerLines(int unit) {
 
 void ArmourLines(InfoScreen& s) {
   const UnitRec& u = gUnit[s.unit];
-  if (ClassLocomotionTable[u.unitClass] == 0 && u.unitClass != 0) return;
+  if (ClassLocomotionTable[u.unitClass] == 0 && u.unitClass != kClassFortifications) return;
   PrintAtCursor("\n");
   int y = CursorY() + 4;
   const int kind = s.campaign ? 0 : s.armourKind;
@@ -409,7 +408,7 @@ void Descend(InfoScreen& s) {
       AddMovement(u, 1);
       u.hexesMoved = static_cast<uint8_t>(u.hexesMoved + 1);
     }
-  } else if (u.flightLevel == 1 && u.unitClass != 47) {
+  } else if (u.flightLevel == 1 && u.unitClass != kClassGlider) {
     if (UnitHexFlags(s.unit) & kNoLandingFlags) {
       ShowUnitMessage(s.unit, "<<<YOU CANNOT LAND HERE>>>");
       s.result = 0;
@@ -528,10 +527,12 @@ void TakeCover(int unit, int forced) {
       if (RandomBelow(99) > 50) chance = 40;
     }
   }
-  if (IsIn(u.unitClass, {45, 143, 147, 164, 235, 242, 249})) {
+  if (IsIn(u.unitClass, {kClassSniper, kClassParaSniper, kClassCommandoSniper, kClassSkiSniper, kClassGuerrillaSniper,
+                         kClassMarineSniper, kClassRangerSniper})) {
     if (RandomFrom1(3) != 1) chance += 25;
   }
-  if (IsIn(u.unitClass, {3, 49, 187, 188})) chance /= 2;
+  if (IsIn(u.unitClass, {kClassCavalry, kClassMotorcycle, kClassMotorcycleLightInf, kClassMotorcycleHeavyInf}))
+    chance /= 2;
   if (u.status == kStatusPinned && gLoc[unit].hidden == 0) chance /= 2;
   const int roll = RandomFrom1(200);
   ClearUnitTarget(unit, roll < chance + u.experience / 2 ? 1 : 0);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "forces/oob_loading.h"
+#include "oobfiles/unit_class_codes.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
@@ -12,10 +14,10 @@ namespace {
 
 namespace W = ObatWeaponColumns;
 
-constexpr int kNavalArtillery = 10, kMinelets = 15;
-constexpr int kMineletLauncher = 210;
-
-bool OffMapArtillery(int unitClass) { return unitClass == 10 || unitClass == 155 || unitClass == 156; }
+bool OffMapArtillery(int unitClass) {
+  return unitClass == kClassOffMapArtillery || unitClass == kClassOffMapMediumArty ||
+         unitClass == kClassOffMapHeavyArty;
+}
 
 }  // namespace
 
@@ -28,9 +30,9 @@ int WeaponPickStart(int16_t startCode) {
 bool WeaponOffered(int16_t unitClass, int weaponSlot) {
   const int weaponClass = OobByte(W::kClass, weaponSlot, kObatWeaponSlots);
   if (weaponClass == 0 || OobByte(W::kWarhead, weaponSlot, kObatWeaponSlots) == 0) return false;
-  if (weaponClass == kNavalArtillery && !OffMapArtillery(unitClass)) return false;
-  if (OffMapArtillery(unitClass) && weaponClass >= 1 && weaponClass <= 5) return false;
-  if (weaponClass == kMinelets && unitClass != kMineletLauncher) return false;
+  if (weaponClass == kWeaponNavalArtillery && !OffMapArtillery(unitClass)) return false;
+  if (OffMapArtillery(unitClass) && weaponClass >= kWeaponSmallArms && weaponClass <= kWeaponLightGun) return false;
+  if (weaponClass == kWeaponMinelet && unitClass != kClassOffMapMineletMrl) return false;
   return true;
 }
 

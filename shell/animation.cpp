@@ -6,6 +6,7 @@
 
 #include "forces/type_caches.h"
 #include "core/unit_classes.h"
+#include "oobfiles/weapon_class_codes.h"
 #include "platform/window.h"
 #include "core/data_files.h"
 #include "core/game_records.h"
@@ -364,15 +365,19 @@ void PlayAnimations() {
 
 // --- Shots ---------------------------------------------------------------------------
 
-bool GuidedMissileClass(int c) { return c == 12 || c == 13 || c == 16 || c == 17 || c == 20 || c == 21; }
+bool GuidedMissileClass(int c) {
+  return c == kWeaponSam || c == kWeaponAtgm || c == kWeaponAntiRadiation || c == kWeaponGuidedBomb ||
+         c == kWeaponTopAttackAtgm || c == kWeaponMultiChargeAtgm;
+}
 
 FlightKindRec FlightKind(int weaponClass, int effect) {
   FlightKindRec k{};
   int pixels;
   if (GuidedMissileClass(weaponClass)) {
     pixels = gSettings.MissilesSpeed;
-    if (weaponClass == 12 || weaponClass == 16 || weaponClass == 17) pixels += 3;
-    if (weaponClass == 12 || weaponClass == 16) pixels += 4;
+    if (weaponClass == kWeaponSam || weaponClass == kWeaponAntiRadiation || weaponClass == kWeaponGuidedBomb)
+      pixels += 3;
+    if (weaponClass == kWeaponSam || weaponClass == kWeaponAntiRadiation) pixels += 4;
     k = {2, 0, gSettings.DefaultshotDelay, 1};
   } else if (effect == 1561) {
     pixels = gSettings.MGspeed;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/scenario_record.h"
+#include "forces/unit_rules.h"
 #include "core/unit_classes.h"
 #include "platform/byte_blocks.h"
 #include "platform/gfx.h"
@@ -371,13 +372,6 @@ void UseLabelText(uint8_t ink) {
   TextColours[0][kTextInkEntry] = ink;
 }
 
-bool IsHelicopter(int unitClass) {
-  switch (unitClass) {
-    case 53: case 203: case 204: case 205: case 221: case 222: return true;
-    default: return false;
-  }
-}
-
 // What a unit's label says and in which ink. The selected formation's own
 // units stand out (its commander most); units of the formation group it
 // belongs to show in the ground's ink; others get no label.
@@ -569,7 +563,7 @@ void DrawAircraft(int side) {
     const int cc = CellColOf(p.column), cr = CellRowOf(p.row);
     DrawUnitPicture(cc, cr, p.picture1, unit.hullFacing, 0, 1);
     DrawUnitPicture(cc, cr, p.picture2, unit.turretFacing, 0, 1);
-    if (IsHelicopter(unit.unitClass)) DrawUnitLabel(side, u);
+    if (IsHelicopterClass(unit.unitClass)) DrawUnitLabel(side, u);
   }
 }
 

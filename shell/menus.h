@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/presenter.h"
+#include "forces/tables.h"
 #include "platform/gfx.h"
 #include "shell/text.h"
 
@@ -31,6 +32,12 @@ constexpr int kMenuItemLimit = 999;  // per menu, its title included
 constexpr int kMenuSlotCount = 20;
 constexpr int kItemTextSize = 80;   // at most 79 characters kept
 constexpr int16_t kEscapeId = 9999;  // what Esc gives
+// The unit lists of the purchase, unit-change and formation screens give each
+// unit row a command id of its own, the row counted from kUnitRowIds.
+constexpr int kUnitRowIds = 5000;
+constexpr int UnitRowId(int row) { return kUnitRowIds + row; }
+constexpr bool IsUnitRowId(int id) { return id >= kUnitRowIds && id < kUnitRowIds + kUnitRows; }
+constexpr int UnitRowOfId(int id) { return id - kUnitRowIds; }
 
 struct MenuItemRec {
   char text[kItemTextSize] = {};     // empty for pictures without caption and for areas

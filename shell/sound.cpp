@@ -189,7 +189,7 @@ int UnitFallbackSound(int unitClass, int size, int moveClass, int speed) {
     case 5: return 38;
     case 3: return size > 3 ? 33 : 31;
     case 7:
-      if (unitClass == 47) return 83;
+      if (unitClass == kClassGlider) return 83;
       if (ClassIn(unitClass, {50, 60})) return 203;
       if (ClassIn(unitClass, {53, 203, 204, 205, 221, 222})) return 133;
       return speed < 80 ? 203 : 202;

@@ -234,7 +234,8 @@ void DrawUnitStatusPanel(int unit, int update) {
     const int slow = locomotion == 0 || locomotion == 1 ? 1 : 0;
     const int left = u.speed - u.movementUsed;
     const int fit = 2 - slow;
-    if (IsIn(u.unitClass, {49, 187, 188}) && u.status == 1 && left >= 0)
+    if (IsIn(u.unitClass, {kClassMotorcycle, kClassMotorcycleLightInf, kClassMotorcycleHeavyInf}) && u.status == 1 &&
+        left >= 0)
       PrintAt(200, 14, "MOVES: %d :", left);
     else if (left >= 0 && u.status < fit)
       PrintAt(200, 14, "MOVES: %d :", left);
@@ -288,7 +289,7 @@ void DrawUnitSummary(int unit) {
     LabelAndValue("Cost ", " %3d \n", u.cost);
     PrintAtCursor("Class ");
     PrintAt(90, CursorY(), " %s \n\n", LocomotionName(u.unitClass));
-    if (ClassLocomotionTable[u.unitClass] > 0 || u.unitClass == 0) {
+    if (ClassLocomotionTable[u.unitClass] > 0 || u.unitClass == kClassFortifications) {
       PrintAtCursor("\n");
       DrawUnitIcon(8, CursorY(), unit, false, 0);
     }
@@ -323,7 +324,8 @@ void DrawTypeDataSheet(int slot, int side, int headerSwitch) {
   const int x = InfoSheetX, y = InfoSheetY;
   const int layout = TypeButtonLinks.sheetLayout;
   const int c = t.Class();
-  if (layout == 0 && IsIn(c, {44, 47, 50, 60, 61, 214, 215, 223})) {
+  if (layout == 0 && IsIn(c, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassParatroopTransport,
+                              kClassTransportAircraft, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter})) {
     DrawAircraftSheet(slot);
     return;
   }
@@ -346,7 +348,8 @@ void DrawTypeDataSheet(int slot, int side, int headerSwitch) {
     Ink(241);
   PrintAt(x + (layout ? 10 : 8), y + (layout ? 35 : 50), "                    HE   AP  SABOT HEAT\n\n");
   Ink(10);
-  const bool aircraftLines = IsIn(c, {44, 62, 214, 215, 223, 253});
+  const bool aircraftLines = IsIn(c, {kClassFighterBomber, kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft,
+                                      kClassCoinFighter, kClassCoinBomber});
   for (int i = 0; i < 4; ++i) {
     if (aircraftLines) {
       if (!t.Weapon(i))
@@ -396,14 +399,18 @@ void DrawTypeDataSheet(int slot, int side, int headerSwitch) {
   if (layout == 0) {
     const int ey = CursorY();
     const int locomotion = ClassLocomotionTable[c];
-    if (IsIn(c, {8, 16, 22, 29, 30, 44, 47, 50, 53, 60, 61, 62, 128, 181, 203, 204, 205, 214, 215, 221, 222, 223, 253})) {
+    if (IsIn(c, {kClassFlak, kClassAreaSam, kClassSpFlak, kClassInfantrySam, kClassSpSam, kClassFighterBomber,
+                 kClassGlider, kClassLightAircraft, kClassHelicopter, kClassParatroopTransport, kClassTransportAircraft,
+                 kClassLevelBomber, kClassLightSpaaVehicle, kClassAaTruck, kClassAttackHelicopter,
+                 kClassLightHelicopter, kClassHeavyHelicopter, kClassSeadAircraft, kClassGunshipAircraft,
+                 kClassLtAttackHelicopter, kClassCoinArmedHelo, kClassCoinFighter, kClassCoinBomber})) {
       PrintAt(x + 150, ey, "EW%3d\n", ew);
     } else if (locomotion > 0 && IsIn(ew, {1, 2, 3, 4})) {
       Ink(14);
       const char* texts[] = {"", "CIWS Shots 1\n", "CIWS Shots 2\n", "VIRSS Shots 1\n", "VIRSS Shots 2\n"};
       PrintAt(x + 150, ey, "%s", texts[ew]);
     } else if (ew == 15) {
-      if (IsIn(c, {57, 63, 204, 229, 243})) {
+      if (InObserverClasses(c)) {
         Ink(14);
         PrintAt(x + 150, ey, "GPS Arty F/C\n");
       }
@@ -433,9 +440,11 @@ void DrawTypeDataSheet(int slot, int side, int headerSwitch) {
             last >= 100 ? last - 100 : last);
   }
   Ink(14);
-  if (ClassLocomotionTable[c] > 0 || c == 0) {
+  if (ClassLocomotionTable[c] > 0 || c == kClassFortifications) {
     const int ty = CursorY();
-    const bool air = IsIn(c, {44, 47, 50, 60, 61, 62, 214, 215, 223, 253});
+    const bool air = IsIn(
+        c, {kClassFighterBomber, kClassGlider, kClassLightAircraft, kClassParatroopTransport, kClassTransportAircraft,
+            kClassLevelBomber, kClassSeadAircraft, kClassGunshipAircraft, kClassCoinFighter, kClassCoinBomber});
     if (layout == 1) {
       if (air)
         DrawTypeIcon(x + 40, 180, slot);
@@ -444,7 +453,7 @@ void DrawTypeDataSheet(int slot, int side, int headerSwitch) {
       else
         DrawTypeIconWide(x + 7, ty + 20, slot);
     } else {
-      if (c == 62 || c == 253)
+      if (c == kClassLevelBomber || c == kClassCoinBomber)
         DrawTypeIcon(x + 40, 320, slot);
       else if (IsHelicopterClass(c))
         DrawTypeIcon(x + 40, ty - 60, slot);

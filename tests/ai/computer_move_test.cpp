@@ -64,7 +64,7 @@ TEST_F(ComputerMoveTest, UnitsWithoutALeaderGoOnAndBusyUnitsStay) {
   const int f = AddFormation(1);
   const int squad = AddMember(f, 25, 10, {.weapon = rifle});
   const int busy = AddMember(f, 25, 12, {.weapon = rifle});
-  const int crew = AddMember(f, 25, 14, {.unitClass = kCrewClass, .men = 3});
+  const int crew = AddMember(f, 25, 14, {.unitClass = kClassCrew, .men = 3});
   const int tank = AddMember(f, 26, 14, {.unitClass = 13, .men = 0, .vehicle = true});
   gForm[f].head = -1;
   gScenario.CurrentTurn = 8;  // a turn in which units follow their leader

@@ -69,7 +69,7 @@ TEST_F(TargetChoiceTest, MissileCarriersComeFirstAndTiesGoToTheFirstRow) {
 
 TEST_F(TargetChoiceTest, CrewsAndEmptyTrucksFarOffAreLeftAlone) {
   const int squad = Squad(5, 10, 0);
-  const int crew = AddUnit(8, 10, {.side = 1, .unitClass = kCrewClass, .men = 3});
+  const int crew = AddUnit(8, 10, {.side = 1, .unitClass = kClassCrew, .men = 3});
   Sees(squad, crew);
   EXPECT_EQ(ChooseFireTarget(squad, 8), -1) << "a crew 3 hexes off";
   EXPECT_EQ(+gUnit[squad].orderWord, -1);

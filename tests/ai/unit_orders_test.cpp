@@ -80,7 +80,7 @@ TEST_F(UnitOrdersTest, CarriersPairWithInfantryRowZeroIncluded) {
 TEST_F(UnitOrdersTest, ADemolitionIsWorthTheEnemiesNextToIt) {
   const int f0 = AddFormation(0);
   const int f1 = AddFormation(1);
-  const int charge = AddMember(f1, 20, 10, {.unitClass = kDemolitionClass, .men = 1});
+  const int charge = AddMember(f1, 20, 10, {.unitClass = kClassDemolition, .men = 1});
   const int squad = AddMember(f0, 22, 10, {.men = 6, .weapon = rifle});
   EXPECT_EQ(DemolitionValue(charge), 0) << "2 hexes off";
   gLoc[squad].column = 21;
@@ -126,8 +126,8 @@ TEST_F(UnitOrdersTest, AVehicleKeepsToItsBargeAndBoardsItAlongside) {
   gWideRiver = 1;
   const int f1 = AddFormation(1);
   const int tank = AddMember(f1, 10, 10, {.unitClass = 13, .men = 4, .vehicle = true});
-  const int far = AddMember(f1, 15, 10, {.unitClass = kLandingBargeClass, .men = 2, .vehicle = true});
-  const int barge = AddMember(f1, 13, 10, {.unitClass = kLandingBargeClass, .men = 2, .vehicle = true});
+  const int far = AddMember(f1, 15, 10, {.unitClass = kClassLandingBarge, .men = 2, .vehicle = true});
+  const int barge = AddMember(f1, 13, 10, {.unitClass = kClassLandingBarge, .men = 2, .vehicle = true});
   for (int b : {far, barge}) gUnit[b].liftCapacity = 250;  // room for two vehicles
   EXPECT_EQ(LoadOntoBarge(tank), barge);
   EXPECT_EQ(+BargeChoice(gUnit[tank]), barge);

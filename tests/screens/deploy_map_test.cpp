@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kTrackedClass = 12;
-constexpr int kDemolitionClass = 134;
 
 TEST(DeploymentLine, ByMissionHomeEdgeWidthAndCampaignLine) {
   struct Case {
@@ -97,7 +96,8 @@ TEST_F(DeployClicks, PlacementRefusals) {
       {"on the line", 68, 9, 0, false, false, false, false, false, false, false},
       {"beyond the line", 68, 20, 0, false, false, false, false, false, false, false},
       {"beyond the line in the editor", 68, 20, 0, false, false, false, false, false, true, true},
-      {"a tank on a stone building", kTrackedClass, 5, kHexStoneBuilding, false, false, false, false, false, false, false},
+      {"a tank on a stone building", kTrackedClass, 5, kHexStoneBuilding, false, false, false, false, false, false,
+       false},
       {"a tank on a wooden building", kTrackedClass, 5, kHexWoodenBuilding, false, false, false, false, false, false,
        false},
       {"infantry in a building", 68, 5, kHexStoneBuilding, false, false, false, false, false, false, true},
@@ -107,8 +107,8 @@ TEST_F(DeployClicks, PlacementRefusals) {
       {"a tank on a bridge", kTrackedClass, 5, kHexWater | kHexStoneBridge, true, false, false, false, false, false,
        true},
       {"a tank on water landing on a beach", kTrackedClass, 5, kHexWater, true, false, true, false, false, false, true},
-      {"demolition up to the middle", kDemolitionClass, 15, 0, false, false, false, false, false, false, true},
-      {"demolition past the middle", kDemolitionClass, 16, 0, false, false, false, false, false, false, false},
+      {"demolition up to the middle", kClassDemolition, 15, 0, false, false, false, false, false, false, true},
+      {"demolition past the middle", kClassDemolition, 16, 0, false, false, false, false, false, false, false},
       {"a unit that never stands on the map", 68, 5, 0, false, false, false, true, false, false, false},
       {"an abandoned unit", 68, 5, 0, false, false, false, false, true, false, false},
   };

@@ -54,7 +54,7 @@ std::string AskPath(bool wall) {
 std::string AskDemolitions(int16_t column) {
   SmallBattlefield::Reset();
   const int pricing = SmallBattlefield::Add({0, 0, 0, 1, 1});
-  const int charge = SmallBattlefield::Add({1, 0, 0, column, 4, kDemolitionClass});
+  const int charge = SmallBattlefield::Add({1, 0, 0, column, 4, kClassDemolition});
   gLoc[charge].hidden = 1;
   std::string text;
   const HexEntryPricer price(pricing, 0);
