@@ -25,7 +25,7 @@
 #include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
-#include "shell/map_view.h"
+#include "shell/tables.h"
 #include "shell/random.h"
 #include "terrain/hex_map.h"
 

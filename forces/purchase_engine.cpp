@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ai/computer_purchase.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/cost_rules.h"
@@ -24,7 +25,6 @@
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
 #include "shell/settings.h"
-#include "shell/startup_loading.h"
 #include "terrain/hex_map.h"
 
 namespace {
@@ -425,7 +425,7 @@ void CheckEnemyAir(int side) { NoEnemyAir = CountEnemyAircraft(side) == 0 && sid
 
 void BuyComputerForce(int side) {
   PurchaseSide = static_cast<int16_t>(side);
-  SelectCursor(MouseShapes, 1);
+  Present().Busy(true);
   ForceBroken[SideIndex(side)] = 0;
   const bool computer = PlayerControl == side || PlayerControl == 3;
   if (computer && gSettings.AIAdjustPercent != 0)
@@ -434,7 +434,7 @@ void BuyComputerForce(int side) {
   int32_t penalty = 0;
   ArtilleryOverLimit(side, &penalty);
   gScenario.ArtilleryOverload[SideIndex(side)] = penalty;
-  SelectCursor(MouseShapes, 0);
+  Present().Busy(false);
 }
 
 bool SaveHandoverGame(int side, bool force) {

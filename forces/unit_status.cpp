@@ -4,17 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/combat_pacing.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "flow/scenario.h"
 #include "forces/type_caches.h"
 #include "forces/unit_tables.h"
-#include "saves/recorder.h"
-#include "shell/menus.h"
-#include "shell/palette.h"
-#include "shell/screen.h"
-#include "shell/text.h"
-#include "shell/unit_panels.h"
 
 namespace {
 
@@ -95,11 +89,5 @@ void ShowUnitMessage(int row, const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(message, sizeof message, format, args);
   va_end(args);
-  FillPaneRecorded(kPaneMessage, 0);
-  TextColours[0][9] = 3;
-  PrintAt(16, 12, "%s", message);
-  UpdateScreen();
-  BattleSpeedPause();
-  FillPaneRecorded(kPaneMessage, 0);
-  if (row >= 0 && row < kUnitRows && gUnit[row].inPlay) DrawUnitStatusPanel(row, 1);
+  Present().UnitMessage(row, message);
 }

@@ -298,7 +298,7 @@ void SettleCampaignForce() {
   gScenario.Phase = kCampaignSetUp;
   SettleUnitsAfterBattle();
   CampaignBattleCleanup();
-  UpdateUnitsAfterBattle();
+  ShowUnitsUpdatedAfterBattle();
   RefitCoreUnits();
   ++gScenario.BattlesFought;
 }
