@@ -7,9 +7,9 @@
 
 #include "combat/terrain_damage.h"
 #include "flow/scenario.h"
-#include "screens/bridges.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
+#include "terrain/bridges.h"
 #include "terrain/buildings.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_passes.h"

@@ -9,7 +9,7 @@
 
 #include "flow/tables.h"
 #include "shell/hex_geometry.h"
-#include "shell/map_view.h"
+#include "shell/tables.h"
 #include "shell/random.h"
 #include "shell/terrain_overlays.h"
 #include "terrain/buildings.h"
