@@ -7,10 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/presenter.h"
 #include "flow/battle_flow.h"
 #include "flow/tables.h"
 #include "location/location_picker.h"
-#include "saves/campaign_state.h"
+#include "saves/tables.h"
 #include "shell/random.h"
 #include "shell/startup_loading.h"
 #include "terrain/buildings.h"
@@ -31,7 +32,7 @@ const int16_t CampaignMapRegions[kCampaignMapKinds][kCampaignDefaultMaps] = {
     {136, 137, 138, 139, 140},  // river
 };
 
-void (*BattleSummaryBox)(int side) = ShowBattleSummary;
+void (*BattleSummaryBox)(int side) = [](int side) { Present().BattleSummary(side); };
 
 int16_t NationRegion(int nation) {
   return nation >= 0 && nation < kNationDefaultRegions ? NationDefaultRegion[nation] : 0;

@@ -25,7 +25,7 @@ constexpr int16_t kNoCampaignMap = 999;
 // a new Visibility and LocationName, then shows the battle summary.
 void ChooseBattleLocation();
 // The summary box ChooseBattleLocation shows (side 0); it waits for input,
-// so tests put their own here. ShowBattleSummary at start.
+// so tests put their own here. The presenter's summary at start.
 extern void (*BattleSummaryBox)(int side);
 
 // RailwayChance := percent when it is 0..100, else 0.

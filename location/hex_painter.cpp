@@ -3,11 +3,10 @@
 #include <cstring>
 
 #include "combat/terrain_damage.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/random.h"
-#include "shell/screen.h"
-#include "shell/text.h"
 #include "shell/tables.h"
 #include "terrain/buildings.h"
 #include "terrain/fixups.h"
@@ -325,11 +324,7 @@ void PaintLine(int16_t column, int16_t row, int16_t tool) {
 void (*EnterMapText)(char* text) = TypeMapText;
 
 void TypeMapText(char* text) {
-  FillPane(PaneTable[kPaneMessage].pane, 12);
-  SetCurrentPane(kPaneMessage);
-  PrintAt(2, 2, "Text> ");
-  EditText(kPaneMessage, text, true, kMapTextChars, 2 + TextWidth("Text> "), 2, "");
-  FillPane(PaneTable[kPaneMessage].pane, 0);
+  Present().AskText(PresenterPane::kMessage, "Text> ", text, kMapTextChars);
 }
 
 SeasonKindsRec SeasonKinds() {
