@@ -1,9 +1,9 @@
 #include "ai/deployment_helpers.h"
 
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/unit_classes.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/text.h"

@@ -26,7 +26,7 @@
 #include "shell/map_view.h"
 #include "shell/minimap.h"
 #include "shell/unit_panels.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include "forces/unit_slots.h"
 #include "movement/support_fire.h"
 #include "screens/unit_helpers.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
 #include "shell/text.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 const uint8_t ApproachAllowed[2][6] = {{0, 0, 1, 1, 1, 0}, {1, 1, 0, 0, 0, 1}};

@@ -13,7 +13,7 @@
 #include "movement/retreat_and_rally.h"
 #include "platform/window.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/unit_panels.h"

@@ -25,13 +25,13 @@
 #include "movement/move_unit.h"
 #include "movement/support_fire.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
 #include "shell/text.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -7,17 +7,17 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "flow/unit_upkeep.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"
 #include "forces/nation_quality.h"
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
-#include "saves/game_tables.h"
+#include "core/unit_classes.h"
+#include "core/game_records.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 
 const int16_t NationAirSupportTable[100][13] = {
     { 3,  5,  6,  7,  6,  5,  4,  3,  0,  0,  0,  0,  0},  // 0

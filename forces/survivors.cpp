@@ -8,9 +8,9 @@
 #include "combat/suppression.h"
 #include "core/presenter.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
+#include "core/random.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/gamepath.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/save_container.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/menus.h"
 #include "shell/startup_loading.h"
 #include "shell/text.h"

@@ -14,7 +14,7 @@
 #include "movement/support_fire.h"
 #include "saves/recorder.h"
 #include "shell/map_view.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "terrain/tables.h"
 

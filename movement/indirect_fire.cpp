@@ -24,8 +24,8 @@
 #include "screens/experience_gains.h"
 #include "screens/priority_targets.h"
 #include "shell/animation.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 #include "shell/startup_loading.h"
 #include "shell/waits.h"
 

@@ -23,7 +23,7 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/unit_helpers.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/sound.h"

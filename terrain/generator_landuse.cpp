@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "combat/terrain_damage.h"
-#include "flow/scenario.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 #include "terrain/bridges.h"
 #include "terrain/buildings.h"
 #include "terrain/fixups.h"
