@@ -318,15 +318,20 @@ void Notice(NoticeKind k, int a, int b, int c, int d) {
     ExperienceGainNotice(a);
 }
 
-int AskKey(PresenterPane p, MessageSpot at, const char* question) {
+// The question on the pane texts go to now.
+int AskKeyHere(MessageSpot at, const char* question) {
   const SpotRec& s = Spot(at);
-  SetCurrentPane(PaneOf(p));
   PrintAt(s.x, s.y, "%s", question);
   UpdateScreen();
   WaitForKey();
   const int key = InputState.lastKey;
   InputState.lastKey = 0;
   return key;
+}
+
+int AskKey(PresenterPane p, MessageSpot at, const char* question) {
+  SetCurrentPane(PaneOf(p));
+  return AskKeyHere(at, question);
 }
 
 int AskNumberHook(PresenterPane p, const char* prompt) { return AskNumber(PaneOf(p), prompt); }
@@ -344,16 +349,6 @@ void InTurnKeys() { HandleInTurnKey(); }
 // --- terrain -------------------------------------------------------------------------
 
 void WaitCursor(bool on) { SelectCursor(MouseShapes, on ? 2 : 0); }
-
-int AskKeyHere(MessageSpot at, const char* question) {
-  const SpotRec& s = Spot(at);
-  PrintAt(s.x, s.y, "%s", question);
-  UpdateScreen();
-  WaitForKey();
-  const int key = InputState.lastKey;
-  InputState.lastKey = 0;
-  return key;
-}
 
 // --- location ------------------------------------------------------------------------
 

@@ -6,16 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "../support/headless_game.h"
 #include "../support/starter_battle.h"
+#include "trace_recording.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
@@ -29,22 +25,12 @@
 #include "shell/map_view.h"
 #include "shell/palette.h"
 #include "core/random.h"
-#include "shell/screen_trace.h"
 #include "shell/tables.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kUsRifleSquad = 7, kM60A3 = 38;
 constexpr int kT72B = 104;
-
-std::vector<std::string> gTrace;
-void KeepLine(const char* line) {
-  std::string kept;
-  for (const char* c = line; *c; ++c) kept += *c == '\n' ? std::string("\\n") : std::string(1, *c);
-  gTrace.push_back(kept);
-}
 
 struct ForcesTrace : ::testing::Test {
   HeadlessGame game;
@@ -70,8 +56,7 @@ struct ForcesTrace : ::testing::Test {
     for (int u : {squad, m60, t72}) ASSERT_GE(u, 0);
     UsePresenter(ScreenPresenter());
     CentreView(12, 12, true, ViewSide);
-    gTrace.clear();
-    ScreenTraceHook = KeepLine;
+    trace_recording::Start();
   }
   void TearDown() override {
     ScreenTraceHook = nullptr;
@@ -80,24 +65,7 @@ struct ForcesTrace : ::testing::Test {
 
   // The trace so far, with the ink and the random state after it.
   static void Compare(const char* name) {
-    ScreenTraceHook = nullptr;
-    char last[64];
-    std::snprintf(last, sizeof last, "ink %d", TextColours[0][9]);
-    gTrace.emplace_back(last);
-    std::snprintf(last, sizeof last, "random %016llx", static_cast<unsigned long long>(RandomState.state));
-    gTrace.emplace_back(last);
-    std::string got;
-    for (const std::string& line : gTrace) got += line + "\n";
-    const fs::path golden = fs::path(VARN_SOURCE_DIR) / "tests/presenter/golden" / (std::string(name) + ".trace");
-    if (const char* w = std::getenv("VARN_WRITE_GOLDEN"); w && *w == '1') {
-      std::ofstream(golden, std::ios::binary) << got;
-      return;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << golden;
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(got, want.str()) << name;
+    trace_recording::CompareWithGolden(name, {"ink " + std::to_string(TextColours[0][9])});
   }
 };
 
@@ -105,8 +73,7 @@ TEST_F(ForcesTrace, AUnitMessageAndDispersingSurvivors) {
   ShowUnitMessage(m60, "<<< %.15s CAN'T UNLOAD HERE>>>", gUnit[m60].name);
   Compare("unit-message");
 
-  gTrace.clear();
-  ScreenTraceHook = KeepLine;
+  trace_recording::Start();
   gUnit[squad].morale = 95;
   gUnit[squad].damage = static_cast<uint16_t>(3 * gUnit[squad].men);
   SeedRandom(3);
