@@ -55,6 +55,8 @@ enum class MessageSpot : uint8_t {
   kInfoFiring,           // information line: the firing line of a shot
   kInfoChance,           // information line: its hit chance
   kInfoSecond,           // information line: a second line (radar knocked out)
+  // terrain
+  kAskRiverWidth,        // the generator's question of a wide river's width
   kSpotCount
 };
 
@@ -227,10 +229,22 @@ struct PresenterRec {
   int (*AskKey)(PresenterPane p, MessageSpot at, const char* question);
   // A number typed.
   int (*AskNumber)(PresenterPane p, const char* prompt);
-  // A text typed into buffer (at most max characters).
+  // A text typed into buffer (at most max characters), on the pane filled
+  // with 12 while it is typed and with 0 after.
   void (*AskText)(PresenterPane p, const char* prompt, char* buffer, int max);
   // Keys pressed while the computer plays.
   void (*InTurnKeys)();
+
+  // --- terrain ---------------------------------------------------------------------
+  // The cursor of a long search (the wait cursor) on or off.
+  void (*WaitCursor)(bool on);
+  // A question answered by one key, printed at the spot's place on the pane
+  // texts go to now (the screen that runs the rule chose it); returns the key.
+  int (*AskKeyHere)(MessageSpot at, const char* question);
+
+  // --- location --------------------------------------------------------------------
+  // The box that sums up the coming battle for the side.
+  void (*BattleSummary)(int side);
 };
 
 // 1 while a presenter that shows things is installed; 0 while play runs

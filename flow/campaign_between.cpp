@@ -8,6 +8,7 @@
 #include "core/scenario_record.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"
+#include "forces/nation_tables.h"
 #include "forces/purchase_engine.h"
 #include "screens/purchase_screens.h"
 #include "forces/type_caches.h"
@@ -20,8 +21,10 @@
 #include "saves/user_campaign_values.h"
 #include "screens/tables.h"
 #include "core/map_objects.h"
+#include "shell/menus.h"
 #include "shell/palette.h"
 #include "core/random.h"
+#include "shell/screen.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 
@@ -298,3 +301,20 @@ void CampaignBattleCleanup() {
   if (gCampNum != kGameUserCampaign)
     for (int row = kFirstMapObjectRow; row < kLocRows; ++row) ClearObjectHex(row);
 }
+
+namespace {
+
+void ShowForceUpdate(void (*update)(int), int side) {
+  LayoutScreen();
+  CloseMenu(&ScreenMenu);
+  update(side);
+  DrawTiledBackground(0);
+}
+
+}  // namespace
+
+void ShowUnitsUpdatedAfterBattle() {
+  ShowForceUpdate([](int) { UpdateUnitsAfterBattle(); }, 0);
+}
+
+void ShowSideUpdatedAfterBattle(int side) { ShowForceUpdate(UpdateSideAfterBattle, side); }

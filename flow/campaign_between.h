@@ -64,3 +64,10 @@ void FixAllUnits(int side);
 // the e-mail campaign, player 2's) cleared, the map objects gone (not in a
 // user campaign).
 void CampaignBattleCleanup();
+
+// The force's changes after a battle (UpdateUnitsAfterBattle, or
+// UpdateSideAfterBattle for the side) on the battle screen's layout with the
+// screen menu closed, where their notices open, the tiled backdrop drawn
+// after.
+void ShowUnitsUpdatedAfterBattle();
+void ShowSideUpdatedAfterBattle(int side);

@@ -297,7 +297,7 @@ void SettleCampaignForce() {
   gScenario.Phase = kCampaignSetUp;
   SettleUnitsAfterBattle();
   CampaignBattleCleanup();
-  UpdateUnitsAfterBattle();
+  ShowUnitsUpdatedAfterBattle();
   RefitCoreUnits();
   ++gScenario.BattlesFought;
 }

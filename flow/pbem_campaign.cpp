@@ -283,7 +283,7 @@ void TallyPbemBattle() {
     PbemCampaignSummary(false);
     SettleUnitsAfterBattle();
     CampaignBattleCleanup();
-    UpdateSideAfterBattle(1);
+    ShowSideUpdatedAfterBattle(1);
     RefitCoreUnits();
     RebuildMenu(1);
     gScenario.Phase = kPbemPlayer1Review;
@@ -299,7 +299,7 @@ void TallyPbemBattle() {
 void Player1Review() {
   BattleReport();
   PbemCampaignSummary(false);
-  UpdateSideAfterBattle(0);
+  ShowSideUpdatedAfterBattle(0);
   RefitCoreUnits();
   gScenario.Phase = kPbemNewBattle;
   HandOver(true);

@@ -406,7 +406,7 @@ const UserCampaignCallsRec kDefaultUserCampaignCalls = {
     .ForceCommanderLost = ForceCommanderLost,
     .SpecialBattleScreen = SpecialBattleScreen,
     .SaveGameList = SaveGameList,
-    .UpdateUnitsAfterBattle = UpdateUnitsAfterBattle,
+    .UpdateUnitsAfterBattle = ShowUnitsUpdatedAfterBattle,
     .CampaignFinishedScreen = CampaignFinishedScreen,
 };
 

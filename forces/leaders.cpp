@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/presenter.h"
 #include "flow/tables.h"
-#include "flow/force_notices.h"
 #include "forces/captured_purchase.h"
 #include "forces/formation_table.h"
 #include "forces/nation_quality.h"
@@ -106,7 +106,7 @@ void ReleaseLeader(int unitRow, bool announce) {
       form.commander = static_cast<int16_t>(u);
       if (announce && unit.side != PlayerControl && !AirOperationsActive && unit.leader >= 0 &&
           unit.campaignStatus == 0)
-        LeaderChangeNotice(unit.leader, f, u, 2);
+        Present().Notice(NoticeKind::kLeaderChange, unit.leader, f, u, 2);
       break;
     }
   }

@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "ai/computer_purchase.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
-#include "flow/force_notices.h"
 #include "flow/unit_upkeep.h"
 #include "core/scenario_record.h"
 #include "forces/cost_rules.h"
@@ -17,9 +17,7 @@
 #include "core/game_records.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
-#include "shell/menus.h"
 #include "core/random.h"
-#include "shell/screen.h"
 
 const int16_t NationAirSupportTable[100][13] = {
     { 3,  5,  6,  7,  6,  5,  4,  3,  0,  0,  0,  0,  0},  // 0
@@ -261,7 +259,8 @@ void UpdateUnit(int u, int result) {
     ++k;
     // A big haul is not carried over into later battles.
     if (k >= 16 - unit.experience / 10) gUnitExp[u] = 0;
-    if (unit.experience == 50 || unit.experience == 80 || unit.experience == 100) ExperienceGainNotice(u);
+    if (unit.experience == 50 || unit.experience == 80 || unit.experience == 100)
+      Present().Notice(NoticeKind::kExperienceGain, u, 0, 0, 0);
   }
   const UnitTypeRec* type = UnitTypeAt(CacheUnitType(u, -1, -1));
   if (type) unit.cost = static_cast<uint16_t>(ScaleCostByQuality(unit.morale, unit.experience, type->cost));
@@ -288,7 +287,7 @@ void UpdateFormationHead(int f, int firstFormation) {
   LeaderRec& leader = gLeader[head];
   const int q = leader.rank;
   const bool first = f == firstFormation;
-  const auto notice = [&](int kind) { LeaderChangeNotice(head, f, 222, kind); };
+  const auto notice = [&](int kind) { Present().Notice(NoticeKind::kLeaderChange, head, f, 222, kind); };
   if (first && q < 5) {
     leader.rank = 6;
     notice(2);
@@ -408,9 +407,7 @@ void UpdateForceAfterBattle(int side, int result, bool everyLeader) {
 }  // namespace
 
 void UpdateUnitsAfterBattle() {
-  LayoutScreen();
   ResetUnitsForNextBattle();
-  CloseMenu(&ScreenMenu);
   const int result = gScenario.LastResult[0];
   switch (result) {  // the record is packed: its counters are written in place
     case -2: ++gScenario.DecisiveDefeats[0]; break;
@@ -421,14 +418,10 @@ void UpdateUnitsAfterBattle() {
     default: break;
   }
   UpdateForceAfterBattle(0, result, true);
-  DrawTiledBackground(0);
 }
 
 void UpdateSideAfterBattle(int side) {
   const int s = side == 1 ? 1 : 0;
-  LayoutScreen();
   ResetUnitsForNextBattle();
-  CloseMenu(&ScreenMenu);
   UpdateForceAfterBattle(s, gScenario.LastResult[s], false);
-  DrawTiledBackground(0);
 }

@@ -27,7 +27,7 @@
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
+#include "shell/tables.h"
 #include "core/random.h"
 #include "core/hex_map.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ai/computer_purchase.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/cost_rules.h"
@@ -24,7 +25,6 @@
 #include "core/hex_geometry.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "shell/startup_loading.h"
 #include "core/hex_map.h"
 
 namespace {
@@ -440,7 +440,7 @@ void CheckEnemyAir(int side) { NoEnemyAir = CountEnemyAircraft(side) == 0 && sid
 
 void BuyComputerForce(int side) {
   PurchaseSide = static_cast<int16_t>(side);
-  SelectCursor(MouseShapes, 1);
+  Present().Busy(true);
   ForceBroken[SideIndex(side)] = 0;
   const bool computer = PlayerControl == side || PlayerControl == 3;
   if (computer && gSettings.AIAdjustPercent != 0)
@@ -449,7 +449,7 @@ void BuyComputerForce(int side) {
   int32_t penalty = 0;
   ArtilleryOverLimit(side, &penalty);
   gScenario.ArtilleryOverload[SideIndex(side)] = penalty;
-  SelectCursor(MouseShapes, 0);
+  Present().Busy(false);
 }
 
 bool SaveHandoverGame(int side, bool force) {

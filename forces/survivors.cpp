@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/combat_pacing.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/suppression.h"
+#include "core/presenter.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "core/map_objects.h"
-#include "shell/menus.h"
-#include "shell/palette.h"
 #include "core/random.h"
-#include "shell/startup_loading.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -28,14 +23,12 @@ bool FixedWingAttacker(int unitClass) {
 void Announce(const char* format, const char* name) {
   char text[64];
   std::snprintf(text, sizeof text, format, name);
-  ClearMessagePane();
-  TextState.background = -1;
-  TextColours[0][9] = 14;
-  PrintAt(18, 4, "%s", text);
-  UpdateScreen();
-  BattleSpeedPause();
-  WaitMs(90);
-  TextColours[0][9] = 10;
+  Present().Message(MessageSpot::kMsgEvent, 14, text);
+  // The pauses run in the announcement's ink.
+  Present().TextInk(14);
+  Present().Pause(PauseName::kPauseBattleSpeed);
+  Present().Pause(PauseName::kPauseSurvivors);
+  Present().TextInk(10);
 }
 
 // The first enemy in good order (Ready or Pinned) within a hex of the unit.

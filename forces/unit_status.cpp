@@ -4,18 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/combat_pacing.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/tables.h"
 #include "forces/type_caches.h"
 #include "core/unit_classes.h"
-#include "saves/recorder.h"
-#include "shell/menus.h"
-#include "shell/palette.h"
-#include "shell/screen.h"
-#include "shell/text.h"
-#include "shell/unit_panels.h"
 
 namespace {
 
@@ -99,11 +93,5 @@ void ShowUnitMessage(int row, const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(message, sizeof message, format, args);
   va_end(args);
-  FillPaneRecorded(kPaneMessage, 0);
-  TextColours[0][9] = 3;
-  PrintAt(16, 12, "%s", message);
-  UpdateScreen();
-  BattleSpeedPause();
-  FillPaneRecorded(kPaneMessage, 0);
-  if (row >= 0 && row < kUnitRows && gUnit[row].inPlay) DrawUnitStatusPanel(row, 1);
+  Present().UnitMessage(row, message);
 }

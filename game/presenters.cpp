@@ -15,8 +15,9 @@
 #include "core/presenter.h"
 #include "flow/battle_menus.h"
 #include "flow/force_notices.h"
-#include "forces/unit_status.h"
+#include "forces/tables.h"
 #include "movement/move_unit.h"
+#include "saves/campaign_state.h"
 #include "saves/recorder.h"
 #include "shell/animation.h"
 #include "shell/map_drawing.h"
@@ -43,6 +44,7 @@ struct SpotRec {
 
 constexpr PresenterPane kMsg = PresenterPane::kMessage;
 constexpr PresenterPane kInfo = PresenterPane::kInfoLine;
+constexpr PresenterPane kWhole = PresenterPane::kWholeScreen;
 
 // Where each spot's text goes, in MessageSpot's order.
 constexpr SpotRec kSpots[] = {
@@ -71,6 +73,8 @@ constexpr SpotRec kSpots[] = {
     {kInfo, 8, 1},    // kInfoFiring
     {kInfo, 320, 1},  // kInfoChance
     {kInfo, 12, 14},  // kInfoSecond
+    // terrain
+    {kWhole, 10, 66},  // kAskRiverWidth (on the pane in use)
 };
 static_assert(sizeof kSpots / sizeof kSpots[0] == static_cast<size_t>(MessageSpot::kSpotCount));
 
@@ -206,7 +210,18 @@ void ClearPane(PresenterPane p, uint8_t colour) {
     FillPaneRecorded(PaneOf(p), colour);
 }
 
-void UnitMessage(int unit, const char* text) { ShowUnitMessage(unit, "%s", text); }
+// The pane is cleared without being made current, and the ink stays 3 for
+// whatever the status panel does not draw.
+void UnitMessage(int unit, const char* text) {
+  const SpotRec& s = Spot(MessageSpot::kMsgUnitStatus);
+  FillPaneRecorded(kPaneMessage, 0);
+  Ink(3);
+  PrintAt(s.x, s.y, "%s", text);
+  UpdateScreen();
+  Present().Pause(PauseName::kPauseBattleSpeed);
+  FillPaneRecorded(kPaneMessage, 0);
+  if (unit >= 0 && unit < kUnitRows && gUnit[unit].inPlay) DrawUnitStatusPanel(unit, 1);
+}
 
 // --- pauses --------------------------------------------------------------------------
 
@@ -303,9 +318,9 @@ void Notice(NoticeKind k, int a, int b, int c, int d) {
     ExperienceGainNotice(a);
 }
 
-int AskKey(PresenterPane p, MessageSpot at, const char* question) {
+// The question on the pane texts go to now.
+int AskKeyHere(MessageSpot at, const char* question) {
   const SpotRec& s = Spot(at);
-  SetCurrentPane(PaneOf(p));
   PrintAt(s.x, s.y, "%s", question);
   UpdateScreen();
   WaitForKey();
@@ -314,15 +329,30 @@ int AskKey(PresenterPane p, MessageSpot at, const char* question) {
   return key;
 }
 
+int AskKey(PresenterPane p, MessageSpot at, const char* question) {
+  SetCurrentPane(PaneOf(p));
+  return AskKeyHere(at, question);
+}
+
 int AskNumberHook(PresenterPane p, const char* prompt) { return AskNumber(PaneOf(p), prompt); }
 
 void AskText(PresenterPane p, const char* prompt, char* buffer, int max) {
+  FillPane(PaneTable[PaneOf(p)].pane, 12);
   SetCurrentPane(PaneOf(p));
   PrintAt(2, 2, "%s", prompt);
   EditText(PaneOf(p), buffer, true, max, 2 + TextWidth(prompt), 2, "");
+  FillPane(PaneTable[PaneOf(p)].pane, 0);
 }
 
 void InTurnKeys() { HandleInTurnKey(); }
+
+// --- terrain -------------------------------------------------------------------------
+
+void WaitCursor(bool on) { SelectCursor(MouseShapes, on ? 2 : 0); }
+
+// --- location ------------------------------------------------------------------------
+
+void BattleSummary(int side) { ShowBattleSummary(side); }
 
 constexpr PresenterRec kScreenPresenter{
     .name = "screen",
@@ -366,6 +396,11 @@ constexpr PresenterRec kScreenPresenter{
     .AskNumber = AskNumberHook,
     .AskText = AskText,
     .InTurnKeys = InTurnKeys,
+    // terrain
+    .WaitCursor = WaitCursor,
+    .AskKeyHere = AskKeyHere,
+    // location
+    .BattleSummary = BattleSummary,
 };
 
 // The same hooks with ScreenUpdatesOn 0: they draw into the back buffer that

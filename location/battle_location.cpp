@@ -7,10 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/presenter.h"
 #include "flow/battle_flow.h"
 #include "flow/tables.h"
 #include "location/location_picker.h"
-#include "saves/campaign_state.h"
+#include "saves/tables.h"
 #include "core/random.h"
 #include "shell/startup_loading.h"
 #include "terrain/buildings.h"

@@ -3,11 +3,10 @@
 #include <cstring>
 
 #include "combat/terrain_damage.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"
-#include "shell/screen.h"
-#include "shell/text.h"
 #include "shell/tables.h"
 #include "terrain/buildings.h"
 #include "terrain/fixups.h"
@@ -324,11 +323,7 @@ void PaintLine(int16_t column, int16_t row, int16_t tool) {
 
 
 void TypeMapText(char* text) {
-  FillPane(PaneTable[kPaneMessage].pane, 12);
-  SetCurrentPane(kPaneMessage);
-  PrintAt(2, 2, "Text> ");
-  EditText(kPaneMessage, text, true, kMapTextChars, 2 + TextWidth("Text> "), 2, "");
-  FillPane(PaneTable[kPaneMessage].pane, 0);
+  Present().AskText(PresenterPane::kMessage, "Text> ", text, kMapTextChars);
 }
 
 SeasonKindsRec SeasonKinds() {

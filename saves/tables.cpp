@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/game_records.h"
+#include "core/presenter.h"
 #include "saves/campaign_state.h"
 #include "saves/save_container.h"
 
@@ -42,7 +43,10 @@ uint8_t PlaybackRunning = 0;
 uint32_t ComputerTurnStartTime = 0;
 
 bool CampaignSecondPass = false;
-void (*BattleSummaryBox)(int side) = ShowBattleSummary;
+// The summary box is the presenter's: a quiet game's tests and the soak put
+// their own box here instead.
+static void PresentedBattleSummary(int side) { Present().BattleSummary(side); }
+void (*BattleSummaryBox)(int side) = PresentedBattleSummary;
 void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
 
 void ResetSavesTables() {
@@ -80,6 +84,6 @@ void ResetSavesTables() {
   PlaybackRunning = 0;
   ComputerTurnStartTime = 0;
   CampaignSecondPass = false;
-  BattleSummaryBox = ShowBattleSummary;
+  BattleSummaryBox = PresentedBattleSummary;
   SaveRefusalNotice = ShowSaveRefusal;
 }

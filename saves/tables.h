@@ -221,8 +221,7 @@ extern bool CampaignSecondPass;
 
 // --- Hooks: tests put their own here; the reset puts back the default ---
 // The summary box ChooseBattleLocation (location/battle_location.h) shows
-// (side 0); it waits for input. ShowBattleSummary (saves/campaign_state.h)
-// at start.
+// (side 0); it waits for input. The presenter's BattleSummary at start.
 extern void (*BattleSummaryBox)(int side);
 // Shows a refused write and waits for a key; ShowSaveRefusal
 // (saves/save_container.h) at start.

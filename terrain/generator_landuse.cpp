@@ -7,9 +7,9 @@
 
 #include "combat/terrain_damage.h"
 #include "core/scenario_record.h"
-#include "screens/bridges.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"
+#include "terrain/bridges.h"
 #include "terrain/buildings.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_passes.h"

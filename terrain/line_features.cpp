@@ -9,7 +9,7 @@
 
 #include "flow/tables.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
+#include "shell/tables.h"
 #include "core/random.h"
 #include "core/terrain_overlays.h"
 #include "terrain/buildings.h"

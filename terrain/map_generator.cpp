@@ -7,20 +7,17 @@
 #include <cctype>
 #include <cstring>
 
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "location/victory_hexes.h"
 #include "saves/campaign_state.h"
-#include "screens/bridges.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
 #include "core/random.h"
-#include "shell/startup.h"
-#include "shell/startup_loading.h"
+#include "shell/tables.h"
 #include "core/terrain_overlays.h"
-#include "shell/text.h"
+#include "terrain/bridges.h"
 #include "terrain/buildings.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_passes.h"
@@ -68,11 +65,8 @@ int16_t ChooseRiverWidth() {
   }
   if (RiverWidthPreset >= 0) return std::min<int16_t>(RiverWidthPreset, 9);
   if (gMaxX >= 50) {
-    PrintAt(10, 66, " How wide should the river be? (0-9 (x2)) ");
-    UpdateScreen();
-    WaitForKey();
-    const int key = std::tolower(InputState.lastKey & 0xFF);
-    InputState.lastKey = 0;
+    const int key =
+        std::tolower(Present().AskKeyHere(MessageSpot::kAskRiverWidth, " How wide should the river be? (0-9 (x2)) ") & 0xFF);
     return key >= '0' && key <= '9' ? static_cast<int16_t>(key - '0') : 0;
   }
   if (gMaxX < 40) return 1;
@@ -122,7 +116,7 @@ void GenerateRandomMap(int16_t a1, int16_t a2, int16_t a3, int16_t a4, int16_t a
                        int16_t a8) {
   int16_t u = a3, t = a4;
   // 1. The minimap is painted afresh from the map at its next redraw.
-  SelectCursor(MouseShapes, 2);
+  Present().WaitCursor(true);
   // 2.-4.
   GenTreeLevel = a4;
   GenStreamsLevel = a1;
@@ -237,7 +231,7 @@ void GenerateRandomMap(int16_t a1, int16_t a2, int16_t a3, int16_t a4, int16_t a
     }
   }
   // 26. Closing fix-ups.
-  SelectCursor(MouseShapes, 0);
+  Present().WaitCursor(false);
   PlaceVictoryHexes();
   FixWaterAndShores();
   FinishStreamsAndBuildings();
@@ -279,7 +273,7 @@ void GenerateMapForRegion(uint8_t centreView) {
   GenJungle = gScenario.Climate == gen::kJungleClimate ? 1 : 0;
   const GeneratorArgsRec args = LoadRegionVariables(gScenario.MapRegionCode);
   GenerateRandomMap(args);
-  if (centreView) CentreView(CursorHex.col, CursorHex.row, true, ActiveSide);
+  if (centreView) Present().CentreOn(CursorHex.col, CursorHex.row, true, ActiveSide);
   if (!ScenarioEditorActive) PlaceVictoryHexes();
 }
 

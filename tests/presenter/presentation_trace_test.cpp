@@ -8,16 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "../support/headless_game.h"
 #include "../support/starter_battle.h"
+#include "trace_recording.h"
 #include "combat/assault.h"
 #include "combat/fire_command.h"
 #include "combat/tables.h"
@@ -34,25 +30,14 @@
 #include "shell/map_view.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/screen_trace.h"
 #include "core/settings.h"
 #include "shell/tables.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Order-of-battle slots of the starter U.S. Army and Russian files.
 constexpr int kUsRifleSquad = 7, kM60A3 = 38;
 constexpr int kRuRifleSquad = 6, kT72B = 104;
-
-std::vector<std::string> gTrace;
-// One line each, a text's line breaks written as \\n.
-void KeepLine(const char* line) {
-  std::string kept;
-  for (const char* c = line; *c; ++c) kept += *c == '\n' ? std::string("\\n") : std::string(1, *c);
-  gTrace.push_back(kept);
-}
 
 int NewUnit(int slot, int side, int16_t column, int16_t row, int facing) {
   const int unit = NewStarterUnit(slot, side, column, row);
@@ -95,8 +80,7 @@ struct PresentationTrace : ::testing::Test {
     for (int u : {usSquad, m60, ruSquad, t72}) ASSERT_GE(u, 0);
     UsePresenter(ScreenPresenter());
     CentreView(12, 12, true, ViewSide);
-    gTrace.clear();
-    ScreenTraceHook = KeepLine;
+    trace_recording::Start();
   }
   void TearDown() override {
     ScreenTraceHook = nullptr;
@@ -104,24 +88,7 @@ struct PresentationTrace : ::testing::Test {
   }
 
   // The trace so far, with the random state after it, against its recording.
-  static void Compare(const char* name) {
-    ScreenTraceHook = nullptr;
-    char last[40];
-    std::snprintf(last, sizeof last, "random %016llx", static_cast<unsigned long long>(RandomState.state));
-    gTrace.emplace_back(last);
-    std::string got;
-    for (const std::string& line : gTrace) got += line + "\n";
-    const fs::path golden = fs::path(VARN_SOURCE_DIR) / "tests/presenter/golden" / (std::string(name) + ".trace");
-    if (const char* w = std::getenv("VARN_WRITE_GOLDEN"); w && *w == '1') {
-      std::ofstream(golden, std::ios::binary) << got;
-      return;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << golden;
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(got, want.str()) << name;
-  }
+  static void Compare(const char* name) { trace_recording::CompareWithGolden(name); }
 };
 
 TEST_F(PresentationTrace, ATankShotAtATank) {
@@ -137,8 +104,7 @@ TEST_F(PresentationTrace, AnInfantryAssaultOnATankAndAFailedAssaultsPanic) {
   SeedRandom(1);
   InfantryAssault(usSquad, t72, 0);
   Compare("assault");
-  gTrace.clear();
-  ScreenTraceHook = KeepLine;
+  trace_recording::Start();
   SeedRandom(1);
   PanicAfterFailedAssault(usSquad, 1, t72);
   Compare("panic");

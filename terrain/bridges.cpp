@@ -1,4 +1,4 @@
-#include "screens/bridges.h"
+#include "terrain/bridges.h"
 
 #include "terrain/fixups.h"
 #include "core/hex_map.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/battle_fixture.h"
-#include "screens/bridges.h"
+#include "terrain/bridges.h"
 #include "terrain/fixups.h"
 
 namespace {
