@@ -55,6 +55,10 @@ enum class MessageSpot : uint8_t {
   kInfoFiring,           // information line: the firing line of a shot
   kInfoChance,           // information line: its hit chance
   kInfoSecond,           // information line: a second line (radar knocked out)
+  // movement: air runs, barrages, obstacles, retreats, turn scoring
+  kMsgAirTarget,         // an air attack's target and its end, a unit retreating
+  kMsgBarrageAssigned,   // a barrage assigned to a hex
+  kMsgCounterBattery,    // counter-battery fire: heading, firing battery, hits (the line number gives the row)
   kSpotCount
 };
 
@@ -116,6 +120,11 @@ enum class PauseName : uint8_t {
   kPauseMapEditShort,    // the map editor: a short beat
   kPauseMapEdit,         // the map editor: a result
   kPauseMapEditLong,     // the map editor: a long notice
+  // movement
+  kPauseDropIncomplete,  // a drop aircraft leaves with passengers still aboard
+  kPauseWireFlattened,   // a vehicle flattens wire
+  kPauseBoggedDown,      // a vehicle bogs down
+  kPauseWireLosses,      // casualties crossing wire, or the unit lost there
   kPauseCount
 };
 
@@ -219,6 +228,20 @@ struct PresenterRec {
   void (*AskText)(PresenterPane p, const char* prompt, char* buffer, int max);
   // Keys pressed while the computer plays.
   void (*InTurnKeys)();
+
+  // --- movement -------------------------------------------------------------------
+  // Brings what was printed or drawn last to the screen (the pane texts went to).
+  void (*Show)();
+  // The whole screen cleared for an air run; on a 640-wide screen the panel's
+  // button frame stays unless clearWhole.
+  void (*AirRunStart)(bool clearWhole);
+  // An air attack's banner: the message pane filled with fill, the text on
+  // the background colour where texts go now, shown.
+  void (*Banner)(MessageSpot at, uint8_t fill, uint8_t background, const char* text);
+  // The cursor of a long search (the wait cursor) on or off.
+  void (*WaitCursor)(bool on);
+  // The background later texts are drawn on, -1 none (it is state, as the ink).
+  void (*TextBackground)(int16_t colour);
 };
 
 // 1 while a presenter that shows things is installed; 0 while play runs
@@ -246,6 +269,14 @@ void UsePresenter(const PresenterRec* presenter);
 // The two presenters the program puts together.
 const PresenterRec* ScreenPresenter();
 const PresenterRec* QuietPresenter();
+
+// The rules' formatted texts (at most 199 characters), through Present().
+void PresentMessage(MessageSpot at, uint8_t ink, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// One line shown at the spot (line 0), the pane not cleared.
+void PresentLine(MessageSpot at, uint8_t ink, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// The information line, cleared first with clear.
+void PresentInfo(MessageSpot at, uint8_t ink, bool clear, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
 
 // The given presenter inside the scope, the one before after it.
 class PresenterScope {

@@ -2,15 +2,13 @@
 
 #include <cstring>
 
+#include "core/presenter.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_tables.h"
 #include "platform/gamepath.h"
 #include "saves/game_tables.h"
 #include "saves/save_container.h"
 #include "shell/map_objects.h"
-#include "shell/menus.h"
-#include "shell/startup_loading.h"
-#include "shell/text.h"
 
 namespace {
 
@@ -21,9 +19,7 @@ const char* const kAutoSaveComment = ">> Auto-Saved Game";
 const char* const kAutoSaveCommentFile = "saved games/QxSv000.cmt";
 
 void TellAutoSaveFailure(const char* what) {
-  ClearMessagePane();
-  PrintAt(18, 4, "Auto-save failed: %.80s", what);
-  UpdateScreen();
+  PresentMessage(MessageSpot::kMsgEvent, 10, "Auto-save failed: %.80s", what);
 }
 
 }  // namespace

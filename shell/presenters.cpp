@@ -13,6 +13,7 @@
 #include "core/presenter.h"
 #include "flow/battle_menus.h"
 #include "flow/force_notices.h"
+#include "forces/tables.h"
 #include "forces/unit_status.h"
 #include "movement/move_unit.h"
 #include "saves/recorder.h"
@@ -68,6 +69,10 @@ constexpr SpotRec kSpots[] = {
     {kInfo, 8, 1},    // kInfoFiring
     {kInfo, 320, 1},  // kInfoChance
     {kInfo, 12, 14},  // kInfoSecond
+    // movement
+    {kMsg, 16, 16},   // kMsgAirTarget
+    {kMsg, 12, 20},   // kMsgBarrageAssigned
+    {kMsg, 14, 4},    // kMsgCounterBattery
 };
 static_assert(sizeof kSpots / sizeof kSpots[0] == static_cast<size_t>(MessageSpot::kSpotCount));
 
@@ -132,6 +137,11 @@ constexpr uint16_t kPauseMs[] = {
     333,   // kPauseMapEditShort
     1000,  // kPauseMapEdit
     2000,  // kPauseMapEditLong
+    // movement
+    1000,  // kPauseDropIncomplete
+    2000,  // kPauseWireFlattened
+    2000,  // kPauseBoggedDown
+    3000,  // kPauseWireLosses
 };
 static_assert(sizeof kPauseMs / sizeof kPauseMs[0] == static_cast<size_t>(PauseName::kPauseCount));
 
@@ -228,7 +238,12 @@ void HexCircle(int col, int row, int radius, uint8_t colour) {
   DrawBlastCircle(static_cast<int16_t>(col), static_cast<int16_t>(row), radius, colour);
 }
 
-void TargetLine(int fromUnit, int toUnit) { DrawTargetLine(fromUnit, toUnit); }
+void TargetLine(int fromUnit, int toUnit) {
+  if (fromUnit < 0 || fromUnit >= kUnitRows || toUnit < 0 || toUnit >= kUnitRows) return;
+  DrawHexLine(gLoc[fromUnit].column, gLoc[fromUnit].row, gLoc[toUnit].column, gLoc[toUnit].row);
+  SetCurrentPane(kPaneMapView);
+  UpdateScreen();
+}
 
 void Shot(const ShotRec& s) { ShowShot(s.fromCol, s.fromRow, s.toCol, s.toRow, s.exact, s.effect, s.weaponRow); }
 
@@ -294,6 +309,29 @@ void AskText(PresenterPane p, const char* prompt, char* buffer, int max) {
 
 void InTurnKeys() { HandleInTurnKey(); }
 
+// --- movement ------------------------------------------------------------------------
+
+void Show() { UpdateScreen(); }
+
+void AirRunStart(bool clearWhole) {
+  if (gScreen.width == 640 && !clearWhole)
+    DrawButtonFrame(kPaneWholeScreen, 0, false);
+  else
+    FillPaneRecorded(kPaneWholeScreen, 0);
+}
+
+void Banner(MessageSpot at, uint8_t fill, uint8_t background, const char* text) {
+  const SpotRec& s = Spot(at);
+  FillPaneRecorded(PaneOf(s.pane), fill);
+  TextState.background = background;
+  PrintAt(s.x, s.y, "%s", text);
+  TextState.background = -1;
+  UpdatePane(PaneOf(s.pane));
+}
+
+void WaitCursor(bool on) { SelectCursor(MouseShapes, on ? 2 : 0); }
+void TextBackground(int16_t colour) { TextState.background = colour; }
+
 constexpr PresenterRec kScreenPresenter{
     .name = "screen",
     .shows = true,
@@ -331,6 +369,11 @@ constexpr PresenterRec kScreenPresenter{
     .AskNumber = AskNumberHook,
     .AskText = AskText,
     .InTurnKeys = InTurnKeys,
+    .Show = Show,
+    .AirRunStart = AirRunStart,
+    .Banner = Banner,
+    .WaitCursor = WaitCursor,
+    .TextBackground = TextBackground,
 };
 
 // The same hooks with ScreenUpdatesOn 0: they draw into the back buffer that
