@@ -9,7 +9,6 @@
 #include "forces/unit_tables.h"
 #include "movement/entry_cost.h"
 #include "shell/hex_geometry.h"
-#include "shell/map_view.h"
 #include "terrain/hex_map.h"
 
 namespace {

@@ -49,3 +49,12 @@ void PresentInfo(MessageSpot at, uint8_t ink, bool clear, const char* format, ..
   va_end(args);
   Present().InfoLine(at, ink, f.text, clear);
 }
+
+void PresentPlain(MessageSpot at, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const Formatted f(format, args);
+  va_end(args);
+  Present().ClearPane(PresenterPane::kMessage, 0);
+  Present().PlainLine(at, f.text, true);
+}

@@ -59,6 +59,10 @@ enum class MessageSpot : uint8_t {
   kMsgAirTarget,         // an air attack's target and its end, a unit retreating
   kMsgBarrageAssigned,   // a barrage assigned to a hex
   kMsgCounterBattery,    // counter-battery fire: heading, firing battery, hits (the line number gives the row)
+  // ai
+  kMsgAuxiliaryNotice,   // a deployment notice
+  kMsgBargeLoad,         // a unit loads onto a barge
+  kInfoLandingCraft,     // information line: the landing craft question
   kSpotCount
 };
 
@@ -242,6 +246,27 @@ struct PresenterRec {
   void (*WaitCursor)(bool on);
   // The background later texts are drawn on, -1 none (it is state, as the ink).
   void (*TextBackground)(int16_t colour);
+  // One line at the spot in the ink in use, which it leaves as it is (a
+  // unit's message leaves its own ink for the next); the spot's pane becomes
+  // the pane texts go to. Shown at once with show.
+  void (*PlainLine)(MessageSpot at, const char* text, bool show);
+
+  // --- ai -------------------------------------------------------------------------
+  // More text where the last text ended, in the ink in use.
+  void (*More)(const char* text);
+  // The pane later texts go to.
+  void (*TextPane)(PresenterPane p);
+  // Fills a pane without a recorder event (a notice or a question over
+  // it); it becomes the pane texts go to.
+  void (*PaneFill)(PresenterPane p, uint8_t colour);
+  // The whole back buffer filled, nothing recorded.
+  void (*BlankScreen)(uint8_t colour);
+  // A computer turn's screen: the battle layout, the message, panel, info
+  // line and map panes cleared, the map pane shown.
+  void (*ComputerTurnScreen)();
+  // The battle's menus and help texts dropped and its buttons' shapes
+  // loaded, for a computer turn.
+  void (*BattleButtons)();
 };
 
 // 1 while a presenter that shows things is installed; 0 while play runs
@@ -277,6 +302,9 @@ void PresentLine(MessageSpot at, uint8_t ink, const char* format, ...) __attribu
 // The information line, cleared first with clear.
 void PresentInfo(MessageSpot at, uint8_t ink, bool clear, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+
+// The message pane cleared and one plain line (PlainLine) shown, formatted.
+void PresentPlain(MessageSpot at, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // The given presenter inside the scope, the one before after it.
 class PresenterScope {

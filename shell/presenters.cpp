@@ -7,7 +7,6 @@
 // nobody.
 #include <cstdio>
 
-#include "ai/transport_moves.h"
 #include "combat/blast.h"
 #include "combat/combat_pacing.h"
 #include "core/presenter.h"
@@ -15,9 +14,11 @@
 #include "flow/force_notices.h"
 #include "forces/tables.h"
 #include "forces/unit_status.h"
-#include "movement/move_unit.h"
+#include "platform/window.h"
+#include "saves/data_files.h"
 #include "saves/recorder.h"
 #include "shell/animation.h"
+#include "shell/info_line.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
@@ -73,6 +74,10 @@ constexpr SpotRec kSpots[] = {
     {kMsg, 16, 16},   // kMsgAirTarget
     {kMsg, 12, 20},   // kMsgBarrageAssigned
     {kMsg, 14, 4},    // kMsgCounterBattery
+    // ai
+    {kMsg, 3, 3},     // kMsgAuxiliaryNotice
+    {kMsg, 8, 8},     // kMsgBargeLoad
+    {kInfo, 8, 4},    // kInfoLandingCraft
 };
 static_assert(sizeof kSpots / sizeof kSpots[0] == static_cast<size_t>(MessageSpot::kSpotCount));
 
@@ -272,7 +277,18 @@ void UnitSound(int unit) { PlayUnitSound(unit); }
 
 // --- panels and layout ---------------------------------------------------------------
 
-void TurnPanel(int unit, int side, int mission) { RefreshTurnPanel(unit, side, mission); }
+// The panel shows the mission and the turn every tenth unit of a pass, as
+// the turn's own redraws of it between the passes do; unseen, only the
+// window's messages are serviced, as its update would.
+void TurnPanel(int unit, int side, int mission) {
+  if (unit % 10 != 0) return;
+  if (!ScreenUpdatesOn) {
+    ServiceMessages();
+    return;
+  }
+  DrawMissionPanel(side, mission);
+  FlipScreen();
+}
 void MissionPanel(int side, int mission) { DrawMissionPanel(side, mission); }
 void UnitStatus(int unit, bool update) { DrawUnitStatusPanel(unit, update ? 1 : 0); }
 void BattleLayout() { LayoutScreen(); }
@@ -332,6 +348,37 @@ void Banner(MessageSpot at, uint8_t fill, uint8_t background, const char* text) 
 void WaitCursor(bool on) { SelectCursor(MouseShapes, on ? 2 : 0); }
 void TextBackground(int16_t colour) { TextState.background = colour; }
 
+void PlainLine(MessageSpot at, const char* text, bool show) {
+  const SpotRec& s = Spot(at);
+  SetCurrentPane(PaneOf(s.pane));
+  PrintAt(s.x, s.y, "%s", text);
+  if (show) UpdateScreen();
+}
+
+// --- ai ------------------------------------------------------------------------------
+
+void More(const char* text) { PrintAtCursor("%s", text); }
+void TextPane(PresenterPane p) { SetCurrentPane(PaneOf(p)); }
+
+void PaneFill(PresenterPane p, uint8_t colour) {
+  SetCurrentPane(PaneOf(p));
+  FillPane(PaneTable[PaneOf(p)].pane, colour);
+}
+
+void BlankScreen(uint8_t colour) { ClearScreen(colour); }
+
+void ComputerTurnScreen() {
+  LayoutScreen();
+  for (int pane : {kPaneMessage, kPaneRightPanel, kPaneInfoLine, kPaneMapView}) FillPaneRecorded(pane, 0);
+  UpdatePane(kPaneMapView);
+}
+
+void BattleButtons() {
+  ClearActiveMenus();
+  ClearHelpTexts();
+  UseShapeFile("batbut.shp");
+}
+
 constexpr PresenterRec kScreenPresenter{
     .name = "screen",
     .shows = true,
@@ -374,6 +421,13 @@ constexpr PresenterRec kScreenPresenter{
     .Banner = Banner,
     .WaitCursor = WaitCursor,
     .TextBackground = TextBackground,
+    .PlainLine = PlainLine,
+    .More = More,
+    .TextPane = TextPane,
+    .PaneFill = PaneFill,
+    .BlankScreen = BlankScreen,
+    .ComputerTurnScreen = ComputerTurnScreen,
+    .BattleButtons = BattleButtons,
 };
 
 // The same hooks with ScreenUpdatesOn 0: they draw into the back buffer that
