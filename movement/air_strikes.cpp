@@ -69,7 +69,7 @@ void SearchTarget(AirRun& run, Attack& a) {
     u.orderWord = static_cast<int16_t>(i);
     run.aimColumn = gLoc[i].column;
     run.aimRow = gLoc[i].row;
-    PresentMessage(MessageSpot::kMsgAirTarget, 10, "targeting %.15s", t.name);
+    PresentPlain(MessageSpot::kMsgAirTarget, "targeting %.15s", t.name);
   }
 }
 
@@ -402,7 +402,7 @@ void AircraftAttackRun(int unit) {
   if (u.status < kStatusDestroyed && !AircraftDown(unit) && u.men > 0) SpottingPass(unit, 1, 0);
   if (u.status < kStatusDestroyed && !AircraftDown(unit) && u.men > 0) lock = TryMissileLockOns(unit, &armFired, &pgmFired);
   if (lock && (u.unitClass == kSeadClass || armFired == 0 || pgmFired == 1)) {
-    PresentMessage(MessageSpot::kMsgAirTarget, 10, "%.15s Completes Stand-Off Attack", u.name);
+    PresentPlain(MessageSpot::kMsgAirTarget, "%.15s Completes Stand-Off Attack", u.name);
     Present().Pause(PauseName::kPauseBattleSpeed);
     Present().Pause(PauseName::kPauseAirStrikeHit);
     AirAttackFlag = 0;

@@ -19,7 +19,7 @@ const char* const kAutoSaveComment = ">> Auto-Saved Game";
 const char* const kAutoSaveCommentFile = "saved games/QxSv000.cmt";
 
 void TellAutoSaveFailure(const char* what) {
-  PresentMessage(MessageSpot::kMsgEvent, 10, "Auto-save failed: %.80s", what);
+  PresentPlain(MessageSpot::kMsgEvent, "Auto-save failed: %.80s", what);
 }
 
 }  // namespace

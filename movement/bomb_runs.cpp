@@ -232,7 +232,7 @@ void GunshipStrikeRun(int unit) {
   Present().ShowLines(PresenterPane::kMessage);
   if (o.target >= 0) {
     Present().Pause(PauseName::kPauseBombRun);
-    PresentMessage(MessageSpot::kMsgAirTarget, 10, "targeting %.15s", gUnit[o.target].name);
+    PresentPlain(MessageSpot::kMsgAirTarget, "targeting %.15s", gUnit[o.target].name);
   }
   Present().Sound(kGunshipSound);
   FlyOrbit(run, o);
