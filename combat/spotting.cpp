@@ -8,6 +8,7 @@
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/reaction_fire.h"
+#include "core/presenter.h"
 #include "flow/scenario.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
@@ -18,7 +19,6 @@
 #include "screens/tables.h"
 #include "shell/hex_geometry.h"
 #include "shell/map_objects.h"
-#include "shell/map_view.h"
 #include "shell/pool.h"
 #include "terrain/hex_map.h"
 
@@ -220,7 +220,7 @@ void SpottingPass(int unit, int mode, int includeRouted) {
     gLoc[IdTagRow(u)].hidden = hidden;
     CursorHex.col = gLoc[u].column;
     CursorHex.row = gLoc[u].row;
-    if (mode == kSpotAfterFire && !hidden) KeepCursorInView();
+    if (mode == kSpotAfterFire && !hidden) Present().FollowCursor(FollowKind::kCursor);
   }
   PassRunning = false;
   PoolCheck();

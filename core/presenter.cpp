@@ -50,6 +50,14 @@ void PresentInfo(MessageSpot at, uint8_t ink, bool clear, const char* format, ..
   Present().InfoLine(at, ink, f.text, clear);
 }
 
+void PresentMore(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const Formatted f(format, args);
+  va_end(args);
+  Present().More(f.text);
+}
+
 void PresentPlain(MessageSpot at, const char* format, ...) {
   va_list args;
   va_start(args, format);

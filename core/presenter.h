@@ -168,7 +168,19 @@ struct PresenterRec {
   void (*ShowLines)(PresenterPane p);
   // The information line: cleared first when clear is true.
   void (*InfoLine)(MessageSpot at, uint8_t ink, const char* text, bool clear);
-  // Fills a fixed pane.
+  // Brings what was printed or drawn last to the screen (the pane texts went to).
+  void (*Show)();
+  // A running report: the message pane cleared, texts in the ink from the
+  // spot on, a line break going back to the spot's column.
+  void (*StartReport)(MessageSpot at, uint8_t ink);
+  // More text where the last text ended, in the ink in use.
+  void (*More)(const char* text);
+  // The report shown; the ink back to 10.
+  void (*EndReport)();
+  // The information line put on its place in the battle layout.
+  void (*InfoLinePlace)();
+  // Fills a fixed pane; the message pane filled with 0 is also where the
+  // texts that follow go.
   void (*ClearPane)(PresenterPane p, uint8_t colour);
   // The ink later texts are drawn in (it is state: every presenter sets it).
   void (*TextInk)(uint8_t ink);
@@ -234,8 +246,6 @@ struct PresenterRec {
   void (*InTurnKeys)();
 
   // --- movement -------------------------------------------------------------------
-  // Brings what was printed or drawn last to the screen (the pane texts went to).
-  void (*Show)();
   // The whole screen cleared for an air run; on a 640-wide screen the panel's
   // button frame stays unless clearWhole.
   void (*AirRunStart)(bool clearWhole);
@@ -252,8 +262,6 @@ struct PresenterRec {
   void (*PlainLine)(MessageSpot at, const char* text, bool show);
 
   // --- ai -------------------------------------------------------------------------
-  // More text where the last text ended, in the ink in use.
-  void (*More)(const char* text);
   // The pane later texts go to.
   void (*TextPane)(PresenterPane p);
   // Fills a pane without a recorder event (a notice or a question over
@@ -302,6 +310,8 @@ void PresentLine(MessageSpot at, uint8_t ink, const char* format, ...) __attribu
 // The information line, cleared first with clear.
 void PresentInfo(MessageSpot at, uint8_t ink, bool clear, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// More of a running report.
+void PresentMore(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The message pane cleared and one plain line (PlainLine) shown, formatted.
 void PresentPlain(MessageSpot at, const char* format, ...) __attribute__((format(printf, 2, 3)));

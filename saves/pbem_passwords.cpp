@@ -148,6 +148,7 @@ struct TournamentScreenState {
 void DrawTournamentPasswordScreen(const TournamentScreenState& st) {
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName(st.mode == 1 ? "PLAYER 2 INITIAL PASSWORD" : "SETTING P2 INITIAL PASSWORD");
   int dx = 0, dy = 0;
   DefineCentredPanes(&dx, &dy);
   DrawTiledBackground(0);

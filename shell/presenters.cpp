@@ -5,9 +5,10 @@
 // shots kept for a barrage's replay, the recorder's text and fill events,
 // the sounds) still happens, and only drops the pauses, which would wait for
 // nobody.
+#include <algorithm>
 #include <cstdio>
 
-#include "combat/blast.h"
+#include "ai/tables.h"
 #include "combat/combat_pacing.h"
 #include "core/presenter.h"
 #include "flow/battle_menus.h"
@@ -187,6 +188,29 @@ void InfoLine(MessageSpot at, uint8_t ink, const char* text, bool clear) {
   PrintLine(kPaneInfoLine, s.x, s.y, ink, text, true);
 }
 
+void Show() { UpdateScreen(); }
+
+void StartReport(MessageSpot at, uint8_t ink) {
+  const SpotRec& s = Spot(at);
+  ClearMessagePane();
+  TextState.background = -1;
+  Ink(ink);
+  TextState.leftMargin = s.x;
+  SetTextCursor(s.x, s.y);
+}
+
+void More(const char* text) { PrintAtCursor("%s", text); }
+
+void EndReport() {
+  UpdateScreen();
+  Ink(10);
+}
+
+void InfoLinePlace() {
+  const RectRec& info = ScreenLayout[kLayoutInfoLine];
+  SetInfoLinePane(info.x0, info.y0, info.x1, info.y1);
+}
+
 void ClearPane(PresenterPane p, uint8_t colour) {
   // The message pane cleared for texts to come is also made the current pane.
   if (p == PresenterPane::kMessage && colour == 0)
@@ -202,10 +226,10 @@ void UnitMessage(int unit, const char* text) { ShowUnitMessage(unit, "%s", text)
 void Pause(PauseName p) {
   switch (p) {
     case PauseName::kPauseBattleSpeed:
-      BattleSpeedPause();
+      WaitMs(BattleSpeedPauseMs());
       return;
     case PauseName::kPauseShotAnnounce:
-      ShotAnnouncePause();
+      WaitMs(ShotAnnouncePauseMs());
       return;
     default:
       WaitMs(kPauseMs[static_cast<int>(p)]);
@@ -213,7 +237,8 @@ void Pause(PauseName p) {
 }
 
 void PauseFor(PauseName, uint32_t ms) { WaitMs(ms); }
-void SpeedScaledPause(int n) { SpeedScaledWait(n); }
+// A negative product leaves nothing to wait for.
+void SpeedScaledPause(int n) { WaitForInput(static_cast<uint32_t>(std::max<int32_t>(SpeedScaledWaitMs(n), 0))); }
 void NoPause(PauseName) {}
 void NoPauseFor(PauseName, uint32_t) {}
 void NoSpeedScaledPause(int) {}
@@ -239,8 +264,11 @@ void ViewMoved(bool update) {
 void RedrawView(bool update) { DrawMapView(update, ViewSide); }
 void Minimap(bool update) { DrawMinimap(ViewSide, update); }
 
+// The circle is drawn over the view the way the target choice marks hexes.
 void HexCircle(int col, int row, int radius, uint8_t colour) {
-  DrawBlastCircle(static_cast<int16_t>(col), static_cast<int16_t>(row), radius, colour);
+  CircleDrawOn = 1;
+  DrawHexCircle(static_cast<int16_t>(col), static_cast<int16_t>(row), radius, colour);
+  CircleDrawOn = 0;
 }
 
 void TargetLine(int fromUnit, int toUnit) {
@@ -327,8 +355,6 @@ void InTurnKeys() { HandleInTurnKey(); }
 
 // --- movement ------------------------------------------------------------------------
 
-void Show() { UpdateScreen(); }
-
 void AirRunStart(bool clearWhole) {
   if (gScreen.width == 640 && !clearWhole)
     DrawButtonFrame(kPaneWholeScreen, 0, false);
@@ -357,7 +383,6 @@ void PlainLine(MessageSpot at, const char* text, bool show) {
 
 // --- ai ------------------------------------------------------------------------------
 
-void More(const char* text) { PrintAtCursor("%s", text); }
 void TextPane(PresenterPane p) { SetCurrentPane(PaneOf(p)); }
 
 void PaneFill(PresenterPane p, uint8_t colour) {
@@ -387,6 +412,11 @@ constexpr PresenterRec kScreenPresenter{
     .Line = Line,
     .ShowLines = ShowLines,
     .InfoLine = InfoLine,
+    .Show = Show,
+    .StartReport = StartReport,
+    .More = More,
+    .EndReport = EndReport,
+    .InfoLinePlace = InfoLinePlace,
     .ClearPane = ClearPane,
     .TextInk = Ink,
     .UnitMessage = UnitMessage,
@@ -416,13 +446,11 @@ constexpr PresenterRec kScreenPresenter{
     .AskNumber = AskNumberHook,
     .AskText = AskText,
     .InTurnKeys = InTurnKeys,
-    .Show = Show,
     .AirRunStart = AirRunStart,
     .Banner = Banner,
     .WaitCursor = WaitCursor,
     .TextBackground = TextBackground,
     .PlainLine = PlainLine,
-    .More = More,
     .TextPane = TextPane,
     .PaneFill = PaneFill,
     .BlankScreen = BlankScreen,

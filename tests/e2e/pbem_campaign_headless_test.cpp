@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../support/campaign_script.h"
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -30,44 +31,43 @@ namespace {
 namespace fs = std::filesystem;
 using namespace campaign_script;
 
-// A password typed where the game asks for it, and Enter.
-std::string Password(const std::string& word, int after) {
-  return Typed(word) + "key Enter\nwait " + std::to_string(after) + "\n";
-}
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
+
 // ARMOUR, its first formation, BUY, EXIT and DONE.
 std::string BuyAFormation() {
-  return Click(302, 193) + Click(70, 59) + Click(73, 44) + Click(170, 44) + Click(406, 173, 3000);
-}
-// The security menu's Password, the word, Continue.
-std::string SetPassword(const std::string& word) {
-  return MenuButton(270, 178, 800) + Password(word, 800) + MenuButton(270, 288, 2500);
+  return AwaitScreen("SELECT FORMATION") + PageClick(302, 193) + PageClick(70, 59) + PageClick(73, 44) +
+         PageClick(170, 44) + PageClick(406, 173);
 }
 // The notice's CONTINUE.
-std::string Notice(const std::string& name) { return Snapshot(name) + Click(322, 421, 1500); }
+std::string Notice(const std::string& name) { return PageSnapshot(name) + PageClick(322, 421); }
 // Past the title picture to the start menu: the left button twice (the
 // PBEM list), row 2, START.
 std::string LoadPbemSlot2() {
-  return "key Esc\nwait 800\n" + Click(118, 359, 600) + Click(118, 359, 600) + Click(130, 93, 300) +
-         Click(118, 424, 3000);
+  return "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(118, 359) + PageClick(130, 93) +
+         PageClick(118, 424);
 }
 
 std::string Player1SetsUp() {
-  std::string s = "key Esc\nwait 800\n" + Click(387, 359, 800) + Click(255, 359, 1500) + Snapshot("setup.png");
-  s += Click(542, 426, 6000) + BuyAFormation() + SetPassword("alpha") + Notice("choose-slot.png");
-  return s + SaveIntoRow(2, "Mail") + Notice("saved-1.png") + "quit\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(387, 359) + PageClick(255, 359);
+  s += AwaitScreen("PBEM CAMPAIGN SET UP") + PageSnapshot("setup.png");
+  s += PageClick(542, 426) + BuyAFormation() + SetPasswordAwaiting("alpha") + Notice("choose-slot.png");
+  return s + SaveIntoRowAwaiting(2, "Mail", "PBEM GAME LIST") + Notice("saved-1.png") + "quit\n";
 }
 std::string Player2StartingForce() {
-  return LoadPbemSlot2() + SetPassword("bravo") + BuyAFormation() + Notice("saved-2.png") + "quit\n";
+  return LoadPbemSlot2() + SetPasswordAwaiting("bravo") + BuyAFormation() + Notice("saved-2.png") + "quit\n";
 }
 std::string Player1Battle() {
-  std::string s = LoadPbemSlot2() + Snapshot("password-1.png") + Password("alpha", 9000) + Snapshot("purchase-1.png");
-  s += Click(406, 173, 4000) + Password("alpha", 1500) + Snapshot("deploy-1.png") + AutoDeploy();
-  return s + Notice("saved-3.png") + "quit\n";
+  std::string s = LoadPbemSlot2() + PageSnapshot("password-1.png") + PasswordAwaiting("alpha");
+  s += AwaitScreen("SELECT FORMATION") + PageSnapshot("purchase-1.png");
+  s += PageClick(406, 173) + PasswordAwaiting("alpha") + AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("deploy-1.png");
+  return s + AutoDeployAwaiting() + Notice("saved-3.png") + "quit\n";
 }
 std::string Player2Battle() {
-  std::string s = LoadPbemSlot2() + Password("bravo", 3000) + Snapshot("purchase-2.png");
-  s += Click(406, 173, 4000) + Password("bravo", 1500) + Snapshot("deploy-2.png") + AutoDeploy();
-  return s + Notice("saved-4.png") + "quit\n";
+  std::string s = LoadPbemSlot2() + PasswordAwaiting("bravo") + AwaitScreen("SELECT FORMATION");
+  s += PageSnapshot("purchase-2.png");
+  s += PageClick(406, 173) + PasswordAwaiting("bravo") + AwaitScreen("DEPLOYMENT MENU") + PageSnapshot("deploy-2.png");
+  return s + AutoDeployAwaiting() + Notice("saved-4.png") + "quit\n";
 }
 
 void Mail(const fs::path& from, const fs::path& to) {
@@ -89,8 +89,8 @@ TEST(PbemCampaignHeadless, TheFirstRoundPassesBetweenTwoFolders) {
   const fs::path* last = nullptr;
   for (const Step& step : steps) {
     if (last) Mail(*last, *step.folder);
-    RunResult r = RunGame(*step.folder, step.script, RunDevices::Dummy, 300);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunResult r = RunGameAwaiting(*step.folder, step.script);
+    ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
     last = step.folder;
   }
   const fs::path keep = fs::path(VARN_BINARY_DIR) / "pbem-campaign-check";

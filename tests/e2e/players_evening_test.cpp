@@ -55,11 +55,6 @@ void StarterWithQuickSettings(const Folder& f) {
   QuickSettings(f.path(), kMapSize);
 }
 
-void Play(const Folder& f, const std::string& script, int limitSeconds = 300) {
-  const RunResult r = RunGame(f.path(), script, RunDevices::Dummy, limitSeconds);
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-}
-
 void Keep(const Folder& f, const std::string& prefix) {
   const fs::path keep = fs::path(VARN_BINARY_DIR) / "players-evening";
   fs::create_directories(keep);
@@ -111,12 +106,6 @@ SideCount CountSides() {
 
 // Each action of these runs waits for what it brings about: the game at rest,
 // the screen it opens, a battle played by the computer for its report.
-
-// AUTO DEPLOY, the deploy map left with q, QUIT DEPLOY.
-std::string AutoDeployAwaiting() {
-  return PageButton(250, 108) + AwaitScreen("DEPLOY MAP") + KeyAndSettle("q") + AwaitScreen("DEPLOYMENT MENU") +
-         PageButton(250, 192);
-}
 
 // Start menu CAMPAIGNS and GENERATE; player 1 the U.S.Army, players 2 to 4
 // Russia; five battles; CONTINUE; one armour formation bought; the first
@@ -249,46 +238,48 @@ void Mail(const Folder& from, const Folder& to) {
     fs::copy_file(from.path() / name, to.path() / name, fs::copy_options::overwrite_existing);
 }
 
-std::string Password(const std::string& word, int after = 1500) {
-  return Typed(word) + "key Enter\nwait " + std::to_string(after) + "\n";
-}
-// The security menu's Password, the word, Continue.
-std::string SetPassword(const std::string& word, int after) {
-  return Click(330, 189, 500) + Password(word, 300) + Click(330, 299, after);
-}
+// Each action of these runs waits for what it brings about: the game at
+// rest, the screen it opens, the start menu again once a side's turn is
+// over and the game saved for the other player.
+
 // ARMOUR, its first formation, BUY, EXIT and DONE.
 std::string BuyAFormation() {
-  return Click(302, 193) + Click(70, 59) + Click(73, 44) + Click(170, 44) + Click(406, 173, 1500);
+  return AwaitScreen("SELECT FORMATION") + PageClick(302, 193) + PageClick(70, 59) + PageClick(73, 44) +
+         PageClick(170, 44) + PageClick(406, 173);
 }
 // Past the title picture: the PBEM list (the left button twice), its row 3
 // and START.
 std::string LoadPbemSlot3(const std::string& listShot = "") {
-  std::string s = "key Esc\nwait 400\n" + Click(118, 359, 600) + Click(118, 359, 600);
-  if (!listShot.empty()) s += Snapshot(listShot);
-  return s + Click(140, 100, 300) + Click(118, 424, 3000);
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(118, 359);
+  if (!listShot.empty()) s += PageSnapshot(listShot);
+  return s + PageClick(140, 100) + PageClick(118, 424);
 }
 // The turn menu's password, START TURN, the orders map, and the turn ended
-// with q and yes: the end of the turn runs and the game is saved for the
-// other player.
+// with q and yes: the end of the turn runs (the bound is for a loaded
+// machine with the sanitisers, not a time the turn is given) and the game
+// is saved for the other player, who finds it in his start menu.
 std::string PlayTurn(const std::string& word, const std::string& tag) {
-  return Password(word) + MenuButton(250, 144) + "move 400 300\nwait 3000\nsnapshot " + tag + "-orders.png\n" +
-         "key q\nwait 400\nkey y\nwait 30000\n" + Snapshot(tag + "-after.png") + "quit\n";
+  return PasswordAwaiting(word) + AwaitScreen("TURN MENU") + PageButton(250, 144) + AwaitScreen("ORDERS MAP") +
+         "move 400 300\n" + AwaitIdle() + "snapshot " + tag + "-orders.png\n" + KeyAndSettle("q") + "key y\n" +
+         "await screen START MENU within 600\n" + PageSnapshot(tag + "-after.png") + "quit\n";
 }
 
 // BATTLE, player 2 made human (who commands, buys and deploys), CONTINUE,
 // the battle summary, player 1's purchase and password: the PBEM list.
 std::string Player1Buys() {
-  std::string s = "key Esc\nwait 400\n" + Click(118, 392, 800);
-  for (int y : {363, 402, 439}) s += Click(367, y, 300);
-  s += Click(500, 431, 1500) + "key Space\nwait 1500\n" + BuyAFormation();
-  return s + SetPassword("alpha", 800) + SaveIntoRow(3, "Evening") + "quit\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 392) + AwaitScreen("BATTLE SET-UP");
+  for (int y : {363, 402, 439}) s += PageClick(367, y);
+  s += PageClick(500, 431) + KeyAndSettle("Space") + BuyAFormation();
+  return s + SetPasswordAwaiting("alpha") + SaveIntoRowAwaiting(3, "Evening", "PBEM GAME LIST") + "quit\n";
 }
 std::string Player2BuysAndDeploys() {
-  return LoadPbemSlot3() + Snapshot("purchase2.png") + BuyAFormation() + SetPassword("bravo", 2500) +
-         Password("bravo") + Snapshot("deploy2.png") + AutoDeploy() + "quit\n";
+  return LoadPbemSlot3() + AwaitScreen("SELECT FORMATION") + PageSnapshot("purchase2.png") + BuyAFormation() +
+         SetPasswordAwaiting("bravo") + PasswordAwaiting("bravo") + AwaitScreen("DEPLOYMENT MENU") +
+         PageSnapshot("deploy2.png") + AutoDeployAwaiting() + "quit\n";
 }
 std::string Player1DeploysAndPlays() {
-  return LoadPbemSlot3() + Password("alpha") + AutoDeploy() + PlayTurn("alpha", "turn1-player1");
+  return LoadPbemSlot3() + PasswordAwaiting("alpha") + AwaitScreen("DEPLOYMENT MENU") + AutoDeployAwaiting() +
+         PlayTurn("alpha", "turn1-player1");
 }
 
 TEST(PlayersEvening, AnEmailBattleBetweenTwoFoldersWithPasswords) {
@@ -296,9 +287,9 @@ TEST(PlayersEvening, AnEmailBattleBetweenTwoFoldersWithPasswords) {
   ASSERT_NO_FATAL_FAILURE(StarterWithQuickSettings(a));
   ASSERT_NO_FATAL_FAILURE(StarterWithQuickSettings(b));
   const FixedSeed seed("5");
-  ASSERT_NO_FATAL_FAILURE(Play(a, Player1Buys()));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(a, Player1Buys()));
   Mail(a, b);
-  ASSERT_NO_FATAL_FAILURE(Play(b, Player2BuysAndDeploys()));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(b, Player2BuysAndDeploys()));
   Mail(b, a);
 
   // Player 2's order of battle in player 1's folder is not the one the game
@@ -312,14 +303,15 @@ TEST(PlayersEvening, AnEmailBattleBetweenTwoFoldersWithPasswords) {
   std::string changed = oobBytes;
   changed.back() = static_cast<char>(changed.back() + 1);
   std::ofstream(oob, std::ios::binary) << changed;
-  ASSERT_NO_FATAL_FAILURE(Play(a, LoadPbemSlot3("list.png") + Snapshot("refused.png") + "key Space\nwait 1500\n" +
-                                     Snapshot("after-refused.png") + "quit\n"));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(a, LoadPbemSlot3("list.png") + PageSnapshot("refused.png") +
+                                              KeyAndSettle("Space") + AwaitScreen("START MENU") +
+                                              PageSnapshot("after-refused.png") + "quit\n"));
   EXPECT_EQ(FileBytes(game), received) << "nothing lost";
   std::ofstream(oob, std::ios::binary) << oobBytes;
 
-  ASSERT_NO_FATAL_FAILURE(Play(a, Player1DeploysAndPlays()));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(a, Player1DeploysAndPlays()));
   Mail(a, b);
-  ASSERT_NO_FATAL_FAILURE(Play(b, LoadPbemSlot3() + PlayTurn("bravo", "turn1-player2")));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(b, LoadPbemSlot3() + PlayTurn("bravo", "turn1-player2")));
   Keep(a, "email-a-");
   Keep(b, "email-b-");
 
@@ -344,14 +336,21 @@ TEST(PlayersEvening, AnEmailBattleBetweenTwoFoldersWithPasswords) {
 
 // ---- The tournament scenario ----------------------------------------------
 
-// Window pixels of the scenario editor's 800 by 600 window.
-std::string At800(int x, int y, int after = 1500) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "move " + at + "\nwait 100\nclick " + at + "\nwait " + std::to_string(after) + "\n";
-}
+// The scenario editor's 800 by 600 window: its points are window pixels.
 // The first formation of the artillery page bought once, then DONE.
 std::string EditorBuys() {
-  return At800(382, 253) + At800(150, 119) + At800(153, 104) + At800(250, 104) + At800(366, 231, 3000);
+  return AwaitScreen("SELECT FORMATION") + ClickAndSettle(382, 253) + ClickAndSettle(150, 119) +
+         ClickAndSettle(153, 104) + ClickAndSettle(250, 104) + ClickAndSettle(366, 231) +
+         AwaitScreen("SCENARIO EDITOR");
+}
+// A side's forces placed by AUTO, and the deploy map left with q.
+std::string EditorDeploys(int x) {
+  return ClickAndSettle(x, 488) + AwaitScreen("DEPLOY MAP") + KeyAndSettle("q") + AwaitScreen("SCENARIO EDITOR");
+}
+// The tournament password screen's Password, the word, Continue.
+std::string SetInitialPassword(const std::string& word) {
+  return AwaitScreen("SETTING P2 INITIAL PASSWORD") + PageClick(330, 189) + PasswordAwaiting(word) +
+         PageClick(330, 299);
 }
 
 // EDITOR, a RANDOM map, both sides' forces bought and placed by AUTO (the
@@ -359,31 +358,34 @@ std::string EditorBuys() {
 // under a typed name, player 2's initial password; EXIT, whose scenario
 // auto-save a password game refuses with a notice that waits for a key.
 std::string DesignerMakesATournament() {
-  std::string s = "key Esc\nwait 2000\n" + At800(594, 452, 3000) + At800(150, 361, 6000);
-  s += At800(348, 418, 3000) + EditorBuys() + At800(447, 418, 3000) + EditorBuys();
-  s += At800(348, 488, 4000) + "key q\nwait 2000\n" + At800(447, 488, 4000) + "key q\nwait 2000\n";
-  s += At800(167, 453, 1000) + At800(167, 488, 3000) + Snapshot("tourney-list.png");
-  s += SaveIntoRow(4, "Hill 203") + Snapshot("initial-password.png") + SetPassword("gate5", 2000);
-  return s + At800(580, 490, 5000) + "key Space\nwait 3000\n" + Snapshot("designed.png") + "quit\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + ClickAndSettle(594, 452) + AwaitScreen("SCENARIO EDITOR");
+  s += ClickAndSettle(150, 361) + AwaitScreen("SCENARIO EDITOR");
+  s += ClickAndSettle(348, 418) + EditorBuys() + ClickAndSettle(447, 418) + EditorBuys();
+  s += EditorDeploys(348) + EditorDeploys(447);
+  s += ClickAndSettle(167, 453) + ClickAndSettle(167, 488) + AwaitScreen("TOURNAMENT SCENARIO SAVE LIST");
+  s += PageSnapshot("tourney-list.png") + SaveIntoRowAwaiting(4, "Hill 203", "TOURNAMENT SCENARIO SAVE LIST");
+  s += AwaitScreen("SETTING P2 INITIAL PASSWORD") + PageSnapshot("initial-password.png") + SetInitialPassword("gate5");
+  return s + ClickAndSettle(580, 490) + KeyAndSettle("Space") + PageSnapshot("designed.png") + "quit\n";
 }
 // The left button three times (the tournament list), row 4, START; player
 // 1's password; the game saved into PBEM slot 3 for player 2.
 std::string Player1StartsTheTournament() {
-  std::string s = "key Esc\nwait 400\n" + Click(118, 359, 600) + Click(118, 359, 600) + Click(118, 359, 600);
-  s += Snapshot("tournaments.png") + Click(140, 70 + 10 * 4 + 3, 300) + Click(118, 424, 3000);
-  return s + SetPassword("alpha", 1500) + SaveIntoRow(3, "Tourney") + "quit\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(118, 359) +
+                  PageClick(118, 359);
+  s += PageSnapshot("tournaments.png") + PageClick(140, 70 + 10 * 4 + 3) + PageClick(118, 424);
+  return s + SetPasswordAwaiting("alpha") + SaveIntoRowAwaiting(3, "Tourney", "PBEM GAME LIST") + "quit\n";
 }
 // Player 2 proves the designer's password, then sets his own.
 std::string Player2JoinsTheTournament() {
-  return LoadPbemSlot3() + Snapshot("prove.png") + Password("gate5") + SetPassword("bravo", 3000) +
-         Snapshot("joined.png") + "quit\n";
+  return LoadPbemSlot3() + AwaitScreen("PLAYER 2 INITIAL PASSWORD") + PageSnapshot("prove.png") +
+         PasswordAwaiting("gate5") + SetPasswordAwaiting("bravo") + PageSnapshot("joined.png") + "quit\n";
 }
 
 TEST(PlayersEvening, ATournamentScenarioFromTheEditorThroughTurnOne) {
   Folder designer, p1, p2;
   for (const Folder* f : {&designer, &p1, &p2}) ASSERT_NO_FATAL_FAILURE(StarterWithQuickSettings(*f));
   const FixedSeed seed("7");
-  ASSERT_NO_FATAL_FAILURE(Play(designer, DesignerMakesATournament()));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(designer, DesignerMakesATournament()));
   for (const char* name : {"Tournaments/QxTScn004.dat", "Tournaments/QxTScn004.cmt"})
     ASSERT_TRUE(fs::copy_file(designer.path() / name, p1.path() / name, fs::copy_options::overwrite_existing));
   ASSERT_TRUE(ReadGame(p1, kSaveKindTournament, 4)) << SaveFileError();
@@ -391,13 +393,13 @@ TEST(PlayersEvening, ATournamentScenarioFromTheEditorThroughTurnOne) {
   ASSERT_GT(designed.placed[0], 0);
   ASSERT_GT(designed.placed[1], 0);
 
-  ASSERT_NO_FATAL_FAILURE(Play(p1, Player1StartsTheTournament()));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(p1, Player1StartsTheTournament()));
   Mail(p1, p2);
-  ASSERT_NO_FATAL_FAILURE(Play(p2, Player2JoinsTheTournament()));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(p2, Player2JoinsTheTournament()));
   Mail(p2, p1);
-  ASSERT_NO_FATAL_FAILURE(Play(p1, LoadPbemSlot3() + PlayTurn("alpha", "turn1-player1")));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(p1, LoadPbemSlot3() + PlayTurn("alpha", "turn1-player1")));
   Mail(p1, p2);
-  ASSERT_NO_FATAL_FAILURE(Play(p2, LoadPbemSlot3() + PlayTurn("bravo", "turn1-player2")));
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(p2, LoadPbemSlot3() + PlayTurn("bravo", "turn1-player2")));
   Keep(designer, "tournament-designer-");
   Keep(p1, "tournament-p1-");
   Keep(p2, "tournament-p2-");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
@@ -27,44 +28,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y, int after = 400) {
-  return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait " + std::to_string(after) + "\n";
-}
-std::string Snapshot(const char* name) { return "move 5 595\nwait 200\nsnapshot " + std::string(name) + "\n"; }
-// The line editor reads a key a pass of its loop: keys are paced.
-std::string Typed(const std::string& text) {
-  std::string s;
-  for (char c : text) s += (c == ' ' ? std::string("key Space") : "text " + std::string(1, c)) + "\nwait 30\n";
-  return s;
-}
-std::string Erased(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "key Backspace\nwait 30\n";
-  return s;
-}
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
 
 // BATTLE, player 2 made human on the set-up screen (who commands, buys and
 // deploys), CONTINUE, the battle summary, and player 1 buys the first armour
 // formation.
 std::string BattleToPlayer1sPurchase() {
-  std::string s = "key Esc\nwait 400\n" + Click(118, 392, 800);
-  for (int y : {363, 402, 439}) s += Click(367, y, 300);
-  s += Click(500, 431, 1500) + "key Space\nwait 1500\n" + Snapshot("purchase1.png");
-  s += Click(302, 193) + Click(70, 59) + Click(73, 44) + Click(170, 44);  // ARMOUR, a formation, BUY, EXIT
-  return s + Click(406, 173, 1500);                                       // DONE: the security menu
-}
-// A slot row of the save lists, and the name typed over the offered one.
-std::string SaveIntoSlot3(const std::string& name) {
-  return Click(340, 70 + 14 * 3 + 6, 500) + Erased(35) + Typed(name) + "key Enter\nwait 1500\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 392) + AwaitScreen("BATTLE SET-UP");
+  for (int y : {363, 402, 439}) s += PageClick(367, y);
+  s += PageClick(500, 431) + KeyAndSettle("Space") + AwaitScreen("SELECT FORMATION") + PageSnapshot("purchase1.png");
+  s += PageClick(302, 193) + PageClick(70, 59) + PageClick(73, 44) + PageClick(170, 44);  // ARMOUR, a formation, BUY, EXIT
+  return s + PageClick(406, 173) + AwaitScreen("SECURITY MENU");                         // DONE: the security menu
 }
 // From the start menu: the saved-game list (one press) or the PBEM list
 // (two), row 3 and START.
 std::string StartSlot3(int listPresses, const char* listShot) {
-  std::string s = "key Esc\nwait 400\n";
-  for (int i = 0; i < listPresses; ++i) s += Click(118, 359, 600);
-  return s + Snapshot(listShot) + Click(140, 100, 300) + Click(118, 424, 3000);
+  std::string s = "key Esc\n" + AwaitScreen("START MENU");
+  for (int i = 0; i < listPresses; ++i) s += PageClick(118, 359);
+  return s + PageSnapshot(listShot) + PageClick(140, 100) + PageClick(118, 424);
 }
 
 void Keep(const fs::path& folder, const char* prefix, std::initializer_list<const char*> names) {
@@ -116,15 +98,17 @@ TEST(SlotPlayHeadless, AHotSeatGameSavedAfterThePurchaseResumesAtPlayer2s) {
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
   // Continue on the security menu without a password: the saved-game list.
-  RunResult r = RunGame(folder.path(), BattleToPlayer1sPurchase() + Click(330, 299, 800) + Snapshot("list.png") +
-                                           SaveIntoSlot3("Hill 112") + "quit\n");
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(folder.path(), BattleToPlayer1sPurchase() + PageClick(330, 299) +
+                                                  AwaitScreen("SAVE GAME LIST") + PageSnapshot("list.png") +
+                                                  SaveIntoRowAwaiting(3, "Hill 112") + "quit\n");
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   EXPECT_TRUE(fs::exists(folder.path() / "saved games/QxSv003.dat"));
   const std::string comment = ReadAll(folder.path() / "saved games/QxSv003.cmt");
   EXPECT_EQ(comment, "Hill 112" + std::string(192, '\0'));
 
-  r = RunGame(folder.path(), StartSlot3(1, "saved.png") + Snapshot("resumed.png") + "quit\n");
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  r = RunGameAwaiting(folder.path(), StartSlot3(1, "saved.png") + AwaitScreen("SELECT FORMATION") +
+                                         PageSnapshot("resumed.png") + "quit\n");
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   Keep(folder.path(), "hotseat-", {"purchase1.png", "list.png", "saved.png", "resumed.png"});
   const Picture purchase1 = Read(folder.path(), "purchase1.png"), saved = Read(folder.path(), "saved.png"),
                 resumed = Read(folder.path(), "resumed.png");
@@ -143,10 +127,10 @@ TEST(SlotPlayHeadless, APbemGameTravelsToAnotherFolderAndIsRefusedWithAnotherOrd
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(a.path(), &error)) << error;
   // Player 1 sets his password on the security menu: the PBEM list.
-  RunResult r = RunGame(a.path(), BattleToPlayer1sPurchase() + Click(330, 189, 500) + Typed("Tiger7") +
-                                      "key Enter\nwait 300\n" + Snapshot("security.png") + Click(330, 299, 800) +
-                                      SaveIntoSlot3("Our game") + "quit\n");
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(a.path(), BattleToPlayer1sPurchase() + PageClick(330, 189) + TypedAndSettled("Tiger7") +
+                                              KeyAndSettle("Enter") + PageSnapshot("security.png") + PageClick(330, 299) +
+                                              SaveIntoRowAwaiting(3, "Our game", "PBEM GAME LIST") + "quit\n");
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const fs::path game = a.path() / "PBEM Games/QxEml003.dat";
   ASSERT_TRUE(fs::exists(game));
   const std::string file = ReadAll(game);
@@ -161,8 +145,9 @@ TEST(SlotPlayHeadless, APbemGameTravelsToAnotherFolderAndIsRefusedWithAnotherOrd
   ASSERT_TRUE(CopyStarterFolder(b.path(), &error)) << error;
   for (const char* name : {"QxEml003.dat", "QxEml003.cmt"})
     fs::copy_file(a.path() / "PBEM Games" / name, b.path() / "PBEM Games" / name);
-  r = RunGame(b.path(), StartSlot3(2, "pbem.png") + Snapshot("loaded.png") + "quit\n");
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  r = RunGameAwaiting(b.path(), StartSlot3(2, "pbem.png") + AwaitScreen("SELECT FORMATION") +
+                                    PageSnapshot("loaded.png") + "quit\n");
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const Picture purchase1 = Read(a.path(), "purchase1.png"), loaded = Read(b.path(), "loaded.png");
   EXPECT_EQ(PageDifference(purchase1, loaded, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 0) << "a purchase screen";
   EXPECT_GT(PageDifference(purchase1, loaded, kHeaderX, kHeaderY, kHeaderW, kHeaderH), 50) << "player 2's";
@@ -173,9 +158,9 @@ TEST(SlotPlayHeadless, APbemGameTravelsToAnotherFolderAndIsRefusedWithAnotherOrd
   bytes.back() = static_cast<char>(bytes.back() + 1);
   std::ofstream(oob, std::ios::binary) << bytes;
   fs::copy_file(game, b.path() / "PBEM Games/QxEml003.dat", fs::copy_options::overwrite_existing);
-  r = RunGame(b.path(), StartSlot3(2, "pbem.png") + Snapshot("refused.png") + "key Space\nwait 1500\n" +
-                            Snapshot("after.png") + "quit\n");
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  r = RunGameAwaiting(b.path(), StartSlot3(2, "pbem.png") + PageSnapshot("refused.png") + KeyAndSettle("Space") +
+                                    AwaitScreen("START MENU") + PageSnapshot("after.png") + "quit\n");
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   Keep(a.path(), "pbem-a-", {"purchase1.png", "security.png"});
   Keep(b.path(), "pbem-b-", {"pbem.png", "loaded.png", "refused.png", "after.png"});
   const Picture list = Read(b.path(), "pbem.png"), refused = Read(b.path(), "refused.png"),

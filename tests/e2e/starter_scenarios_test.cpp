@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "../support/generated_campaign_script.h"
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
@@ -98,10 +99,14 @@ bool ScenarioNations(const fs::path& folder, int slot, int nations[2]) {
 // The list (SCENARIOS is the list the menu opens with), the slot's row and
 // its briefing, START, the player-control screen left as it comes (player 1
 // human, player 2 the computer), the turn menu's START TURN: the orders map.
-std::string FromTheListToTheFirstTurn(int slot, int waitMs) {
-  std::string s = "key Esc\nwait 1000\n" + Snapshot("menu.png") + Click(140, 73 + 10 * slot, 800) + Snapshot("briefing.png");
-  s += Click(118, 424, 3000) + Snapshot("control.png") + MenuButton(447, 396, waitMs) + Snapshot("turn-menu.png");
-  return s + MenuButton(250, 144, waitMs) + "move 400 330\nwait 1500\nsnapshot first-turn.png\nquit\n";
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
+std::string FromTheListToTheFirstTurn(int slot) {
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageSnapshot("menu.png") + PageClick(140, 73 + 10 * slot) +
+                  PageSnapshot("briefing.png");
+  s += PageClick(118, 424) + AwaitScreen("SET PLAYER CONTROL") + PageSnapshot("control.png") + PageButton(447, 396);
+  s += AwaitScreen("TURN MENU") + PageSnapshot("turn-menu.png") + PageButton(250, 144) + AwaitScreen("ORDERS MAP");
+  return s + "move 400 330\n" + AwaitIdle() + "snapshot first-turn.png\nquit\n";
 }
 
 struct StarterScenario : ::testing::TestWithParam<int> {};
@@ -115,23 +120,14 @@ TEST_P(StarterScenario, ItsBriefingShowsAndItStartsFromTheList) {
   int nations[2];
   ASSERT_TRUE(ScenarioNations(folder.path(), slot, nations));
   // The orders map auto-saves as it opens: the sign that the first turn
-  // began. A loaded machine that was slower than the waits gets a run with
-  // three times the waits.
-  bool started = false;
-  for (int waitMs : {8000, 24000}) {
-    std::error_code ec;
-    fs::remove(folder.path() / SaveFileName(kSaveKindGame, 0, 0), ec);
-    const RunResult r = RunGame(folder.path(), FromTheListToTheFirstTurn(slot, waitMs), RunDevices::Dummy,
-                                120 + waitMs * 3 / 1000);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    SetGameFolderRoot(folder.path().string());
-    ResetGameTables();
-    if ((started = ReadSaveFile(kSaveKindGame, 0, 0, nullptr))) break;
-    std::fprintf(stderr, "the first turn outlasted a wait of %d ms: the run again with more time\n", waitMs);
-  }
+  // began.
+  const RunResult r = RunGameAwaiting(folder.path(), FromTheListToTheFirstTurn(slot));
   const std::string prefix = "scenario" + std::to_string(slot) + "-";
   Keep(folder.path(), prefix, {"menu.png", "briefing.png", "control.png", "turn-menu.png", "first-turn.png"});
-  ASSERT_TRUE(started) << "the orders map of the first turn never opened";
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
+  SetGameFolderRoot(folder.path().string());
+  ResetGameTables();
+  ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 0, 0, nullptr)) << "the orders map of the first turn wrote no auto-save";
   EXPECT_EQ(int{gScenario.IsScenario}, 1);
   EXPECT_EQ(int{gScenario.CurrentTurn}, 1);
   EXPECT_EQ(int{gScenario.Nation[0]}, nations[0]);
@@ -298,26 +294,25 @@ INSTANTIATE_TEST_SUITE_P(Slots, ComputerScenario, ::testing::Range(1, kScenarios
 
 // ---- The tournament by e-mail --------------------------------------------------
 
-std::string Password(const std::string& word, int after = 1500) {
-  return Typed(word) + "key Enter\nwait " + std::to_string(after) + "\n";
-}
-// The security menu's Password, the word, Continue.
-std::string SetPassword(const std::string& word, int after) {
-  return MenuButton(270, 178, 500) + Password(word, 300) + MenuButton(270, 288, after);
-}
+// Each action of these runs waits for what it brings about: the game at
+// rest or the screen it opens.
+
 // The left list button three times: the tournament list; its row and
 // START; player 1's password; the game into PBEM slot 3.
 std::string Player1StartsTheTournament() {
-  std::string s = "key Esc\nwait 600\n" + Click(118, 359, 600) + Click(118, 359, 600) + Click(118, 359, 600);
-  s += Snapshot("tournaments.png") + Click(140, 73 + 10 * kTournamentSlot, 300) + Click(118, 424, 3000);
-  return s + SetPassword("alpha", 1500) + SaveIntoRow(3, "Kirchwalde") + "quit\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(118, 359) +
+                  PageClick(118, 359);
+  s += PageSnapshot("tournaments.png") + PageClick(140, 73 + 10 * kTournamentSlot) + PageClick(118, 424);
+  return s + SetPasswordAwaiting("alpha") + SaveIntoRowAwaiting(3, "Kirchwalde", "PBEM GAME LIST") + "quit\n";
 }
 // The PBEM list (the left button twice), row 3, START; the initial
 // password proved, player 2's own set.
 std::string Player2JoinsTheTournament() {
-  std::string s = "key Esc\nwait 600\n" + Click(118, 359, 600) + Click(118, 359, 600) + Click(140, 100, 300);
-  s += Click(118, 424, 3000) + Snapshot("prove.png") + Password("varn") + SetPassword("bravo", 3000);
-  return s + Snapshot("joined.png") + "quit\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(118, 359) +
+                  PageClick(140, 100);
+  s += PageClick(118, 424) + AwaitScreen("PLAYER 2 INITIAL PASSWORD") + PageSnapshot("prove.png") +
+       PasswordAwaiting("varn") + SetPasswordAwaiting("bravo");
+  return s + PageSnapshot("joined.png") + "quit\n";
 }
 
 void Mail(const fs::path& from, const fs::path& to) {
@@ -346,12 +341,12 @@ TEST(StarterTournament, StartsByEmailWithTheInitialPasswordItsListNames) {
   ASSERT_GT(designed[1], 0);
 
   const FixedSeed seed("3");
-  RunResult r = RunGame(p1.path(), Player1StartsTheTournament(), RunDevices::Dummy, 300);
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(p1.path(), Player1StartsTheTournament());
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   ASSERT_TRUE(fs::exists(p1.path() / "PBEM Games/QxEml003.dat")) << "player 1 saved the game to send it";
   Mail(p1.path(), p2.path());
-  r = RunGame(p2.path(), Player2JoinsTheTournament(), RunDevices::Dummy, 300);
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  r = RunGameAwaiting(p2.path(), Player2JoinsTheTournament());
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   Keep(p1.path(), "tournament-p1-", {"tournaments.png"});
   Keep(p2.path(), "tournament-p2-", {"prove.png", "joined.png"});
 

@@ -27,12 +27,13 @@
 // turn is ended, the next side's orders phase started (which saves the
 // game) and the window closed. The test reads each save to aim the next
 // turn's clicks and to follow the battle. Turns at the limit are only
-// ended, and passed on through the BATTLE REPORT, the outcome text and EXIT
-// should the end test end the battle with them (a battle that ends sooner
-// plays its last turn again, from the same save). Nothing is lost in that
-// last turn, so the report's losses are those of the last save. Snapshots
-// of every phase stay in two-human-battle/ of the build folder for a person
-// to look at.
+// ended, and passed on through the BATTLE REPORT and the outcome text to
+// the start menu should the end test end the battle with them (a battle
+// that ends sooner plays its last turn again, from the same save). Nothing
+// is lost in that last turn, so the report's losses are those of the last
+// save. The scripts wait for the game, on the virtual clock. Snapshots of
+// every phase stay in two-human-battle/ of the build folder for a person to
+// look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,7 +46,7 @@
 #include <vector>
 
 #include "../support/map_screen_points.h"
-#include "../support/page_script.h"
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -75,43 +76,65 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// On the maps the pointer waits over the map for a snapshot.
-std::string MapSnapshot(const std::string& name) { return "move 300 300\nwait 300\nsnapshot " + name + "\n"; }
-std::string WindowClick(const std::string& at, int after = 1000) {
-  return "move " + at + "\nwait 100\nclick " + at + "\nwait " + std::to_string(after) + "\nmove 300 300\nwait 300\n";
+// Each action waits for what it brings about (the game at rest, the screen
+// it opens, the turn that begins), never for a time: the shots and the
+// reaction fire a click or a key sets off play out before the game is at
+// rest again.
+
+// On the maps the pointer rests over the map for a snapshot.
+std::string MapSnapshot(const std::string& name) { return SnapshotAt(300, 300, name); }
+std::string WindowClick(const std::string& at) {
+  return "move " + at + "\n" + AwaitIdle() + "click " + at + "\n" + AwaitIdle() + "move 300 300\n" + AwaitIdle();
 }
 
 // A buy page (ARMOUR, ARTILLERY), a formation of its list, BUY and EXIT.
 constexpr int kArmourPage[2] = {302, 193}, kArtilleryPage[2] = {406, 193};
 std::string Buy(const int page[2], int line) {
-  return Click(page[0], page[1]) + Click(70, 59 + 14 * line) + Click(73, 44) + Click(170, 44);
+  return PageClick(page[0], page[1]) + PageClick(70, 59 + 14 * line) + PageClick(73, 44) + PageClick(170, 44) +
+         AwaitScreen("SELECT FORMATION");
 }
 // Lines of the starter lists: corps artillery on both artillery pages; the
 // tank platoon on the Russian and the U.S. armour pages.
 constexpr int kCorpsArtilleryLine = 11, kRussianTankLine = 5, kUsTankLine = 4;
-std::string BuyTheForce(int tankLine) { return Buy(kArtilleryPage, kCorpsArtilleryLine) + Buy(kArmourPage, tankLine); }
+std::string BuyTheForce(int tankLine) {
+  return AwaitScreen("SELECT FORMATION") + Buy(kArtilleryPage, kCorpsArtilleryLine) + Buy(kArmourPage, tankLine);
+}
+// On the save list: row 3, its name typed anew, saved, and the program
+// closed.
+std::string SaveIntoSlot3Awaiting() { return SaveIntoRowAwaiting(3, "Hill 112") + "quit\n"; }
+// From the start menu: the saved-game list, a row of it and START.
+std::string ResumeSlotAwaiting(int row) {
+  return "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(140, 70 + 10 * row) +
+         PageClick(118, 424);
+}
+// The turn menu's START TURN: the orders map, which saves the game as it
+// opens.
+std::string StartTurn() { return PageButton(250, 144) + AwaitScreen("ORDERS MAP"); }
 
 // BATTLE; Russia against the USA; player 2 made human (who commands, buys
 // and deploys); 1987; visibility raised; CONTINUE and the battle summary.
 // Player 1 views the map and sets the game length, buys, DONE, and the
 // security menu's Continue without a password: the saved-game list.
 std::string Player1Buys() {
-  std::string s = "key Esc\nwait 400\n" + Snapshot("start.png");
-  s += Button(58, 381, 800) + Click(253, 323) + Click(295, 49) + Click(381, 323) + Click(70, 49);
-  for (int y : {363, 402, 439}) s += Click(367, y, 300);
-  s += Click(556, 307, 300) + Click(556, 307, 300);  // Next Decade twice
-  for (int i = 0; i < 30; ++i) s += Click(329, 317, 60);
-  s += Snapshot("setup.png") + Button(440, 420, 1500) + "key Space\nwait 1500\n";
-  s += Snapshot("purchase1.png") + Click(399, 231, 1500);  // View map
-  s += "text .\nwait 500\ntext 5\nwait 100\nkey Enter\nwait 500\n" + MapSnapshot("length.png") + "key q\nwait 1000\n";
-  s += BuyTheForce(kRussianTankLine) + Snapshot("bought1.png") + Click(406, 173, 1500);
-  return s + Snapshot("security.png") + Click(330, 299, 800) + SaveIntoSlot3();
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageSnapshot("start.png");
+  s += PageButton(58, 381) + AwaitScreen("BATTLE SET-UP") + PageClick(253, 323) + PageClick(295, 49);
+  s += AwaitScreen("BATTLE SET-UP") + PageClick(381, 323) + PageClick(70, 49) + AwaitScreen("BATTLE SET-UP");
+  for (int y : {363, 402, 439}) s += PageClick(367, y);
+  s += PageClick(556, 307) + PageClick(556, 307);  // Next Decade twice
+  for (int i = 0; i < 30; ++i) s += PageClick(329, 317);
+  s += PageSnapshot("setup.png") + PageButton(440, 420) + KeyAndSettle("Space") + AwaitScreen("SELECT FORMATION");
+  s += PageSnapshot("purchase1.png") + PageClick(399, 231) + AwaitScreen("DEPLOY MAP");  // View map
+  s += "text .\n" + AwaitMessage("Enter Game Length") + AwaitIdle() + "text 5\n" + AwaitIdle() + KeyAndSettle("Enter");
+  s += MapSnapshot("length.png") + "key q\n" + AwaitScreen("SELECT FORMATION");
+  s += BuyTheForce(kRussianTankLine) + PageSnapshot("bought1.png") + PageClick(406, 173) + AwaitScreen("SECURITY MENU");
+  return s + PageSnapshot("security.png") + PageClick(330, 299) + SaveIntoSlot3Awaiting();
 }
 // Player 2 buys; the deployment menu's SAVE GAME keeps the staged units for
 // the test to read before the two sides deploy.
 std::string Player2Buys() {
-  return ResumeSlot(3) + Snapshot("purchase2.png") + BuyTheForce(kUsTankLine) + Snapshot("bought2.png") +
-         Click(406, 173, 1500) + Snapshot("deploy-menu2.png") + Button(250, 234, 1500) + SaveIntoSlot3();
+  return ResumeSlotAwaiting(3) + AwaitScreen("SELECT FORMATION") + PageSnapshot("purchase2.png") +
+         BuyTheForce(kUsTankLine) + PageSnapshot("bought2.png") + PageClick(406, 173) + AwaitScreen("DEPLOYMENT MENU") +
+         PageSnapshot("deploy-menu2.png") + PageButton(250, 234) + SaveIntoSlot3Awaiting();
 }
 
 // The map panes of the 800 by 600 window: the orders map's, and the mission
@@ -131,23 +154,18 @@ std::string HexPoint(int16_t centreColumn, int16_t centreRow, int16_t column, in
 // stands there however it was centred before), and the hex is found there.
 std::string ToCorner(int16_t column, int16_t row) {
   std::string s;
-  // More presses than the widest way needs: a press that meets another
-  // arrow key's in one pass of the loop is dropped.
-  for (int i = 0; i < 12; ++i) s += std::string(column < gMaxX / 2 ? "key Left" : "key Right") + "\nwait 120\n";
-  for (int i = 0; i < 12; ++i) s += std::string(row < gMaxY / 2 ? "key Up" : "key Down") + "\nwait 120\n";
-  return s + "wait 400\n";
+  // More presses than the widest way needs, each once the view is drawn.
+  for (int i = 0; i < 12; ++i) s += KeyAndSettle(column < gMaxX / 2 ? "Left" : "Right");
+  for (int i = 0; i < 12; ++i) s += KeyAndSettle(row < gMaxY / 2 ? "Up" : "Down");
+  return s;
 }
-std::string CornerClick(int16_t column, int16_t row, int paneWidth, int after = 1000) {
+std::string CornerClick(int16_t column, int16_t row, int paneWidth) {
   const int16_t c = static_cast<int16_t>(column < gMaxX / 2 ? -100 : 300);
   const int16_t r = static_cast<int16_t>(row < gMaxY / 2 ? -100 : 300);
-  return ToCorner(column, row) + WindowClick(HexPoint(c, r, column, row, paneWidth), after);
+  return ToCorner(column, row) + WindowClick(HexPoint(c, r, column, row, paneWidth));
 }
-std::string OrdersClick(int unit, int after = 1000) {
-  return CornerClick(gLoc[unit].column, gLoc[unit].row, kOrdersPaneWidth, after);
-}
-std::string OrdersClick(int16_t column, int16_t row, int after) {
-  return CornerClick(column, row, kOrdersPaneWidth, after);
-}
+std::string OrdersClick(int unit) { return CornerClick(gLoc[unit].column, gLoc[unit].row, kOrdersPaneWidth); }
+std::string OrdersClick(int16_t column, int16_t row) { return CornerClick(column, row, kOrdersPaneWidth); }
 
 bool OnMap(int u) {
   const UnitRec& x = gUnit[u];
@@ -432,7 +450,8 @@ int SightScore(int u, int16_t column, int16_t row, int line) {
 // clicks. Then q and QUIT DEPLOY.
 constexpr int kForwardTanks[2] = {1, 2};
 std::string DeployForward(int side, const std::string& shot) {
-  std::string s = Button(250, 150) + "wait 1500\n" + MapSnapshot(shot + ".png");
+  std::string s = AwaitScreen("DEPLOYMENT MENU") + PageButton(250, 150) + AwaitScreen("DEPLOY MAP") +
+                  MapSnapshot(shot + ".png");
   const int line = DeploymentLine(side);
   const uint8_t edge = gScenario.HomeEdge[side] == 0 ? 0 : 1;
   int sent = 0;
@@ -456,12 +475,12 @@ std::string DeployForward(int side, const std::string& shot) {
         if (score > best) best = score, column = hc, row = hr;
       }
     if (best < 0) continue;
-    s += OrdersClick(u, 800) + OrdersClick(column, row, 1200);
+    s += OrdersClick(u) + OrdersClick(column, row);
     gLoc[u].column = column;
     gLoc[u].row = row;
     ++sent;
   }
-  return s + MapSnapshot(shot + "-forward.png") + "key q\nwait 1000\n" + Button(250, 192, 1000);
+  return s + MapSnapshot(shot + "-forward.png") + "key q\n" + AwaitScreen("DEPLOYMENT MENU") + PageButton(250, 192);
 }
 
 // A list button of the BOMBARD list: its line and its place on the line
@@ -524,15 +543,17 @@ struct TwoHumanBattle : ::testing::Test {
 
     // One side turn from the auto-save in the tables, its snapshots named
   // tT-sS-*.png; after the end of the turn comes the next side's orders
-  // phase (which saves the game), or the report, its outcome text and EXIT.
+  // phase (which saves the game), or the report, its outcome text and the
+  // start menu.
   std::string SideTurn(int side, int turn, bool report) {
     const std::string p = "t" + std::to_string(turn) + "-s" + std::to_string(side) + "-";
     auto shot = [&](const std::string& what, bool map = true) {
-      return map ? MapSnapshot(p + what + ".png") : Snapshot(p + what + ".png");
+      return map ? MapSnapshot(p + what + ".png") : PageSnapshot(p + what + ".png");
     };
     const TurnUnits t = FindTurnUnits(side);
     SideRec& me = sides[side];
-    std::string s = ResumeSlot(0) + shot("menu", false) + Button(250, 144, 2500) + shot("orders");
+    std::string s = ResumeSlotAwaiting(0) + AwaitTurn(turn, side) + AwaitScreen("TURN MENU") + shot("menu", false) +
+                    StartTurn() + shot("orders");
     // Units fire and drive only in turns the end test cannot end the battle
     // after, so that the last turn loses nobody; they fire until a shot is
     // seen in a save and the battle has cost something (a shot may miss),
@@ -546,8 +567,8 @@ struct TwoHumanBattle : ::testing::Test {
       // Esc leaves the target screen if it stayed (the orders map ignores it).
       // The shot and the reaction fire it draws play out before the next
       // clicks, which a screen still busy with them would eat.
-      s += OrdersClick(t.firer) + "key t\nwait 1500\n" + shot("target") + "key f\nwait 12000\n" + shot("fired") +
-           "key Esc\nwait 500\n";
+      s += OrdersClick(t.firer) + KeyAndSettle("t") + shot("target") + KeyAndSettle("f") + shot("fired") + "key Esc\n" +
+           AwaitScreen("ORDERS MAP");
       me.firers.emplace_back(t.firer, AllRounds(t.firer));
       ++me.fireOrders;
     }
@@ -556,7 +577,7 @@ struct TwoHumanBattle : ::testing::Test {
     // calls none (a routed crew) opens no mission screen.
     const bool plot = turn == 2 && enemyHq >= 0, cancel = me.landed && !me.cancelled && t.spotter == me.spotter;
     if ((plot || cancel) && t.spotter >= 0 && t.battery >= 0) {
-      s += OrdersClick(t.spotter) + "key b\nwait 2000\n" + shot("mission");
+      s += OrdersClick(t.spotter) + "key b\n" + AwaitScreen("MISSION SCREEN") + shot("mission");
       if (turn == 2) {
         me.aimColumn = gLoc[enemyHq].column;
         me.aimRow = gLoc[enemyHq].row;
@@ -573,7 +594,7 @@ struct TwoHumanBattle : ::testing::Test {
         s += WindowClick(ListPoint(t.batteryLine, 4)) + shot("cancelled");
         me.cancelled = true;
       }
-      s += "key x\nwait 1500\n";
+      s += "key x\n" + AwaitScreen("ORDERS MAP");
     }
     if (act && (turn <= 2 || me.shots == 0)) {
       // Two hexes off in woods and towns the tanks may not see each other:
@@ -605,49 +626,51 @@ struct TwoHumanBattle : ::testing::Test {
         if (!sight && (sees || !StepTowardsEnemy(u, taken, closest, closest == 2, &column, &row))) continue;
         taken.emplace_back(column, row);
         const std::string n = std::to_string(taken.size());
-        // A drive that ends near the enemy or in its sight draws reaction
-        // fire, which takes a while to play out.
         const int e = NearestEnemy(u);
-        const bool near = sight || HexDistance(column, row, gLoc[e].column, gLoc[e].row) <= 4;
-        s += OrdersClick(u) + shot("selected" + n) + OrdersClick(column, row, near ? 6000 : 2500) + shot("moved" + n);
+        s += OrdersClick(u) + shot("selected" + n) + OrdersClick(column, row) + shot("moved" + n);
         ++me.moved;
         if ((sight && seek) || (closest == 1 && HexDistance(column, row, gLoc[e].column, gLoc[e].row) == 1)) {
           // In sight of the enemy or next to it the unit, still picked,
           // fires at what it sees.
-          s += "key t\nwait 1500\n" + shot("target" + n) + "key f\nwait 12000\n" + shot("fired" + n) +
-               "key Esc\nwait 500\n";
+          s += KeyAndSettle("t") + shot("target" + n) + KeyAndSettle("f") + shot("fired" + n) + "key Esc\n" +
+               AwaitScreen("ORDERS MAP");
           me.firers.emplace_back(u, AllRounds(u));
           ++me.fireOrders;
         }
       }
     }
-    // The end of the turn: the other side's bombardment lands meanwhile.
-    // Then either the next side's turn menu or, the battle over, the report.
-    // In a turn the end test may end the battle with, the report's
-    // Continue, the outcome's Go On and the start menu's EXIT follow: they
-    // lie where the turn menu has nothing, and the turn menu's START TURN
-    // where those screens have nothing.
-    s += "key q\nwait 400\nkey y\n";
+    // The end of the turn: the other side's bombardment lands meanwhile;
+    // its pictures are taken every 0.3 s of the game's time. The game comes
+    // to rest again at either the next side's turn menu or, the battle over,
+    // the report: the script cannot know which, and waits for the game at
+    // rest. In a turn the end test may end the battle with, the report's
+    // Continue and the outcome's Go On follow: they lie where the turn menu
+    // has nothing, and the turn menu's START TURN where those screens and
+    // the start menu have nothing. The window is closed at the start menu
+    // then, as at the orders map: an EXIT there would end the game before
+    // the awaits that follow it for the turn menu's side.
+    s += "key q\n" + AwaitMessage("end your turn") + AwaitIdle() + "key y\n";
     for (int i = 0; i < 20; ++i) s += "wait 300\nsnapshot " + p + "end-" + std::to_string(100 + i).substr(1) + ".png\n";
+    s += AwaitIdle();
     if (report) {
-      s += shot("report", false) + Button(48, 400, 1500) + shot("outcome", false) + Click(185, 431, 1500);
-      s += shot("after", false) + Button(454, 413, 1200);
+      s += shot("report", false) + PageButton(48, 400) + shot("outcome", false) + PageClick(185, 431);
+      s += shot("after", false);
     }
-    return s + Button(250, 144, 2500) + shot("next") + "quit\n";
+    return s + PageButton(250, 144) + shot("next") + "quit\n";
   }
 
   // Runs one part, the game's draws from the seed; its snapshots are moved
   // to the build folder.
   void RunPart(const std::string& script, int seed = kSeed) {
     setenv("VARN_RANDOM_SEED", std::to_string(seed).c_str(), 1);
-    RunResult r = RunGame(folder.path(), script, RunDevices::Dummy, 240);
+    RunResult r = RunGameAwaiting(folder.path(), script);
     for (const fs::directory_entry& e : fs::directory_iterator(folder.path())) {
       if (e.path().extension() != ".png") continue;
       fs::copy_file(e.path(), keep / e.path().filename(), fs::copy_options::overwrite_existing);
       shots.push_back(e.path().filename().string());
       fs::remove(e.path());
     }
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   }
   // The auto-save of the last orders phase (slot 0), or the hand-over save
   // of slot 3, read into the tables.
@@ -668,9 +691,10 @@ TEST_F(TwoHumanBattle, PlayedByScriptUntilTheEndTestEndsIt) {
   ASSERT_NO_FATAL_FAILURE(LoadAutoSave(3));
   ASSERT_EQ(+gScenario.Phase, kPhaseHotSeatSecondDeploy);
   const std::string deploy2 = DeployForward(1, "deploy2");
-  ASSERT_NO_FATAL_FAILURE(RunPart(ResumeSlot(3) + Snapshot("deploy-menu2b.png") + deploy2 +
-                                  Snapshot("deploy-menu1.png") + DeployForward(0, "deploy1") +
-                                  Snapshot("turn1-menu.png") + Button(250, 144, 2500) +
+  ASSERT_NO_FATAL_FAILURE(RunPart(ResumeSlotAwaiting(3) + AwaitScreen("DEPLOYMENT MENU") +
+                                  PageSnapshot("deploy-menu2b.png") + deploy2 + AwaitScreen("DEPLOYMENT MENU") +
+                                  PageSnapshot("deploy-menu1.png") + DeployForward(0, "deploy1") + AwaitTurn(1, 0) +
+                                  AwaitScreen("TURN MENU") + PageSnapshot("turn1-menu.png") + StartTurn() +
                                   MapSnapshot("turn1-side0.png") + "quit\n"));
   bool over = false;
   int lastTurn = 0, lastTurnCount = 0;

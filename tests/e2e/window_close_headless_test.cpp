@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../support/headless_game.h"
-#include "../support/page_script.h"
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/starter_battle.h"
 #include "flow/scenario.h"
@@ -60,10 +60,14 @@ TEST(WindowCloseHeadless, ClosingTheWindowDuringTheOrdersKeepsThemInTheAutoSave)
   // is closed.
   const fs::path out = fs::path(VARN_BINARY_DIR) / "window-close-check";
   fs::create_directories(out);
-  const std::string script = ResumeSlot(3) + Button(250, 144, 2500) + "key c\nwait 3000\nmove 300 300\nwait 200\n" +
-                             "snapshot " + (out / "orders.png").string() + "\nquit\n";
-  const RunResult r = RunGame(game.folder(), script);
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  // Each step waits for what it brings about: the screen it opens, or the
+  // game at rest once the order is done.
+  const std::string script = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(140, 100) +
+                             PageClick(118, 424) + AwaitScreen("TURN MENU") + PageButton(250, 144) +
+                             AwaitScreen("ORDERS MAP") + "move 300 300\n" + AwaitIdle() + KeyAndSettle("c") +
+                             SnapshotAt(300, 300, (out / "orders.png").string()) + "quit\n";
+  const RunResult r = RunGameAwaiting(game.folder(), script);
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   ASSERT_TRUE(ReadSaveFile(kSaveKindGame, 0, 0, &SavedGameBlockList)) << SaveFileError();
   EXPECT_EQ(gUnit[squad].movementUsed, 2) << "the auto-save holds the squad's cover, given after the turn began";
   EXPECT_EQ(gScenario.Phase, kPhaseSide0Turn);

@@ -26,9 +26,21 @@ inline std::string PageClickOnly(int x, int y) {
   return "move " + at + "\n" + AwaitIdle() + "click " + at + "\n";
 }
 // The save list's row (14 pixels each), its name typed over the one
-// offered, and Enter.
-inline std::string SaveIntoRowAwaiting(int row, const std::string& name) {
-  std::string s = AwaitScreen("SAVE GAME LIST") + PageClick(340, 70 + 14 * row + 6);
+// offered, and Enter; the list as it names itself (the PBEM games' list is
+// "PBEM GAME LIST").
+inline std::string SaveIntoRowAwaiting(int row, const std::string& name, const std::string& list = "SAVE GAME LIST") {
+  std::string s = AwaitScreen(list) + PageClick(340, 70 + 14 * row + 6);
   for (int i = 0; i < 35; ++i) s += KeyAndSettle("Backspace");
   return s + TypedAndSettled(name) + KeyAndSettle("Enter");
+}
+// AUTO DEPLOY, the deploy map left with q, QUIT DEPLOY.
+inline std::string AutoDeployAwaiting() {
+  return PageButton(250, 108) + AwaitScreen("DEPLOY MAP") + KeyAndSettle("q") + AwaitScreen("DEPLOYMENT MENU") +
+         PageButton(250, 192);
+}
+// A password typed where the game asks for it, and Enter.
+inline std::string PasswordAwaiting(const std::string& word) { return TypedAndSettled(word) + KeyAndSettle("Enter"); }
+// The security menu's Password, the word, Continue.
+inline std::string SetPasswordAwaiting(const std::string& word) {
+  return AwaitScreen("SECURITY MENU") + PageButton(270, 178) + PasswordAwaiting(word) + PageButton(270, 288);
 }
