@@ -12,10 +12,10 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/offmap_fire.h"
 #include "saves/tables.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 

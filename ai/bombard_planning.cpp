@@ -12,8 +12,8 @@
 #include "location/battle_location.h"
 #include "movement/support_fire.h"
 #include "screens/unit_helpers.h"
-#include "shell/hex_geometry.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

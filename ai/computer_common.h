@@ -10,8 +10,8 @@
 #include "flow/tables.h"
 #include "forces/passengers.h"
 #include "forces/tables.h"
-#include "forces/unit_tables.h"
-#include "shell/random.h"
+#include "core/unit_classes.h"
+#include "core/random.h"
 #include "shell/tables.h"
 
 // The order word of a unit (UnitRec::orderWord).

@@ -27,8 +27,8 @@
 #include "screens/opfire.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
-#include "shell/hex_geometry.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 #include "terrain/generator_state.h"
 #include "terrain/tables.h"
 

@@ -34,8 +34,8 @@
 #include "saves/tables.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
-#include "shell/hex_geometry.h"
-#include "shell/pool.h"
+#include "core/hex_geometry.h"
+#include "core/pool.h"
 #include "terrain/tables.h"
 
 

@@ -8,11 +8,11 @@
 #include "ai/tables.h"
 #include "flow/tables.h"
 #include "movement/obstacles.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/random.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

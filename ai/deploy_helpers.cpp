@@ -5,7 +5,7 @@
 #include "combat/line_of_sight.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "terrain/tables.h"
 
 namespace {

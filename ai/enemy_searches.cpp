@@ -5,7 +5,7 @@
 #include "combat/line_of_sight.h"
 #include "combat/tables.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "shell/tables.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "forces/passengers.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "oobfiles/unit_names.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/random.h"
 #include "terrain/tables.h"
 
 namespace {

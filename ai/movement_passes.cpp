@@ -23,7 +23,7 @@
 #include "platform/window.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

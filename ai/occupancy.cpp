@@ -4,9 +4,9 @@
 
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/unit_classes.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 void ClearOrphanHexFlags() {
   // One pass over the markers instead of a search of all 1000 per hex.

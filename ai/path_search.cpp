@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ai/occupancy.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/entry_cost.h"
-#include "shell/hex_geometry.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "flow/tables.h"
 #include "platform/gamepath.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 
 const int32_t DefaultPlan[kPlanValues] = {
     1,  6,   7,   1600, 20,  0,  0,  0,  39,  4,    // 0..9

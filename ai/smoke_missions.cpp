@@ -12,8 +12,8 @@
 #include "forces/unit_slots.h"
 #include "movement/support_fire.h"
 #include "screens/unit_helpers.h"
-#include "shell/hex_geometry.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 const uint8_t ApproachAllowed[2][6] = {{0, 0, 1, 1, 1, 0}, {1, 1, 0, 0, 0, 1}};

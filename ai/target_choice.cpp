@@ -15,7 +15,7 @@
 #include "forces/unit_slots.h"
 #include "platform/gfx.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "movement/retreat_and_rally.h"
 #include "platform/window.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "movement/move_unit.h"
 #include "movement/support_fire.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "ai/tables.h"
 #include "forces/unit_slots.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 void AdvanceFormationWayPoint(int formation) {

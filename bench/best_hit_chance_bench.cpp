@@ -11,11 +11,11 @@
 
 #include "combat/rate_of_fire.h"
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/tables.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "flow/scenario.h"
-#include "saves/game_tables.h"
-#include "shell/random.h"
-#include "terrain/hex_map.h"
+#include "core/scenario_record.h"
+#include "core/game_records.h"
+#include "core/random.h"
+#include "core/hex_map.h"
 #include "terrain/map_generator.h"
 
 inline void GenerateFarmlandBattle(uint8_t mission0, uint8_t mission1) {

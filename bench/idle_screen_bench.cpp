@@ -16,7 +16,7 @@
 #include "screens/orders_map.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 
 #include "combat/tables.h"
 #include "farmland_battle.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/plotted_missions.h"
 #include "movement/tables.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/tables.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/menus.h"
-#include "shell/random.h"
-#include "terrain/hex_map.h"
+#include "core/random.h"
+#include "core/hex_map.h"
 #include "terrain/map_generator.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "mapeditor/undo_ring.h"
 #include "shell/menus.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "flow/scenario.h"
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
+#include "core/scenario_record.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

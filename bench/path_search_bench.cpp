@@ -14,10 +14,10 @@
 #include <random>
 
 #include "ai/path_search.h"
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

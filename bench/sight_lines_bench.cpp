@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "shell/sight_lines.h"
-#include "terrain/hex_map.h"
+#include "core/sight_lines.h"
+#include "core/hex_map.h"
 
 namespace {
 

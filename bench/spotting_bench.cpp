@@ -9,15 +9,15 @@
 
 #include "combat/tables.h"
 #include "combat/spotting.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/entry_cost.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
-#include "terrain/hex_map.h"
+#include "core/map_objects.h"
+#include "core/random.h"
+#include "core/hex_map.h"
 #include "terrain/map_generator.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "shell/decoded_art.h"
 #include "shell/map_drawing.h"
 #include "shell/menus.h"
-#include "shell/pool.h"
-#include "shell/rescache.h"
+#include "core/pool.h"
+#include "core/rescache.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "combat/penetration.h"
 #include "combat/rate_of_fire.h"
 #include "combat/weapon_rules.h"
-#include "flow/scenario.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 
 namespace {
 

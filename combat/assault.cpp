@@ -10,7 +10,7 @@
 #include "combat/destruction.h"
 #include "combat/fire_classes.h"
 #include "core/presenter.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "combat/fire_command.h"
 #include "combat/fire_report.h"
 #include "combat/hit_effects.h"

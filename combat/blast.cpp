@@ -14,14 +14,14 @@
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/passengers.h"
 #include "movement/tables.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include "combat/terrain_damage.h"
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "saves/recorder.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/random.h"
+#include "core/settings.h"
 
 namespace {
 

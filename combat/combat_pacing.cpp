@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/presenter.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/preferences.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include "forces/type_caches.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/crews.h"
 #include "saves/recorder.h"
 #include "screens/experience_gains.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

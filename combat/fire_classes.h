@@ -7,9 +7,9 @@
 
 #include "combat/class_groups.h"
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 // --- Unit classes ---
 

@@ -28,10 +28,10 @@
 #include "movement/tables.h"
 #include "saves/recorder.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/pool.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "core/hex_geometry.h"
+#include "core/pool.h"
+#include "core/random.h"
+#include "core/settings.h"
 #include "shell/sound.h"
 
 namespace {

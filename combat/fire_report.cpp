@@ -6,9 +6,9 @@
 #include "combat/combat_messages.h"
 #include "combat/combat_pacing.h"
 #include "core/presenter.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/recorder.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
 

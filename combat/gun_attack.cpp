@@ -19,7 +19,7 @@
 #include "combat/terrain_damage.h"
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "movement/tables.h"
 #include "saves/recorder.h"
@@ -27,8 +27,8 @@
 #include "screens/experience_gains.h"
 #include "screens/unit_info_screen.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "combat/tables.h"
 #include "combat/fire_classes.h"
 #include "combat/hull_down.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"
 #include "forces/unit_rules.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/passengers.h"
 #include "forces/survivors.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"
 #include "screens/unit_info_screen.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "combat/hull_down.h"
 
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

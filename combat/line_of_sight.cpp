@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/unit_rules.h"
-#include "forces/unit_tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "shell/sight_lines.h"
-#include "terrain/hex_map.h"
+#include "core/unit_classes.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/sight_lines.h"
+#include "core/hex_map.h"
 
 namespace {
 

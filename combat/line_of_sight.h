@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "forces/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/tables.h"
 
 // Distance in hexes (HexDistance).

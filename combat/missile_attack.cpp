@@ -23,7 +23,7 @@
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/passengers.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
@@ -34,9 +34,9 @@
 #include "saves/tables.h"
 #include "screens/experience_gains.h"
 #include "screens/unit_info_screen.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/random.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/passengers.h"
 #include "forces/unit_rules.h"
 #include "movement/crews.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
+#include "core/hex_map.h"
 
 namespace {
 

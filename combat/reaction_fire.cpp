@@ -20,7 +20,7 @@
 #include "forces/unit_slots.h"
 #include "movement/tables.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "combat/tables.h"
 #include "combat/line_of_sight.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/entry_cost.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

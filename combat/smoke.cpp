@@ -9,13 +9,13 @@
 #include "combat/line_of_sight.h"
 #include "combat/terrain_damage.h"
 #include "core/presenter.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

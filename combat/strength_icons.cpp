@@ -4,8 +4,8 @@
 
 #include "combat/class_groups.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
 #include "shell/startup_loading.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "movement/indirect_fire.h"
 #include "movement/obstacles.h"
 #include "movement/support_classes.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 #include "shell/tables.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "combat/class_groups.h"
 #include "combat/line_of_sight.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "ai/enemy_searches.h"
 #include "combat/combat_messages.h"
 #include "core/presenter.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
@@ -12,7 +12,7 @@
 #include "combat/weapon_rules.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/recorder.h"
 #include "shell/tables.h"
 

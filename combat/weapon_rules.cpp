@@ -15,9 +15,9 @@
 #include "flow/tables.h"
 #include "forces/unit_rules.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
-#include "shell/sight_lines.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
+#include "core/sight_lines.h"
 
 namespace {
 

@@ -179,7 +179,7 @@ std::vector<DataFile> ScreenArtFiles() {
     f[3] = Texture(0, 2);
     f[5] = Texture(3, 2);
     f[12] = Texture(2, 4);
-    // The captioned buttons of the purchase screens (forces/purchase_screens.h
+    // The captioned buttons of the purchase screens (screens/purchase_screens.h
     // names them): 20 the command button, 94 wide so that buttons placed 97
     // apart do not touch; 25 the wide one of the side commands, whose longest
     // caption is "Mines/DT/Trenches/BW x5", 14 high so that the formation

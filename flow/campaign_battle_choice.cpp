@@ -2,13 +2,13 @@
 
 #include <initializer_list>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/cost_rules.h"
 #include "location/tables.h"
 #include "saves/tables.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "terrain/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 
 namespace {
 

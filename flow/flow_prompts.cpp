@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/screen.h"

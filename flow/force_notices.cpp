@@ -3,7 +3,7 @@
 #include "combat/combat_pacing.h"
 #include "combat/combat_messages.h"
 #include "forces/formation_table.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/gfx.h"
 #include "saves/tables.h"
 #include "shell/map_drawing.h"

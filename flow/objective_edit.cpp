@@ -4,7 +4,7 @@
 
 #include "flow/tables.h"
 #include "platform/window.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "saves/tables.h"
 #include "screens/orders_map.h"
 #include "screens/panel_buttons.h"
@@ -12,7 +12,7 @@
 #include "screens/victory_flags.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/minimap.h"
@@ -21,7 +21,7 @@
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
 #include "shell/text.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

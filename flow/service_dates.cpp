@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "flow/flow_prompts.h"
-#include "flow/scenario.h"
-#include "saves/data_files.h"
+#include "core/scenario_record.h"
+#include "core/data_files.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
 #include "shell/text.h"

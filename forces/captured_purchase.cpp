@@ -1,6 +1,6 @@
 #include "forces/captured_purchase.h"
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 
 int TableNationOfSide(int side) {
   const int s = side == 1 ? 1 : 0;

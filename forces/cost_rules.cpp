@@ -7,15 +7,15 @@
 #include <initializer_list>
 
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/captured_purchase.h"
 #include "forces/nation_quality.h"
 #include "forces/oob_loading.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/campaign_state.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 
 namespace {
 

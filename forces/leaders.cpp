@@ -8,10 +8,10 @@
 #include "forces/captured_purchase.h"
 #include "forces/formation_table.h"
 #include "forces/nation_quality.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/tables.h"
-#include "saves/game_tables.h"
-#include "shell/random.h"
+#include "core/game_records.h"
+#include "core/random.h"
 #include "shell/startup_loading.h"
 
 namespace {

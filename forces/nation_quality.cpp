@@ -1,6 +1,6 @@
 #include "forces/nation_quality.h"
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 
 int YearBandOf(int year) {
   if (year < 39) return 0;

@@ -7,7 +7,7 @@
 
 #include "ai/computer_purchase.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"
@@ -15,17 +15,17 @@
 #include "forces/oob_loading.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/campaign_state.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/pbem_fair_play.h"
 #include "saves/save_container.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
+#include "core/settings.h"
 #include "shell/startup_loading.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

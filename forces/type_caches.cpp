@@ -5,9 +5,9 @@
 #include "forces/oob_loading.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "flow/tables.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 
 namespace {
 

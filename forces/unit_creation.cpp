@@ -7,7 +7,7 @@
 #include "ai/computer_purchase.h"
 #include "combat/weapon_rules.h"
 #include "flow/unit_upkeep.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/captured_purchase.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"
@@ -16,11 +16,11 @@
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_status.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/campaign_state.h"
-#include "saves/game_tables.h"
-#include "shell/random.h"
-#include "terrain/hex_map.h"
+#include "core/game_records.h"
+#include "core/random.h"
+#include "core/hex_map.h"
 
 namespace {
 

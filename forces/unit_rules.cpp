@@ -4,16 +4,16 @@
 #include <initializer_list>
 
 #include "combat/suppression.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/formation_table.h"
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
-#include "saves/game_tables.h"
+#include "core/unit_classes.h"
+#include "core/game_records.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "combat/combat_pacing.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/recorder.h"
 #include "shell/menus.h"
 #include "shell/palette.h"

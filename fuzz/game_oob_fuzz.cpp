@@ -38,9 +38,9 @@
 #include "forces/unit_slots.h"
 #include "oobfiles/obat_image.h"
 #include "platform/gamepath.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "screens/tables.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 

@@ -16,7 +16,7 @@
 #include "../tests/support/tiny_font.h"
 #include "platform/gamepath.h"
 #include "shell/palette.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"

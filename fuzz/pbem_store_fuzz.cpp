@@ -33,7 +33,7 @@
 #include "saves/scrambler.h"
 #include "saves/save_container.h"
 #include "saves/tables.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/tables.h"
 
 // The phase of an e-mail campaign battle in which player 2 is to buy.

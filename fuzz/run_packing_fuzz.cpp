@@ -7,7 +7,7 @@
 
 #include "../tests/support/byte_run_packer.h"
 #include "saves/run_packing.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

@@ -10,10 +10,10 @@
 #include "no_disk_waits.h"
 #include "process_folder.h"
 #include "platform/gamepath.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/pbem_fair_play.h"
 #include "saves/save_container.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/startup_loading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -31,7 +31,7 @@
 #include "scenutil/slot_files.h"
 #include "scenutil/unit_change.h"
 #include "scenutil/unit_report.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/tables.h"
 
 namespace {

@@ -29,10 +29,10 @@
 #include "platform/gamepath.h"
 #include "saves/save_container.h"
 #include "shell/menus.h"
-#include "shell/pool.h"
-#include "shell/random.h"
+#include "core/pool.h"
+#include "core/random.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "flow/tables.h"
 #include "location/location_picker.h"
 #include "saves/campaign_state.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/startup_loading.h"
 #include "terrain/buildings.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 const int16_t NationDefaultRegion[kNationDefaultRegions] = {
     0,   12, 1,   12,  58,  10,  63, 0,   12, 70,  12,  39,  0,   0,   13,  5,  71,  12, 177, 18,  // 0..19

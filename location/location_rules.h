@@ -12,7 +12,7 @@
 
 #include "location/battle_location.h"
 #include "location/place_names.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace loc {
 

@@ -5,7 +5,7 @@
 
 #include "flow/tables.h"
 #include "location/location_rules.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "forces/formation_table.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
 
 void SkipClearSideUnits(int) {}
 

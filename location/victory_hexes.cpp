@@ -15,10 +15,10 @@
 
 #include "flow/tables.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
-#include "shell/settings.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
+#include "core/settings.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "mapeditor/editor_notice.h"
 #include "mapeditor/tables.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
+#include "core/map_objects.h"
+#include "core/random.h"
 #include "shell/menus.h"
-#include "shell/terrain_overlays.h"
-#include "terrain/hex_map.h"
+#include "core/terrain_overlays.h"
+#include "core/hex_map.h"
 #include "terrain/line_tiles.h"
 #include "terrain/streams_roads.h"
 

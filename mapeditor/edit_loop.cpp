@@ -5,8 +5,8 @@
 #include <iterator>
 #include <vector>
 
-#include "flow/scenario.h"
-#include "location/map_edit_screen.h"
+#include "core/scenario_record.h"
+#include "screens/map_edit_screen.h"
 #include "mapeditor/clearing_tools.h"
 #include "mapeditor/editor_notice.h"
 #include "mapeditor/quick_save.h"
@@ -14,7 +14,7 @@
 #include "mapeditor/tables.h"
 #include "mapeditor/undo_ring.h"
 #include "platform/window.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "saves/slot_lists.h"
 #include "screens/unit_helpers.h"
 #include "shell/info_line.h"
@@ -25,7 +25,7 @@
 #include "shell/startup.h"
 #include "shell/waits.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/map_generator.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The map editor program's map edit screen: the game's map edit screen
-// (location/map_edit_screen.h) run with its tables amended. While selecting
+// (screens/map_edit_screen.h) run with its tables amended. While selecting
 // the right panel holds only the zoom and selection buttons; otherwise the
 // game's tool panel, with the fill buttons on both pages and a block of
 // captioned buttons for the editor's own commands (undo, redo and the user
@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "location/map_edit_screen.h"
+#include "screens/map_edit_screen.h"
 
 // The editor's own ids, with the numbers its description gives.
 enum EditorEditId : int16_t {

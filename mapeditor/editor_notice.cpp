@@ -1,6 +1,6 @@
 #include "mapeditor/editor_notice.h"
 
-#include "location/map_edit_screen.h"
+#include "screens/map_edit_screen.h"
 #include "shell/waits.h"
 
 void EditorNotice(const char* text, uint32_t waitMs, int x, int y, int colour) {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/nation_tables.h"
 #include "flow/nation_pick.h"
@@ -11,7 +11,7 @@
 #include "mapeditor/selection.h"
 #include "mapeditor/tables.h"
 #include "platform/window.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "saves/slot_lists.h"
 #include "screens/colour_schemes.h"
 #include "screens/preferences_screen.h"
@@ -19,14 +19,14 @@
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
-#include "shell/terrain_overlays.h"
+#include "core/terrain_overlays.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"
 #include "terrain/fixups.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/line_tiles.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "mapeditor/editor_notice.h"
 #include "mapeditor/tables.h"
 #include "screens/unit_helpers.h"
-#include "shell/terrain_overlays.h"
-#include "terrain/hex_map.h"
+#include "core/terrain_overlays.h"
+#include "core/hex_map.h"
 #include "terrain/line_tiles.h"
 #include "terrain/streams_roads.h"
 

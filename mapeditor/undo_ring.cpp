@@ -7,7 +7,7 @@
 #include "mapeditor/editor_notice.h"
 #include "mapeditor/tables.h"
 #include "screens/unit_helpers.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 #include "shell/tables.h"
 
 namespace {

@@ -16,10 +16,9 @@
 #include "forces/unit_rules.h"
 #include "movement/air_frame.h"
 #include "movement/support_classes.h"
-#include "saves/recorder.h"
 #include "screens/unit_helpers.h"
-#include "shell/hex_geometry.h"
-#include "shell/sight_lines.h"
+#include "core/hex_geometry.h"
+#include "core/sight_lines.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include "movement/obstacles.h"
 #include "movement/support_classes.h"
 #include "movement/tables.h"
-#include "saves/recorder.h"
+#include "saves/tables.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/random.h"
 #include "shell/tables.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "movement/support_classes.h"
 #include "saves/tables.h"
 #include "screens/experience_gains.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

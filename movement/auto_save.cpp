@@ -4,11 +4,11 @@
 
 #include "core/presenter.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/gamepath.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/save_container.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 
 namespace {
 

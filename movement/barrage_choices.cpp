@@ -11,8 +11,7 @@
 #include "movement/support_classes.h"
 #include "movement/offmap_fire.h"
 #include "movement/support_fire.h"
-#include "saves/recorder.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "terrain/tables.h"
 
 namespace {

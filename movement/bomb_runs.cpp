@@ -13,7 +13,7 @@
 #include "movement/air_frame.h"
 #include "movement/air_strikes.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/tables.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "combat/class_groups.h"
 #include "combat/fire_classes.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "combat/rate_of_fire.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"

@@ -5,14 +5,14 @@
 
 #include "combat/fire_classes.h"
 #include "core/presenter.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "combat/rate_of_fire.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
 

@@ -5,15 +5,15 @@
 #include "combat/line_of_sight.h"
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"
 #include "forces/passengers.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include "combat/line_of_sight.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 #include "terrain/fixups.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 constexpr int16_t X = kImpassable;
 const int16_t MoveCostTable[kCostRows][8] = {

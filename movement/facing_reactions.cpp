@@ -7,10 +7,10 @@
 #include "combat/line_of_sight.h"
 #include "combat/smoke.h"
 #include "flow/tables.h"
-#include "forces/unit_tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
+#include "core/unit_classes.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/random.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "saves/tables.h"
 #include "screens/experience_gains.h"
 #include "screens/priority_targets.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "forces/tables.h"
 #include "movement/support_classes.h"
 #include "movement/support_fire.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 

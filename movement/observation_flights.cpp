@@ -11,8 +11,8 @@
 #include "movement/air_strikes.h"
 #include "movement/support_classes.h"
 #include "movement/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 #include "shell/tables.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include "core/presenter.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/crews.h"
 #include "movement/entry_cost.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

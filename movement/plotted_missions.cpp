@@ -13,10 +13,9 @@
 #include "movement/indirect_fire.h"
 #include "movement/support_classes.h"
 #include "movement/tables.h"
-#include "saves/recorder.h"
 #include "saves/tables.h"
-#include "shell/hex_geometry.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/hex_map.h"
 #include "shell/tables.h"
 
 namespace {

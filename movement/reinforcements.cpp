@@ -8,7 +8,7 @@
 #include "forces/formation_table.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/unit_helpers.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/startup_loading.h"
 
 namespace {

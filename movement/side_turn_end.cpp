@@ -27,7 +27,7 @@
 #include "movement/turn_scoring.h"
 #include "screens/ammo_resupply.h"
 #include "screens/target_screen.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 

@@ -6,7 +6,7 @@
 
 #include "combat/class_groups.h"
 #include "combat/fire_classes.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 // Rocket launchers whose bombardment is their rate of fire as it stands.
 inline bool IsBombardRocketClass(int c) { return Among(c, {31, 137, 43, 151, 236}); }

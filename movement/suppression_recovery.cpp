@@ -4,7 +4,7 @@
 
 #include "ai/enemy_searches.h"
 #include "combat/fire_classes.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"

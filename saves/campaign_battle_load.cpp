@@ -13,12 +13,12 @@
 #include "saves/save_container.h"
 #include "saves/tables.h"
 #include "shell/animation.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/palette.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/startup_loading.h"
 #include "terrain/fixups.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/line_tiles.h"
 
 bool CampaignSecondPass = false;

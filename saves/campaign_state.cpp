@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "platform/gfx.h"
 #include "shell/menus.h"
 #include "shell/screen.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "platform/window.h"
 #include "saves/campaign_state.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "saves/tables.h"
 #include "saves/user_campaign_values.h"
 #include "shell/decor_pictures.h"

@@ -6,7 +6,7 @@
 
 #include "saves/save_container.h"
 #include "shell/menus.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
 #include "shell/text.h"

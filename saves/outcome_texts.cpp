@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/palette.h"

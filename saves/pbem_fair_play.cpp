@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
@@ -17,7 +17,7 @@
 #include "saves/save_container.h"
 #include "saves/slow_hash.h"
 #include "shell/menus.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "shell/text.h"
 #include "shell/waits.h"

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 
 constexpr int kPbemSlots = 250;
 bool PbemSlotInRange(int slot);

@@ -2,7 +2,7 @@
 // ask for them.
 //
 // A password never lies anywhere as it was typed. Its 10-byte field of gEmail
-// (saves/game_tables.h) holds a token instead: the marker byte
+// (core/game_records.h) holds a token instead: the marker byte
 // kPasswordTokenMarker, which the line editor cannot type, then the first
 // eight characters of a slow salted hash of the upper-cased password
 // (yescrypt through the system's libcrypt), then a zero. The salt is the
@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <string>
 
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 
 constexpr uint8_t kPasswordTokenMarker = 0xB7;
 

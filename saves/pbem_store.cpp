@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/gamepath.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/tables.h"
 
 namespace {

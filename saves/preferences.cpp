@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/profile.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 
 namespace {
 

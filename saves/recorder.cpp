@@ -6,21 +6,21 @@
 #include <cstring>
 #include <string>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
 #include "platform/window.h"
 #include "forces/unit_slots.h"
 #include "saves/campaign_state.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "shell/animation.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
 #include "shell/sound.h"
@@ -30,7 +30,7 @@
 #include "screens/tables.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 uint8_t* RecorderBuffers[kRecorderStreams];
 

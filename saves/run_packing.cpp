@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/byte_blocks.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 
 uint8_t* PackBuffer = nullptr;
 

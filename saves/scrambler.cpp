@@ -10,7 +10,7 @@
 #include "platform/gamepath.h"
 #include "platform/profile.h"
 #include "saves/save_container.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/startup.h"
 
 const char* const kScrambleKeySetting = "PBEMScrambleKey";

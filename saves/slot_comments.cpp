@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"
 #include "saves/save_container.h"

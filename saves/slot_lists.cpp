@@ -6,9 +6,9 @@
 
 #include "platform/gamepath.h"
 #include "saves/campaign_state.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "saves/game_loading.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/pbem_fair_play.h"
 #include "saves/pbem_passwords.h"
 #include "saves/save_container.h"

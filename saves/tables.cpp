@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 
 ExtraBlockRec gExtraBlock;
 int16_t gPref[100];

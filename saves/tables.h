@@ -81,7 +81,7 @@ constexpr int32_t kBasicPbemSecurity = 333;
 // The e-mail game record with the two players' passwords; all zero at start.
 extern uint8_t gEmail[27];
 // The definition of the user campaign being played or edited (its fields
-// are in saves/game_tables.h); all zero at start.
+// are in core/game_records.h); all zero at start.
 struct UserCampaignFileRec;
 extern UserCampaignFileRec UserCampaignRec;
 // The word kept right after the campaign; 0 at start, read by nothing.

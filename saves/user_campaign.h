@@ -1,11 +1,11 @@
 // User campaign files: the one bounded reader and the safe writer of the
-// campaign record (its fields are in saves/game_tables.h) and its node
+// campaign record (its fields are in core/game_records.h) and its node
 // links. The node texts are shown by ShowCampaignText (saves/outcome_texts.h).
 #pragma once
 
 #include <string>
 
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 
 // A campaign number from a caller or a saved game, 0..1000.
 int ClampCampaignNumber(int number);

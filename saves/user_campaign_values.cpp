@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "flow/scenario.h"
-#include "saves/game_tables.h"
+#include "core/scenario_record.h"
+#include "core/game_records.h"
 #include "saves/tables.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "oobfiles/unit_names.h"
 #include "saves/tables.h"
 #include "scenutil/text_fields.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace U = ObatUnitColumns;
 

@@ -10,7 +10,7 @@
 #include "flow/unit_upkeep.h"
 #include "forces/formation_table.h"
 #include "forces/oob_loading.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "oobfiles/obat_image.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"

@@ -7,7 +7,7 @@
 #include "flow/tables.h"
 #include "forces/formation_table.h"
 #include "forces/tables.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "screens/tables.h"
 #include "platform/gfx.h"
 #include "shell/info_line.h"

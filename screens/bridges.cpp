@@ -1,7 +1,7 @@
 #include "screens/bridges.h"
 
 #include "terrain/fixups.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 void RemoveBridges() {
   constexpr uint32_t kBridges = kHexWoodenBridge | kHexStoneBridge;

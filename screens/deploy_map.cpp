@@ -7,9 +7,9 @@
 #include "forces/nation_tables.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/window.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "saves/tables.h"
 #include "screens/orders_map.h"
 #include "screens/panel_buttons.h"
@@ -18,7 +18,7 @@
 #include "screens/victory_flags.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/minimap.h"
@@ -28,7 +28,7 @@
 #include "shell/startup_loading.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

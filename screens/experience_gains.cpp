@@ -7,9 +7,9 @@
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "screens/tables.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

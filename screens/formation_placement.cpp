@@ -4,11 +4,11 @@
 
 #include "combat/class_groups.h"
 #include "flow/tables.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "forces/unit_slots.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
-#include "terrain/hex_map.h"
+#include "core/map_objects.h"
+#include "core/random.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/window.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "screens/colour_schemes.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"

@@ -6,13 +6,13 @@
 #include "flow/unit_upkeep.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "location/map_edges.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

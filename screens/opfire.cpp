@@ -5,9 +5,9 @@
 
 #include "combat/line_of_sight.h"
 #include "platform/profile.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/startup_loading.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "screens/panel_buttons.h"
 
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "shell/info_line.h"
 #include "shell/map_view.h"
 #include "shell/screen.h"

@@ -10,7 +10,7 @@
 #include "flow/tables.h"
 #include "oobfiles/unit_names.h"
 #include "platform/window.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "saves/preferences.h"
 #include "saves/tables.h"
 #include "shell/info_line.h"

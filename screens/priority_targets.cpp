@@ -4,7 +4,7 @@
 #include "forces/tables.h"
 #include "screens/tables.h"
 #include "screens/unit_data_sheet.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/tables.h"
 
 namespace {

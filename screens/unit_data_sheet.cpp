@@ -7,7 +7,7 @@
 #include <string>
 
 #include "forces/oob_loading.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "oobfiles/obat_image.h"
 #include "oobfiles/unit_names.h"
 #include "platform/window.h"

@@ -4,11 +4,11 @@
 #include "combat/rate_of_fire.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/entry_cost.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "forces/formation_table.h"
 #include "forces/tables.h"
 #include "forces/unit_status.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/window.h"
 #include "screens/formation_roster.h"
 #include "shell/info_line.h"

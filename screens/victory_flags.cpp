@@ -4,7 +4,7 @@
 #include "forces/nation_tables.h"
 #include "saves/tables.h"
 #include "screens/unit_helpers.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 
 namespace {

@@ -4,26 +4,61 @@
 # below the game's folders; nothing of the game includes the map editor's
 # folder; the headers of the tables in play include only
 # other table headers and the platform layer; SDL stays in platform/ and Qt in
-# the three form tools. Prints every include that breaks a rule and fails.
+# the three form tools; the game's folders include only down their rank order
+# (or from the list of includes still running up). Prints every include that
+# breaks a rule and fails.
+#
+#   check-layers.sh [--write-pending] [DIR]
+#
+# DIR is the tree to check (this one unless told). --write-pending writes the
+# includes that run up the order today to scripts/layers-pending.txt instead
+# of refusing them.
 set -uo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+write_pending=0
+if [[ ${1:-} == --write-pending ]]; then
+  write_pending=1
+  shift
+fi
+cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" || exit 2
+pending_list=scripts/layers-pending.txt
 
 sources() { find . -path ./build -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort; }
 
 # What the folder's own files may include besides themselves: each entry a
-# folder ("platform/") or one header ("shell/settings.h").
+# folder ("platform/") or one header ("core/settings.h").
 allowed_for() {
   case "$1" in
     platform) echo "" ;;
     oobfiles) echo "platform/" ;;
     datakit) echo "oobfiles/ platform/" ;;
-    dataeditor | launcher) echo "oobfiles/ platform/ shell/settings.h programs/form_tools/" ;;
+    dataeditor | launcher) echo "oobfiles/ platform/ core/settings.h programs/form_tools/" ;;
     *) return 1 ;;
   esac
 }
 
 # The quoted includes of a file, one "line<TAB>path" each.
 quoted_includes() { grep -nE '^\s*#\s*include\s*"' "$1" | sed -E 's/^([0-9]+):.*"([^"]+)".*/\1\t\2/'; }
+
+# The game's folders, lowest first (platform/ and oobfiles/ lie below them
+# all). A file may include headers of its own rank and below; every folder's
+# tables.h is data and may be included from anywhere. Combat and movement call
+# each other and share a rank.
+game_ranks=(core terrain forces "combat movement" ai location shell saves screens flow game)
+declare -A rank_of=()
+rank=0
+for names in "${game_ranks[@]}"; do
+  for name in $names; do rank_of[$name]=$rank; done
+  ((++rank))
+done
+
+# The includes that still run up the order, one "file:header" a line, each to
+# be cut and its line removed; nothing new may join them.
+declare -A pending=() upward=()
+if [[ -f $pending_list ]]; then
+  while read -r entry; do
+    [[ -n $entry ]] && pending[$entry]=1
+  done <"$pending_list"
+fi
 
 failed=0
 complain() {
@@ -66,6 +101,16 @@ while read -r file; do
       [[ $path == mapeditor/* ]] && complain "$file" "$line" "$path" "only the map editor program includes mapeditor/"
     done < <(quoted_includes "$file")
   fi
+  if [[ -n ${rank_of[$folder]:-} ]]; then
+    while IFS=$'\t' read -r line path; do
+      to=${path%%/*}
+      [[ $path == */tables.h || -z ${rank_of[$to]:-} ]] && continue
+      ((rank_of[$to] > rank_of[$folder])) || continue
+      upward["$file:$path"]=1
+      [[ $write_pending == 1 || -n ${pending["$file:$path"]:-} ]] ||
+        complain "$file" "$line" "$path" "$folder/ ranks below $to/ (README, Layout): it may not include it"
+    done < <(quoted_includes "$file")
+  fi
   if [[ $file == */tables.h && $folder != tests ]]; then
     while IFS=$'\t' read -r line path; do
       [[ $path == platform/* || $path == */tables.h ]] ||
@@ -83,5 +128,14 @@ qt_homes='^(dataeditor|launcher|scenutil|tests/forms|programs/(tolvanezuv|Prefde
 while IFS=: read -r file line _; do
   [[ $file =~ $qt_homes ]] || { echo "$file:$line: only the form tools may include Qt" >&2; failed=1; }
 done < <(sources | xargs grep -nE '^\s*#\s*include\s*<Q[A-Za-z]' /dev/null)
+
+if [[ $write_pending == 1 ]]; then
+  if ((${#upward[@]})); then printf '%s\n' "${!upward[@]}"; fi | LC_ALL=C sort >"$pending_list"
+else
+  for entry in "${!pending[@]}"; do
+    [[ -n ${upward[$entry]:-} ]] ||
+      { echo "$pending_list: $entry: done: remove it from $pending_list" >&2; failed=1; }
+  done
+fi
 
 exit $failed

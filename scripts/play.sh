@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARN_TESTS=OFF -DVARN_BENCH=OFF >/dev/null
 ninja -C build/release -j "$(build_jobs)" winQXZUV VarnMapEdit Prefdeck tolvanezuv PlotwickZUV datakit starter_campaign starter_scenarios
-GAME_FOLDER="${VARN_GAME_FOLDER:-$PWD/game}"
+GAME_FOLDER="${VARN_GAME_FOLDER:-$PWD/play}"
 build/release/datakit "$GAME_FOLDER"
 build/release/starter_campaign "$GAME_FOLDER"
 build/release/starter_scenarios "$GAME_FOLDER"

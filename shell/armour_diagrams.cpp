@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <cstring>
 
-#include "flow/scenario.h"
-#include "forces/unit_tables.h"
+#include "core/scenario_record.h"
+#include "core/unit_classes.h"
 #include "platform/gfx.h"
-#include "shell/hex_geometry.h"
-#include "shell/icon_pictures.h"
+#include "core/hex_geometry.h"
+#include "core/icon_pictures.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/palette.h"
 #include "shell/text.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/pool.h"
+#include "core/pool.h"
 
 struct KeptArt {
   const void* shapes = nullptr;

@@ -1,6 +1,6 @@
 #include "shell/decor_pictures.h"
 
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 // Played before the view is drawn while animations are pending, so that a
 // redraw never paints over a running shot. Null while nothing animates.

@@ -4,19 +4,19 @@
 
 #include "ai/occupancy.h"
 #include "platform/scaled_shapes.h"
-#include "forces/unit_tables.h"
-#include "saves/data_files.h"
-#include "shell/hex_geometry.h"
+#include "core/unit_classes.h"
+#include "core/data_files.h"
+#include "core/hex_geometry.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/menus.h"
 #include "shell/minimap.h"
 #include "shell/screen.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 #include "shell/waits.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 int16_t& MinimapViewX = MinimapOrigin.col;
 int16_t& MinimapViewY = MinimapOrigin.row;

@@ -3,20 +3,20 @@
 #include <vector>
 
 #include "flow/tables.h"
-#include "flow/scenario.h"
-#include "forces/unit_tables.h"
+#include "core/scenario_record.h"
+#include "core/unit_classes.h"
 #include "movement/tables.h"
 #include "platform/gfx.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "forces/tables.h"
 #include "forces/unit_status.h"
 #include "platform/window.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "saves/recorder.h"
 #include "shell/animation.h"
 #include "shell/info_line.h"

@@ -5,11 +5,11 @@
 
 #include "platform/screensize.h"
 #include "platform/window.h"
-#include "saves/data_files.h"
+#include "core/data_files.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
-#include "shell/pool.h"
-#include "shell/settings.h"
+#include "core/pool.h"
+#include "core/settings.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 

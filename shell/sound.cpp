@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/audio.h"
 #include "platform/gamepath.h"
 #include "platform/profile.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "shell/screen_trace.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 SoundChannelRec SoundChannels[kSoundChannels];
 int32_t MusicChannel = -1;

@@ -163,7 +163,7 @@ extern InputStateRec InputState;
 constexpr int kScreenNameSize = 40;
 extern char ScreenName[kScreenNameSize];
 
-// --- The random generator (shell/random.h) ---
+// --- The random generator (core/random.h) ---
 
 constexpr int kRandomQueueSize = 64;
 // Its 64-bit state, and the fixed draws queued in front of it. At start the

@@ -3,10 +3,10 @@
 #include <climits>
 #include <cstdio>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "shell/screen.h"
 #include "shell/text.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

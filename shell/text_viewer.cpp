@@ -8,7 +8,7 @@
 #include "platform/gamepath.h"
 #include "platform/window.h"
 #include "shell/menus.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/screen.h"
 #include "shell/text.h"
 

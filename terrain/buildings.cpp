@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "flow/scenario.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
-#include "shell/terrain_overlays.h"
+#include "core/scenario_record.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
+#include "core/terrain_overlays.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_state.h"
 #include "terrain/streams_roads.h"

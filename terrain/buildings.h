@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 // Classes of building footprints.
 enum BuildingClass : uint8_t {

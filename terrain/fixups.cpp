@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "flow/scenario.h"
-#include "shell/hex_geometry.h"
-#include "shell/pool.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/hex_geometry.h"
+#include "core/pool.h"
+#include "core/random.h"
 #include "terrain/buildings.h"
 #include "terrain/generator_state.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 // Terrain types the passes use.
 constexpr int16_t kLakeWaterType = 40;

@@ -1,9 +1,9 @@
 // Helpers the generator passes share.
-#include "flow/scenario.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 #include "terrain/generator_passes.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace gen {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "combat/terrain_damage.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "screens/bridges.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 #include "terrain/buildings.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_passes.h"

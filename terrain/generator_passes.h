@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 // --- Water, relief and walks.
 void GenerateStreams(int16_t level);

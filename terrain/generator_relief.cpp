@@ -4,10 +4,10 @@
 // ground and mud over a freshly cleared map.
 #include <algorithm>
 
-#include "flow/scenario.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
-#include "shell/terrain_overlays.h"
+#include "core/scenario_record.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
+#include "core/terrain_overlays.h"
 #include "terrain/generator_passes.h"
 #include "terrain/generator_state.h"
 #include "terrain/map_generator.h"

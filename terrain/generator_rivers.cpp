@@ -5,10 +5,10 @@
 // of a landing, and a closing tidy-up of streams and buildings.
 #include <algorithm>
 
-#include "flow/scenario.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
-#include "shell/terrain_overlays.h"
+#include "core/scenario_record.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
+#include "core/terrain_overlays.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_passes.h"
 #include "terrain/generator_state.h"

@@ -8,10 +8,10 @@
 #include "terrain/line_features.h"
 
 #include "flow/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
-#include "shell/random.h"
-#include "shell/terrain_overlays.h"
+#include "core/random.h"
+#include "core/terrain_overlays.h"
 #include "terrain/buildings.h"
 #include "terrain/line_walk.h"
 #include "terrain/streams_roads.h"

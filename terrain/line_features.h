@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 // Railway and tramline pieces are drawn from the rail tile set, 33 tile sets
 // above the road set: a railway piece is the secondary-road piece of the same

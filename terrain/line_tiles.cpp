@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/line_features.h"
 #include "terrain/streams_roads.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace line_walk {
 

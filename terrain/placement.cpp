@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "flow/scenario.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/random.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

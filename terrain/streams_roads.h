@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 // One row of a line-piece pattern table: a line code and the sides it joins
 // (directions from the hex; unused entries are -1).

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 int32_t gMaxX = 160;
 int32_t gMaxY = 200;

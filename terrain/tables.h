@@ -48,7 +48,7 @@ struct HexRec {
   int16_t obstacleHeight;  // what stands on the ground, same units as height
   int16_t density;         // how much the cover thins a line of sight
   uint8_t mark;            // 1: drawn with the shaded variant of its base tile
-  uint32_t flags;          // HexFlag bits (terrain/hex_map.h)
+  uint32_t flags;          // HexFlag bits (core/hex_map.h)
   uint8_t reserved1;       // kept as loaded; only whole-record copies touch it
   uint8_t reserved2;
   uint8_t smokeLevel;      // 0 none, 1..100 smoke, 101 burning, 102 burning wreck

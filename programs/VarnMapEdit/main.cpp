@@ -2,7 +2,7 @@
 // current folder, which is the game folder; it runs the game's start-up with
 // its own settings reader and, instead of the start menu, its main menu.
 #include "mapeditor/main_menu.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/startup.h"
 
 int main() {

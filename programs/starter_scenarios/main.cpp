@@ -17,8 +17,8 @@
 #include "platform/gamepath.h"
 #include "programs/starter_scenarios/scenario_builder.h"
 #include "programs/starter_scenarios/scenario_source.h"
-#include "shell/pool.h"
-#include "shell/random.h"
+#include "core/pool.h"
+#include "core/random.h"
 #include "shell/tables.h"
 
 namespace {

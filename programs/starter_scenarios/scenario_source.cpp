@@ -7,13 +7,13 @@
 #include <map>
 #include <sstream>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "forces/purchase_engine.h"
 #include "forces/tables.h"
 #include "location/hex_painter.h"
-#include "location/map_edit_screen.h"
+#include "screens/map_edit_screen.h"
 #include "oobfiles/obat_image.h"
 #include "oobfiles/unit_names.h"
 #include "screens/tables.h"

@@ -14,7 +14,7 @@
 #include "ai/tables.h"
 #include "flow/tables.h"
 #include "screens/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 struct AiFixture : FireFixture {
   void SetUp() override {

@@ -11,8 +11,8 @@
 #include "forces/unit_slots.h"
 #include "platform/gamepath.h"
 #include "screens/map_edge_staging.h"
-#include "shell/hex_geometry.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/hex_map.h"
 
 namespace {
 

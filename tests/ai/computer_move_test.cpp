@@ -12,7 +12,7 @@
 #include "combat/tables.h"
 #include "screens/tables.h"
 #include "movement/crews.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "ai/movement_passes.h"
 #include "ai_fixture.h"
 #include "combat/tables.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ai/occupancy.h"
 #include "deploy_fixture.h"
 #include "movement/obstacles.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "forces/tables.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 
@@ -45,7 +45,7 @@ struct DeployFixture : ::testing::Test {
   static int PlaceUnit(int row, int side, int unitClass, int c, int r, int f = 0);
 };
 
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 
 inline int DeployFixture::PlaceUnit(int row, int side, int unitClass, int c, int r, int f) {
   UnitRec& u = gUnit[row];

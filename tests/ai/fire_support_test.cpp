@@ -9,7 +9,7 @@
 #include "ai/computer_common.h"
 #include "ai/smoke_missions.h"
 #include "ai_fixture.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

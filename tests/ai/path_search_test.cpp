@@ -10,7 +10,7 @@
 #include "ai/occupancy.h"
 #include "ai/path_search.h"
 #include "movement/entry_cost.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
 #include "terrain/tables.h"
 

@@ -13,7 +13,7 @@
 #include "ai/tables.h"
 #include "ai_fixture.h"
 #include "saves/tables.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "saves/game_tables.h"
-#include "shell/settings.h"
+#include "core/game_records.h"
+#include "core/settings.h"
 
 namespace {
 

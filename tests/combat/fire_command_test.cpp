@@ -5,7 +5,7 @@
 
 #include "combat/gun_attack.h"
 #include "fire_fixture.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "../support/battle_fixture.h"
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 
 struct FireWeaponSpec {
   const char* name = "Rifle";

@@ -5,7 +5,7 @@
 #include "../support/battle_fixture.h"
 #include "combat/smoke.h"
 #include "combat/terrain_damage.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 
 namespace {
 

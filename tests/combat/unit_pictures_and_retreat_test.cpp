@@ -5,7 +5,7 @@
 #include "../support/battle_fixture.h"
 #include "combat/retreat_choice.h"
 #include "combat/strength_icons.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "datakit/flag_art.h"
 #include "datakit/palette_design.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/nation_tables.h"
 #include "platform/gfx.h"
 #include "platform/image_file.h"

@@ -16,7 +16,7 @@
 #include "platform/gamepath.h"
 #include "saves/run_packing.h"
 #include "saves/save_container.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
 

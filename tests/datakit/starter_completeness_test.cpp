@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "datakit/starter_oobs.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/nation_tables.h"
 #include "oobfiles/icon_choice.h"
 #include "oobfiles/obat_image.h"
 #include "platform/gamepath.h"
 #include "platform/gfx.h"
 #include "saves/outcome_texts.h"
-#include "shell/icon_pictures.h"
+#include "core/icon_pictures.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "datakit/starter_oobs.h"
 #include "oobfiles/editor_lookups.h"
 #include "oobfiles/icon_choice.h"
-#include "shell/icon_pictures.h"
+#include "core/icon_pictures.h"
 #include "oobfiles/obat_image.h"
 #include "oobfiles/picture_readers.h"
 #include "platform/gamepath.h"

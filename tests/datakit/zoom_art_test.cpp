@@ -15,8 +15,8 @@
 #include "datakit/terrain_art.h"
 #include "platform/gfx.h"
 #include "shell/map_view.h"
-#include "shell/pool.h"
-#include "shell/rescache.h"
+#include "core/pool.h"
+#include "core/rescache.h"
 #include "shell/zoom_art.h"
 
 namespace {

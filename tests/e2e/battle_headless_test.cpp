@@ -21,7 +21,7 @@
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"

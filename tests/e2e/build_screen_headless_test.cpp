@@ -14,10 +14,10 @@
 #include "../support/starter_battle.h"
 #include "flow/tables.h"
 #include "screens/build_screen.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
-#include "shell/terrain_overlays.h"
-#include "terrain/hex_map.h"
+#include "core/terrain_overlays.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

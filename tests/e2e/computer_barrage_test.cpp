@@ -23,7 +23,7 @@
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/gamepath.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"

@@ -17,9 +17,9 @@
 #include "forces/unit_slots.h"
 #include "platform/gamepath.h"
 #include "saves/save_container.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
-#include "forces/change_units.h"
+#include "screens/change_units.h"
 #include "platform/image_file.h"
 #include "platform/profile.h"
 

@@ -23,10 +23,10 @@
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"
 

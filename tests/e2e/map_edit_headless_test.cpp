@@ -14,11 +14,11 @@
 #include "../support/headless_game.h"
 #include "../support/map_screen_points.h"
 #include "flow/tables.h"
-#include "location/map_edit_screen.h"
-#include "shell/hex_geometry.h"
+#include "screens/map_edit_screen.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
-#include "shell/terrain_overlays.h"
-#include "terrain/hex_map.h"
+#include "core/terrain_overlays.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 namespace {

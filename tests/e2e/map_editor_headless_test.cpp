@@ -17,7 +17,7 @@
 #include "../support/temp_folder.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

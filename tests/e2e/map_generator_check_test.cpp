@@ -16,22 +16,22 @@
 #include <unistd.h>
 
 #include "../support/headless_game.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "platform/image_file.h"
 #include "platform/window.h"
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/minimap.h"
 #include "shell/palette.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "shell/startup.h"
 #include "shell/startup_loading.h"
 #include "shell/zoom_art.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/map_generator.h"
-#include "terrain/map_generator_screen.h"
+#include "screens/map_generator_screen.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include "../support/headless_game.h"
 #include "platform/window.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/animation.h"
 #include "shell/map_view.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "shell/startup.h"
 #include "shell/startup_loading.h"
-#include "shell/terrain_overlays.h"
+#include "core/terrain_overlays.h"
 #include "shell/zoom_art.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

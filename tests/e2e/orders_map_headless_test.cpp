@@ -21,16 +21,16 @@
 #include "forces/oob_loading.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/tables.h"
 #include "screens/orders_map.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
-#include "shell/settings.h"
-#include "shell/terrain_overlays.h"
-#include "terrain/hex_map.h"
+#include "core/settings.h"
+#include "core/terrain_overlays.h"
+#include "core/hex_map.h"
 
 namespace {
 

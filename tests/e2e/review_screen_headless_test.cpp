@@ -19,9 +19,9 @@
 #include "screens/review_screen.h"
 #include "screens/tables.h"
 #include "shell/map_view.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "combat/tables.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/side_turn_end.h"
 #include "platform/window.h"
 #include "saves/tables.h"
@@ -26,7 +26,7 @@
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 

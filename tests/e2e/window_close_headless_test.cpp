@@ -12,7 +12,7 @@
 #include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/starter_battle.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "platform/profile.h"

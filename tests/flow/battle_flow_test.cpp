@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow_fixture.h"
 #include "saves/campaign_state.h"
-#include "saves/game_tables.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "core/game_records.h"
+#include "core/random.h"
+#include "core/settings.h"
 
 namespace {
 

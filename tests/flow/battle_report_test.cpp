@@ -7,7 +7,7 @@
 #include "flow/force_notices.h"
 #include "flow/tables.h"
 #include "saves/tables.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace {
 

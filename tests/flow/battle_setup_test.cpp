@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow_fixture.h"
 #include "forces/captured_purchase.h"
-#include "saves/game_tables.h"
-#include "shell/random.h"
-#include "terrain/hex_map.h"
+#include "core/game_records.h"
+#include "core/random.h"
+#include "core/hex_map.h"
 
 namespace {
 

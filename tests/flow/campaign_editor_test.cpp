@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "platform/window.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"
 #include "saves/user_campaign.h"

@@ -9,15 +9,15 @@
 
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/formation_table.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/campaign_state.h"
-#include "saves/game_tables.h"
-#include "shell/map_objects.h"
-#include "shell/random.h"
+#include "core/game_records.h"
+#include "core/map_objects.h"
+#include "core/random.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 struct FlowFixture : ::testing::Test {
   TempGameFolder folder;

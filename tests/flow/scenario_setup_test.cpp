@@ -10,7 +10,7 @@
 #include "location/tables.h"
 #include "saves/tables.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "../support/headless_game.h"
 #include "platform/window.h"
 #include "shell/menus.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/screen.h"
 #include "shell/startup.h"
 #include "shell/text.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow_fixture.h"
 
 namespace {

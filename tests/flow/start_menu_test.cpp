@@ -11,9 +11,9 @@
 
 #include "flow/battle_flow.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow_fixture.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/pbem_fair_play.h"
 #include "saves/pbem_passwords.h"
 #include "saves/pbem_store.h"

@@ -6,9 +6,9 @@
 #include "flow_fixture.h"
 #include "forces/formation_table.h"
 #include "forces/type_caches.h"
-#include "forces/unit_tables.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/unit_classes.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 namespace {
 

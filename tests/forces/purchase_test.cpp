@@ -1,7 +1,7 @@
 #include "forces/purchase_engine.h"
 
 #include "forces/cost_rules.h"
-#include "forces/purchase_screens.h"
+#include "screens/purchase_screens.h"
 #include "forces/unit_slots.h"
 #include "forces_fixture.h"
 

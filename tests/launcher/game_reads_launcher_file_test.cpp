@@ -12,7 +12,7 @@
 #include "launcher/settings_rules.h"
 #include "platform/gamepath.h"
 #include "platform/profile.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/startup.h"
 
 namespace {

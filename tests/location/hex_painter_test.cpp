@@ -9,11 +9,11 @@
 
 #include "../support/line_pieces.h"
 #include "flow/tables.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/tables.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/line_tiles.h"
 #include "terrain/streams_roads.h"
 #include "terrain/tables.h"

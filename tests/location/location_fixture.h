@@ -18,12 +18,12 @@
 #include "saves/campaign_state.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "core/random.h"
+#include "core/settings.h"
 #include "shell/tables.h"
 #include "terrain/buildings.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 inline int gSummaryBoxes = 0;

@@ -14,7 +14,7 @@
 #include "mapeditor/edit_loop.h"
 #include "mapeditor/tables.h"
 #include "shell/screen.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

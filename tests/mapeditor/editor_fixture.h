@@ -11,10 +11,10 @@
 
 #include "mapeditor/tables.h"
 #include "shell/menus.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/tables.h"
 #include "shell/text.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/tables.h"
 
 class EditorFixture : public ::testing::Test {

@@ -11,7 +11,7 @@
 #include "mapeditor/main_menu.h"
 #include "flow/nation_pick.h"
 #include "mapeditor/tables.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/startup.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include "../support/save_state.h"
 #include "../support/temp_folder.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/gamepath.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/save_container.h"
-#include "shell/map_objects.h"
-#include "shell/pool.h"
+#include "core/map_objects.h"
+#include "core/pool.h"
 #include "shell/startup_loading.h"
 
 namespace {

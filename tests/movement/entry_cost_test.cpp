@@ -9,7 +9,7 @@
 #include "../support/battle_fixture.h"
 #include "../support/random_ground.h"
 #include "movement/entry_cost.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "../support/battle_fixture.h"
 #include "forces/nation_tables.h"
 #include "movement/move_unit.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 
 namespace {
 

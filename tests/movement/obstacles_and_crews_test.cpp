@@ -7,8 +7,8 @@
 #include "forces/oob_loading.h"
 #include "movement/crews.h"
 #include "movement/obstacles.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "../support/turn_end_fixture.h"
 #include "flow/tables.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/retreat_and_rally.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "../support/turn_end_fixture.h"
 #include "flow/tables.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/obstacles.h"
 #include "movement/side_turn_end.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

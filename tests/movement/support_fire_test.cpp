@@ -19,7 +19,7 @@
 #include "movement/support_fire.h"
 #include "movement/tables.h"
 #include "platform/gfx.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 #include "shell/screen.h"
 #include "shell/text.h"
 

@@ -6,7 +6,7 @@
 
 #include "../support/turn_end_fixture.h"
 #include "flow/tables.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/command_contact.h"
 #include "movement/counter_battery.h"
 #include "movement/reinforcements.h"
@@ -14,7 +14,7 @@
 #include "movement/tables.h"
 #include "movement/turn_scoring.h"
 #include "saves/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "oobfiles/editor_lookups.h"
 #include "oobfiles/icon_choice.h"
 #include "oobfiles/picture_readers.h"
-#include "shell/icon_pictures.h"
+#include "core/icon_pictures.h"
 #include "tests/support/ilbm_rows.h"
 #include "tests/support/temp_folder.h"
 

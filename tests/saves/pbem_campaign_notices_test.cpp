@@ -8,16 +8,16 @@
 #include <string>
 
 #include "../flow/screen_driver.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "platform/gamepath.h"
-#include "saves/campaign_runs.h"
-#include "saves/game_tables.h"
-#include "saves/pbem_campaign.h"
+#include "flow/campaign_runs.h"
+#include "core/game_records.h"
+#include "flow/pbem_campaign.h"
 #include "saves/pbem_passwords.h"
 #include "saves/save_container.h"
 #include "saves/tables.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -8,13 +8,13 @@
 
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/pbem_passwords.h"
 #include "saves/run_packing.h"
 #include "saves/save_container.h"
 #include "saves/scrambler.h"
 #include "saves/slow_hash.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../support/temp_folder.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/preferences.h"
 #include "shell/tables.h"
 

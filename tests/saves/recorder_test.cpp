@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
 #include "saves/campaign_state.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/recorder.h"
 #include "saves/save_container.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/menus.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/screen.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"

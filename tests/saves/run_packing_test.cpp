@@ -6,7 +6,7 @@
 
 #include "../support/byte_run_packer.h"
 #include "saves/run_packing.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 
 namespace {
 

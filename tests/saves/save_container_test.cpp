@@ -17,9 +17,9 @@
 #include "platform/gamepath.h"
 #include "saves/run_packing.h"
 #include "saves/scrambler.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/startup_loading.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/tables.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "saves/outcome_texts.h"
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"

@@ -8,10 +8,10 @@
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "platform/gamepath.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/save_container.h"
 #include "saves/user_campaign.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 

@@ -10,7 +10,7 @@
 
 #include "../support/file_size_limit.h"
 #include "../support/temp_folder.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/user_campaign.h"
 #include "shell/tables.h"
 

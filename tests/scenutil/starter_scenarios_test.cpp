@@ -16,7 +16,7 @@
 #include "saves/save_container.h"
 #include "scenutil/slot_files.h"
 #include "scenutil/unit_report.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/startup.h"
 #include "shell/tables.h"
 

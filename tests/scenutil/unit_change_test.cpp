@@ -11,7 +11,7 @@
 #include "scenario_fixture.h"
 #include "scenutil/text_fields.h"
 #include "scenutil/unit_change.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

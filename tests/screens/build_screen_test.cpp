@@ -8,7 +8,7 @@
 #include "ai/defensive_obstacles.h"
 #include "movement/obstacles.h"
 #include "screens/build_screen.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

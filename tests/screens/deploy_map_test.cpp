@@ -8,7 +8,7 @@
 
 #include "../support/battle_fixture.h"
 #include "../support/temp_folder.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "screens/deploy_map.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "../support/battle_fixture.h"
 #include "screens/map_edge_staging.h"
 #include "screens/tables.h"
-#include "shell/hex_geometry.h"
+#include "core/hex_geometry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "shell/tables.h"
 #include "screens/encyclopaedia.h"
 

@@ -7,7 +7,7 @@
 
 #include "forces/tables.h"
 #include "forces/unit_status.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "screens/formation_roster.h"
 #include "screens/formation_screens.h"
 #include "shell/tables.h"

@@ -13,7 +13,7 @@
 #include "screens/fire_mission_list.h"
 #include "screens/mission_screen.h"
 #include "screens/tables.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/tables.h"
 

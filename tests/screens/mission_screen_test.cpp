@@ -7,7 +7,7 @@
 #include "screens/fire_mission_list.h"
 #include "screens/mission_screen.h"
 #include "screens/tables.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 
 namespace {
 

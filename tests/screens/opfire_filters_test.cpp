@@ -11,7 +11,7 @@
 #include "saves/tables.h"
 #include "screens/opfire.h"
 #include "screens/tables.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/tables.h"
 
 namespace {

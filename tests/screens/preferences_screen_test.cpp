@@ -12,7 +12,7 @@
 #include "../support/headless_game.h"
 #include "flow/tables.h"
 #include "platform/profile.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/tables.h"
 #include "screens/preferences_screen.h"
 #include "shell/info_line.h"

@@ -10,7 +10,7 @@
 #include "../flow/screen_driver.h"
 #include "../support/battle_fixture.h"
 #include "flow/tables.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "../support/temp_folder.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/nation_tables.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "saves/run_packing.h"
 #include "saves/save_container.h"
 #include "screens/tables.h"
-#include "shell/icon_pictures.h"
+#include "core/icon_pictures.h"
 #include "shell/map_view.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "ai/occupancy.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/gfx.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/minimap.h"
 #include "shell/screen.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/startup.h"
 #include "shell/tables.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

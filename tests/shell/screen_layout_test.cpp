@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/screen.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace {
 

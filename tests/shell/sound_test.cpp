@@ -7,11 +7,11 @@
 
 #include "../support/temp_folder.h"
 #include "datakit/sound_synth.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/audio.h"
 #include "platform/window.h"
-#include "saves/game_tables.h"
-#include "shell/settings.h"
+#include "core/game_records.h"
+#include "core/settings.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
 

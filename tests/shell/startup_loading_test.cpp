@@ -7,9 +7,9 @@
 
 #include "../support/temp_folder.h"
 #include "datakit/lbm_writer.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/screen.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "shell/startup_loading.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "shell/tables.h"
 #include "shell/terrain_names.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "../support/temp_folder.h"
 #include "../support/tiny_font.h"
 #include "shell/palette.h"
-#include "shell/pool.h"
+#include "core/pool.h"
 #include "shell/screen.h"
 #include "shell/text.h"
 #include "shell/text_viewer.h"

@@ -17,13 +17,13 @@
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
-#include "shell/pool.h"
-#include "shell/rescache.h"
+#include "core/pool.h"
+#include "core/rescache.h"
 #include "shell/screen.h"
-#include "shell/terrain_overlays.h"
+#include "core/terrain_overlays.h"
 #include "shell/text.h"
 #include "shell/zoom_art.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

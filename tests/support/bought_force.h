@@ -2,7 +2,7 @@
 // headquarters and enough formations that the unit list has a second page.
 #pragma once
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/purchase_engine.h"
 #include "forces/unit_slots.h"

@@ -21,12 +21,12 @@
 #include <map>
 #include <string>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "movement/crews.h"
-#include "saves/game_tables.h"
+#include "core/game_records.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"
 #include "run_game.h"

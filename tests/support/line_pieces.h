@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/hex_geometry.h"
-#include "shell/terrain_overlays.h"
-#include "terrain/hex_map.h"
+#include "core/hex_geometry.h"
+#include "core/terrain_overlays.h"
+#include "core/hex_map.h"
 #include "terrain/line_features.h"
 #include "terrain/streams_roads.h"
 

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "terrain/fixups.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 inline void ScatterRandomGround(std::mt19937& rng) {
   static constexpr uint32_t kKinds[] = {kHexField,     kHexTrees,         kHexRough,         kHexSwamp,

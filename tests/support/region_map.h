@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "flow/scenario.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/random.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/map_generator.h"
 
 inline void GenerateRegionMap(int region, int columns, int rows, uint64_t seed) {

@@ -10,15 +10,15 @@
 
 #include "ai/computer_purchase.h"
 #include "forces/nation_tables.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
-#include "forces/unit_tables.h"
-#include "saves/game_tables.h"
+#include "core/unit_classes.h"
+#include "core/game_records.h"
 #include "saves/recorder.h"
 #include "saves/save_container.h"
-#include "shell/map_objects.h"
-#include "terrain/hex_map.h"
+#include "core/map_objects.h"
+#include "core/hex_map.h"
 
 // Rows whose tables a pattern fills: every fixed block but the preferences
 // (which loads put back by kind) and the recorder rows.

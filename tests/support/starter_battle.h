@@ -9,20 +9,20 @@
 #include <string>
 
 #include "combat/strength_icons.h"
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
-#include "forces/unit_tables.h"
+#include "core/unit_classes.h"
 #include "platform/window.h"
 #include "shell/map_drawing.h"
-#include "shell/map_objects.h"
+#include "core/map_objects.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/random.h"
-#include "shell/terrain_overlays.h"
-#include "terrain/hex_map.h"
+#include "core/random.h"
+#include "core/terrain_overlays.h"
+#include "core/hex_map.h"
 #include "terrain/map_generator.h"
 
 // The first turn of a battle in region 0 in summer of the year, U.S. Army

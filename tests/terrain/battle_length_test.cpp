@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "flow/scenario.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/random.h"
 #include "shell/tables.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

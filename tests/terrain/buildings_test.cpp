@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "flow/scenario.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/random.h"
 #include "shell/tables.h"
-#include "shell/terrain_overlays.h"
+#include "core/terrain_overlays.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "../support/line_pieces.h"
 #include "flow/tables.h"
-#include "flow/scenario.h"
-#include "shell/hex_geometry.h"
+#include "core/scenario_record.h"
+#include "core/hex_geometry.h"
 #include "shell/map_view.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/tables.h"
-#include "shell/terrain_overlays.h"
+#include "core/terrain_overlays.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/streams_roads.h"
 
 namespace {

@@ -7,17 +7,17 @@
 #include <cstring>
 #include <vector>
 
-#include "flow/scenario.h"
+#include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "saves/campaign_state.h"
-#include "shell/hex_geometry.h"
-#include "shell/pool.h"
-#include "shell/random.h"
+#include "core/hex_geometry.h"
+#include "core/pool.h"
+#include "core/random.h"
 #include "shell/tables.h"
 #include "terrain/buildings.h"
 #include "terrain/generator_passes.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 #include "terrain/map_generator.h"
 #include "terrain/streams_roads.h"
 

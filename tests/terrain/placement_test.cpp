@@ -5,13 +5,13 @@
 #include <cstring>
 #include <vector>
 
-#include "flow/scenario.h"
-#include "shell/pool.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/pool.h"
+#include "core/random.h"
 #include "shell/tables.h"
 #include "terrain/fixups.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

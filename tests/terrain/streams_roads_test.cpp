@@ -7,13 +7,13 @@
 #include <set>
 #include <vector>
 
-#include "flow/scenario.h"
-#include "shell/hex_geometry.h"
-#include "shell/random.h"
+#include "core/scenario_record.h"
+#include "core/hex_geometry.h"
+#include "core/random.h"
 #include "shell/tables.h"
-#include "shell/terrain_overlays.h"
+#include "core/terrain_overlays.h"
 #include "terrain/generator_state.h"
-#include "terrain/hex_map.h"
+#include "core/hex_map.h"
 
 namespace {
 

@@ -1,0 +1,388 @@
+#include "core/map_objects.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/scenario_record.h"
+#include "forces/nation_tables.h"
+#include "forces/unit_rules.h"
+#include "core/unit_classes.h"
+#include "saves/recorder.h"
+#include "screens/tables.h"
+#include "core/hex_geometry.h"
+#include "core/icon_pictures.h"
+#include "shell/map_view.h"
+#include "shell/menus.h"
+#include "shell/screen.h"
+#include "core/settings.h"
+#include "shell/waits.h"
+#include "core/hex_map.h"
+
+
+namespace {
+
+constexpr int kRecordPlaceChanged = 4;  // recorder event: a place row moved
+
+// Order words of plotted missions that put a marker on their target hex.
+constexpr int kOrderFireMission = 1001;
+constexpr int kOrderSmokeMission = 1002;
+constexpr int kOrderBombard = 1006;
+
+// Picture codes of the markers.
+constexpr int16_t kMarkerFire = 1800;
+constexpr int16_t kMarkerSmoke = 1803;
+constexpr int16_t kMarkerAirDrop = 1816;    // gliders and transport aircraft
+constexpr int16_t kMarkerLightPlane = 1817;
+constexpr int16_t kEntrenchInfantry = 1464;  // three variants
+constexpr int16_t kEntrenchVehicle = 1430;   // four variants
+constexpr int kBaseFrameUnmirrored = 5;
+
+constexpr int kLocoVessel = 4;
+constexpr int kLocoAircraft = 7;
+
+constexpr uint32_t kEntrenchFlags = kHexInfantryEntrenched | kHexVehicleEntrenched;
+// Ground that nothing digs into.
+constexpr uint32_t kNoDigFlags =
+    kHexStoneBuilding | kHexWoodenBuilding | kHexStream | kHexWater | kHexSwamp | kHexTrench;
+constexpr int16_t kThickIceType = 431;
+
+// The row count bounded to the table: a damaged count from a file must not
+// walk past the units.
+int UnitRowBound() {
+  if (gUnitRowCount < 0) return 0;
+  return gUnitRowCount > kUnitRows ? kUnitRows : gUnitRowCount;
+}
+
+bool IsUnitRow(int unit) { return unit >= 0 && unit < kUnitRows; }
+
+int16_t HiddenUnlessAllShown() { return ShowAllUnits ? 0 : 1; }
+
+// A marker of one picture drawn as its base frame.
+void SetSinglePicture(LocRec& place, int16_t picture) {
+  place.picture1 = picture;
+  place.direction1 = kBaseFrameUnmirrored;
+  place.picture2 = -1;
+  place.direction2 = -1;
+}
+
+void SetPriorityTargetsShown(int side, uint8_t shown) {
+  if (side != 0 && side != 1) return;
+  for (PriorityTargetRec& target : gPri[side]) target.shown = shown;
+}
+
+}  // namespace
+
+// --- Row ranges -----------------------------------------------------------------
+
+LocRange LocRowRange(int row) {
+  if (row < 0 || row >= kLocRows) return LocRange::None;
+  if (row < kLocWreckFirst) return LocRange::Unit;
+  if (row < kLocVictoryFlagFirst) return LocRange::Wreck;
+  if (row < kLocFieldWorkFirst) return LocRange::VictoryFlag;
+  if (row < kLocEntrenchFirst) return LocRange::FieldWork;
+  if (row < kLocTargetFirst) return LocRange::Entrenchment;
+  if (row < kLocIdTagFirst) return LocRange::TargetMarker;
+  if (row < kLocFireFirst) return LocRange::IdTag;
+  if (row < kLocOtherFirst) return LocRange::Fire;
+  return LocRange::Other;
+}
+
+int LocRowUnit(int row) {
+  switch (LocRowRange(row)) {
+    case LocRange::Unit: return row;
+    case LocRange::Wreck: return row - kLocWreckFirst;
+    case LocRange::Entrenchment: return row - kLocEntrenchFirst;
+    case LocRange::TargetMarker: return row - kLocTargetFirst;
+    case LocRange::IdTag: return row - kLocIdTagFirst;
+    default: return -1;
+  }
+}
+
+int WreckRow(int unit) { return IsUnitRow(unit) ? kLocWreckFirst + unit : -1; }
+int EntrenchRow(int unit) { return IsUnitRow(unit) ? kLocEntrenchFirst + unit : -1; }
+int TargetMarkerRow(int unit) { return IsUnitRow(unit) ? kLocTargetFirst + unit : -1; }
+int IdTagRow(int unit) { return IsUnitRow(unit) ? kLocIdTagFirst + unit : -1; }
+
+// --- Places ---------------------------------------------------------------------
+
+namespace {
+
+// The unit rows standing on each hex of the table, in row order, so that a
+// stack is renumbered by walking its own units instead of every unit row.
+// A row is filed under the hex its place held when it was last filed. Places
+// move through SetObjectHex, which files the row again; a place written
+// directly (a unit removed, a load, a replayed event) is filed again by
+// FileUnitPlace or FileAllUnitPlaces. A row filed under a hex it has since
+// left counts for nothing there, because a recount still checks every filed
+// row's place, so only a place put onto a hex directly needs filing.
+// Links hold row + 1 and filed hexes hex + 1, so the zeroed tables at start
+// file nothing, as the zeroed places ask.
+uint16_t gFirstOnHex[kMapCells];
+uint16_t gNextOnHex[kUnitRows];
+uint16_t gFiledHex[kUnitRows];
+
+// The cell of a hex in the table, -1 for a place never filed: outside the
+// table, or in column 0 or row 0, which lie off the playable area at every
+// map size (so that the zeroed or reset places of a whole table file
+// nothing).
+int FilingCell(int column, int hexRow) {
+  if (column <= 0 || column >= kMapColumns || hexRow <= 0 || hexRow >= kMapRows) return -1;
+  return column * kMapRows + hexRow;
+}
+
+void Unfile(int unit) {
+  const int cell = gFiledHex[unit] - 1;
+  if (cell < 0) return;
+  uint16_t* link = &gFirstOnHex[cell];
+  while (*link && *link != unit + 1) link = &gNextOnHex[*link - 1];
+  if (*link) *link = gNextOnHex[unit];
+  gNextOnHex[unit] = 0;
+  gFiledHex[unit] = 0;
+}
+
+// Files a unit row under the hex its place holds now, keeping row order.
+void File(int unit) {
+  Unfile(unit);
+  const int cell = FilingCell(gLoc[unit].column, gLoc[unit].row);
+  if (cell < 0) return;
+  uint16_t* link = &gFirstOnHex[cell];
+  while (*link && *link < unit + 1) link = &gNextOnHex[*link - 1];
+  gNextOnHex[unit] = *link;
+  *link = static_cast<uint16_t>(unit + 1);
+  gFiledHex[unit] = static_cast<uint16_t>(cell + 1);
+}
+
+bool StandsOn(int unit, int column, int hexRow) {
+  return gUnit[unit].inPlay && gLoc[unit].column == column && gLoc[unit].row == hexRow;
+}
+
+// The units in play standing on a hex, in row order.
+template <typename Visit>
+void ForEachUnitOn(int column, int hexRow, Visit visit) {
+  const int bound = UnitRowBound();
+  const int cell = FilingCell(column, hexRow);
+  if (cell < 0) {
+    // Playable only under a map size larger than the table: no row is filed
+    // there, so every row is asked.
+    for (int u = 0; u < bound; ++u)
+      if (StandsOn(u, column, hexRow)) visit(u);
+    return;
+  }
+  for (int link = gFirstOnHex[cell]; link; link = gNextOnHex[link - 1])
+    if (link - 1 < bound && StandsOn(link - 1, column, hexRow)) visit(link - 1);
+}
+
+}  // namespace
+
+void FileUnitPlace(int unit) {
+  if (IsUnitRow(unit)) File(unit);
+}
+
+void FileAllUnitPlaces() {
+  std::memset(gFirstOnHex, 0, sizeof gFirstOnHex);
+  std::memset(gNextOnHex, 0, sizeof gNextOnHex);
+  std::memset(gFiledHex, 0, sizeof gFiledHex);
+  // Filing from the last row down puts each row at the head of its list.
+  for (int u = kUnitRows - 1; u >= 0; --u) {
+    const int cell = FilingCell(gLoc[u].column, gLoc[u].row);
+    if (cell < 0) continue;
+    gNextOnHex[u] = gFirstOnHex[cell];
+    gFirstOnHex[cell] = static_cast<uint16_t>(u + 1);
+    gFiledHex[u] = static_cast<uint16_t>(cell + 1);
+  }
+}
+
+int RecountHexStack(int column, int hexRow) {
+  if (HexOffMap(column, hexRow)) return 0;
+  int count = 0;
+  ForEachUnitOn(column, hexRow, [&](int) { ++count; });
+  int index = 0;
+  ForEachUnitOn(column, hexRow, [&](int u) {
+    gLoc[u].stackIndex = static_cast<uint8_t>(index++);
+    gLoc[u].stackCount = static_cast<uint8_t>(count);
+  });
+  return count;
+}
+
+void SetObjectHex(int row, int column, int hexRow) {
+  // A negative row is no row of the table, least of all a unit's.
+  if (row < 0 || row >= kLocRows) return;
+  LocRec& place = gLoc[row];
+  // An object that stays off the map changes nothing (clearing the map sends
+  // thousands of them off again): only a recording hears of it.
+  if (row >= kUnitRows && place.column == column && place.row == hexRow &&
+      HexOffMap(static_cast<int16_t>(column), static_cast<int16_t>(hexRow)) && !EventsRecorded())
+    return;
+  const int oldColumn = place.column, oldRow = place.row;
+  place.column = static_cast<int16_t>(column);
+  place.row = static_cast<int16_t>(hexRow);
+  if (row < kUnitRows) File(row);
+  RecountHexStack(place.column, place.row);
+  RecountHexStack(oldColumn, oldRow);
+  RecordEvent(kRecordPlaceChanged, row);
+  // A unit still in the fight carries its tag along; a wreck-to-be does not.
+  if (row < kUnitRows && gUnit[row].status <= kStatusRouted) {
+    LocRec& tag = gLoc[kLocIdTagFirst + row];
+    tag.column = place.column;
+    tag.row = place.row;
+    tag.hidden = place.hidden;
+    tag.ownerSide = place.ownerSide;
+    UpdateAircraftHeight(row, true);
+    RecordEvent(kRecordPlaceChanged, row + kLocIdTagFirst);
+  }
+}
+
+void ClearObjectHex(int row) { SetObjectHex(row, -1, -1); }
+
+void ClearObjectHexes(int first, int end) {
+  // What SetObjectHex skips for a row that stays off the map, asked of the
+  // recorder once: taking rows off the map never starts a recording.
+  const bool heard = EventsRecorded();
+  for (int row = std::max(first, 0); row < std::min(end, kLocRows); ++row) {
+    const LocRec& place = gLoc[row];
+    if (!heard && row >= kUnitRows && place.column == -1 && place.row == -1) continue;
+    ClearObjectHex(row);
+  }
+}
+
+bool MoveUnitMarker(int, int row, int column, int hexRow) {
+  SetObjectHex(row, column, hexRow);
+  CursorHex.col = static_cast<int16_t>(column);
+  CursorHex.row = static_cast<int16_t>(hexRow);
+  WaitMs(static_cast<uint16_t>(gSettings.UnitMoveDelay));
+  return true;
+}
+
+void UpdateWholeScreen() { UpdatePane(kPaneWholeScreen); }
+
+// --- Pictures and markers ---------------------------------------------------------
+
+void SetUnitIcon(int side, int unit) {
+  if (side != 0 && side != 1) return;
+  if (unit < 0 || unit >= UnitRowBound()) return;
+  const UnitRec& u = gUnit[unit];
+  int icon = u.icon;
+  if (gScenario.Season == 2 && gScenario.Climate != 3) {
+    if (u.winterIcon) icon = u.winterIcon;
+  } else if (gScenario.Season == 0 || (gScenario.Season == 1 && gScenario.Climate == 0)) {
+    if (u.desertIcon) icon = u.desertIcon;
+  }
+  const IconPicturesRec pictures = IconPictures(icon);
+  LocRec& place = gLoc[unit];
+  place.ownerSide = static_cast<int16_t>(side);
+  place.picture1 = pictures.hull;
+  place.picture2 = pictures.turret;
+}
+
+void RefreshIdTags() {
+  const bool sameNations = gScenario.Nation[0] == gScenario.Nation[1];
+  const int bound = UnitRowBound();
+  for (int u = 0; u < bound; ++u) {
+    const UnitRec& unit = gUnit[u];
+    const LocRec& place = gLoc[u];
+    const int tagRow = kLocIdTagFirst + u;
+    LocRec& tag = gLoc[tagRow];
+    const bool standsAlone = place.column > 0 && place.row > 0 && !unit.offMap && unit.inPlay &&
+                             unit.carrier < 0;
+    if (!standsAlone) {
+      tag.picture1 = tag.picture2 = -1;
+      ClearObjectHex(tagRow);
+      continue;
+    }
+    SetObjectHex(tagRow, place.column, place.row);
+    tag.ownerSide = place.ownerSide;
+    tag.hidden = static_cast<uint8_t>(HiddenUnlessAllShown());
+    // Two armies of one nation: the second side's tags take a neutral look so
+    // that the sides stay apart.
+    const int16_t nation = sameNations && tag.ownerSide == 1 ? 100 : unit.tagNation;
+    SetSinglePicture(tag, static_cast<int16_t>(NationPictureIndex(nation, 2)));
+  }
+}
+
+void ShowSupportTargetMarkers() {
+  const int bound = UnitRowBound();
+  for (int u = 0; u < bound; ++u) {
+    const UnitRec& unit = gUnit[u];
+    const int markerRow = kLocTargetFirst + u;
+    const int order = unit.orderWord;
+    const bool plotted = order == kOrderFireMission || order == kOrderSmokeMission ||
+                         order == kOrderBombard;
+    if (!unit.inPlay || unit.side != ActiveSide || unit.unitClass == 0 || !plotted) {
+      ClearObjectHex(markerRow);
+      continue;
+    }
+    SetObjectHex(markerRow, unit.missionColumn, unit.missionRow);
+    LocRec& marker = gLoc[markerRow];
+    marker.ownerSide = gLoc[u].ownerSide;
+    marker.hidden = 1;
+    int16_t picture = kMarkerSmoke;
+    if (order != kOrderSmokeMission) {
+      const int k = unit.unitClass;
+      picture = (k == 47 || k == 60 || k == 61) ? kMarkerAirDrop
+                : k == 50                        ? kMarkerLightPlane
+                                                 : kMarkerFire;
+    }
+    SetSinglePicture(marker, picture);
+  }
+  SetPriorityTargetsShown(ActiveSide, 1);
+}
+
+void ClearSupportTargetMarkers() {
+  for (int row = kLocTargetFirst; row < kLocIdTagFirst; ++row) ClearObjectHex(row);
+  SetPriorityTargetsShown(ActiveSide, 0);
+}
+
+void EntrenchSide(int side) {
+  if (side != 0 && side != 1) return;
+  if (gScenario.CurrentTurn > 0) return;
+  const int mission = gScenario.Mission[side];
+  if (mission != kMissionAssault && mission != kMissionDefend) return;
+
+  // The markers of an earlier pass stay in their rows but no longer mark
+  // their hexes.
+  for (int row = kLocEntrenchFirst; row < kLocTargetFirst; ++row) {
+    const LocRec& marker = gLoc[row];
+    if (marker.ownerSide != side || !OnMap(marker.column, marker.row)) continue;
+    if (HexRec* hex = HexAt(marker.column, marker.row)) hex->flags &= ~kEntrenchFlags;
+  }
+
+  const int bound = UnitRowBound();
+  for (int u = 0; u < bound; ++u) {
+    UnitRec& unit = gUnit[u];
+    if (!unit.inPlay || unit.side != side) continue;
+    const int c = gLoc[u].column, r = gLoc[u].row;
+    const int k = unit.unitClass;
+    const int kind = ClassKindTable[k];
+    const int locomotion = ClassLocomotionTable[k];
+    HexRec* hex = HexAt(c, r);
+    const uint32_t flags = hex ? hex->flags : 0;
+
+    const bool unfit =
+        (flags & kNoDigFlags) != 0 ||
+        (mission == kMissionAssault &&
+         (kind == kKindSoftTransport || kind <= kKindCarrier)) ||
+        locomotion == kLocoAircraft || locomotion == kLocoVessel || unit.carrier >= 0 ||
+        k == 41 || k == 42 || k == 134 || unit.reinforcementTurn != 0 ||
+        unit.status == kStatusDestroyed || TerrainTypeAt(c, r) == kThickIceType ||
+        unit.offMapType == 1;
+    if (unfit) {
+      unit.dugIn = 0;
+      continue;
+    }
+    if (c <= 0 || r < 0 || gLoc[u].ownerSide != side) continue;
+    if (!unit.dugIn && unit.spotMark != 0) continue;
+    if (k == 0 || k == 41 || k == 42) continue;
+
+    unit.dugIn = 1;
+    const int markerRow = kLocEntrenchFirst + u;
+    SetObjectHex(markerRow, c, r);
+    LocRec& marker = gLoc[markerRow];
+    marker.ownerSide = static_cast<int16_t>(side);
+    marker.hidden = static_cast<uint8_t>(HiddenUnlessAllShown());
+    const bool foot = kind == kKindInfantry || kind == kKindSupportWeapon;
+    const int16_t picture = static_cast<int16_t>(foot ? kEntrenchInfantry + RandomBelow(3)
+                                                      : kEntrenchVehicle + RandomBelow(4));
+    if (hex) hex->flags |= foot ? kHexInfantryEntrenched : kHexVehicleEntrenched;
+    SetSinglePicture(marker, picture);
+  }
+}
