@@ -581,6 +581,7 @@ void EnterMapEdit(MapEditState& s) {
   ClearScreen(0);
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("MAP EDIT");
   CursorHex.col = kEntryColumn;
   CursorHex.row = kEntryRow;
   // A smaller map holds the cursor inside it.

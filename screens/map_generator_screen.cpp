@@ -119,6 +119,7 @@ void Redraw() {
   OpenMenu(&gGeneratorMenu, 4, 1, -1, " MAP GENERATOR");
   SetFont(GameFonts[kFontSmall]);
   ClearHelpTexts();
+  SetScreenName("MAP GENERATOR");
   AddPictureButtonKey(&gGeneratorMenu, kZoomInId, 4, 20, buttons, 300, '+', "%s", "");
   AddHelpText(kZoomInId, "Zoom the Map\n");
   AddPictureButtonKey(&gGeneratorMenu, kZoomOutId, 36, 20, buttons, 305, '-', "%s", "");
