@@ -22,6 +22,7 @@
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
 #include "combat/suppression.h"
+#include "combat/tables.h"
 #include "combat/weapon_rules.h"
 #include "flow/tables.h"
 #include "forces/passengers.h"
@@ -514,14 +515,11 @@ void PanicAfterFailedAssault(int unit, int weight, int assaulted) {
 
 namespace {
 
-// The sources of the explosions now going off, one inside another when a
-// blast sets off an ammunition carrier. A unit already blowing up is not hit
-// by the blasts it set off (two carriers side by side would otherwise set
-// each other off without end), and a chain stops after kExplosionChainLimit
-// blasts inside one another, so that a crowded hex cannot exhaust the stack.
-constexpr int kExplosionChainLimit = 32;
-int ExplosionChain[kExplosionChainLimit];
-int ExplosionChainDepth = 0;
+// The sources of the explosions now going off (ExplosionChain, combat/
+// tables.h). A unit already blowing up is not hit by the blasts it set off
+// (two carriers side by side would otherwise set each other off without end),
+// and a chain stops after kExplosionChainLimit blasts inside one another, so
+// that a crowded hex cannot exhaust the stack.
 
 bool BlowingUp(int unit) {
   for (int k = 0; k < ExplosionChainDepth; ++k)
@@ -535,16 +533,11 @@ void HitByExplosion(int16_t column, int16_t row, int source);
 // time it is asked. While no file of the battle's nations can be found, every
 // blast of a chain would look for the same missing files again (a search of
 // the game folder each): a chain asks once while nothing that decides it has
-// changed, and the files do not come and go inside one chain.
-struct MissingBlastWeapon {
-  int chain = -1;  // the chain that found the files missing, -1 none
-  uint8_t nation[2] = {};
-};
-int ExplosionChainsStarted = 0;
-MissingBlastWeapon BlastWeaponMissing;
+// changed, and the files do not come and go inside one chain
+// (BlastWeaponMissing, combat/tables.h).
 
 bool BlastWeaponKnownMissing() {
-  const MissingBlastWeapon& m = BlastWeaponMissing;
+  const MissingBlastWeaponRec& m = BlastWeaponMissing;
   return m.chain == ExplosionChainsStarted && LoadedOobNation < 0 && m.nation[0] == gScenario.Nation[0] &&
          m.nation[1] == gScenario.Nation[1];
 }

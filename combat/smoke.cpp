@@ -23,9 +23,6 @@ constexpr int kMaxSmoke = 100;
 constexpr int kSmokeBurst = 1500;
 constexpr int kSmokeScreenOrder = 1003;
 
-// Where the rounds of the current smoke fire command land after the first.
-int16_t RememberedColumn = 0, RememberedRow = 0;
-
 // The hex an off-map battery fires from: halfway from the target to its
 // side's home edge.
 void HomeEdgeOrigin(int unit, int16_t column, int16_t row, int16_t* outColumn, int16_t* outRow) {

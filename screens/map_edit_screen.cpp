@@ -33,7 +33,6 @@
 #include "terrain/streams_roads.h"
 
 const MapEditLoopRec GameMapEditLoop{};
-const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
 
 namespace {
 
