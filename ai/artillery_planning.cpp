@@ -9,13 +9,13 @@
 #include "ai/smoke_missions.h"
 #include "ai/tables.h"
 #include "ai/target_choice.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "core/unit_classes.h"
 #include "movement/offmap_fire.h"
 #include "saves/tables.h"
 #include "core/random.h"
-#include "shell/screen.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 
@@ -175,7 +175,7 @@ void PlanArtillery(int side) {
     if (RandomFrom1(6) == 6) return;
   }
   AssignComputerPreplannedFire(side);
-  ClearScreen(0);
+  Present().BlankScreen(0);
   // The first spotter: the commanding unit of the side's second formation
   // row, or of its first formation with one on the map.
   int cursor = side * 20 + 1;

@@ -21,7 +21,7 @@
 #include "combat/spotting.h"
 #include "combat/tables.h"
 #include "combat/weapon_rules.h"
-#include "flow/battle_menus.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
@@ -30,20 +30,12 @@
 #include "movement/retreat_and_rally.h"
 #include "movement/support_fire.h"
 #include "platform/window.h"
-#include "core/data_files.h"
 #include "saves/recorder.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
-#include "shell/info_line.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
 #include "core/pool.h"
-#include "shell/screen.h"
-#include "shell/startup_loading.h"
-#include "shell/text.h"
-#include "shell/unit_panels.h"
 #include "terrain/tables.h"
 
 
@@ -66,12 +58,10 @@ void MarkWaitingReinforcements() {
 }
 
 void ClearTurnScreen(int side) {
-  SelectCursor(MouseShapes, 2);
-  LayoutScreen();
-  for (int pane : {kPaneMessage, kPaneRightPanel, kPaneInfoLine, kPaneMapView}) FillPaneRecorded(pane, 0);
-  UpdatePane(kPaneMapView);
-  CentreView(static_cast<int16_t>(gMaxX / 2), static_cast<int16_t>(gMaxY / 2), true, ViewSide);
-  DrawMissionPanel(side, Mission(side));
+  Present().WaitCursor(true);
+  Present().ComputerTurnScreen();
+  Present().CentreOn(static_cast<int16_t>(gMaxX / 2), static_cast<int16_t>(gMaxY / 2), true, ViewSide);
+  Present().MissionPanel(side, Mission(side));
   StampTurnStart();
 }
 
@@ -255,8 +245,8 @@ void ComputerFirePass(int side, bool second) {
   const int mission = Mission(side);
   const int count = UnitRowLimit();
   for (int i = 0; i < count; ++i) {
-    RefreshTurnPanel(i, side, mission);
-    HandleInTurnKey();
+    Present().TurnPanel(i, side, mission);
+    Present().InTurnKeys();
     if (FiresInFirePasses(i, second)) FirePassUnit(i, side, second);
   }
 }
@@ -284,22 +274,20 @@ void ComputerSideTurn(int side) {
   EarlyTurnOrders(side);
   ReleaseReactionTurns(side, aggression);
   ServiceMessages();
-  ClearActiveMenus();
-  ClearHelpTexts();
-  UseShapeFile("batbut.shp");
+  Present().BattleButtons();
   PairTransports(side);
   PairTransports(side);
   ClearHexMarks();
   ActiveSide = static_cast<int16_t>(side);
   ViewSide = static_cast<uint8_t>(PlayerControl == side ? 1 - side : side);
-  SetCurrentPane(kPaneWholeScreen);
+  Present().TextPane(PresenterPane::kWholeScreen);
   for (FormationRec& f : gForm)
     if (f.inUse && f.side >= 0 && f.side <= 1 && IsComputerSide(f.side)) gFormCon[&f - gForm] = 1;
-  DrawMissionPanel(side, mission);
+  Present().MissionPanel(side, mission);
   AutoPlayInterrupt = 0;
   AutoPlayActive = 1;
   for (int run = 0; run < 2; ++run) {
-    DrawMissionPanel(side, mission);
+    Present().MissionPanel(side, mission);
     ComputerFirePass(side, false);
   }
   LoadTransports(side, mission);
@@ -313,7 +301,7 @@ void ComputerSideTurn(int side) {
   if (computer) RallyWhileAbove(side, 5);
   for (int run = 0; run < 2; ++run) {
     ServiceMessages();
-    DrawMissionPanel(side, mission);
+    Present().MissionPanel(side, mission);
     ComputerFirePass(side, true);
   }
   for (int i = 0; i < UnitRowLimit(); ++i) {
@@ -330,13 +318,13 @@ void ComputerSideTurn(int side) {
     ChooseBombardTarget(i);
   }
   ShiftSideBombards(side);
-  DrawMissionPanel(side, mission);
+  Present().MissionPanel(side, mission);
   for (int f = 0; f < kFormationRows; ++f) AdvanceFormationWayPoint(f);
   if (gPref[kPrefAutoRally] != 0) RallyWhileAbove(side, 1);
-  DrawMissionPanel(side, mission);
-  HandleInTurnKey();
+  Present().MissionPanel(side, mission);
+  Present().InTurnKeys();
   AutoPlayActive = 0;
-  SelectCursor(MouseShapes, 0);
+  Present().WaitCursor(false);
   PoolCheck();
-  SelectCursor(MouseShapes, 0);
+  Present().WaitCursor(false);
 }

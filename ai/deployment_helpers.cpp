@@ -1,13 +1,10 @@
 #include "ai/deployment_helpers.h"
 
+#include "core/presenter.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/menus.h"
-#include "shell/screen.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -38,11 +35,9 @@ void CopyToPassengers(int unit) {
 
 void AuxiliaryNotice(unsigned n) {
   const char* text = n < sizeof kNotices / sizeof kNotices[0] ? kNotices[n] : kNotices[0];
-  SetCurrentPane(kPaneMessage);
-  FillPane(PaneTable[kPaneMessage].pane, 15);
-  PrintAt(3, 3, "%s", text);
-  UpdateScreen();
-  WaitMs(1000);
+  Present().PaneFill(PresenterPane::kMessage, 15);
+  Present().PlainLine(MessageSpot::kMsgAuxiliaryNotice, text, true);
+  Present().Pause(PauseName::kPauseDeployment);
 }
 
 void ToggleAuxiliaryStatus(int unit) {

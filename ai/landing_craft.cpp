@@ -1,9 +1,11 @@
 #include "ai/landing_craft.h"
 
 #include <array>
+#include <cstdio>
 
 #include "combat/class_groups.h"
 #include "combat/strength_icons.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "forces/passengers.h"
@@ -13,11 +15,7 @@
 #include "oobfiles/unit_names.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/menus.h"
 #include "core/random.h"
-#include "shell/screen.h"
-#include "shell/startup.h"
-#include "shell/text.h"
 #include "terrain/tables.h"
 
 namespace {
@@ -44,14 +42,11 @@ bool FindsItsOwnWay(const UnitRec& u) {
 
 bool AskedToBuy(int side) {
   if (!ScenarioEditorActive) return true;
-  FillPane(PaneTable[kPaneInfoLine].pane, 12);
-  SetCurrentPane(kPaneInfoLine);
+  Present().PaneFill(PresenterPane::kInfoLine, 12);
   const int nation = gScenario.Nation[side];
-  PrintAt(8, 4, "Buy Landing Craft for %s (Y/N)?", nation < 100 ? NationShortNames[nation] : "");
-  UpdateScreen();
-  WaitForKey();
-  const int key = InputState.lastKey;
-  InputState.lastKey = 0;
+  char question[96];
+  std::snprintf(question, sizeof question, "Buy Landing Craft for %s (Y/N)?", nation < 100 ? NationShortNames[nation] : "");
+  const int key = Present().AskKey(PresenterPane::kInfoLine, MessageSpot::kInfoLandingCraft, question);
   return key != 'n' && key != 'N';
 }
 

@@ -14,7 +14,7 @@
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
 #include "combat/tables.h"
-#include "flow/battle_menus.h"
+#include "core/presenter.h"
 #include "forces/passengers.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
@@ -23,9 +23,6 @@
 #include "platform/window.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "shell/map_view.h"
-#include "shell/minimap.h"
-#include "shell/unit_panels.h"
 #include "core/hex_map.h"
 #include "terrain/tables.h"
 
@@ -301,7 +298,7 @@ bool FireAndTarget(UnitStep& s, PassCounts& counts) {
       AreaFireMode = 1;
       FireAtTarget(unit, -1);
       AreaFireMode = 0;
-      DrawMinimap(ViewSide, true);
+      Present().Minimap(true);
       if (RoundFired) SpottingPass(unit, 2, 0);
       ++counts.actions;
       counts.lastMoved = unit;
@@ -391,19 +388,19 @@ int ComputerMovementPasses(int side) {
     ServiceMessages();
     const int count = UnitRowLimit();
     for (int unit = 0; unit < count; ++unit) {
-      RefreshTurnPanel(unit, side, mission);
-      HandleInTurnKey();
+      Present().TurnPanel(unit, side, mission);
+      Present().InTurnKeys();
       if (ActsInPasses(unit)) RunUnitStep(unit, side, mission, pass, counts);
     }
     if (counts.moved > 0 && counts.lastMoved >= 0 && PlayerControl == kControlBothComputer &&
         gPref[kPrefAnimation] == 1) {
       const LocRec& p = PlaceOf(counts.lastMoved);
-      CentreView(p.column, p.row, true, ViewSide);
-      DrawMinimap(ViewSide, true);
+      Present().CentreOn(p.column, p.row, true, ViewSide);
+      Present().Minimap(true);
     }
     ++pass;
     if (pass < kLeastPasses) ++counts.actions;
-    DrawMissionPanel(side, mission);
+    Present().MissionPanel(side, mission);
   } while (counts.actions > 0 && pass < kMostPasses);
   return pass;
 }

@@ -10,7 +10,6 @@
 #include "core/unit_classes.h"
 #include "movement/entry_cost.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
 #include "core/hex_map.h"
 
 namespace {

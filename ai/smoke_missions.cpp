@@ -1,23 +1,19 @@
 #include "ai/smoke_missions.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "ai/computer_common.h"
 #include "ai/occupancy.h"
 #include "ai/tables.h"
-#include "combat/combat_pacing.h"
 #include "combat/line_of_sight.h"
 #include "combat/tables.h"
+#include "core/presenter.h"
 #include "forces/unit_slots.h"
 #include "movement/support_fire.h"
 #include "oobfiles/weapon_class_codes.h"
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/screen.h"
-#include "shell/startup_loading.h"
-#include "shell/text.h"
 #include "core/hex_map.h"
 #include "terrain/tables.h"
 
@@ -87,12 +83,14 @@ void ShowSmokeAssigned(int unit, int16_t column, int16_t row) {
   if (PlayerControl >= kControlBothComputer || ActiveSide == PlayerControl) return;
   CursorHex.col = column;
   CursorHex.row = row;
-  CentreView(column, row, true, ActiveSide);
-  ClearMessagePane();
-  PrintAt(12, 20, "%.15s \n", gUnit[unit].name);
-  PrintAtCursor("assigned to FIRE SMOKE");
-  UpdateScreen();
-  BattleSpeedPause();
+  Present().CentreOn(column, row, true, ActiveSide);
+  char name[24];
+  std::snprintf(name, sizeof name, "%.15s \n", gUnit[unit].name);
+  Present().ClearPane(PresenterPane::kMessage, 0);
+  Present().PlainLine(MessageSpot::kMsgBarrageAssigned, name, false);
+  Present().More("assigned to FIRE SMOKE");
+  Present().Show();
+  Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 }  // namespace

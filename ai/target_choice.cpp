@@ -17,8 +17,6 @@
 #include "platform/gfx.h"
 #include "saves/tables.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
-#include "shell/screen.h"
 #include "terrain/tables.h"
 
 namespace {
@@ -331,14 +329,3 @@ bool HasLoadedArm(int unit) {
 bool HasMineletWeapon(int unit) { return SlotHoldsWeaponClass(unit, {15}); }
 
 bool HasMissileWeapon(int unit) { return SlotHoldsWeaponClass(unit, {13, 20, 21}); }
-
-void DrawHexCircle(int16_t column, int16_t row, int radius, int colour) {
-  if (!CircleDrawOn) return;
-  if (radius < 0) radius = 0;
-  int x = 0, y = 0;
-  CellToPixel(column - MapViewState.originCol, row - MapViewState.originRow, &x, &y);
-  const uint8_t* cell = CurrentZoomGeometry();
-  const int w = cell[0], h = cell[2];
-  const int r = radius * w + w / 2;
-  DrawEllipse(PaneTable[kPaneMapView].pane, x + (w + 1) / 2, y + (h + 1) / 2, r, r, colour);
-}

@@ -30,6 +30,3 @@ bool HasLoadedArm(int unit);
 bool HasMineletWeapon(int unit);
 // A slot holds an anti-tank missile (weapon classes 13, 20, 21).
 bool HasMissileWeapon(int unit);
-// A circle of a radius in hexes around a hex on the map view, drawn only
-// while CircleDrawOn is set.
-void DrawHexCircle(int16_t column, int16_t row, int radius, int colour);

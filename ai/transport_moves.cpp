@@ -7,6 +7,7 @@
 #include "combat/smoke.h"
 #include "combat/spotting.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"
@@ -15,9 +16,6 @@
 #include "platform/window.h"
 #include "saves/tables.h"
 #include "core/hex_geometry.h"
-#include "shell/menus.h"
-#include "shell/screen.h"
-#include "shell/unit_panels.h"
 #include "terrain/tables.h"
 
 namespace {
@@ -152,26 +150,13 @@ void LoadTransports(int side, int mission) {
   if (mission > kMissionDelay) return;
   const int count = UnitRowLimit();
   for (int c = 0; c < count; ++c) {
-    RefreshTurnPanel(c, side, mission);
+    Present().TurnPanel(c, side, mission);
     if (!LoadsThisTurn(c, mission)) continue;
     const int infantry = FindInfantryToCarry(c, gUnit[c].formation);
     if (infantry < 0 || !DriveToInfantry(c, infantry)) continue;
     LoadPassenger(c, infantry);
     AnnounceUnitOrder(c, "%.15s loads onto %.15s", gUnit[infantry].name, gUnit[c].name);
   }
-}
-
-void RefreshTurnPanel(int unit, int side, int mission) {
-  if (unit % 10 != 0) return;
-  // The panel shows the mission and the turn, as the turn's own redraws of
-  // it between the passes do; with screen updates off nobody sees it, and
-  // only the window's messages are serviced, as its update would.
-  if (!ScreenUpdatesOn) {
-    ServiceMessages();
-    return;
-  }
-  DrawMissionPanel(side, mission);
-  FlipScreen();
 }
 
 bool HelicopterHasStrikeWeapon(int unit) {

@@ -12,8 +12,6 @@ void WithdrawTransport(int unit, int forced);
 int FindInfantryToCarry(int carrier, int formation);
 // Empty transports of the active side drive to infantry to carry and load it.
 void LoadTransports(int side, int mission);
-// Every tenth unit row, the side panel is drawn again.
-void RefreshTurnPanel(int unit, int side, int mission);
 // A light or ordinary helicopter (53, 204) with a weapon that can strike:
 // anti-tank missiles or high explosive above 12, with a warhead above 1.
 bool HelicopterHasStrikeWeapon(int unit);

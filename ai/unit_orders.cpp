@@ -11,13 +11,13 @@
 #include "ai/target_choice.h"
 #include "ai/transport_moves.h"
 #include "combat/assault.h"
-#include "combat/combat_pacing.h"
 #include "combat/fire_command.h"
 #include "combat/rate_of_fire.h"
 #include "combat/line_of_sight.h"
 #include "combat/missile_attack.h"
 #include "combat/spotting.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
 #include "movement/tables.h"
@@ -26,11 +26,6 @@
 #include "movement/support_fire.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/screen.h"
-#include "shell/startup_loading.h"
-#include "shell/text.h"
 #include "core/hex_map.h"
 #include "terrain/tables.h"
 
@@ -170,11 +165,10 @@ void AnnounceUnitOrder(int unit, const char* format, ...) {
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   const LocRec& p = PlaceOf(unit);
-  CentreView(p.column, p.row, true, ViewSide);
-  ClearMessagePane();
-  PrintAt(16, 12, "%s", text);
-  UpdateScreen();
-  BattleSpeedPause();
+  Present().CentreOn(p.column, p.row, true, ViewSide);
+  Present().ClearPane(PresenterPane::kMessage, 0);
+  Present().PlainLine(MessageSpot::kMsgUnitStatus, text, true);
+  Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 void PairTransports(int side) {
@@ -356,8 +350,10 @@ int LoadOntoBarge(int unit) {
       if (LoadPassenger(i, unit) >= 0) {
         BargeState(u) = 2;
         if (PlayerControl == kControlBothComputer) {
-          ClearMessagePane();
-          PrintAt(8, 8, "%.15s loads onto BARGE !!!", u.name);
+          char text[40];
+          std::snprintf(text, sizeof text, "%.15s loads onto BARGE !!!", u.name);
+          Present().ClearPane(PresenterPane::kMessage, 0);
+          Present().PlainLine(MessageSpot::kMsgBargeLoad, text, false);
         }
       }
       return 0;

@@ -57,3 +57,12 @@ void PresentMore(const char* format, ...) {
   va_end(args);
   Present().More(f.text);
 }
+
+void PresentPlain(MessageSpot at, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const Formatted f(format, args);
+  va_end(args);
+  Present().ClearPane(PresenterPane::kMessage, 0);
+  Present().PlainLine(at, f.text, true);
+}

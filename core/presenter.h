@@ -57,6 +57,14 @@ enum class MessageSpot : uint8_t {
   kInfoSecond,           // information line: a second line (radar knocked out)
   // terrain
   kAskRiverWidth,        // the generator's question of a wide river's width
+  // movement: air runs, barrages, obstacles, retreats, turn scoring
+  kMsgAirTarget,         // an air attack's target and its end, a unit retreating
+  kMsgBarrageAssigned,   // a barrage assigned to a hex
+  kMsgCounterBattery,    // counter-battery fire: heading, firing battery, hits (the line number gives the row)
+  // ai
+  kMsgAuxiliaryNotice,   // a deployment notice
+  kMsgBargeLoad,         // a unit loads onto a barge
+  kInfoLandingCraft,     // information line: the landing craft question
   kSpotCount
 };
 
@@ -118,6 +126,11 @@ enum class PauseName : uint8_t {
   kPauseMapEditShort,    // the map editor: a short beat
   kPauseMapEdit,         // the map editor: a result
   kPauseMapEditLong,     // the map editor: a long notice
+  // movement
+  kPauseDropIncomplete,  // a drop aircraft leaves with passengers still aboard
+  kPauseWireFlattened,   // a vehicle flattens wire
+  kPauseBoggedDown,      // a vehicle bogs down
+  kPauseWireLosses,      // casualties crossing wire, or the unit lost there
   kPauseCount
 };
 
@@ -245,6 +258,35 @@ struct PresenterRec {
   // --- location --------------------------------------------------------------------
   // The box that sums up the coming battle for the side.
   void (*BattleSummary)(int side);
+
+  // --- movement -------------------------------------------------------------------
+  // The whole screen cleared for an air run; on a 640-wide screen the panel's
+  // button frame stays unless clearWhole.
+  void (*AirRunStart)(bool clearWhole);
+  // An air attack's banner: the message pane filled with fill, the text on
+  // the background colour where texts go now, shown.
+  void (*Banner)(MessageSpot at, uint8_t fill, uint8_t background, const char* text);
+  // The background later texts are drawn on, -1 none (it is state, as the ink).
+  void (*TextBackground)(int16_t colour);
+  // One line at the spot in the ink in use, which it leaves as it is (a
+  // unit's message leaves its own ink for the next); the spot's pane becomes
+  // the pane texts go to. Shown at once with show.
+  void (*PlainLine)(MessageSpot at, const char* text, bool show);
+
+  // --- ai -------------------------------------------------------------------------
+  // The pane later texts go to.
+  void (*TextPane)(PresenterPane p);
+  // Fills a pane without a recorder event (a notice or a question over
+  // it); it becomes the pane texts go to.
+  void (*PaneFill)(PresenterPane p, uint8_t colour);
+  // The whole back buffer filled, nothing recorded.
+  void (*BlankScreen)(uint8_t colour);
+  // A computer turn's screen: the battle layout, the message, panel, info
+  // line and map panes cleared, the map pane shown.
+  void (*ComputerTurnScreen)();
+  // The battle's menus and help texts dropped and its buttons' shapes
+  // loaded, for a computer turn.
+  void (*BattleButtons)();
 };
 
 // 1 while a presenter that shows things is installed; 0 while play runs
@@ -282,6 +324,9 @@ void PresentInfo(MessageSpot at, uint8_t ink, bool clear, const char* format, ..
     __attribute__((format(printf, 4, 5)));
 // More of a running report.
 void PresentMore(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The message pane cleared and one plain line (PlainLine) shown, formatted.
+void PresentPlain(MessageSpot at, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // The given presenter inside the scope, the one before after it.
 class PresenterScope {

@@ -9,8 +9,6 @@
 #include <cstdio>
 
 #include "ai/tables.h"
-#include "ai/target_choice.h"
-#include "ai/transport_moves.h"
 #include "combat/combat_pacing.h"
 #include "core/presenter.h"
 #include "flow/battle_menus.h"
@@ -18,10 +16,13 @@
 #include "forces/tables.h"
 #include "movement/move_unit.h"
 #include "saves/campaign_state.h"
+#include "forces/unit_status.h"
+#include "platform/window.h"
+#include "core/data_files.h"
 #include "saves/recorder.h"
 #include "shell/animation.h"
-#include "shell/map_drawing.h"
 #include "shell/info_line.h"
+#include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/minimap.h"
@@ -75,6 +76,14 @@ constexpr SpotRec kSpots[] = {
     {kInfo, 12, 14},  // kInfoSecond
     // terrain
     {kWhole, 10, 66},  // kAskRiverWidth (on the pane in use)
+    // movement
+    {kMsg, 16, 16},   // kMsgAirTarget
+    {kMsg, 12, 20},   // kMsgBarrageAssigned
+    {kMsg, 14, 4},    // kMsgCounterBattery
+    // ai
+    {kMsg, 3, 3},     // kMsgAuxiliaryNotice
+    {kMsg, 8, 8},     // kMsgBargeLoad
+    {kInfo, 8, 4},    // kInfoLandingCraft
 };
 static_assert(sizeof kSpots / sizeof kSpots[0] == static_cast<size_t>(MessageSpot::kSpotCount));
 
@@ -139,6 +148,11 @@ constexpr uint16_t kPauseMs[] = {
     333,   // kPauseMapEditShort
     1000,  // kPauseMapEdit
     2000,  // kPauseMapEditLong
+    // movement
+    1000,  // kPauseDropIncomplete
+    2000,  // kPauseWireFlattened
+    2000,  // kPauseBoggedDown
+    3000,  // kPauseWireLosses
 };
 static_assert(sizeof kPauseMs / sizeof kPauseMs[0] == static_cast<size_t>(PauseName::kPauseCount));
 
@@ -273,7 +287,12 @@ void HexCircle(int col, int row, int radius, uint8_t colour) {
   CircleDrawOn = 0;
 }
 
-void TargetLine(int fromUnit, int toUnit) { DrawTargetLine(fromUnit, toUnit); }
+void TargetLine(int fromUnit, int toUnit) {
+  if (fromUnit < 0 || fromUnit >= kUnitRows || toUnit < 0 || toUnit >= kUnitRows) return;
+  DrawHexLine(gLoc[fromUnit].column, gLoc[fromUnit].row, gLoc[toUnit].column, gLoc[toUnit].row);
+  SetCurrentPane(kPaneMapView);
+  UpdateScreen();
+}
 
 void Shot(const ShotRec& s) { ShowShot(s.fromCol, s.fromRow, s.toCol, s.toRow, s.exact, s.effect, s.weaponRow); }
 
@@ -302,7 +321,18 @@ void UnitSound(int unit) { PlayUnitSound(unit); }
 
 // --- panels and layout ---------------------------------------------------------------
 
-void TurnPanel(int unit, int side, int mission) { RefreshTurnPanel(unit, side, mission); }
+// The panel shows the mission and the turn every tenth unit of a pass, as
+// the turn's own redraws of it between the passes do; unseen, only the
+// window's messages are serviced, as its update would.
+void TurnPanel(int unit, int side, int mission) {
+  if (unit % 10 != 0) return;
+  if (!ScreenUpdatesOn) {
+    ServiceMessages();
+    return;
+  }
+  DrawMissionPanel(side, mission);
+  FlipScreen();
+}
 void MissionPanel(int side, int mission) { DrawMissionPanel(side, mission); }
 void UnitStatus(int unit, bool update) { DrawUnitStatusPanel(unit, update ? 1 : 0); }
 void BattleLayout() { LayoutScreen(); }
@@ -354,6 +384,56 @@ void WaitCursor(bool on) { SelectCursor(MouseShapes, on ? 2 : 0); }
 
 void BattleSummary(int side) { ShowBattleSummary(side); }
 
+// --- movement ------------------------------------------------------------------------
+
+void AirRunStart(bool clearWhole) {
+  if (gScreen.width == 640 && !clearWhole)
+    DrawButtonFrame(kPaneWholeScreen, 0, false);
+  else
+    FillPaneRecorded(kPaneWholeScreen, 0);
+}
+
+void Banner(MessageSpot at, uint8_t fill, uint8_t background, const char* text) {
+  const SpotRec& s = Spot(at);
+  FillPaneRecorded(PaneOf(s.pane), fill);
+  TextState.background = background;
+  PrintAt(s.x, s.y, "%s", text);
+  TextState.background = -1;
+  UpdatePane(PaneOf(s.pane));
+}
+
+void TextBackground(int16_t colour) { TextState.background = colour; }
+
+void PlainLine(MessageSpot at, const char* text, bool show) {
+  const SpotRec& s = Spot(at);
+  SetCurrentPane(PaneOf(s.pane));
+  PrintAt(s.x, s.y, "%s", text);
+  if (show) UpdateScreen();
+}
+
+// --- ai ------------------------------------------------------------------------------
+
+void TextPane(PresenterPane p) { SetCurrentPane(PaneOf(p)); }
+
+void PaneFill(PresenterPane p, uint8_t colour) {
+  SetCurrentPane(PaneOf(p));
+  FillPane(PaneTable[PaneOf(p)].pane, colour);
+}
+
+void BlankScreen(uint8_t colour) { ClearScreen(colour); }
+
+void ComputerTurnScreen() {
+  LayoutScreen();
+  for (int pane : {kPaneMessage, kPaneRightPanel, kPaneInfoLine, kPaneMapView}) FillPaneRecorded(pane, 0);
+  UpdatePane(kPaneMapView);
+}
+
+void BattleButtons() {
+  ClearActiveMenus();
+  ClearHelpTexts();
+  UseShapeFile("batbut.shp");
+}
+
 constexpr PresenterRec kScreenPresenter{
     .name = "screen",
     .shows = true,
@@ -401,6 +481,16 @@ constexpr PresenterRec kScreenPresenter{
     .AskKeyHere = AskKeyHere,
     // location
     .BattleSummary = BattleSummary,
+    // movement and ai
+    .AirRunStart = AirRunStart,
+    .Banner = Banner,
+    .TextBackground = TextBackground,
+    .PlainLine = PlainLine,
+    .TextPane = TextPane,
+    .PaneFill = PaneFill,
+    .BlankScreen = BlankScreen,
+    .ComputerTurnScreen = ComputerTurnScreen,
+    .BattleButtons = BattleButtons,
 };
 
 // The same hooks with ScreenUpdatesOn 0: they draw into the back buffer that

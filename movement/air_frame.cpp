@@ -5,30 +5,18 @@
 #include <cstdio>
 
 #include "ai/smoke_missions.h"
-#include "combat/combat_messages.h"
-#include "combat/combat_pacing.h"
 #include "combat/destruction.h"
 #include "combat/fire_classes.h"
 #include "combat/spotting.h"
 #include "combat/terrain_damage.h"
 #include "combat/tables.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
-#include "saves/recorder.h"
 #include "saves/tables.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
-#include "shell/map_drawing.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/minimap.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
-#include "shell/startup_loading.h"
 #include "shell/tables.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -40,7 +28,7 @@ constexpr int kMostSteps = 4000;
 void KeepInViewFor(int16_t column, int16_t row) {
   const int16_t acting = ActiveSide;
   ActiveSide = ViewSide;
-  KeepHexInView(column, row);
+  Present().FollowHex(column, row);
   ActiveSide = acting;
 }
 
@@ -54,18 +42,13 @@ bool AircraftDown(int unit) { return IsUnitRow(unit) && gUnit[unit].damage >= Ai
 int16_t AirColumn(const AirRun& run) { return gLoc[run.unit].column; }
 int16_t AirRow(const AirRun& run) { return gLoc[run.unit].row; }
 
-void AirRunMessage(int x, int y, const char* format, ...) {
+void AirRunMessage(MessageSpot at, const char* format, ...) {
   char text[200];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  ClearMessagePane();
-  TextState.background = -1;
-  SetTextInk(14);
-  PrintAt(x, y, "%s", text);
-  SetTextInk(10);
-  UpdatePane(kPaneMessage);
+  Present().Message(at, 14, text);
 }
 
 void StartAirRun(AirRun& run, int unit, int messageDelay) {
@@ -101,7 +84,7 @@ int EnemySideView(int unit) {
   return view;
 }
 
-void EnterFromMapEdge(AirRun& run, int16_t aimColumn, int16_t aimRow, int stepLimit, int x, int y,
+void EnterFromMapEdge(AirRun& run, int16_t aimColumn, int16_t aimRow, int stepLimit, MessageSpot at,
                       const char* opening, bool clearWhole) {
   UnitRec& u = gUnit[run.unit];
   if (u.approachDirection > 7 || u.exitDirection > 7) {
@@ -131,13 +114,10 @@ void EnterFromMapEdge(AirRun& run, int16_t aimColumn, int16_t aimRow, int stepLi
   gLoc[run.unit].hidden = 0;
   CursorHex.col = c;
   CursorHex.row = r;
-  if (gScreen.width == 640 && !clearWhole)
-    DrawButtonFrame(kPaneWholeScreen, 0, false);
-  else
-    FillPaneRecorded(kPaneWholeScreen, 0);
-  DrawMinimap(ViewSide, false);
-  CentreView(c, r, false, ViewSide);
-  AirRunMessage(x, y, "%s", opening);
+  Present().AirRunStart(clearWhole);
+  Present().Minimap(false);
+  Present().CentreOn(c, r, false, ViewSide);
+  AirRunMessage(at, "%s", opening);
 }
 
 bool AirRunFlying(const AirRun& run) {
@@ -158,15 +138,15 @@ bool FlightMove(AirRun& run, int altitude) {
   gLoc[run.unit].altitude = static_cast<int16_t>(altitude);
   if (++run.stepCounter <= 7) return false;
   run.stepCounter = 0;
-  CentreView(c, r, true, ViewSide);
+  Present().CentreOn(c, r, true, ViewSide);
   CursorHex.col = c;
   CursorHex.row = r;
-  DrawMinimap(ViewSide, true);
+  Present().Minimap(true);
   return true;
 }
 
 void FlightSpot(AirRun& run, int interval, uint32_t waitMs, bool needIntact) {
-  if (waitMs) WaitMs(waitMs);
+  if (waitMs) Present().PauseFor(PauseName::kPauseAirFrame, waitMs);
   if (++run.spotCounter <= interval) return;
   if (gUnit[run.unit].status >= kStatusDestroyed || (needIntact && AircraftDown(run.unit))) return;
   SpottingPass(run.unit, 1, 0);
@@ -191,7 +171,7 @@ void EngineSound(int unit, bool dive) {
   const UnitRec& u = gUnit[unit];
   int sound = dive ? 5 : 7;
   if (u.speed >= 9) sound = u.size <= 4 ? 84 : 201;
-  PlaySoundEffect(sound);
+  Present().Sound(sound);
 }
 
 void GoDown(AirRun& run, uint32_t waitBefore, int soundBefore, bool keepAim) {
@@ -207,9 +187,9 @@ void GoDown(AirRun& run, uint32_t waitBefore, int soundBefore, bool keepAim) {
   CursorHex.row = p.row;
   SetObjectHex(run.unit, p.column, p.row);
   KeepInViewFor(p.column, p.row);
-  if (waitBefore) WaitMs(waitBefore);
-  if (soundBefore >= 0) PlaySoundEffect(soundBefore);
-  AirRunMessage(12, 4, "%.15s GOING DOWN ***", u.name);
+  if (waitBefore) Present().PauseFor(PauseName::kPauseAirFrame, waitBefore);
+  if (soundBefore >= 0) Present().Sound(soundBefore);
+  AirRunMessage(MessageSpot::kMsgHit, "%.15s GOING DOWN ***", u.name);
   u.orderWord = -1;
   if (keepAim) return;
   u.missionColumn = 0;
@@ -220,20 +200,20 @@ void CrashAircraft(AirRun& run, uint32_t waitAfterEffect, uint32_t waitBeforeSou
   UnitRec& u = gUnit[run.unit];
   const int16_t c = AirColumn(run), r = AirRow(run);
   ShotSound = 0;
-  ShowShot(c, r, c, r, 1, kCrashExplosion, -1);
+  Present().Shot(ShotRec{c, r, c, r, 1, kCrashExplosion, -1});
   ClearObjectHex(run.unit);
   u.damage = u.cost;
   DestroyUnit(run.unit, 1, -1);
   ImpactEffectOnHex(c, r, kBigExplosionWeapon, 1);
-  if (waitAfterEffect) WaitMs(waitAfterEffect);
+  if (waitAfterEffect) Present().PauseFor(PauseName::kPauseAirFrame, waitAfterEffect);
   ShotSound = 47;
-  ShowShot(c, r, c, r, 1, kCrashExplosion, -1);
+  Present().Shot(ShotRec{c, r, c, r, 1, kCrashExplosion, -1});
   CursorHex.col = c;
   CursorHex.row = r;
-  KeepCursorInView();
-  if (waitBeforeSound) WaitMs(waitBeforeSound);
-  PlaySoundEffect(4);
-  BattleSpeedPause();
+  Present().FollowCursor(FollowKind::kCursor);
+  if (waitBeforeSound) Present().PauseFor(PauseName::kPauseAirFrame, waitBeforeSound);
+  Present().Sound(4);
+  Present().Pause(PauseName::kPauseBattleSpeed);
   gPref[kPrefDelay] = run.savedDelay;
   ActiveSide = run.savedActingSide;
   run.ended = true;
@@ -254,7 +234,7 @@ void EndAirRun(AirRun& run) {
 
 void AbortRun(AirRun& run) {
   UnitRec& u = gUnit[run.unit];
-  AirRunMessage(12, 4, "%.15s aborts ", u.name);
+  AirRunMessage(MessageSpot::kMsgHit, "%.15s aborts ", u.name);
   u.missionColumn = 0;
   u.orderWord = -1;
   run.aimColumn = static_cast<int16_t>(gMaxX + 1);

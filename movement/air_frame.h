@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/presenter.h"
+
 // The hex direction of each compass code 0..7 (0 north, clockwise) that a
 // human player picks as an approach or exit zone.
 inline constexpr std::array<int16_t, 8> AirApproachCompass = {4, 5, 0, 1, 1, 2, 3, 4};
@@ -57,7 +59,7 @@ int EnemySideView(int unit);
 // at x, y of the message pane in colour 14. The background is redrawn from
 // the button shapes on a 640-pixel screen, cleared otherwise and always with
 // clearWhole.
-void EnterFromMapEdge(AirRun& run, int16_t aimColumn, int16_t aimRow, int stepLimit, int x, int y,
+void EnterFromMapEdge(AirRun& run, int16_t aimColumn, int16_t aimRow, int stepLimit, MessageSpot at,
                       const char* opening, bool clearWhole);
 // True while the aircraft flies inside the map's border band and the run
 // has not ended.
@@ -92,9 +94,8 @@ void EndAirRun(AirRun& run);
 void AbortRun(AirRun& run);
 // The flight direction becomes the exit direction, with the headings.
 void TurnToExit(AirRun& run);
-// Prints a run's text at x, y of the cleared message pane in colour 14
-// without background, then colour 10 and UpdatePane(3).
-void AirRunMessage(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// Shows a run's text alone on the message pane in colour 14.
+void AirRunMessage(MessageSpot at, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The aircraft's hex.
 int16_t AirColumn(const AirRun& run);
 int16_t AirRow(const AirRun& run);

@@ -5,27 +5,20 @@
 
 #include "ai/target_choice.h"
 #include "ai/target_choice.h"
-#include "combat/combat_messages.h"
-#include "combat/combat_pacing.h"
 #include "combat/fire_classes.h"
 #include "combat/fire_command.h"
 #include "combat/line_of_sight.h"
 #include "combat/missile_attack.h"
 #include "combat/spotting.h"
 #include "combat/tables.h"
+#include "core/presenter.h"
 #include "forces/tables.h"
 #include "forces/unit_rules.h"
 #include "movement/air_frame.h"
 #include "movement/support_classes.h"
-#include "saves/recorder.h"
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
-#include "shell/menus.h"
-#include "shell/screen.h"
 #include "core/sight_lines.h"
-#include "shell/startup_loading.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -75,9 +68,7 @@ void SearchTarget(AirRun& run, Attack& a) {
     u.orderWord = static_cast<int16_t>(i);
     run.aimColumn = gLoc[i].column;
     run.aimRow = gLoc[i].row;
-    ClearMessagePane();
-    PrintAt(16, 16, "targeting %.15s", t.name);
-    UpdateScreen();
+    PresentPlain(MessageSpot::kMsgAirTarget, "targeting %.15s", t.name);
   }
 }
 
@@ -98,11 +89,9 @@ bool DiveOnTarget(AirRun& run, Attack& a, int16_t& d) {
   if (!a.sound) {
     EngineSound(unit, true);
     a.sound = true;
-    FillPaneRecorded(kPaneMessage, 12);
-    TextState.background = 14;
-    PrintAt(2, 2, "%.15s attacking %.15s", u.name, gUnit[a.target].name);
-    TextState.background = -1;
-    UpdatePane(kPaneMessage);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15s attacking %.15s", u.name, gUnit[a.target].name);
+    Present().Banner(MessageSpot::kMsgBombing, 12, 14, text);
   }
   u.orderWord = static_cast<int16_t>(a.target);
   gLoc[unit].hidden = 0;
@@ -164,8 +153,8 @@ void AttackMissionHex(AirRun& run, Attack& a, int16_t d) {
 void OverTheAim(AirRun& run, Attack& a) {
   const int unit = run.unit;
   UnitRec& u = gUnit[unit];
-  ClearMessagePane();
-  UpdateScreen();
+  Present().ClearPane(PresenterPane::kMessage, 0);
+  Present().Show();
   u.fireCount = 0;
   const int o = UnitAtHex(run.aimColumn, run.aimRow);
   if (a.target < 0 && o >= 0 && gUnit[o].status < kStatusAbandoned && gLoc[o].ownerSide != gLoc[unit].ownerSide &&
@@ -187,8 +176,8 @@ void OverTheAim(AirRun& run, Attack& a) {
   a.target = -1;
   u.orderWord = -1;
   u.suppression = static_cast<uint8_t>(u.suppression / 2);
-  AirRunMessage(18, 4, "%.15s climbing away", u.name);
-  WaitMs(500);
+  AirRunMessage(MessageSpot::kMsgEvent, "%.15s climbing away", u.name);
+  Present().Pause(PauseName::kPauseAirStrikeRun);
   a.sound = false;
   TurnToExit(run);
 }
@@ -410,19 +399,17 @@ void AircraftAttackRun(int unit) {
   SetRunFlight(unit, 40, 5 * a);
   char opening[64];
   std::snprintf(opening, sizeof opening, "%.15s diving in to attack", u.name);
-  EnterFromMapEdge(run, aimColumn, aimRow, 0, 18, 4, opening, false);
-  UpdatePane(kPaneWholeScreen);
+  EnterFromMapEdge(run, aimColumn, aimRow, 0, MessageSpot::kMsgEvent, opening, false);
+  Present().ShowLines(PresenterPane::kWholeScreen);
   AirAttackFlag = 1;
   int lock = 0;
   uint8_t armFired = 0, pgmFired = 0;
   if (u.status < kStatusDestroyed && !AircraftDown(unit) && u.men > 0) SpottingPass(unit, 1, 0);
   if (u.status < kStatusDestroyed && !AircraftDown(unit) && u.men > 0) lock = TryMissileLockOns(unit, &armFired, &pgmFired);
   if (lock && (u.unitClass == kClassSeadAircraft || armFired == 0 || pgmFired == 1)) {
-    ClearMessagePane();
-    PrintAt(16, 16, "%.15s Completes Stand-Off Attack", u.name);
-    UpdateScreen();
-    BattleSpeedPause();
-    WaitMs(1000);
+    PresentPlain(MessageSpot::kMsgAirTarget, "%.15s Completes Stand-Off Attack", u.name);
+    Present().Pause(PauseName::kPauseBattleSpeed);
+    Present().Pause(PauseName::kPauseAirStrikeHit);
     AirAttackFlag = 0;
   } else {
     AcquireAirTarget(unit);

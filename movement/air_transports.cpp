@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "combat/combat_pacing.h"
 #include "combat/destruction.h"
 #include "combat/fire_classes.h"
 #include "combat/spotting.h"
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
 #include "combat/tables.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/passengers.h"
 #include "forces/tables.h"
@@ -21,20 +21,12 @@
 #include "movement/obstacles.h"
 #include "movement/support_classes.h"
 #include "movement/tables.h"
-#include "saves/recorder.h"
+#include "saves/tables.h"
 #include "screens/tables.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/minimap.h"
 #include "core/random.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
-#include "shell/startup_loading.h"
 #include "shell/tables.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -100,13 +92,13 @@ void GliderLands(AirRun& run, bool goingDown) {
   gLoc[glider].altitude = 0;
   CursorHex.col = c;
   CursorHex.row = r;
-  CentreView(c, r, true, ViewSide);
-  DrawMinimap(ViewSide, true);
+  Present().CentreOn(c, r, true, ViewSide);
+  Present().Minimap(true);
   if (crash) {
-    AirRunMessage(12, 4, "%.15s crash lands!", g.name);
-    WaitMs(100);
+    AirRunMessage(MessageSpot::kMsgHit, "%.15s crash lands!", g.name);
+    Present().Pause(PauseName::kPauseAirTransportStep);
     ShotSound = 0;
-    ShowShot(c, r, c, r, 1, 1500, -1);
+    Present().Shot(ShotRec{c, r, c, r, 1, 1500, -1});
     if (RandomBelow(100) < CappedExperience(g) / 2 && !water) {
       const int strength = 30 + RandomBelow(15);
       UnloadPassengers(glider, true, strength, 10, -1);
@@ -117,23 +109,23 @@ void GliderLands(AirRun& run, bool goingDown) {
     if (water)
       ClearObjectHex(glider);
     else
-      PlaySoundEffect(4);
-    WaitMs(500);
-    BattleSpeedPause();
+      Present().Sound(4);
+    Present().Pause(PauseName::kPauseAirTransportLand);
+    Present().Pause(PauseName::kPauseBattleSpeed);
   } else {
-    ClearMessagePane();
+    Present().ClearPane(PresenterPane::kMessage, 0);
     TriggerDemolitions(c, r, glider);
     if (gMine[c][r] == 1 && RandomBelow(100) > 51) EnterMinefield(c, r, glider);
     if (heavy) {
       PlaceWreck(glider, kLandingWreck, 0);
-      AirRunMessage(12, 4, "%.15s makes a heavy landing!", g.name);
+      AirRunMessage(MessageSpot::kMsgHit, "%.15s makes a heavy landing!", g.name);
     } else {
-      AirRunMessage(12, 4, "%.15s lands OK", g.name);
+      AirRunMessage(MessageSpot::kMsgHit, "%.15s lands OK", g.name);
     }
     g.status = kStatusReady;
-    WaitMs(240);
+    Present().Pause(PauseName::kPauseAirTransportTurn);
   }
-  WaitMs(500);
+  Present().Pause(PauseName::kPauseAirTransportLand);
   if (!crash) {
     if (heavy) {
       const int strength = 15 + RandomBelow(15);
@@ -141,7 +133,7 @@ void GliderLands(AirRun& run, bool goingDown) {
     } else {
       UnloadPassengers(glider, true, 0, 2, 0);
     }
-    CentreView(c, r, true, ViewSide);
+    Present().CentreOn(c, r, true, ViewSide);
   }
   if (g.status < kStatusDestroyed) {
     g.status = kStatusAbandoned;
@@ -150,7 +142,7 @@ void GliderLands(AirRun& run, bool goingDown) {
     g.damage = static_cast<uint16_t>(AircraftDurability(glider));
     g.airborne = 0;
     g.speed = 0;
-    WaitMs(500);
+    Present().Pause(PauseName::kPauseAirTransportLand);
   }
 }
 
@@ -172,11 +164,11 @@ void OverDropZone(AirRun& run) {
   }
   EngineSound(run.unit);
   if (a.nextPassenger < 0 || a.damage != 0) {
-    AirRunMessage(12, 4, "%.15s returns to base ", a.name);
+    AirRunMessage(MessageSpot::kMsgHit, "%.15s returns to base ", a.name);
     if (a.damage == 0) a.damage = 1;
   } else {
-    AirRunMessage(12, 4, "%.15s drop incomplete ", a.name);
-    WaitMs(1000);
+    AirRunMessage(MessageSpot::kMsgHit, "%.15s drop incomplete ", a.name);
+    Present().Pause(PauseName::kPauseDropIncomplete);
   }
   TurnToExit(run);
   run.aimColumn = static_cast<int16_t>(gMaxX + 1);
@@ -223,24 +215,24 @@ void LandingMessage(const UnitRec& u, int casualties, int risk, int roll, int un
     if (Among(u.unitClass, {kClassAirborneApc, kClassAirborneSupportApc, kClassAirborneLightTank})) risk /= 2;
     if (roll < risk) {
       if (RandomBelow(99) < 76) {
-        AirRunMessage(12, 4, "%.15s was damaged on landing", u.name);
+        AirRunMessage(MessageSpot::kMsgHit, "%.15s was damaged on landing", u.name);
         PlaceWreck(unit, kLandingWreck, 0);
         gUnit[unit].speed = 0;
       } else {
         DestroyUnit(unit, 1, -1);
-        AirRunMessage(12, 4, "%.15s was destroyed on landing", u.name);
+        AirRunMessage(MessageSpot::kMsgHit, "%.15s was destroyed on landing", u.name);
       }
-      WaitMs(250);
+      Present().Pause(PauseName::kPauseAirTransportDrop);
     }
     return;
   }
   if (casualties == 0) {
-    AirRunMessage(12, 4, "%.15s lands ", u.name);
-    WaitMs(200);
+    AirRunMessage(MessageSpot::kMsgHit, "%.15s lands ", u.name);
+    Present().Pause(PauseName::kPauseAirTransportBlink);
   } else {
     gUnit[unit].damage = static_cast<uint16_t>(casualties);
-    AirRunMessage(12, 4, "%.15s takes %d casualties on landing", u.name, casualties);
-    WaitMs(250);
+    AirRunMessage(MessageSpot::kMsgHit, "%.15s takes %d casualties on landing", u.name, casualties);
+    Present().Pause(PauseName::kPauseAirTransportDrop);
   }
 }
 
@@ -255,8 +247,8 @@ void LandParatrooper(int unit) {
   u.airborne = 0;
   p.altitude = 0;
   SetStrengthIcon(unit);
-  CentreView(c, r, true, ViewSide);
-  ClearMessagePane();
+  Present().CentreOn(c, r, true, ViewSide);
+  Present().ClearPane(PresenterPane::kMessage, 0);
   int casualties = 0, risk = 0, roll = 101;
   if (FlagsAt(c, r) & kHexWater) {
     casualties = u.men;
@@ -290,8 +282,8 @@ void LandParatrooper(int unit) {
   TriggerDemolitions(c, r, unit);
   if (InMapArray(c, r) && gMine[c][r] == 1 && RandomBelow(100) > 51 && u.men != 0) EnterMinefield(c, r, unit);
   if (InMapArray(c, r) && gWire[c][r] == 1 && RandomBelow(100) > 25 && u.men != 0) WireCrossingLosses(80, unit);
-  UpdatePane(kPaneMessage);
-  BattleSpeedPause();
+  Present().ShowLines(PresenterPane::kMessage);
+  Present().Pause(PauseName::kPauseBattleSpeed);
   SpottingPass(unit, 1, 0);
 }
 
@@ -379,8 +371,8 @@ void StagePassengers(int carrier) {
 
 void FlyAirTransports(int side) {
   RoundFired = 0;
-  LayoutScreen();
-  FillPaneRecorded(kPaneWholeScreen, 0);
+  Present().BattleLayout();
+  Present().ClearPane(PresenterPane::kWholeScreen, 0);
   for (int unit = 0; unit < gUnitRowCount; ++unit) {
     UnitRec& u = gUnit[unit];
     if (!u.inPlay || u.side != side || !IsAirTransportClass(u.unitClass) || u.orderWord != 1001 ||
@@ -414,16 +406,16 @@ void AirLanding(int glider) {
   g.airborne = 1;
   char opening[64];
   std::snprintf(opening, sizeof opening, "%.15s on finals for LZ %d:%d", g.name, zoneColumn, zoneRow);
-  EnterFromMapEdge(run, zoneColumn, zoneRow, 60, 18, 4, opening, false);
-  UpdatePane(kPaneWholeScreen);
-  PlaySoundEffect(kGliderSound);
+  EnterFromMapEdge(run, zoneColumn, zoneRow, 60, MessageSpot::kMsgEvent, opening, false);
+  Present().ShowLines(PresenterPane::kWholeScreen);
+  Present().Sound(kGliderSound);
   bool goingDown = false;
   int soundCounter = 0;
   while (AirRunFlying(run)) {
     if (FlightMove(run, glide)) {
       if (glide > 1) --glide;
       if (++soundCounter >= 6) {
-        PlaySoundEffect(kGliderSound);
+        Present().Sound(kGliderSound);
         soundCounter = 0;
       }
     }
@@ -471,8 +463,8 @@ void ParachuteDrop(int aircraft) {
   a.airborne = 1;
   char opening[64];
   std::snprintf(opening, sizeof opening, "%.15s on finals for DZ %d:%d", a.name, zoneColumn, zoneRow);
-  EnterFromMapEdge(run, zoneColumn, zoneRow, 60, 18, 4, opening, false);
-  UpdatePane(kPaneWholeScreen);
+  EnterFromMapEdge(run, zoneColumn, zoneRow, 60, MessageSpot::kMsgEvent, opening, false);
+  Present().ShowLines(PresenterPane::kWholeScreen);
   EngineSound(aircraft);
   AttackSpottingPass(aircraft);
   bool aborted = false;
@@ -535,7 +527,7 @@ bool DropPassenger(int aircraft) {
   gLoc[p].hidden = gLoc[aircraft].hidden;
   u.unloaded = 1;
   u.suppression = static_cast<uint8_t>(std::min(255, a.suppression + 1));
-  PlaySoundEffect(21);
+  Present().Sound(21);
   u.landingState = 1;
   u.landingColumn = gLoc[p].picture1;
   u.landingRow = gLoc[p].picture2;
@@ -546,10 +538,10 @@ bool DropPassenger(int aircraft) {
   UndoMoveRecord.UndoUnit = -1;
   CursorHex.col = dropColumn;
   CursorHex.row = dropRow;
-  CentreView(dropColumn, dropRow, true, ViewSide);
-  DrawMinimap(ViewSide, true);
-  WaitMs(250);
-  BattleSpeedPause();
+  Present().CentreOn(dropColumn, dropRow, true, ViewSide);
+  Present().Minimap(true);
+  Present().Pause(PauseName::kPauseAirTransportDrop);
+  Present().Pause(PauseName::kPauseBattleSpeed);
   return true;
 }
 

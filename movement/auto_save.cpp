@@ -2,15 +2,13 @@
 
 #include <cstring>
 
+#include "core/presenter.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "platform/gamepath.h"
 #include "core/game_records.h"
 #include "saves/save_container.h"
 #include "core/map_objects.h"
-#include "shell/menus.h"
-#include "shell/startup_loading.h"
-#include "shell/text.h"
 
 namespace {
 
@@ -20,9 +18,7 @@ const char* const kAutoSaveComment = ">> Auto-Saved Game";
 const char* const kAutoSaveCommentFile = "saved games/QxSv000.cmt";
 
 void TellAutoSaveFailure(const char* what) {
-  ClearMessagePane();
-  PrintAt(18, 4, "Auto-save failed: %.80s", what);
-  UpdateScreen();
+  PresentPlain(MessageSpot::kMsgEvent, "Auto-save failed: %.80s", what);
 }
 
 }  // namespace

@@ -3,19 +3,15 @@
 #include "ai/bombard_planning.h"
 #include "ai/smoke_missions.h"
 #include "ai/tables.h"
-#include "combat/combat_pacing.h"
 #include "combat/fire_classes.h"
-#include "combat/fire_report.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "location/battle_location.h"
 #include "movement/support_classes.h"
 #include "movement/offmap_fire.h"
 #include "movement/support_fire.h"
-#include "saves/recorder.h"
-#include "shell/map_view.h"
 #include "core/random.h"
-#include "shell/screen.h"
 #include "terrain/tables.h"
 
 namespace {
@@ -97,9 +93,9 @@ bool BombardEligible(int unitClass) {
 
 void ShowAssignment(const UnitRec& u, int16_t column, int16_t row, const char* what) {
   if (PlayerControl != kShowAssignments) return;
-  CentreView(column, row, true, ViewSide);
-  PrintCombatLine(12, 20, 14, "%.15s assigned to %s", u.name, what);
-  BattleSpeedPause();
+  Present().CentreOn(column, row, true, ViewSide);
+  PresentLine(MessageSpot::kMsgBarrageAssigned, 14, "%.15s assigned to %s", u.name, what);
+  Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 int16_t MapColumn(int c) { return static_cast<int16_t>(std::clamp(c, 1, std::max(1, gMaxX - 2))); }
@@ -110,7 +106,7 @@ int16_t MapRow(int r) { return static_cast<int16_t>(std::clamp(r, 1, std::max(1,
 void AssignComputerBombard(int side) {
   if (gScenario.IsScenario || !ComputerControlled(side)) return;
   gScenario.RecordingSide = -1;
-  FillPaneRecorded(kPaneRightPanel, 0);
+  Present().ClearPane(PresenterPane::kRightPanel, 0);
   int cursor = NextSpotterFormation(20 * side + 1, side);
   if (cursor < 0) return;
   int centreColumn = 0, centreRow = 0;
@@ -144,7 +140,7 @@ void AssignComputerPreplannedFire(int side) {
   gScenario.RecordingSide = -1;
   int joinChance = 0;
   if (RandomBelow(99) > 80) joinChance = RandomBelow(99) > 75 ? 75 : 45;
-  FillPaneRecorded(kPaneRightPanel, 0);
+  Present().ClearPane(PresenterPane::kRightPanel, 0);
   const int d = 1 + RandomBelow(3);
   const int aimRow = gMaxY / 2;
   const int aimColumn = static_cast<int>(gMaxX * (gScenario.HomeEdge[side] == 0 ? 0.85 : 0.15));

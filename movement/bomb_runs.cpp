@@ -3,24 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/combat_pacing.h"
 #include "combat/fire_classes.h"
 #include "combat/fire_command.h"
 #include "combat/spotting.h"
 #include "combat/tables.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "movement/air_frame.h"
 #include "movement/air_strikes.h"
 #include "saves/tables.h"
 #include "core/hex_geometry.h"
-#include "shell/menus.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
-#include "shell/startup_loading.h"
 #include "shell/tables.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -71,7 +65,7 @@ void OrbitCorner(AirRun& run, Orbit& o) {
   UnitRec& u = gUnit[run.unit];
   if (o.corners >= 7) {
     if (o.corners == 7) {
-      AirRunMessage(18, 4, "%.15s completes run", u.name);
+      AirRunMessage(MessageSpot::kMsgEvent, "%.15s completes run", u.name);
       TurnToExit(run);
       o.corners = 8;
     }
@@ -107,7 +101,7 @@ void FlyOrbit(AirRun& run, Orbit& o) {
     if (u.damage > 0) o.damaged = true;
     if (mark && ++soundCounter >= 4) {
       soundCounter = 0;
-      if (!o.damaged) PlaySoundEffect(kGunshipSound);
+      if (!o.damaged) Present().Sound(kGunshipSound);
     }
     FlightSpot(run, u.speed, stepDelay, false);
     if (!run.wentDown && AircraftDown(unit) && !o.damaged) {
@@ -117,8 +111,8 @@ void FlyOrbit(AirRun& run, Orbit& o) {
     AircraftSightCone(unit);
     u.orderWord = static_cast<int16_t>(o.target);
     if (o.damaged && !o.returned) {
-      AirRunMessage(18, 4, "%.15s returns to base!", u.name);
-      WaitMs(1000);
+      AirRunMessage(MessageSpot::kMsgEvent, "%.15s returns to base!", u.name);
+      Present().Pause(PauseName::kPauseBombRun);
       TurnToExit(run);
       o.returned = true;
     }
@@ -179,7 +173,7 @@ void FlyBombRun(AirRun& run) {
       HexStep(run.direction, 1, run.aimColumn, run.aimRow, &run.aimColumn, &run.aimRow);
     } else {
       EngineSound(unit);
-      AirRunMessage(12, 4, "%.15s returns to base ", u.name);
+      AirRunMessage(MessageSpot::kMsgHit, "%.15s returns to base ", u.name);
       TurnToExit(run);
     }
   }
@@ -234,15 +228,13 @@ void GunshipStrikeRun(int unit) {
   CursorHex.hidden = 1;
   char opening[64];
   std::snprintf(opening, sizeof opening, "%.15s performing run", u.name);
-  EnterFromMapEdge(run, o.cornerColumn, o.cornerRow, 60, 18, 4, opening, false);
-  UpdatePane(kPaneMessage);
+  EnterFromMapEdge(run, o.cornerColumn, o.cornerRow, 60, MessageSpot::kMsgEvent, opening, false);
+  Present().ShowLines(PresenterPane::kMessage);
   if (o.target >= 0) {
-    WaitMs(1000);
-    ClearMessagePane();
-    PrintAt(16, 16, "targeting %.15s", gUnit[o.target].name);
-    UpdatePane(kPaneMessage);
+    Present().Pause(PauseName::kPauseBombRun);
+    PresentPlain(MessageSpot::kMsgAirTarget, "targeting %.15s", gUnit[o.target].name);
   }
-  PlaySoundEffect(kGunshipSound);
+  Present().Sound(kGunshipSound);
   FlyOrbit(run, o);
   EndAirRun(run);
   CursorHex.hidden = 0;
@@ -262,9 +254,9 @@ void BombRun(int unit) {
   u.airborne = 1;
   char opening[80];
   std::snprintf(opening, sizeof opening, "%.15s begins bomb run for target hex %d:%d", u.name, aimColumn, aimRow);
-  EnterFromMapEdge(run, aimColumn, aimRow, 60, 18, 4, opening, true);
-  UpdatePane(kPaneWholeScreen);
-  BattleSpeedPause();
+  EnterFromMapEdge(run, aimColumn, aimRow, 60, MessageSpot::kMsgEvent, opening, true);
+  Present().ShowLines(PresenterPane::kWholeScreen);
+  Present().Pause(PauseName::kPauseBattleSpeed);
   EngineSound(unit);
   AttackSpottingPass(unit);
   FlyBombRun(run);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/combat_pacing.h"
-#include "combat/combat_messages.h"
 #include "combat/fire_classes.h"
+#include "core/presenter.h"
 #include "core/hex_geometry.h"
 #include "combat/rate_of_fire.h"
 #include "combat/destruction.h"
@@ -16,10 +15,6 @@
 #include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
-#include "shell/menus.h"
-#include "shell/startup_loading.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 
 // How well each nation's artillery finds and silences enemy batteries, by
 // era band (before 1939, 1939-40, 1941, 1942-43, 1944-69, the 1970s, the
@@ -224,30 +219,23 @@ int CountHits(const UnitRec& u, int volume) {
   return hits;
 }
 
-void PrintPaneLine(int x, int y, int colour, const char* text) {
-  SetTextInk(colour);
-  PrintAt(x, y, "%s", text);
-}
-
 void AnnounceFire(int battery, int target, int side, int hits) {
   char line[80];
-  ClearMessagePane();
-  TextState.background = -1;
-  SetTextInk(14);
-  PrintAt(14, 4, "%s Counter Battery Fire", SideNationName(side));
-  PrintAt(14, 14, "%.15s firing ", gUnit[battery].name);
-  BattleSpeedPause();
-  WaitMs(1000);
-  UpdateScreen();
+  Present().ClearPane(PresenterPane::kMessage, 0);
+  std::snprintf(line, sizeof line, "%s Counter Battery Fire", SideNationName(side));
+  Present().Line(MessageSpot::kMsgCounterBattery, 0, 14, line, false);
+  std::snprintf(line, sizeof line, "%.15s firing ", gUnit[battery].name);
+  Present().Line(MessageSpot::kMsgCounterBattery, 1, 14, line, false);
+  Present().Pause(PauseName::kPauseBattleSpeed);
+  Present().Pause(PauseName::kPauseCounterBattery);
+  Present().ShowLines(PresenterPane::kMessage);
   if (hits == 1)
     std::snprintf(line, sizeof line, "%.15s takes 1 hit", gUnit[target].name);
   else
     std::snprintf(line, sizeof line, "%.15s takes %u hits", gUnit[target].name, static_cast<unsigned>(hits));
-  PrintPaneLine(14, 24, 14, line);
-  UpdateScreen();
-  SetTextInk(10);
-  WaitMs(2000);
-  BattleSpeedPause();
+  Present().Line(MessageSpot::kMsgCounterBattery, 2, 14, line, true);
+  Present().Pause(PauseName::kPauseCounterReply);
+  Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 void Suppress(int target, int amount) { AddSuppression(target, amount); }
@@ -333,13 +321,9 @@ void SilenceBattery(int target, int hits) {
 
 void BatteryDestroyed(int battery, int target) {
   DestroyUnit(target, 1, battery);
-  ClearMessagePane();
-  SetTextInk(14);
-  PrintAt(14, 4, ">>>> BATTERY DESTROYED !!");
-  UpdateScreen();
-  SetTextInk(10);
-  WaitMs(3000);
-  BattleSpeedPause();
+  Present().Message(MessageSpot::kMsgCounterBattery, 14, ">>>> BATTERY DESTROYED !!");
+  Present().Pause(PauseName::kPauseCounterResult);
+  Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 void Engage(int battery, int side, int skill) {

@@ -7,6 +7,7 @@
 #include "combat/assault.h"
 #include "combat/class_groups.h"
 #include "combat/line_of_sight.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/unit_slots.h"
@@ -17,8 +18,6 @@
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
-#include "shell/startup_loading.h"
 #include "terrain/fixups.h"
 #include "core/hex_map.h"
 
@@ -495,8 +494,8 @@ void MarkReachableHexes(int unit) {
     MarkAircraftReach(column, row, budget);
     return;
   }
-  SelectCursor(MouseShapes, 2);
+  Present().WaitCursor(true);
   Flood(unit, column, row, budget, firstStep);
   ProbeFromHex.on = 0;
-  SelectCursor(MouseShapes, 0);
+  Present().WaitCursor(false);
 }

@@ -4,8 +4,6 @@
 
 #include "combat/assault.h"
 #include "combat/blast.h"
-#include "combat/combat_messages.h"
-#include "combat/combat_pacing.h"
 #include "combat/fire_classes.h"
 #include "combat/fire_report.h"
 #include "combat/line_of_sight.h"
@@ -14,7 +12,7 @@
 #include "combat/submunitions.h"
 #include "combat/tables.h"
 #include "combat/terrain_damage.h"
-#include "flow/battle_menus.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "movement/artillery_impact.h"
@@ -23,11 +21,8 @@
 #include "saves/tables.h"
 #include "screens/experience_gains.h"
 #include "screens/priority_targets.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/startup_loading.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -141,13 +136,13 @@ void BlindFirstRound(Round& r, UnitRec& u) {
   // 18,14) are still on the pane; printed over them this line cannot be
   // read, so the pane is cleared first, as for the fire rules' single
   // messages.
-  ClearMessagePane();
+  Present().ClearPane(PresenterPane::kMessage, 0);
   if (r.spotter < 0)
-    PrintCombatLine(16, 12, 10, "%.15s has no spotter\n", u.name);
+    PresentLine(MessageSpot::kMsgUnitStatus, 10, "%.15s has no spotter\n", u.name);
   else
-    PrintCombatLine(16, 12, 10, "%.15s spotter has no LOS\n", u.name);
-  WaitMs(1000);
-  BattleSpeedPause();
+    PresentLine(MessageSpot::kMsgUnitStatus, 10, "%.15s spotter has no LOS\n", u.name);
+  Present().Pause(PauseName::kPauseIndirectFire);
+  Present().Pause(PauseName::kPauseBattleSpeed);
   const int spotterExp = r.spotter >= 0 ? gUnit[r.spotter].experience : 0;
   if (!(RandomBelow(100) > u.experience && RandomBelow(100) > spotterExp)) return;
   int s = 0;
@@ -273,7 +268,7 @@ int RoundsPerBombardment(int unit) {
 }
 
 void IndirectFire(int unit, int slot, int16_t column, int16_t row) {
-  HandleInTurnKey();
+  Present().InTurnKeys();
   if (!IsUnitRow(unit) || slot < 0 || slot > 3) return;
   UnitRec& u = gUnit[unit];
   const int kind = AmmoKindOf(u, slot);
@@ -320,9 +315,9 @@ void IndirectFire(int unit, int slot, int16_t column, int16_t row) {
     r.fromRow = r.aimRow;
   }
   if (IsOverflyingStrikeClass(u.unitClass) && w.range < 2 && !SubmunitionFlag && !RoundFired) {
-    ClearMessagePane();  // not over the announcement's lines, as above
-    PrintCombatLine(16, 12, 10, "BOMBING AREA");
-    WaitMs(500);
+    Present().ClearPane(PresenterPane::kMessage, 0);  // not over the announcement's lines, as above
+    PresentLine(MessageSpot::kMsgUnitStatus, 10, "BOMBING AREA");
+    Present().Pause(PauseName::kPauseIndirectStep);
     int16_t c = gLoc[unit].column, rw = gLoc[unit].row;
     HexStep(gLoc[unit].direction1, 1, c, rw, &c, &rw);
     SetObjectHex(unit, c, rw);
@@ -352,7 +347,7 @@ void IndirectFire(int unit, int slot, int16_t column, int16_t row) {
   LastImpactHex = {impactColumn, impactRow};
 
   const bool attacking = ClassKind(u) == kKindInfantry || r.strike || r.range <= 4;
-  ShowInfoLineText(8, 1, 1, attacking ? "%.15s attacking hex\n" : "%.15s firing BOMBARDMENT\n", u.name);
+  PresentInfo(MessageSpot::kInfoFiring, 1, true, attacking ? "%.15s attacking hex\n" : "%.15s firing BOMBARDMENT\n", u.name);
   const int explosion = SubmunitionFlag ? kSubmunitionExplosion : ExplosionFor(w);
   CountShotsFired(unit, slot, 1, 1);
   if (!u.offMap && RandomFrom1(100) == 1) gLoc[unit].hidden = 0;
@@ -360,7 +355,7 @@ void IndirectFire(int unit, int slot, int16_t column, int16_t row) {
     ++u.rangingCount;
     RoundFired = 1;
   }
-  ShowShot(r.fromColumn, r.fromRow, impactColumn, impactRow, 1, explosion, weaponRow);
+  Present().Shot(ShotRec{r.fromColumn, r.fromRow, impactColumn, impactRow, 1, explosion, weaponRow});
   if (RandomBelow(3) < 2) AddSmoke(impactColumn, impactRow, warhead);
   const bool incendiary = u.orderWord == kOrderFire || u.orderWord == kOrderSecondKind ||
                           (u.orderWord == kOrderAreaAttack && w.range < 4 && warhead > 9 && IsEngineer(unit) &&

@@ -5,7 +5,6 @@
 #include "ai/bombard_planning.h"
 #include "ai/occupancy.h"
 #include "combat/class_groups.h"
-#include "combat/combat_messages.h"
 #include "combat/tables.h"
 #include "combat/destruction.h"
 #include "combat/smoke.h"
@@ -13,7 +12,7 @@
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
 #include "combat/terrain_damage.h"
-#include "combat/combat_pacing.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/nation_tables.h"
@@ -29,15 +28,8 @@
 #include "saves/tables.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
-#include "shell/map_drawing.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/screen.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 #include "terrain/fixups.h"
 #include "core/hex_map.h"
 
@@ -76,9 +68,9 @@ struct Mover {
   bool hover;
 };
 
-void PauseAfter(int ms) {
-  WaitMs(static_cast<uint32_t>(ms));
-  BattleSpeedPause();
+void PauseAfter(PauseName p) {
+  Present().Pause(p);
+  Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 // The marker of an immobilised vehicle on its hex.
@@ -175,9 +167,9 @@ void CollapseUnderVehicle(int unit, int16_t column, int16_t row, int cost) {
   chance = std::max(chance, 2);
   const auto burst = [&] {
     ShotSound = 47;
-    ShowShot(column, row, column, row, 1, kCollapseBurst, -1);
+    Present().Shot(ShotRec{column, row, column, row, 1, kCollapseBurst, -1});
     AddSmoke(column, row, 10);
-    BattleSpeedPause();
+    Present().Pause(PauseName::kPauseBattleSpeed);
   };
   if (gPref[kPrefBreak] != 0 && RandomBelow(20) < chance) {
     u.speed = 0;
@@ -187,16 +179,13 @@ void CollapseUnderVehicle(int unit, int16_t column, int16_t row, int cost) {
     gLoc[unit].hidden = 0;
     PutImmobilisedMarker(unit);
     if (ActingSideIsComputer()) return;
-    CentreView(column, row, false, ViewSide);
-    ShowCombatMessage(12, 4, 14, "%.15s IMMOBILISED ", u.name);
-    SetTextInk(14);
-    PrintAt(12, 14, ">>>> Structure Collapses <<<<<");
-    UpdateScreen();
-    SetTextInk(10);
+    Present().CentreOn(column, row, false, ViewSide);
+    PresentMessage(MessageSpot::kMsgHit, 14, "%.15s IMMOBILISED ", u.name);
+    PresentLine(MessageSpot::kMsgSecondIndent, 14, ">>>> Structure Collapses <<<<<");
     burst();
   } else {
-    CentreView(column, row, false, ViewSide);
-    ShowCombatMessage(18, 4, 14, "**** Structure Collapses ****");
+    Present().CentreOn(column, row, false, ViewSide);
+    PresentMessage(MessageSpot::kMsgEvent, 14, "**** Structure Collapses ****");
     burst();
   }
 }
@@ -222,14 +211,14 @@ void FlattenWire(int unit, const Mover& m, int16_t column, int16_t row) {
     ClearObjectHex(marker);
   }
   if (ActingSideIsComputer()) return;
-  CentreView(column, row, false, ViewSide);
+  Present().CentreOn(column, row, false, ViewSide);
   if (gone)
-    ShowCombatMessage(12, 4, 11, "%.15s FLATTENS THE WIRE", u.name);
+    PresentMessage(MessageSpot::kMsgHit, 11, "%.15s FLATTENS THE WIRE", u.name);
   else if (strands == 1)
-    ShowCombatMessage(12, 4, 11, "%.15s FLATTENS 1 STRAND OF WIRE", u.name);
+    PresentMessage(MessageSpot::kMsgHit, 11, "%.15s FLATTENS 1 STRAND OF WIRE", u.name);
   else
-    ShowCombatMessage(12, 4, 11, "%.15s FLATTENS %d STRAND OF WIRE", u.name, strands);
-  PauseAfter(2000);
+    PresentMessage(MessageSpot::kMsgHit, 11, "%.15s FLATTENS %d STRAND OF WIRE", u.name, strands);
+  PauseAfter(PauseName::kPauseWireFlattened);
 }
 
 // The terrain of a hex that may bog a vehicle down, and the reason shown.
@@ -330,15 +319,12 @@ void BogDown(int unit, const Mover& m, int16_t column, int16_t row, int16_t from
   u.swimSpeed = 0;
   u.movementUsed = 0;
   if (ActingSideIsComputer()) return;
-  CentreView(column, row, false, ViewSide);
-  ShowCombatMessage(12, 4, 14, "%.15s IMMOBILISED ", u.name);
+  Present().CentreOn(column, row, false, ViewSide);
+  PresentMessage(MessageSpot::kMsgHit, 14, "%.15s IMMOBILISED ", u.name);
   if (const char* reason = BogReason(flags, column, row, u.hexesMoved, u.swimSpeed)) {
-    SetTextInk(14);
-    PrintAt(12, 14, "%s", reason);
-    UpdateScreen();
-    SetTextInk(10);
+    PresentLine(MessageSpot::kMsgSecondIndent, 14, "%s", reason);
   }
-  PauseAfter(2000);
+  PauseAfter(PauseName::kPauseBoggedDown);
 }
 
 bool MayBog(const UnitRec& u, const Mover& m, int16_t column, int16_t row) {
@@ -590,28 +576,21 @@ void WireCrossingLosses(int chance, int unit) {
     u.damage = static_cast<uint16_t>(u.damage + loss);
     u.casualties = static_cast<uint8_t>(u.casualties + loss);
     if (u.landingState != 1) SetStrengthIcon(unit);
-    KeepCursorInView();
+    Present().FollowCursor(FollowKind::kCursor);
     if (loss > 1)
-      ShowCombatMessage(300, 24, 14, "%d CASUALTIES CROSSING WIRE (%d) ", loss, u.damage);
+      PresentMessage(MessageSpot::kMsgCasualties, 14, "%d CASUALTIES CROSSING WIRE (%d) ", loss, u.damage);
     else
-      ShowCombatMessage(300, 24, 14, "%d CASUALTY CROSSING WIRE (%d) ", loss, u.damage);
+      PresentMessage(MessageSpot::kMsgCasualties, 14, "%d CASUALTY CROSSING WIRE (%d) ", loss, u.damage);
     AddSuppression(unit, RandomBelow(5) + 5 * loss);
-    PauseAfter(3000);
+    PauseAfter(PauseName::kPauseWireLosses);
   }
   if (u.men == 0) {
     SpreadPanic(unit);
-    ShowCombatMessage(18, 14, 14, "%.15s DESTROYED ", u.name);
-    PauseAfter(3000);
+    PresentMessage(MessageSpot::kMsgSecond, 14, "%.15s DESTROYED ", u.name);
+    PauseAfter(PauseName::kPauseWireLosses);
     ClearObjectHex(unit);
     DestroyUnit(unit, 1, -1);
   }
-}
-
-void DrawTargetLine(int unit, int target) {
-  if (unit < 0 || unit >= kUnitRows || target < 0 || target >= kUnitRows) return;
-  DrawHexLine(gLoc[unit].column, gLoc[unit].row, gLoc[target].column, gLoc[target].row);
-  SetCurrentPane(kPaneMapView);
-  UpdateScreen();
 }
 
 void CaptureVictoryHex(int unit) {
@@ -647,5 +626,5 @@ void DrawVictoryFlag(int i) {
   SetObjectHex(kLocVictoryFlagFirst + i, column, row);
   CursorHex.col = column;
   CursorHex.row = row;
-  KeepCursorInView();
+  Present().FollowCursor(FollowKind::kCursor);
 }

@@ -16,8 +16,6 @@ int MoveUnitIntoHex(int16_t targetColumn, int16_t targetRow, int unit, int direc
 void AlignTurret(int source, int unit);
 // The losses of infantry crossing wire.
 void WireCrossingLosses(int chance, int unit);
-// A line between the two units' hexes in the map view.
-void DrawTargetLine(int unit, int target);
 // Every victory hex on the unit's hex passes to its side.
 void CaptureVictoryHex(int unit);
 // Puts the flag of victory hex i (0..20) on its hex in its owner's colours.

@@ -5,16 +5,14 @@
 
 #include "combat/fire_classes.h"
 #include "combat/spotting.h"
+#include "core/presenter.h"
 #include "forces/tables.h"
 #include "movement/air_frame.h"
 #include "movement/air_strikes.h"
 #include "movement/support_classes.h"
 #include "movement/tables.h"
 #include "core/hex_geometry.h"
-#include "shell/menus.h"
 #include "core/random.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
 #include "shell/tables.h"
 
 namespace {
@@ -51,8 +49,8 @@ void TurnCorner(AirRun& run, Spotting& s) {
     return;
   }
   if (s.corners == kLastCorner && !run.ended) {
-    AirRunMessage(18, 4, "%.15s completes spotting run", u.name);
-    UpdatePane(kPaneWholeScreen);
+    AirRunMessage(MessageSpot::kMsgEvent, "%.15s completes spotting run", u.name);
+    Present().ShowLines(PresenterPane::kWholeScreen);
     TurnToExit(run);
     run.aimColumn = static_cast<int16_t>(gMaxX + 1);
   }
@@ -98,15 +96,15 @@ void SpottingRun(int unit) {
   CursorHex.hidden = 1;
   char opening[64];
   std::snprintf(opening, sizeof opening, "%.15s performing spotting run", u.name);
-  EnterFromMapEdge(run, pointColumn, pointRow, 60, 18, 4, opening, false);
-  UpdatePane(kPaneWholeScreen);
-  PlaySoundEffect(kSpottingSound);
+  EnterFromMapEdge(run, pointColumn, pointRow, 60, MessageSpot::kMsgEvent, opening, false);
+  Present().ShowLines(PresenterPane::kWholeScreen);
+  Present().Sound(kSpottingSound);
   int soundCounter = 0;
   while (AirRunFlying(run)) {
     const bool mark = FlightMove(run, 250);
     if (mark && ++soundCounter >= 4) {
       soundCounter = 0;
-      if (!s.down) PlaySoundEffect(kSpottingSound);
+      if (!s.down) Present().Sound(kSpottingSound);
     }
     FlightSpot(run, interval, 50, false);
     if (!run.wentDown && AircraftDown(unit)) {

@@ -6,11 +6,10 @@
 #include "combat/assault.h"
 #include "combat/carried_charges.h"
 #include "combat/class_groups.h"
-#include "combat/combat_messages.h"
 #include "combat/destruction.h"
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
-#include "combat/combat_pacing.h"
+#include "core/presenter.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
@@ -18,14 +17,8 @@
 #include "movement/entry_cost.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/sound.h"
-#include "shell/startup_loading.h"
-#include "shell/waits.h"
 #include "core/hex_map.h"
 
 namespace {
@@ -97,9 +90,9 @@ void MineHitsVehicle(int unit, int16_t column, int16_t row) {
     const int picture2 = kBurningWreckPicture + RandomBelow(3);
     PutVehicleMarker(unit, picture1, picture2);
     gBlock[column][row].smokeLevel = 101;
-    ShowCombatMessage(18, 14, 14, "%.15s DESTROYED by MINE", u.name);
-    PlaySoundEffect(72);
-    BattleSpeedPause();
+    PresentMessage(MessageSpot::kMsgSecond, 14, "%.15s DESTROYED by MINE", u.name);
+    Present().Sound(72);
+    Present().Pause(PauseName::kPauseBattleSpeed);
     SpreadPanic(unit);
   } else {
     u.speed = 0;
@@ -108,8 +101,8 @@ void MineHitsVehicle(int unit, int16_t column, int16_t row) {
     u.damage = static_cast<uint16_t>(u.damage + 1);
     gLoc[unit].hidden = 0;
     PutVehicleMarker(unit, kWreckPicture, kWreckPicture);
-    ShowCombatMessage(18, 14, 14, "%.15s IMMOBILISED by MINE", u.name);
-    BattleSpeedPause();
+    PresentMessage(MessageSpot::kMsgSecond, 14, "%.15s IMMOBILISED by MINE", u.name);
+    Present().Pause(PauseName::kPauseBattleSpeed);
   }
 }
 
@@ -119,10 +112,10 @@ void MineHitsFootUnit(int unit) {
   const int loss = std::min<int>(1 + RandomBelow(2), u.men);
   MineLoss(unit, loss);
   if (loss > 1)
-    ShowCombatMessage(18, 14, 14, " %d CASUALTIES in MINEFIELD", loss);
+    PresentMessage(MessageSpot::kMsgSecond, 14, " %d CASUALTIES in MINEFIELD", loss);
   else
-    ShowCombatMessage(18, 14, 14, " %d CASUALTY in MINEFIELD", loss);
-  BattleSpeedPause();
+    PresentMessage(MessageSpot::kMsgSecond, 14, " %d CASUALTY in MINEFIELD", loss);
+  Present().Pause(PauseName::kPauseBattleSpeed);
   AddSuppression(unit, 3 * loss);
   if (u.men == 0) {
     DestroyUnit(unit, 1, -1);
@@ -150,9 +143,9 @@ bool MayClear(int unit, int side) {
 
 void ClearingDone(int16_t column, int16_t row, bool wait) {
   AssignBombardToHex(column, row, 75, ActiveSide);
-  UpdateScreen();
-  if (wait) WaitMs(2000);
-  BattleSpeedPause();
+  Present().Show();
+  if (wait) Present().Pause(PauseName::kPauseObstacle);
+  Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 int TeethMarkerOn(int16_t column, int16_t row) {
@@ -202,10 +195,10 @@ void EnterMinefield(int16_t column, int16_t row, int unit) {
     gLoc[marker].hidden = 0;
     if (known) return;
     u.movementUsed = u.speed;
-    PlaySoundEffect(1);
+    Present().Sound(1);
     gMineDetect[column][row] = 1;
-    CentreView(column, row, false, ViewSide);
-    ShowCombatMessage(12, 14, 14, "%.15s detects MINEFIELD", u.name);
+    Present().CentreOn(column, row, false, ViewSide);
+    PresentMessage(MessageSpot::kMsgSecondIndent, 14, "%.15s detects MINEFIELD", u.name);
     return;
   }
   gMineDetect[column][row] = 1;
@@ -218,7 +211,7 @@ void EnterMinefield(int16_t column, int16_t row, int unit) {
     gLoc[marker].picture1 = MinefieldPicture(density / 10 - 1);
   }
   ShotSound = 24;
-  ShowShot(column, row, column, row, 1, kMineAnimation, -1);
+  Present().Shot(ShotRec{column, row, column, row, 1, kMineAnimation, -1});
   const int locomotion = ClassLocomotionTable[u.unitClass];
   if (locomotion > 0 && !IsMotorcycleClass(u.unitClass))
     MineHitsVehicle(unit, column, row);
@@ -251,9 +244,9 @@ bool TriggerDemolitions(int16_t, int16_t, int unit) {
     }
     const int percent = std::clamp(static_cast<int>(chance), 2, 95);
     if (RandomBelow(100) >= percent || !DetonateCarriedCharges(c)) continue;
-    CentreView(column, row, false, ViewSide);
-    ShowCombatMessage(18, 4, 14, "%.15s TRIGGERS A DEMOLITION!", u.name);
-    BattleSpeedPause();
+    Present().CentreOn(column, row, false, ViewSide);
+    PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s TRIGGERS A DEMOLITION!", u.name);
+    Present().Pause(PauseName::kPauseBattleSpeed);
     AssignBombardToHex(column, row, 75, ActiveSide);
     result = true;
   }
@@ -261,14 +254,14 @@ bool TriggerDemolitions(int16_t, int16_t, int unit) {
 }
 
 void ClearDragonTeeth(int side) {
-  ClearMessagePane();
+  Present().ClearPane(PresenterPane::kMessage, 0);
   const int count = UnitRowLimit();
   for (int unit = 0; unit < count; ++unit) {
     if (!MayClear(unit, side) || !IsEngineer(unit)) continue;
     int16_t column = 0, row = 0;
     if (!WorkingHex(unit, gDragon, &column, &row)) continue;
     const UnitRec& u = gUnit[unit];
-    CentreView(column, row, false, ViewSide);
+    Present().CentreOn(column, row, false, ViewSide);
     const int marker = TeethMarkerOn(column, row);
     if (marker < 0) continue;
     int work = u.men * u.experience / 10;
@@ -293,23 +286,23 @@ void ClearDragonTeeth(int side) {
     }
     if (cleared == 0) continue;
     if (cleared > 1)
-      ShowCombatMessage(18, 4, 14, "%.15s CLEARS %d DRAGON TEETH", u.name, cleared);
+      PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s CLEARS %d DRAGON TEETH", u.name, cleared);
     else
-      ShowCombatMessage(18, 4, 14, "%.15s CLEARS 1 DRAGONS TOOTH", u.name);
+      PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s CLEARS 1 DRAGONS TOOTH", u.name);
     ClearingDone(column, row, false);
-    ClearMessagePane();
+    Present().ClearPane(PresenterPane::kMessage, 0);
   }
 }
 
 void ClearWire(int side) {
-  ClearMessagePane();
+  Present().ClearPane(PresenterPane::kMessage, 0);
   const int count = UnitRowLimit();
   for (int unit = 0; unit < count; ++unit) {
     if (!MayClear(unit, side) || !(IsEngineer(unit) || Infantry(unit))) continue;
     int16_t column = 0, row = 0;
     if (!WorkingHex(unit, gWire, &column, &row)) continue;
     const UnitRec& u = gUnit[unit];
-    CentreView(column, row, false, ViewSide);
+    Present().CentreOn(column, row, false, ViewSide);
     const int marker = ObstacleMarkerOn(column, row, true);
     if (marker < 0) continue;
     int work = u.men * u.experience / 10;
@@ -340,18 +333,18 @@ void ClearWire(int side) {
       gWire[column][row] = 0;
       m.direction2 = -1;
       ClearObjectHex(marker);
-      ShowCombatMessage(18, 4, 14, "%.15s CLEARS A PATH THROUGH THE WIRE", u.name);
+      PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s CLEARS A PATH THROUGH THE WIRE", u.name);
     } else if (strands > 1) {
-      ShowCombatMessage(18, 4, 14, "%.15s CLEARS %d STRANDS OF WIRE", u.name, strands);
+      PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s CLEARS %d STRANDS OF WIRE", u.name, strands);
     } else {
-      ShowCombatMessage(18, 4, 14, "%.15s CLEARS 1 STRAND OF WIRE", u.name);
+      PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s CLEARS 1 STRAND OF WIRE", u.name);
     }
     ClearingDone(column, row, true);
   }
 }
 
 void ClearMines(int side) {
-  ClearMessagePane();
+  Present().ClearPane(PresenterPane::kMessage, 0);
   const int count = UnitRowLimit();
   for (int unit = 0; unit < count; ++unit) {
     const UnitRec& u = gUnit[unit];
@@ -360,7 +353,7 @@ void ClearMines(int side) {
       continue;
     int16_t column = 0, row = 0;
     if (!WorkingHex(unit, gMineDetect, &column, &row) || HexOffMap(column, row)) continue;
-    CentreView(column, row, false, ViewSide);
+    Present().CentreOn(column, row, false, ViewSide);
     const int marker = ObstacleMarkerOn(column, row, false);
     if (marker < 0) continue;
     int work = u.men * u.experience / 10;
@@ -391,12 +384,12 @@ void ClearMines(int side) {
       continue;
     }
     if (gone)
-      ShowCombatMessage(18, 4, 14, "%.15s CLEARS A PATH THROUGH THE MINES", u.name);
+      PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s CLEARS A PATH THROUGH THE MINES", u.name);
     else if (cleared > 1)
-      ShowCombatMessage(18, 4, 14, "%.15s CLEARS %d MINES (%d)", u.name, cleared, left);
+      PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s CLEARS %d MINES (%d)", u.name, cleared, left);
     else
-      ShowCombatMessage(18, 4, 14, "%.15s CLEARS 1 MINE (%d)", u.name, left);
+      PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s CLEARS 1 MINE (%d)", u.name, left);
     ClearingDone(column, row, true);
-    ClearMessagePane();
+    Present().ClearPane(PresenterPane::kMessage, 0);
   }
 }

@@ -2,29 +2,21 @@
 
 #include <algorithm>
 
-#include "combat/combat_messages.h"
 #include "combat/fire_classes.h"
 #include "combat/fire_command.h"
 #include "combat/fire_report.h"
 #include "combat/tables.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "movement/air_strikes.h"
 #include "movement/bomb_runs.h"
 #include "movement/indirect_fire.h"
 #include "movement/support_classes.h"
 #include "movement/tables.h"
-#include "saves/recorder.h"
 #include "saves/tables.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
 #include "core/hex_map.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/minimap.h"
-#include "shell/screen.h"
 #include "shell/tables.h"
-#include "shell/unit_panels.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -58,17 +50,17 @@ bool CanFire(const UnitRec& u) {
 void PlayBombardmentSounds(const UnitRec& u) {
   if (IsMortarClass(u.unitClass)) {
     PlayCombatSound(21);
-    WaitMs(250);
+    Present().Pause(PauseName::kPauseBarrageShort);
     PlayCombatSound(21);
-    WaitMs(250);
+    Present().Pause(PauseName::kPauseBarrageShort);
     PlayCombatSound(71);
-    WaitMs(500);
+    Present().Pause(PauseName::kPauseBarrageLong);
   } else if (IsRocketClass(u.unitClass)) {
     PlayCombatSound(u.unitClass == kClassLcsRocket && gScenario.Nation[u.side == 1 ? 1 : 0] == 38 ? 232 : 25);
-    WaitMs(500);
+    Present().Pause(PauseName::kPauseBarrageLong);
   } else {
     PlayCombatSound(71);
-    WaitMs(500);
+    Present().Pause(PauseName::kPauseBarrageLong);
   }
 }
 
@@ -81,9 +73,9 @@ void Bombard(int unit) {
   if (first >= rounds) first = rounds - 1;
   const int16_t column = u.missionColumn, row = u.missionRow;
   if (!OnMap(column, row)) return;  // 255 or beyond the map: cancelled below
-  DrawMissionPanel(u.side, gScenario.Mission[u.side == 1 ? 1 : 0]);
-  CentreView(column, row, true, ViewSide);
-  DrawMinimap(ViewSide, true);
+  Present().MissionPanel(u.side, gScenario.Mission[u.side == 1 ? 1 : 0]);
+  Present().CentreOn(column, row, true, ViewSide);
+  Present().Minimap(true);
   const WeaponRec* weapon = SlotWeapon(u, 0);
   if (!weapon) return;
   const bool onMap = !u.offMap && gLoc[unit].column >= 0;
@@ -95,14 +87,14 @@ void Bombard(int unit) {
     return;
   }
   if (!fast) {
-    PrintCombatLine(18, 14, 10, "%.15s bombardment >>>>>>", u.name);
+    PresentLine(MessageSpot::kMsgSecond, 10, "%.15s bombardment >>>>>>", u.name);
     PlayBombardmentSounds(u);
   }
-  ClearExplosionReplay();
+  ExplosionReplayCount = 0;  // the barrage keeps only its own explosions for the replay
   // A barrage resolved unseen gives the screen back as it found it.
   const PresenterRec* before = &Present();
   if (fast) {
-    CentreView(column, row, true, ViewSide);
+    Present().CentreOn(column, row, true, ViewSide);
     UsePresenter(QuietPresenter());
   }
   const int order = u.orderWord;
@@ -117,8 +109,8 @@ void LandPlottedMissions(int side) {
   const int16_t delay = gPref[kPrefDelay];
   if (gPref[kPrefFastArt]) gPref[kPrefDelay] = 0;
   RoundFired = 0;
-  LayoutScreen();
-  FillPaneRecorded(kPaneRightPanel, 0);
+  Present().BattleLayout();
+  Present().ClearPane(PresenterPane::kRightPanel, 0);
   for (int unit = 0; unit < gUnitRowCount; ++unit) {
     UnitRec& u = gUnit[unit];
     if (!u.inPlay || u.side != side || u.unitClass == kClassLightAircraft) continue;

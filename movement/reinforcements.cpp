@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
-#include "combat/combat_messages.h"
 #include "combat/fire_classes.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/formation_table.h"
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 #include "terrain/tables.h"
 
 namespace {
 
-constexpr int kMessagePane = 3;
 constexpr int kPassengerLimit = 12;
 constexpr uint8_t kFixedAuxiliary = 2;
 
@@ -43,22 +39,22 @@ void EntryHex(const UnitRec& u, int16_t& column, int16_t& row) {
 
 void AnnounceArrival(int unit, int side, int16_t column, int16_t row) {
   const UnitRec& u = gUnit[unit];
-  CentreView(column, row, true, side);
+  Present().CentreOn(column, row, true, side);
   const char* letters = FormationLetterName(u.formation);
   if (u.offMapType)
-    ShowCombatMessage(3, 3, 14, "OFF MAP Reinforcement unit %s%d> %.15s arrives", letters, u.place, u.name);
+    PresentMessage(MessageSpot::kMsgArrival, 14, "OFF MAP Reinforcement unit %s%d> %.15s arrives", letters, u.place, u.name);
   else
-    ShowCombatMessage(3, 3, 14, "Reinforcement unit %s%d> %.15s arrives at %d,%d", letters, u.place, u.name,
+    PresentMessage(MessageSpot::kMsgArrival, 14, "Reinforcement unit %s%d> %.15s arrives at %d,%d", letters, u.place, u.name,
                       u.entryColumn, u.entryRow);
-  WaitMs(1000);
+  Present().Pause(PauseName::kPauseReinforcements);
 }
 
 }  // namespace
 
 void SetReinforcementEntry(int unit) {
   if (!IsUnitRow(unit)) return;
-  const int turn = AskNumber(kMessagePane, "Reinforcement turn (Max 50, 0 clears) : ");
-  const int chance = turn > 0 ? AskNumber(kMessagePane, "Chance of arrival (10..100) : ") : 0;
+  const int turn = Present().AskNumber(PresenterPane::kMessage, "Reinforcement turn (Max 50, 0 clears) : ");
+  const int chance = turn > 0 ? Present().AskNumber(PresenterPane::kMessage, "Chance of arrival (10..100) : ") : 0;
   ApplyReinforcementEntry(unit, turn, chance);
 }
 

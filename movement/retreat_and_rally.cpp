@@ -1,12 +1,11 @@
 #include "movement/retreat_and_rally.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "ai/enemy_searches.h"
 #include "ai/occupancy.h"
 #include "ai/path_search.h"
-#include "combat/combat_pacing.h"
-#include "combat/combat_messages.h"
 #include "combat/fire_classes.h"
 #include "combat/fire_command.h"
 #include "combat/destruction.h"
@@ -14,7 +13,7 @@
 #include "combat/spotting.h"
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
-#include "flow/battle_menus.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
@@ -24,11 +23,7 @@
 #include "saves/tables.h"
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/sound.h"
 #include "shell/startup_loading.h"
-#include "shell/text.h"
 
 namespace {
 
@@ -47,11 +42,7 @@ bool SilentMover(const UnitRec& u) {
 }
 
 void PrintRetreating(int unit) {
-  ClearMessagePane();
-  SetTextInk(14);
-  PrintAt(16, 16, "%.15s RETREATING", gUnit[unit].name);
-  UpdateScreen();
-  SetTextInk(10);
+  PresentMessage(MessageSpot::kMsgAirTarget, 14, "%.15s RETREATING", gUnit[unit].name);
 }
 
 // The crew of a broken gun or team weapon may abandon it, the likelier the
@@ -186,7 +177,7 @@ void TreatUnit(int unit, int side, bool alone) {
   UnitRec& u = gUnit[unit];
   bool stays = false;
   const Destination goal = RetreatGoal(unit, side, stays);
-  HandleInTurnKey();
+  Present().InTurnKeys();
   if (!u.inPlay || u.side != side || u.offMap || u.status > kStatusRouted) return;
   const int nearest = NearestEnemy(unit);
   if (OutsidePlayArea(unit) && !Carried(u)) {
@@ -217,21 +208,17 @@ void FollowRetreat(int unit) {
   if (ComputerSide(u.side) || PlayerControl == 3) {
     if (Hidden(unit)) return;
     const int viewSide = u.side == 0 ? 1 : (PlayerControl == 3 ? ActiveSide : 0);
-    CentreView(at.column, at.row, false, viewSide);
+    Present().CentreOn(at.column, at.row, false, viewSide);
   } else {
-    CentreView(at.column, at.row, true, u.side);
+    Present().CentreOn(at.column, at.row, true, u.side);
   }
 }
 
 void ExitMap(int unit) {
   ClearObjectHex(unit);
   gUnit[unit].offMap = 1;
-  ClearMessagePane();
-  SetTextInk(14);
-  PrintAt(18, 4, "%.15s EXITS MAP", gUnit[unit].name);
-  UpdateScreen();
-  SetTextInk(10);
-  BattleSpeedPause();
+  PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s EXITS MAP", gUnit[unit].name);
+  Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 LeaderRec* LeaderRow(int row) { return row >= 0 && row < kLeaderRows ? &gLeader[row] : nullptr; }
@@ -255,14 +242,14 @@ void RallyAttempts(const UnitRec& u, int unit, RallyAttempt (&out)[3]) {
 int RoutPreference(int unit) { return gPref[gLoc[unit].ownerSide == 1 ? kPrefRout1 : kPrefRout0]; }
 
 void AnnounceRally(const LeaderRec& l, const char* outcome) {
-  ClearMessagePane();
-  SetTextInk(14);
+  Present().ClearPane(PresenterPane::kMessage, 0);
   const char* title = l.nation < kRankNations && l.rank < kRanksPerNation ? RankNameTable[l.nation][l.rank] : "";
-  PrintAt(18, 4, "%.9s %.15s", title, l.name);
-  PrintAt(18, 14, "%s", outcome);
-  UpdateScreen();
-  SetTextInk(10);
-  if (PlayerControl != 3) BattleSpeedPause();
+  char heading[40];
+  std::snprintf(heading, sizeof heading, "%.9s %.15s", title, l.name);
+  Present().Line(MessageSpot::kMsgEvent, 0, 14, heading, false);
+  Present().Line(MessageSpot::kMsgEvent, 1, 14, outcome, false);
+  Present().ShowLines(PresenterPane::kMessage);
+  if (PlayerControl != 3) Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 }  // namespace
@@ -315,9 +302,9 @@ void RetreatToward(int unit, int16_t column, int16_t row) {
     moved = MoveUnitIntoHex(toColumn, toRow, unit, 2, 1, 1, 0) != 0;
     if (moved) {
       ++steps;
-      if (shown) PlayUnitSound(unit);
+      if (shown) Present().UnitSound(unit);
     }
-    ClearMessagePane();
+    Present().ClearPane(PresenterPane::kMessage, 0);
     if (shown && !SilentMover(u)) PrintRetreating(unit);
     if (shown && u.status < kStatusDestroyed) FollowRetreat(unit);
     if (d <= 1) break;
@@ -326,7 +313,7 @@ void RetreatToward(int unit, int16_t column, int16_t row) {
   // closing sound for them. A carried unit never walks, so it makes none.
   const int kind = ClassKind(u);
   if (shown && (kind == kKindInfantry || kind == kKindSupportWeapon || u.unitClass == kClassAssaultBoat) && Carried(u))
-    PlaySoundEffect(1);
+    Present().Sound(1);
   const LocRec& at = gLoc[unit];
   if ((at.column <= 1 || at.column >= gMaxX - 2) && u.status >= kStatusRetreating && !u.offMap) ExitMap(unit);
 }
@@ -344,19 +331,18 @@ void ReverseVehicle(int unit, int side, int show) {
   HexStep(WrapDirection(static_cast<int16_t>(at.direction1 + 3)), 1, at.column, at.row, &column, &row);
   if (column < 1 || column > gMaxX - 1 || row < 1 || row > gMaxY - 1) return;
   if (show) {
-    TextState.background = -1;
-    ShowCombatMessage(10, 12, 13, "%.15s reversing...", u.name);
-    BattleSpeedPause();
+    PresentMessage(MessageSpot::kMsgReversing, 13, "%.15s reversing...", u.name);
+    Present().Pause(PauseName::kPauseBattleSpeed);
   }
   const int moved = MoveUnitIntoHex(column, row, unit, 1, 1, 1, 1);
   if (!show) return;
-  CentreView(column, row, true, side);
-  UpdateScreen();
-  BattleSpeedPause();
+  Present().CentreOn(column, row, true, side);
+  Present().Show();
+  Present().Pause(PauseName::kPauseBattleSpeed);
   if (moved == 0) {
-    ShowCombatMessage(10, 12, 13, "%.15s could not reverse! ", u.name);
-    BattleSpeedPause();
-    BattleSpeedPause();
+    PresentMessage(MessageSpot::kMsgReversing, 13, "%.15s could not reverse! ", u.name);
+    Present().Pause(PauseName::kPauseBattleSpeed);
+    Present().Pause(PauseName::kPauseBattleSpeed);
   }
 }
 
@@ -365,9 +351,8 @@ int AttemptRally(int unit, int show) {
   UnitRec& u = gUnit[unit];
   if (!u.inPlay || u.status > kStatusRouted) return 0;
   if (u.suppression < 2 && show) {
-    TextState.background = -1;
-    ShowCombatMessage(8, 4, 14, "May Not Rally if Suppression is Less than %d", 2);
-    BattleSpeedPause();
+    PresentMessage(MessageSpot::kMsgEventShort, 14, "May Not Rally if Suppression is Less than %d", 2);
+    Present().Pause(PauseName::kPauseBattleSpeed);
     return 0;
   }
   int result = 0;

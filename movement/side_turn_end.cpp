@@ -12,6 +12,7 @@
 #include "combat/spotting.h"
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "flow/unit_upkeep.h"
 #include "forces/unit_rules.h"
@@ -27,7 +28,6 @@
 #include "screens/ammo_resupply.h"
 #include "screens/target_screen.h"
 #include "core/hex_geometry.h"
-#include "shell/screen.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 
@@ -233,7 +233,7 @@ void EndSideTurn(int side) {
   if (side != 0 && side != 1) return;
   const int other = 1 - side;
   HoldWaitingReinforcements();
-  LayoutScreen();
+  Present().BattleLayout();
   FlyAirTransports(side);
   LandingResults(side);
   CursorMarkOff = 1;

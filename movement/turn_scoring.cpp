@@ -3,11 +3,10 @@
 #include <cstdio>
 
 #include "ai/bombard_planning.h"
-#include "combat/combat_pacing.h"
 #include "combat/assault.h"
 #include "combat/carried_charges.h"
-#include "combat/combat_messages.h"
 #include "combat/fire_classes.h"
+#include "core/presenter.h"
 #include "core/hex_geometry.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
@@ -18,11 +17,6 @@
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
 #include "movement/tables.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/startup_loading.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 #include "terrain/tables.h"
 
 namespace {
@@ -36,18 +30,18 @@ bool KnownEnemyCharge(int charge, int side) {
 
 void CentreOnEngineer(int engineer) {
   const int viewSide = ActiveSide == PlayerControl ? 2 : ViewSide;
-  CentreView(gLoc[engineer].column, gLoc[engineer].row, true, viewSide);
+  Present().CentreOn(gLoc[engineer].column, gLoc[engineer].row, true, viewSide);
 }
 
-void ShowDemolitionNews(int engineer, const char* format) {
+void ShowDemolitionNews(int engineer, const char* what) {
   CentreOnEngineer(engineer);
-  ClearMessagePane();
-  SetTextInk(14);
-  PrintAt(18, 4, format, gUnit[engineer].name);
-  UpdatePane(5);
-  SetTextInk(10);
-  WaitMs(2000);
-  BattleSpeedPause();
+  Present().ClearPane(PresenterPane::kMessage, 0);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15s %s", gUnit[engineer].name, what);
+  Present().Line(MessageSpot::kMsgEvent, 0, 14, text, false);
+  Present().ShowLines(PresenterPane::kWholeScreen);
+  Present().Pause(PauseName::kPauseScoreHeading);
+  Present().Pause(PauseName::kPauseBattleSpeed);
 }
 
 void ClearCharge(int charge) {
@@ -75,9 +69,9 @@ void WorkOnCharges(int engineer, int side) {
     const int chance = base + (here && !moved ? 10 : 0);
     if (RandomBelow(100) < chance) {
       ClearCharge(d);
-      ShowDemolitionNews(engineer, "%.15s CLEARS A DEMOLITION");
+      ShowDemolitionNews(engineer, "CLEARS A DEMOLITION");
     } else if (RandomBelow(100) < 5 && DetonateCarriedCharges(d)) {
-      ShowDemolitionNews(engineer, "%.15s TRIGGERS A DEMOLITION!");
+      ShowDemolitionNews(engineer, "TRIGGERS A DEMOLITION!");
       AssignBombardToHex(gLoc[engineer].column, gLoc[engineer].row, 75, ActiveSide);
     }
   }
@@ -96,34 +90,36 @@ int FirstScoringTurn(int side) {
 }
 
 void ShowOverloadPoints() {
-  ClearMessagePane();
-  SetTextInk(11);
-  PrintAt(10, 0, "Points granted to opponent for Artillery Overload:");
-  PrintAt(10, 12, "Player 1: %d Player 2: %d", gScenario.ArtilleryOverload[0], gScenario.ArtilleryOverload[1]);
-  SetTextInk(14);
+  char line[80];
+  Present().ClearPane(PresenterPane::kMessage, 0);
+  Present().Line(MessageSpot::kMsgScoreHeading, 0, 11, "Points granted to opponent for Artillery Overload:", false);
+  std::snprintf(line, sizeof line, "Player 1: %d Player 2: %d", gScenario.ArtilleryOverload[0],
+                gScenario.ArtilleryOverload[1]);
+  Present().Line(MessageSpot::kMsgScoreLine2, 0, 11, line, false);
   if (gScenario.TimedObjectiveValue == 0)
-    PrintAt(10, 24, "Timed Objectives are OFF");
+    std::snprintf(line, sizeof line, "Timed Objectives are OFF");
   else
-    PrintAt(10, 24, "Timed Objective Value: %d", gScenario.TimedObjectiveValue);
-  UpdateScreen();
-  SetTextInk(10);
-  WaitMs(5000);
+    std::snprintf(line, sizeof line, "Timed Objective Value: %d", gScenario.TimedObjectiveValue);
+  Present().Line(MessageSpot::kMsgScoreLine3, 0, 14, line, false);
+  Present().ShowLines(PresenterPane::kMessage);
+  Present().Pause(PauseName::kPauseScoreResult);
 }
 
 void ShowTimedPoints(int side) {
   const int value = gScenario.TimedObjectiveValue;
-  ClearMessagePane();
-  SetTextInk(11);
+  char line[120];
+  Present().ClearPane(PresenterPane::kMessage, 0);
   if (TimedMultiplier == 2)
-    PrintAt(10, 0, "Timed Objective Value: %d (x%d = %d) ", value, TimedMultiplier, value * TimedMultiplier);
+    std::snprintf(line, sizeof line, "Timed Objective Value: %d (x%d = %d) ", value, TimedMultiplier,
+                  value * TimedMultiplier);
   else
-    PrintAt(10, 0, "Timed Objective Value: %d", value);
-  SetTextInk(14);
-  PrintAt(10, 12, "%s score from held VH: %3d Total: %3d ", SideNationName(side), static_cast<int>(LastTimedGain),
-          static_cast<int>(gScenario.SideScore[side]));
-  UpdateScreen();
-  SetTextInk(10);
-  WaitMs(5000);
+    std::snprintf(line, sizeof line, "Timed Objective Value: %d", value);
+  Present().Line(MessageSpot::kMsgScoreHeading, 0, 11, line, false);
+  std::snprintf(line, sizeof line, "%s score from held VH: %3d Total: %3d ", SideNationName(side),
+                static_cast<int>(LastTimedGain), static_cast<int>(gScenario.SideScore[side]));
+  Present().Line(MessageSpot::kMsgScoreLine2, 0, 14, line, false);
+  Present().ShowLines(PresenterPane::kMessage);
+  Present().Pause(PauseName::kPauseScoreResult);
 }
 
 }  // namespace
@@ -138,7 +134,7 @@ void EngineerDemolitions(int side) {
       continue;
     WorkOnCharges(e, side);
   }
-  TextState.background = -1;
+  Present().TextBackground(-1);
 }
 
 bool TimedObjectivePoints(int side) {
@@ -161,7 +157,7 @@ bool TimedObjectivePoints(int side) {
 
 void TurnScoring(int side) {
   if ((side != 0 && side != 1) || gScenario.CurrentTurn < 1) return;
-  CentreView(static_cast<int>(gMaxX / 2), static_cast<int>(gMaxY / 2), true, ViewSide);
+  Present().CentreOn(static_cast<int>(gMaxX / 2), static_cast<int>(gMaxY / 2), true, ViewSide);
   TimedMultiplier = 1;
   LastTimedGain = 0;
   if (gScenario.CurrentTurn == 1 && PlayerControl != side) ShowOverloadPoints();

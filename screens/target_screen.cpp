@@ -10,6 +10,7 @@
 #include "combat/rate_of_fire.h"
 #include "combat/tables.h"
 #include "combat/combat_pacing.h"
+#include "core/presenter.h"
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
@@ -119,7 +120,7 @@ void DrawTargetScreen(int unit, int target, int side) {
   UseShapeFile("newbut.shp");
   CentreOn(target);
   DrawMapView(false, side);
-  DrawTargetLine(unit, target);
+  Present().TargetLine(unit, target);
   DrawUnitStatusPanel(target, 1);
   const int r = UnitDistance(target, unit);
   const int16_t a = PreviewHitChance(unit, target, r);

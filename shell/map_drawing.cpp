@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ai/tables.h"
 #include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "core/unit_classes.h"
@@ -1284,4 +1285,15 @@ void DrawButtonFrame(int pane, int frame, bool update) {
   if (pane < 0 || pane >= kPaneCount) return;
   DrawShapeFrame(PaneTable[pane].pane, CurrentShapeSet(), frame, 0, 0);
   if (update) UpdatePane(pane);
+}
+
+void DrawHexCircle(int16_t column, int16_t row, int radius, int colour) {
+  if (!CircleDrawOn) return;
+  if (radius < 0) radius = 0;
+  int x = 0, y = 0;
+  CellToPixel(column - MapViewState.originCol, row - MapViewState.originRow, &x, &y);
+  const uint8_t* cell = CurrentZoomGeometry();
+  const int w = cell[0], h = cell[2];
+  const int r = radius * w + w / 2;
+  DrawEllipse(PaneTable[kPaneMapView].pane, x + (w + 1) / 2, y + (h + 1) / 2, r, r, colour);
 }

@@ -79,6 +79,9 @@ void DrawHexLineColour(int col1, int row1, int col2, int row2, int colour);
 
 // Frame n of the current button shape set at 0,0 of a pane.
 void DrawButtonFrame(int pane, int frame, bool update);
+// A circle of a radius in hexes around a hex on the map view, drawn only
+// while CircleDrawOn is set.
+void DrawHexCircle(int16_t column, int16_t row, int radius, int colour);
 
 // Armour diagrams of the data sheets, drawn into the current pane: the unit
 // type of a slot of the loaded order of battle (tall or wide layout), and a

@@ -150,7 +150,7 @@ TEST_F(AirRuns, EntryFromTheMapEdge) {
     gUnit[a].exitDirection = c.exit;
     AirRun run;
     StartAirRun(run, a, 1);
-    EnterFromMapEdge(run, c.aimColumn, c.aimRow, 0, 18, 4, "in", false);
+    EnterFromMapEdge(run, c.aimColumn, c.aimRow, 0, MessageSpot::kMsgEvent, "in", false);
     EXPECT_EQ(AirColumn(run), c.column) << c.name;
     EXPECT_EQ(AirRow(run), c.row) << c.name;
     EXPECT_EQ(gUnit[a].approachDirection, c.approachAfter) << c.name;
