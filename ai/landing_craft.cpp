@@ -16,7 +16,7 @@
 #include "shell/menus.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/tables.h"
 #include "shell/text.h"
 #include "terrain/tables.h"
 

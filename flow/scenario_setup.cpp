@@ -47,7 +47,7 @@
 #include "core/random.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
 #include "shell/text.h"

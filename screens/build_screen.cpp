@@ -21,7 +21,7 @@
 #include "shell/palette.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
 #include "core/terrain_overlays.h"

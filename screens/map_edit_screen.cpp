@@ -16,7 +16,7 @@
 #include "shell/menus.h"
 #include "shell/minimap.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
 #include "core/terrain_overlays.h"

@@ -35,7 +35,7 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/startup_loading.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"

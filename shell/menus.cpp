@@ -10,7 +10,7 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 MenuSlotRec MenuSlots[kMenuSlotCount];
 MenuRec ScreenMenu;

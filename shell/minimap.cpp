@@ -14,7 +14,7 @@
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "core/hex_map.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "shell/screen.h"
 #include "core/settings.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/text.h"
 #include "shell/zoom_art.h"
 

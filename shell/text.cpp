@@ -13,7 +13,7 @@
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 TextStateRec TextState;
 const DrawWatcherRec* gDrawWatcher = nullptr;

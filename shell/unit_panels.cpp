@@ -39,7 +39,7 @@
 #include "core/pool.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/startup_loading.h"
 #include "shell/text.h"
 

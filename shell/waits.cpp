@@ -3,7 +3,7 @@
 #include "platform/window.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "saves/recorder.h"
 
 void WaitMs(uint32_t ms) {

@@ -17,7 +17,7 @@
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "core/random.h"
-#include "shell/startup.h"
+#include "shell/tables.h"
 #include "shell/startup_loading.h"
 #include "core/terrain_overlays.h"
 #include "shell/text.h"

@@ -19,7 +19,7 @@
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/startup_loading.h"
 #include "shell/text.h"
 

@@ -11,7 +11,6 @@
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "screens/unit_edit_screen.h"
-#include "shell/startup.h"
 
 namespace {
 

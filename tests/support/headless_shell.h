@@ -7,7 +7,8 @@
 
 #include "platform/window.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "game/startup.h"
+#include "shell/input_state.h"
 #include "shell/startup_loading.h"
 #include "shell/tables.h"
 #include "shell/zoom_art.h"
