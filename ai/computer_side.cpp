@@ -41,7 +41,7 @@
 #include "shell/menus.h"
 #include "core/pool.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"
 #include "terrain/tables.h"

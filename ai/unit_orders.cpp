@@ -29,7 +29,7 @@
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "core/hex_map.h"
 #include "terrain/tables.h"

@@ -29,7 +29,7 @@
 #include "game/startup.h"
 #include "shell/input_state.h"
 #include "core/settings.h"
-#include "shell/startup_loading.h"
+#include "game/startup_loading.h"
 #include "shell/tables.h"
 #include "shell/zoom_art.h"
 #include "terrain/generator_state.h"

@@ -34,7 +34,7 @@
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 

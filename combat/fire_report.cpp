@@ -11,7 +11,6 @@
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
 #include "shell/text.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "core/hex_geometry.h"
 #include "shell/map_view.h"
 #include "core/random.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/waits.h"
 #include "core/hex_map.h"
 

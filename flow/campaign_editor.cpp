@@ -21,7 +21,7 @@
 #include "shell/screen.h"
 #include "core/settings.h"
 #include "shell/input_state.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 #include "terrain/tables.h"

@@ -18,7 +18,7 @@
 #include "shell/minimap.h"
 #include "shell/screen.h"
 #include "shell/input_state.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 #include "core/hex_map.h"

@@ -42,7 +42,7 @@
 #include "core/map_objects.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "terrain/tables.h"
 

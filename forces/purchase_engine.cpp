@@ -24,7 +24,7 @@
 #include "core/hex_geometry.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "core/hex_map.h"
 
 namespace {

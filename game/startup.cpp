@@ -28,7 +28,8 @@
 #include "shell/screen.h"
 #include "core/settings.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "game/startup_loading.h"
+#include "core/name_tables.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 

@@ -23,7 +23,7 @@
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "core/sight_lines.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 

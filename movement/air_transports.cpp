@@ -32,7 +32,7 @@
 #include "core/random.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/tables.h"
 #include "shell/waits.h"
 

@@ -9,7 +9,7 @@
 #include "saves/save_container.h"
 #include "core/map_objects.h"
 #include "shell/menus.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 
 namespace {

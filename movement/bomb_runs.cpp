@@ -17,7 +17,7 @@
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 #include "shell/waits.h"

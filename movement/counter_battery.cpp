@@ -17,7 +17,7 @@
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
 #include "shell/menus.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 

@@ -18,7 +18,7 @@
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "shell/map_view.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "terrain/fixups.h"
 #include "core/hex_map.h"
 

@@ -26,7 +26,7 @@
 #include "shell/animation.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/waits.h"
 
 namespace {

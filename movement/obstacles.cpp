@@ -24,7 +24,7 @@
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/waits.h"
 #include "core/hex_map.h"
 

@@ -27,7 +27,8 @@
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
+#include "core/name_tables.h"
 #include "shell/text.h"
 
 namespace {

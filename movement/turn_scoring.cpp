@@ -20,7 +20,7 @@
 #include "movement/tables.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 #include "terrain/tables.h"

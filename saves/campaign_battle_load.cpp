@@ -16,7 +16,7 @@
 #include "core/map_objects.h"
 #include "shell/palette.h"
 #include "core/pool.h"
-#include "shell/startup_loading.h"
+#include "forces/figure_sets.h"
 #include "terrain/fixups.h"
 #include "core/hex_map.h"
 #include "terrain/line_tiles.h"

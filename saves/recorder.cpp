@@ -23,7 +23,7 @@
 #include "core/pool.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 #include "screens/tables.h"

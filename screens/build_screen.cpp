@@ -22,7 +22,7 @@
 #include "core/random.h"
 #include "shell/screen.h"
 #include "shell/input_state.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/tables.h"
 #include "core/terrain_overlays.h"
 #include "shell/text.h"

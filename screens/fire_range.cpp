@@ -17,7 +17,6 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/input_state.h"
-#include "shell/startup_loading.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"
 

@@ -18,7 +18,7 @@
 #include "shell/minimap.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"
 #include "shell/waits.h"

@@ -51,7 +51,8 @@
 #include "core/random.h"
 #include "shell/screen.h"
 #include "shell/input_state.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
+#include "core/turn_events.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 

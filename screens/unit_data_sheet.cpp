@@ -17,7 +17,7 @@
 #include "shell/screen.h"
 #include "shell/sound.h"
 #include "shell/input_state.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/text_viewer.h"
 

@@ -5,7 +5,7 @@
 #include "forces/oob_loading.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 
 namespace {

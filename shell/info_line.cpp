@@ -17,7 +17,7 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/input_state.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/tables.h"
 #include "shell/terrain_names.h"
 #include "shell/text.h"

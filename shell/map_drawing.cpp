@@ -25,7 +25,7 @@
 #include "shell/palette.h"
 #include "core/rescache.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/zoom_art.h"
 

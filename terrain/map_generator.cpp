@@ -18,7 +18,7 @@
 #include "shell/menus.h"
 #include "core/random.h"
 #include "shell/tables.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "core/terrain_overlays.h"
 #include "shell/text.h"
 #include "terrain/buildings.h"

@@ -41,7 +41,7 @@
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "core/random.h"
-#include "shell/startup_loading.h"
+#include "forces/figure_sets.h"
 #include "shell/tables.h"
 #include "core/terrain_overlays.h"
 #include "terrain/fixups.h"

@@ -20,7 +20,7 @@
 #include "shell/map_view.h"
 #include "shell/screen.h"
 #include "shell/input_state.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 
 namespace {

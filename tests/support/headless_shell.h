@@ -9,7 +9,7 @@
 #include "shell/screen.h"
 #include "game/startup.h"
 #include "shell/input_state.h"
-#include "shell/startup_loading.h"
+#include "game/startup_loading.h"
 #include "shell/tables.h"
 #include "shell/zoom_art.h"
 
