@@ -20,6 +20,7 @@
 #include "movement/crews.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
+#include "combat/hit_location.h"
 #include "core/hex_geometry.h"
 #include "shell/map_view.h"
 #include "core/random.h"
