@@ -13,6 +13,7 @@
 #include "oobfiles/unit_names.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/menus.h"
 #include "core/random.h"
 #include "shell/screen.h"

@@ -23,6 +23,7 @@
 #include "platform/window.h"
 #include "saves/save_container.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/map_view.h"
 #include "core/random.h"
 #include "shell/screen.h"

@@ -42,6 +42,7 @@
 #include "screens/tables.h"
 #include "shell/info_line.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "core/random.h"

@@ -25,6 +25,7 @@
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/map_view.h"
 #include "core/random.h"
 #include "core/hex_map.h"

@@ -14,6 +14,7 @@
 #include "saves/tables.h"
 #include "shell/animation.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/palette.h"
 #include "core/pool.h"
 #include "forces/figure_sets.h"

@@ -52,6 +52,7 @@
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/minimap.h"

@@ -18,6 +18,7 @@
 #include "screens/weapon_pick_list.h"
 #include "shell/info_line.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"

@@ -582,6 +582,8 @@ void UpdatePane(int pane) {
 
 void UpdateScreen() { UpdatePane(TextState.pane); }
 
+void UpdateWholeScreen() { UpdatePane(kPaneWholeScreen); }
+
 void SetUpdateHook(PaneUpdateHook hook) { MenuToolkit.updateHook = hook; }
 
 void SetTextHook(TextHook hook) { TextState.hook = hook; }

@@ -40,6 +40,7 @@
 #include "screens/victory_flags.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "core/random.h"
 #include "forces/figure_sets.h"
 #include "shell/tables.h"
