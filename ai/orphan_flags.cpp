@@ -2,12 +2,21 @@
 
 #include <cstring>
 
+#include "ai/tables.h"
 #include "core/map_objects.h"
 #include "core/hex_map.h"
 
+namespace {
+
+// The hexes that hold a marker, written whole before every use.
+uint8_t marked[kMapColumns][kMapRows];
+
+}  // namespace
+
+void ResetOrphanFlagsCache() { std::memset(marked, 0, sizeof marked); }
+
 void ClearOrphanHexFlags() {
   // One pass over the markers instead of a search of all 1000 per hex.
-  static uint8_t marked[kMapColumns][kMapRows];
   std::memset(marked, 0, sizeof marked);
   for (int r = kLocEntrenchFirst; r < kLocEntrenchFirst + 1000; ++r) {
     const LocRec& place = gLoc[r];

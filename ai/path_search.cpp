@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/occupancy.h"
+#include "ai/tables.h"
 #include "core/unit_classes.h"
 #include "movement/entry_cost.h"
 #include "core/hex_geometry.h"
@@ -352,4 +353,17 @@ int16_t FindPath(int unit, int budget, int startColumn, int startRow, int target
 void ForgetRememberedSearches() {
   for (UnitSearches& kept : Remembered)
     for (RememberedSearch& r : kept) r.kept = false;
+}
+
+// The grids, the open list and the remembered searches can all be rebuilt:
+// a fresh game starts them as a fresh process does.
+void ResetPathSearchCache() {
+  std::memset(Cells, 0, sizeof Cells);
+  std::memset(CellStamp, 0, sizeof CellStamp);
+  SearchStamp = 0;
+  std::memset(EntryDirection, 0, sizeof EntryDirection);
+  std::memset(&Open, 0, sizeof Open);
+  std::memset(Priced, 0, sizeof Priced);
+  PricedCount = 0;
+  std::vector<UnitSearches>().swap(Remembered);
 }

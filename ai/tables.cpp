@@ -1,6 +1,5 @@
 #include "ai/tables.h"
 
-#include "ai/path_search.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,5 +42,5 @@ void ResetAiTables() {
   EvadingFlag = 0;
   CircleDrawOn = 0;
   LastFireScore = NoScores();
-  ForgetRememberedSearches();
 }
+

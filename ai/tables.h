@@ -70,3 +70,12 @@ extern uint8_t CircleDrawOn;
 
 // Every table above back to its value at start.
 void ResetAiTables();
+
+// --- Caches ---
+// Content that can be rebuilt, or working buffers written whole before every
+// use: not tables, but a fresh game starts them empty as a fresh process does;
+// ResetGameTables calls each after the table resets.
+// The path search's grids, open list and remembered searches (ai/path_search.cpp).
+void ResetPathSearchCache();
+// The marked hexes of the orphan entrenchment pass (ai/orphan_flags.cpp).
+void ResetOrphanFlagsCache();

@@ -224,11 +224,11 @@ void BM_ComputerSideTurn(benchmark::State& state) {
     state.SkipWithError(world.error.c_str());
     return;
   }
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   GenerateBattle();
   std::string error;
   if (!PlaceForces(&error)) {
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     state.SkipWithError(error.c_str());
     return;
   }
@@ -245,7 +245,7 @@ void BM_ComputerSideTurn(benchmark::State& state) {
   }
   state.counters["frames_presented_per_turn"] =
       static_cast<double>(FramesPresented() - shownBefore) / static_cast<double>(state.iterations());
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   // How much of side 1 the last turn moved, to show the turn did its work.
   int moved = 0;
   for (int u = 0; u < UnitRowLimit(); ++u) {

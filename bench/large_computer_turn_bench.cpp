@@ -64,7 +64,7 @@ void LargeComputerSideTurn(benchmark::State& state) {
     state.SkipWithError(gPoint.error.empty() ? "the battle never reached the side turn" : gPoint.error.c_str());
     return;
   }
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   std::vector<int16_t> columns(kUnitRows), rows(kUnitRows);
   for (auto _ : state) {
     state.PauseTiming();
@@ -81,7 +81,7 @@ void LargeComputerSideTurn(benchmark::State& state) {
     state.ResumeTiming();
     ComputerSideTurn(gPoint.side);
   }
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   int inPlay = 0, moved = 0;
   for (int u = 0; u < kUnitRows; ++u) {
     if (!gUnit[u].inPlay) continue;

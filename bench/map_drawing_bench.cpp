@@ -24,7 +24,7 @@ bool SetUpMapView(int zoom) {
   if (!StartBenchGame()) return false;
   MakeBenchBattle(kBattleUnits);
   // Whatever ran before, the view is drawn as a player sees it.
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   ShowUnitLabels = 1;
   ShowMapText = 1;
   SetZoom(zoom);

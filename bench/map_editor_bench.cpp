@@ -21,7 +21,7 @@ namespace {
 void FullMap() {
   ResetGameTables();
   ResetMapEditorTables();
-  ScreenUpdatesOn = 0;  // the notices' waits return at once
+  UsePresenter(QuietPresenter());  // the notices' waits return at once
   for (LocRec& place : gLoc) place.column = place.row = -1;
   gMaxX = kMapColumns;
   gMaxY = kMapRows;

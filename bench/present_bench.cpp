@@ -34,7 +34,7 @@ const Surface* GameFrame() {
   static const bool drawn = [] {
     if (!StartBenchGame()) return false;
     MakeBenchBattle(200);
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     CentreView(kMapColumns / 2, kMapRows / 2, false, 0);
     DrawMapView(false, 0);
     return true;

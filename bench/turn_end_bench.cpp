@@ -115,7 +115,7 @@ void PlaceForces() {
 void EndBothTurns(benchmark::State& state) {
   GenerateBattle();
   PlaceForces();
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   std::vector<UnitRec> units(gUnit, gUnit + kUnitRows);
   std::vector<LocRec> places(gLoc, gLoc + kLocRows);
   std::vector<LeaderRec> leaders(gLeader, gLeader + kLeaderRows);
@@ -129,7 +129,7 @@ void EndBothTurns(benchmark::State& state) {
     EndSideTurn(0);
     EndSideTurn(1);
   }
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
 }
 BENCHMARK(EndBothTurns)->Unit(benchmark::kMillisecond);
 

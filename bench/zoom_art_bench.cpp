@@ -129,7 +129,7 @@ void DrawFirstView(int zoom) {
 bool SetUpBattle() {
   if (!StartBenchGame()) return false;
   MakeBenchBattle(kBattleUnits);
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   ShowUnitLabels = 1;
   ShowMapText = 1;
   return true;

@@ -9,8 +9,10 @@
 #include "combat/combat_messages.h"
 #include "combat/destruction.h"
 #include "combat/fire_classes.h"
+#include "core/presenter.h"
 #include "core/hex_geometry.h"
 #include "combat/fire_command.h"
+#include "combat/fire_report.h"
 #include "combat/hit_effects.h"
 #include "combat/rate_of_fire.h"
 #include "combat/penetration.h"
@@ -20,6 +22,7 @@
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
 #include "combat/suppression.h"
+#include "combat/tables.h"
 #include "combat/weapon_rules.h"
 #include "flow/tables.h"
 #include "forces/passengers.h"
@@ -29,14 +32,6 @@
 #include "movement/move_unit.h"
 #include "saves/recorder.h"
 #include "saves/tables.h"
-#include "shell/animation.h"
-#include "shell/map_drawing.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/sound.h"
-#include "shell/screen_resources.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -64,11 +59,6 @@ bool Hidden(int unit) { return gLoc[unit].hidden != 0; }
 bool Ready(const UnitRec& u) { return u.status == kStatusReady; }
 
 bool ComputerSide(int side) { return PlayerControl == side || PlayerControl == 3; }
-
-void PlaySoundRecorded(int sound) {
-  PlaySoundEffect(sound);
-  RecordEvent(kEventSound, sound);
-}
 
 // The penetration a weapon brings with a kind of round; an AP value marked as
 // the HEAT value reads as that.
@@ -202,18 +192,9 @@ Resolve SecondThoughts(int unit, int target, int fromFire, int boldness, const A
   return Resolve::kGoOn;
 }
 
-void StartMessage() {
-  ClearMessagePane();
-  TextState.background = -1;
-  SetTextInk(14);
-  TextState.leftMargin = 8;
-  SetTextCursor(8, 4);
-}
+void StartMessage() { Present().StartReport(MessageSpot::kMsgAssault, 14); }
 
-void EndMessage() {
-  UpdateScreen();
-  SetTextInk(10);
-}
+void EndMessage() { Present().EndReport(); }
 
 // Troops riding in the target jump out and fight; they may stop the assault
 // before it starts. True when it was stopped.
@@ -229,7 +210,7 @@ bool CarriedDefendersStop(int unit, int target, int d) {
   if (d == 0 && Hidden(unit)) k *= 3;
   const int kill = static_cast<int>(k);
   const int l = a.damage >= a.men && !IsCrewHqOrObserver(a.unitClass) ? kill : Scaled(kill, 0.4);
-  ShowShot(gLoc[unit].column, gLoc[unit].row, gLoc[target].column, gLoc[target].row, 1, 1513, -1);
+  Present().Shot({gLoc[unit].column, gLoc[unit].row, gLoc[target].column, gLoc[target].row, 1, 1513, -1});
   const int m = UnloadPassengers(target, false, l + 5 * a.men + 5, a.men + 35, unit);
   if (!IsUnitRow(m)) return false;
   UnitRec& defenders = gUnit[m];
@@ -238,7 +219,7 @@ bool CarriedDefendersStop(int unit, int target, int d) {
   const bool held = RandomBelow(static_cast<int16_t>(a.men + defenders.damage + 30)) < defenders.men;
   if (!held && RandomFrom1(12) != 5) return false;
   StartMessage();
-  PrintAtCursor("INFANTRY ASSAULT ABORTED");
+  PresentMore("INFANTRY ASSAULT ABORTED");
   EndMessage();
   AddSuppression(unit, RandomBelow(10) + 10);
   if (defenders.suppression > 8) defenders.suppression = static_cast<uint8_t>(defenders.suppression - 2);
@@ -282,7 +263,7 @@ int AttackValue(int unit, int target, const AssaultOdds& odds, int d, int& slot)
   if (slot < 0) {
     m = Scaled(m, 0.66);
   } else {
-    PrintAtCursor("with %.15s", SlotWeapon(a, slot)->name);
+    PresentMore("with %.15s", SlotWeapon(a, slot)->name);
   }
   double v = static_cast<double>(m) * a.experience;
   if (slot < 0 && !dogged) v *= 0.66;
@@ -316,13 +297,13 @@ int ExplosionPicture(int warhead) {
 }
 
 void Destroyed(int unit, int target, int picture) {
-  ShowShot(gLoc[unit].column, gLoc[unit].row, gLoc[target].column, gLoc[target].row, 1, picture, -1);
+  Present().Shot({gLoc[unit].column, gLoc[unit].row, gLoc[target].column, gLoc[target].row, 1, picture, -1});
   PlaceWreck(target, kBurningWreckPicture, 3);
-  PrintAtCursor(" %.15s DESTROYED *****\n", gUnit[target].name);
+  PresentMore(" %.15s DESTROYED *****\n", gUnit[target].name);
   EndMessage();
   CursorHex.col = gLoc[target].column;
   CursorHex.row = gLoc[target].row;
-  PlaySoundRecorded(4);
+  PlayCombatSound(4);
   BattleSpeedPause();
   BailOutSurvivors(target, 50);
   DestroyUnit(target, 1, unit);
@@ -330,7 +311,7 @@ void Destroyed(int unit, int target, int picture) {
 
 void Immobilised(int unit, int target) {
   UnitRec& t = gUnit[target];
-  PrintAtCursor("%.15s IMMOBILISED >>>>>\n", t.name);
+  PresentMore("%.15s IMMOBILISED >>>>>\n", t.name);
   EndMessage();
   Reveal(unit, 3);
   const int marker = WreckRow(target);
@@ -349,10 +330,10 @@ void Immobilised(int unit, int target) {
 
 void Failed(int unit, int target) {
   UnitRec& a = gUnit[unit];
-  ShowShot(gLoc[unit].column, gLoc[unit].row, gLoc[target].column, gLoc[target].row, 0, 1513, -1);
+  Present().Shot({gLoc[unit].column, gLoc[unit].row, gLoc[target].column, gLoc[target].row, 0, 1513, -1});
   Reveal(unit, 4);
   if (a.experience < RandomBelow(100)) AddSuppression(unit, RandomBelow(10) + 5);
-  PrintAtCursor("Assault Fails\n");
+  PresentMore("Assault Fails\n");
   EndMessage();
   BattleSpeedPause();
   CountShotsFired(unit, -1, 6, 0);
@@ -365,11 +346,11 @@ void Charge(int unit, int target, const AssaultOdds& odds, int d) {
   InterruptFlag = 1;
   CursorHex.col = gLoc[unit].column;
   CursorHex.row = gLoc[unit].row;
-  CentreView(gLoc[unit].column, gLoc[unit].row, true, ViewSide);
+  Present().CentreOn(gLoc[unit].column, gLoc[unit].row, true, ViewSide);
   if (CarriedDefendersStop(unit, target, d)) return;
   StartMessage();
-  PrintAtCursor("%.15s ASSAULTING\n", a.name);
-  PrintAtCursor("%.15s ", t.name);
+  PresentMore("%.15s ASSAULTING\n", a.name);
+  PresentMore("%.15s ", t.name);
   int slot = -1;
   const int m = AttackValue(unit, target, odds, d, slot);
   a.movementUsed = static_cast<uint8_t>(a.movementUsed + 1);
@@ -399,8 +380,8 @@ void Charge(int unit, int target, const AssaultOdds& odds, int d) {
 void NoMovementLeft(int unit, int target, int fromFire) {
   UnitRec& a = gUnit[unit];
   if (!ComputerSide(a.side)) {
-    CentreView(gLoc[unit].column, gLoc[unit].row, true, ViewSide);
-    ShowCombatMessage(8, 4, 14, "%.15s has insufficient MP to assault!", a.name);
+    Present().CentreOn(gLoc[unit].column, gLoc[unit].row, true, ViewSide);
+    PresentMessage(MessageSpot::kMsgEventShort, 14, "%.15s has insufficient MP to assault!", a.name);
     BattleSpeedPause();
   }
   if (fromFire) return;
@@ -484,10 +465,10 @@ void PanicAfterFailedAssault(int unit, int weight, int assaulted) {
     u.damage = static_cast<uint16_t>(u.damage + 1);
     u.casualties = static_cast<uint8_t>(u.casualties + 1);
     gLoc[unit].hidden = 0;
-    DrawMapView(false, ViewSide);
-    ShowCombatMessage(8, 4, 14, "%.15s TAKES 1 CASUALTY FROM FAILED ASSAULT! ", u.name);
+    Present().RedrawView(false);
+    PresentMessage(MessageSpot::kMsgEventShort, 14, "%.15s TAKES 1 CASUALTY FROM FAILED ASSAULT! ", u.name);
     AddSuppression(unit, RandomBelow(5) + 5 * u.damage);
-    WaitMs(3000);
+    Present().Pause(PauseName::kPauseFailedAssault);
     BattleSpeedPause();
   }
   if (u.airborne || (u.dugIn && weight > 1)) return;
@@ -525,23 +506,20 @@ void PanicAfterFailedAssault(int unit, int weight, int assaulted) {
   u.lastStepDirection = static_cast<uint8_t>(direction);
   if (u.movementUsed < u.speed) u.movementUsed = static_cast<uint8_t>(u.movementUsed + 1);
   if (Hidden(unit)) return;
-  CentreView(gLoc[unit].column, gLoc[unit].row, true, ViewSide);
-  ShowCombatMessage(8, 4, 14, "%.15s retreats in panic from %.15s!", u.name,
+  Present().CentreOn(gLoc[unit].column, gLoc[unit].row, true, ViewSide);
+  PresentMessage(MessageSpot::kMsgEventShort, 14, "%.15s retreats in panic from %.15s!", u.name,
                     IsUnitRow(assaulted) ? gUnit[assaulted].name : "");
   BattleSpeedPause();
-  WaitMs(500);
+  Present().Pause(PauseName::kPausePanic);
 }
 
 namespace {
 
-// The sources of the explosions now going off, one inside another when a
-// blast sets off an ammunition carrier. A unit already blowing up is not hit
-// by the blasts it set off (two carriers side by side would otherwise set
-// each other off without end), and a chain stops after kExplosionChainLimit
-// blasts inside one another, so that a crowded hex cannot exhaust the stack.
-constexpr int kExplosionChainLimit = 32;
-int ExplosionChain[kExplosionChainLimit];
-int ExplosionChainDepth = 0;
+// The sources of the explosions now going off (ExplosionChain, combat/
+// tables.h). A unit already blowing up is not hit by the blasts it set off
+// (two carriers side by side would otherwise set each other off without end),
+// and a chain stops after kExplosionChainLimit blasts inside one another, so
+// that a crowded hex cannot exhaust the stack.
 
 bool BlowingUp(int unit) {
   for (int k = 0; k < ExplosionChainDepth; ++k)
@@ -555,16 +533,11 @@ void HitByExplosion(int16_t column, int16_t row, int source);
 // time it is asked. While no file of the battle's nations can be found, every
 // blast of a chain would look for the same missing files again (a search of
 // the game folder each): a chain asks once while nothing that decides it has
-// changed, and the files do not come and go inside one chain.
-struct MissingBlastWeapon {
-  int chain = -1;  // the chain that found the files missing, -1 none
-  uint8_t nation[2] = {};
-};
-int ExplosionChainsStarted = 0;
-MissingBlastWeapon BlastWeaponMissing;
+// changed, and the files do not come and go inside one chain
+// (BlastWeaponMissing, combat/tables.h).
 
 bool BlastWeaponKnownMissing() {
-  const MissingBlastWeapon& m = BlastWeaponMissing;
+  const MissingBlastWeaponRec& m = BlastWeaponMissing;
   return m.chain == ExplosionChainsStarted && LoadedOobNation < 0 && m.nation[0] == gScenario.Nation[0] &&
          m.nation[1] == gScenario.Nation[1];
 }
@@ -593,8 +566,8 @@ namespace {
 void HitByExplosion(int16_t column, int16_t row, int source) {
   const bool animations = gPref[kPrefAnimation] != 0;
   if (animations) {
-    DrawBlastCircle(column, row, 3, 14);
-    WaitMs(1000);
+    Present().HexCircle(column, row, 3, 14);
+    Present().Pause(PauseName::kPauseBlastCircle);
   }
   const int weapon = BlastWeaponRow();
   const int count = UnitRowLimit();
@@ -610,7 +583,7 @@ void HitByExplosion(int16_t column, int16_t row, int source) {
     if (IsSoftTarget(i)) {
       if (RandomBelow(100) > 33) AddSuppression(i, s);
       if (f <= 1) {
-        if (animations) ShowShot(column, row, at.column, at.row, 1, 1526, -1);
+        if (animations) Present().Shot({column, row, at.column, at.row, 1, 1526, -1});
         ApplyHitEffects(i, 96 / f, 48 / f, 0, source);
       }
     } else if (RandomBelow(100) > 66) {

@@ -13,17 +13,15 @@
 #include "combat/penetration.h"
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "core/scenario_record.h"
 #include "forces/passengers.h"
 #include "movement/tables.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "core/hex_geometry.h"
-#include "shell/map_drawing.h"
-#include "shell/menus.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -74,7 +72,7 @@ int BlastRadius(const BlastRec& b) {
 
 void MarkHitHex(int unit) {
   if (!gSettings.ShowBlastCircles || gLoc[unit].hidden) return;
-  DrawBlastCircle(gLoc[unit].column, gLoc[unit].row, 0, 14);
+  Present().HexCircle(gLoc[unit].column, gLoc[unit].row, 0, 14);
   BattleSpeedPause();
 }
 
@@ -231,9 +229,9 @@ void BlastHex(int16_t column, int16_t row, int target, int firer, int weaponRow,
   b.r = BlastRadius(b);
 
   if (gSettings.ShowBlastCircles && b.r > 0) {
-    DrawBlastCircle(column, row, b.r, CircleColour());
-    UpdateScreen();
-    WaitMs(1000);
+    Present().HexCircle(column, row, b.r, CircleColour());
+    Present().Show();
+    Present().Pause(PauseName::kPauseBlastCircle);
   }
   const int aimedAt = f.orderWord;
   const int count = UnitRowLimit();
@@ -287,10 +285,4 @@ void AutoSmokeScreen(int unit, int enemy) {
   u.orderWord = 1003;
   u.missionDelay = 0;
   FireAtTarget(unit, -1);
-}
-
-void DrawBlastCircle(int16_t column, int16_t row, int radius, int colour) {
-  CircleDrawOn = 1;
-  DrawHexCircle(column, row, radius, colour);
-  CircleDrawOn = 0;
 }

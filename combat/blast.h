@@ -10,9 +10,6 @@
 // counts as 1001); the firer, the unit its order aims at and that target are
 // passed by.
 void BlastHex(int16_t column, int16_t row, int target, int firer, int weaponRow, int ammoKind);
-// The circle of a blast, an explosion or a hit around a hex on the map view
-// (the map view's circle drawing draws only while the blast code asks it).
-void DrawBlastCircle(int16_t column, int16_t row, int radius, int colour);
 // An armoured vehicle with a big gun that has just seen a distant enemy
 // fires smoke three quarters of the way towards it.
 void AutoSmokeScreen(int unit, int enemy);

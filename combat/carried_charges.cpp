@@ -14,19 +14,16 @@
 #include "combat/suppression.h"
 #include "combat/terrain_damage.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "saves/recorder.h"
 #include "screens/tables.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -119,7 +116,7 @@ int ExplodeCarriedCharge(int unit, int slot) {
 
   for (int n = 0; n < charges; ++n) {
     const int16_t column = gLoc[unit].column, row = gLoc[unit].row;
-    ShowShot(column, row, column, row, 1, picture, -1);
+    Present().Shot({column, row, column, row, 1, picture, -1});
     DamageHexTerrain(column, row, static_cast<int16_t>(warhead));
     if (napalm) {
       ImpactEffectOnHex(column, row, kBigExplosionWeapon, 1);
@@ -135,9 +132,9 @@ int ExplodeCarriedCharge(int unit, int slot) {
     PlayCombatSound(sound);
     SpendAmmo(unit, slot, kAmmoHe);
     if (gSettings.ShowBlastCircles) {
-      DrawBlastCircle(column, row, radius, gScenario.Season == 2 && gScenario.Climate != 3 ? 13 : 11);
-      UpdateScreen();
-      WaitMs(1000);
+      Present().HexCircle(column, row, radius, gScenario.Season == 2 && gScenario.Climate != 3 ? 13 : 11);
+      Present().Show();
+      Present().Pause(PauseName::kPauseBlastCircle);
     }
     ChargeStrikesUnits(unit, weaponRow, radius);
   }
@@ -158,7 +155,7 @@ int DetonateCarriedCharges(int unit) {
     UndoMoveRecord.UndoUnit = -1;
     CursorHex.col = gLoc[unit].column;
     CursorHex.row = gLoc[unit].row;
-    KeepCursorInView();
+    Present().FollowCursor(FollowKind::kCursor);
     for (int slot = 0; slot < 4; ++slot) {
       const WeaponRec* w = UsableSlotWeapon(u, slot);
       if (w && (w->weaponClass == kWeaponExplosives || w->weaponClass == kWeaponNapalm)) ExplodeCarriedCharge(unit, slot);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/presenter.h"
 #include "core/game_records.h"
 #include "saves/preferences.h"
 #include "core/settings.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -34,11 +34,8 @@ int32_t SpeedScaledWaitMs(int n) {
   return product + 1;
 }
 
-void BattleSpeedPause() { WaitMs(BattleSpeedPauseMs()); }
+void BattleSpeedPause() { Present().Pause(PauseName::kPauseBattleSpeed); }
 
-void ShotAnnouncePause() { WaitMs(ShotAnnouncePauseMs()); }
+void ShotAnnouncePause() { Present().Pause(PauseName::kPauseShotAnnounce); }
 
-void SpeedScaledWait(int n) {
-  // A negative product leaves nothing to wait for.
-  WaitForInput(static_cast<uint32_t>(std::max<int32_t>(SpeedScaledWaitMs(n), 0)));
-}
+void SpeedScaledWait(int n) { Present().SpeedScaledPause(n); }

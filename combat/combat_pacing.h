@@ -1,7 +1,7 @@
 // The pauses that let the player read each combat result: all combat,
 // movement and artillery code waits through these after a message. They
-// never change game state, and while screen updates are off they return at
-// once.
+// never change game state; the presenter in use makes them, and the quiet
+// one returns at once.
 #pragma once
 
 #include <cstdint>

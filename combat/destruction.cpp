@@ -9,6 +9,8 @@
 #include "combat/smoke.h"
 #include "combat/terrain_damage.h"
 #include "combat/combat_pacing.h"
+#include "combat/fire_report.h"
+#include "core/presenter.h"
 #include "flow/unit_upkeep.h"
 #include "forces/leaders.h"
 #include "forces/passengers.h"
@@ -20,11 +22,8 @@
 #include "saves/recorder.h"
 #include "screens/experience_gains.h"
 #include "screens/tables.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
-#include "shell/sound.h"
 #include "core/hex_map.h"
 
 namespace {
@@ -35,16 +34,11 @@ constexpr int kBigShellAnimation = 1526;
 
 bool ValidRow(int unit) { return unit >= 0 && unit < UnitRowLimit(); }
 
-void PlaySoundRecorded(int sound) {
-  PlaySoundEffect(sound);
-  RecordEvent(kEventSound, sound);
-}
-
 void ShowExplosionOn(int16_t column, int16_t row) {
   CursorHex.col = column;
   CursorHex.row = row;
-  KeepCursorInView();
-  ShowShot(column, row, column, row, 1, kBigShellAnimation, -1);
+  Present().FollowCursor(FollowKind::kCursor);
+  Present().Shot({column, row, column, row, 1, kBigShellAnimation, -1});
 }
 
 // An explosion of ammunition at a hex: the ground, the units around, fire
@@ -54,14 +48,14 @@ void AmmunitionBlast(int16_t column, int16_t row, int unit) {
   ExplosionEffects(column, row, unit);
   ImpactEffectOnHex(column, row, kBigExplosionWeapon, 1);
   AddSmoke(column, row, 75);
-  PlaySoundRecorded(4);
+  PlayCombatSound(4);
 }
 
 void ExplodeAmmunitionCarrier(int unit, int16_t column, int16_t row) {
   ShotSound = 47;
   ShowExplosionOn(column, row);
   AmmunitionBlast(column, row, unit);
-  ShowCombatMessage(18, 4, 14, "Ammo Explosion at %d,%d!", column, row);
+  PresentMessage(MessageSpot::kMsgEvent, 14, "Ammo Explosion at %d,%d!", column, row);
   BattleSpeedPause();
   const int n = RandomFrom1(4) == 1 ? 2 : 1;
   if (RandomFrom1(3) != 1) return;
@@ -70,7 +64,7 @@ void ExplodeAmmunitionCarrier(int unit, int16_t column, int16_t row) {
     HexStep(RandomBelow(6), 1, column, row, &c, &r);
     ShotSound = 0;
     ShowExplosionOn(c, r);
-    ShowCombatMessage(18, 4, 14, "Secondary Explosion at %d,%d!", c, r);
+    PresentMessage(MessageSpot::kMsgEvent, 14, "Secondary Explosion at %d,%d!", c, r);
     AmmunitionBlast(c, r, unit);
     BattleSpeedPause();
   }
@@ -78,12 +72,12 @@ void ExplodeAmmunitionCarrier(int unit, int16_t column, int16_t row) {
 
 void CrashHelicopter(int unit) {
   const int16_t column = gLoc[unit].column, row = gLoc[unit].row;
-  ShowShot(column, row, column, row, 1, kBigShellAnimation, -1);
+  Present().Shot({column, row, column, row, 1, kBigShellAnimation, -1});
   ImpactEffectOnHex(column, row, kBigExplosionWeapon, 1);
   CursorHex.col = column;
   CursorHex.row = row;
-  KeepCursorInView();
-  PlaySoundRecorded(4);
+  Present().FollowCursor(FollowKind::kCursor);
+  PlayCombatSound(4);
   ClearObjectHex(unit);
   gUnit[unit].missionColumn = 0;
   gUnit[unit].orderWord = -1;

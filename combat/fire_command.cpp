@@ -19,6 +19,7 @@
 #include "combat/spotting.h"
 #include "combat/submunitions.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
@@ -28,18 +29,10 @@
 #include "saves/recorder.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
-#include "shell/info_line.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
-#include "shell/minimap.h"
 #include "core/pool.h"
 #include "core/random.h"
-#include "shell/screen.h"
 #include "core/settings.h"
 #include "shell/sound.h"
-#include "shell/screen_resources.h"
-#include "shell/text.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -237,9 +230,9 @@ int PrepareUnitTarget(FireCommand& c) {
       return kFireAssault;
     }
     if (!(PlayerControl == f.side || PlayerControl == 3)) {
-      CentreView(gLoc[c.unit].column, gLoc[c.unit].row, true, ViewSide);
-      ClearMessagePane();
-      PrintCombatLine(16, 12, 14, "%.15s has insufficient MP to assault!", f.name);
+      Present().CentreOn(gLoc[c.unit].column, gLoc[c.unit].row, true, ViewSide);
+      Present().ClearPane(PresenterPane::kMessage, 0);
+      PresentLine(MessageSpot::kMsgUnitStatus, 14, "%.15s has insufficient MP to assault!", f.name);
       BattleSpeedPause();
     }
   }
@@ -292,13 +285,13 @@ void PrintRangeLine(const FireCommand& c) {
   const int order = gUnit[c.unit].orderWord;
   const unsigned d = static_cast<unsigned>(c.distance);
   if (order == 1001 || order == 1002)
-    PrintCombatLine(18, 14, 14, "indirect fire\n\n");
+    PresentLine(MessageSpot::kMsgSecond, 14, "indirect fire\n\n");
   else if (gSettings.QXVRangeCode == 0)
-    PrintCombatLine(18, 14, 14, "range %u yards\n\n", d * 50);
+    PresentLine(MessageSpot::kMsgSecond, 14, "range %u yards\n\n", d * 50);
   else if (gSettings.QXVRangeCode == 1)
-    PrintCombatLine(18, 14, 14, "range %u metres\n\n", d * 50);
+    PresentLine(MessageSpot::kMsgSecond, 14, "range %u metres\n\n", d * 50);
   else
-    PrintCombatLine(18, 14, 14, "range %u hexes\n\n", d);
+    PresentLine(MessageSpot::kMsgSecond, 14, "range %u hexes\n\n", d);
 }
 
 // Guided missiles whose launch is always shown.
@@ -317,25 +310,27 @@ void Announce(FireCommand& c, const WeaponRec& w, bool hardPath) {
       CursorHex.col = c.targetColumn;
       CursorHex.row = c.targetRow;
     }
-    DrawMinimap(ViewSide, true);
-    KeepCursorInView();
-    ClearMessagePane();
-    SetTextInk(14);
-    PrintAt(18, 4, "%.15s firing", f.name);
-    PrintAtCursor(" at %.15s", gUnit[c.target].name);
-    SetTextInk(10);
+    Present().Minimap(true);
+    Present().FollowCursor(FollowKind::kCursor);
+    Present().ClearPane(PresenterPane::kMessage, 0);
+    char firing[32];
+    std::snprintf(firing, sizeof firing, "%.15s firing", f.name);
+    Present().Line(MessageSpot::kMsgEvent, 0, 14, firing, false);
+    Present().TextInk(14);
+    PresentMore(" at %.15s", gUnit[c.target].name);
+    Present().TextInk(10);
   } else {
-    ClearMessagePane();
-    PrintCombatLine(18, 4, 14, "%.15s firing", f.name);
+    Present().ClearPane(PresenterPane::kMessage, 0);
+    PresentLine(MessageSpot::kMsgEvent, 14, "%.15s firing", f.name);
   }
   if (AirAttackFlag) {
-    PrintCombatLine(18, 24, 14, "STANDOFF ATTACK : %.15s", w.name);
-    WaitMs(1000);
-    if (hardPath) ClearMessagePane();
+    PresentLine(MessageSpot::kMsgThird, 14, "STANDOFF ATTACK : %.15s", w.name);
+    Present().Pause(PauseName::kPauseStandoff);
+    if (hardPath) Present().ClearPane(PresenterPane::kMessage, 0);
     return;
   }
   PrintRangeLine(c);
-  UpdateScreen();
+  Present().Show();
   if (!c.hexTarget) ShotAnnouncePause();
 }
 
@@ -350,11 +345,11 @@ void LaunchEffects(FireCommand& c, const WeaponRec& w, bool firstAttack) {
     if (firstAttack) {
       AddSmoke(column, row, 15);
       AssignBombardToHex(column, row, 20, side);
-      PrintCombatLine(18, 24, 14, "SAM LAUNCH : %.15s", w.name);
-      WaitMs(500);
+      PresentLine(MessageSpot::kMsgThird, 14, "SAM LAUNCH : %.15s", w.name);
+      Present().Pause(PauseName::kPauseFirstSam);
     } else {
-      PrintCombatLine(18, 24, 14, "SAM LAUNCH : %.15s", w.name);
-      WaitMs(1000);
+      PresentLine(MessageSpot::kMsgThird, 14, "SAM LAUNCH : %.15s", w.name);
+      Present().Pause(PauseName::kPauseSam);
       BattleSpeedPause();
       AddSmoke(column, row, 10);
       AddSmoke(column, row, 20);
@@ -364,9 +359,9 @@ void LaunchEffects(FireCommand& c, const WeaponRec& w, bool firstAttack) {
     return;
   }
   if (!IsAntiTankMissileClass(w.weaponClass)) return;
-  PrintCombatLine(18, 24, 14, w.weaponClass == kWeaponTopAttackAtgm ? "TOP ATTACK ATGM LAUNCH : %.15s" : "ATGM LAUNCH : %.15s",
+  PresentLine(MessageSpot::kMsgThird, 14, w.weaponClass == kWeaponTopAttackAtgm ? "TOP ATTACK ATGM LAUNCH : %.15s" : "ATGM LAUNCH : %.15s",
                   w.name);
-  WaitMs(1000);
+  Present().Pause(PauseName::kPauseAtgmLaunch);
   if (firstAttack) {
     if (RandomBelow(99) > 49) {
       AddSmoke(column, row, 10);
@@ -381,16 +376,16 @@ void LaunchEffects(FireCommand& c, const WeaponRec& w, bool firstAttack) {
     MissileInFlight = 1;
     SpottingPass(c.unit, kSpotAfterFire, 0);
     MissileInFlight = 0;
-    ClearMessagePane();
-    if (firstAttack) WaitMs(500);
+    Present().ClearPane(PresenterPane::kMessage, 0);
+    if (firstAttack) Present().Pause(PauseName::kPauseMissileAway);
     AmmoSpentForShot = 0;
     CursorHex.col = c.targetColumn;
     CursorHex.row = c.targetRow;
-    DrawMinimap(ViewSide, true);
-    CentreView(c.targetColumn, c.targetRow, true, ViewSide);
+    Present().Minimap(true);
+    Present().CentreOn(c.targetColumn, c.targetRow, true, ViewSide);
     if (firstAttack && !gLoc[c.unit].hidden) AssignBombardToHex(column, row, 50, side);
   } else {
-    WaitMs(firstAttack ? 500 : 1000);
+    Present().Pause(firstAttack ? PauseName::kPauseFirstShot : PauseName::kPauseNextShot);
   }
 }
 
@@ -414,12 +409,12 @@ void MaybeReveal(const FireCommand& c, const WeaponRec& w) {
 // A sniper's round at a demolition charge.
 void ShootAtCharge(const FireCommand& c, const WeaponRec& w) {
   if (RandomBelow(100) < 20 + 10 * w.penetration[kAmmoHe]) {
-    PrintCombatLine(18, 24, 14, "Demolition Destroyed");
-    WaitMs(1000);
+    PresentLine(MessageSpot::kMsgThird, 14, "Demolition Destroyed");
+    Present().Pause(PauseName::kPauseDemolition);
     DetonateCarriedCharges(c.target);
   } else {
-    PrintCombatLine(18, 24, 14, "Demolition Hit - No effect");
-    WaitMs(1000);
+    PresentLine(MessageSpot::kMsgThird, 14, "Demolition Hit - No effect");
+    Present().Pause(PauseName::kPauseDemolition);
   }
 }
 
@@ -631,8 +626,7 @@ int FireAtTarget(int unit, int shots) {
   RoundFired = 0;
   const bool hooksWere = RecordingHooksOn();
   SetRecordingHooks(true);
-  const RectRec& info = ScreenLayout[kLayoutInfoLine];
-  SetInfoLinePane(info.x0, info.y0, info.x1, info.y1);
+  Present().InfoLinePlace();
   LastFirer = static_cast<int16_t>(unit);
   FireInterrupted = 0;
 
@@ -705,8 +699,8 @@ int FireAtTarget(int unit, int shots) {
   if (c.hexTarget) {
     CursorHex.col = c.targetColumn;
     CursorHex.row = c.targetRow;
-    DrawMinimap(ViewSide, true);
-    KeepCursorInView();
+    Present().Minimap(true);
+    Present().FollowCursor(FollowKind::kCursor);
   }
 
   RoundFired = 0;

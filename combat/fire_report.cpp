@@ -5,13 +5,12 @@
 
 #include "combat/combat_messages.h"
 #include "combat/combat_pacing.h"
+#include "core/presenter.h"
 #include "core/unit_classes.h"
 #include "saves/recorder.h"
 #include "core/map_objects.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/sound.h"
-#include "shell/text.h"
 
 namespace {
 
@@ -53,19 +52,19 @@ void AddInfoLineText(int x, int y, int colour, const char* format, ...) {
 void ShowCasualties(int unit, int lost) {
   if (unit < 0 || unit >= kUnitRows || gLoc[unit].hidden) return;
   if (lost == 1)
-    PrintCombatLine(300, 24, 14, " %d CASUALTY  (%d)    ", lost, gUnit[unit].damage);
+    PresentLine(MessageSpot::kMsgCasualties, 14, " %d CASUALTY  (%d)    ", lost, gUnit[unit].damage);
   else
-    PrintCombatLine(300, 24, 14, " %d men are CASUALTIES  (%d)   ", lost, gUnit[unit].damage);
+    PresentLine(MessageSpot::kMsgCasualties, 14, " %d men are CASUALTIES  (%d)   ", lost, gUnit[unit].damage);
   BattleSpeedPause();
 }
 
 void ShowDestroyed(int unit) {
   if (unit < 0 || unit >= kUnitRows || gLoc[unit].hidden) return;
-  PrintCombatLine(300, 22, 14, "%.15s DESTROYED ", gUnit[unit].name);
+  PresentLine(MessageSpot::kMsgDestroyed, 14, "%.15s DESTROYED ", gUnit[unit].name);
   BattleSpeedPause();
 }
 
 void PlayCombatSound(int sound) {
-  PlaySoundEffect(sound);
+  Present().Sound(sound);
   RecordEvent(kEventSound, sound);
 }

@@ -18,6 +18,7 @@
 #include "combat/suppression.h"
 #include "combat/terrain_damage.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "movement/tables.h"
@@ -26,12 +27,8 @@
 #include "screens/experience_gains.h"
 #include "screens/unit_info_screen.h"
 #include "screens/tables.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
 #include "core/random.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -168,15 +165,15 @@ void AntiRadiationStrike(GunShot& g) {
   if (RandomBelow(120) < t.experience && RandomBelow(static_cast<int16_t>(f.electronicWarfare)) < t.electronicWarfare) {
     g.chance = 1;
     t.fireCount = 9;
-    ShowCombatMessage(16, 16, 14, "%.15s RADAR shuts down", t.name);
-    WaitMs(1000);
+    PresentMessage(MessageSpot::kMsgElectronic, 14, "%.15s RADAR shuts down", t.name);
+    Present().Pause(PauseName::kPauseRadarDown);
   }
   if (RandomBelow(100) < g.chance && t.fireControl >= kRadarGrade) {
     t.fireControl = 0;
-    if (!gLoc[g.target].hidden) AddInfoLineText(12, 14, 14, "Radar Knocked Out");
-    WaitMs(250);
+    if (!gLoc[g.target].hidden) PresentInfo(MessageSpot::kInfoSecond, 14, false, "Radar Knocked Out");
+    Present().Pause(PauseName::kPauseRadarHit);
     PlayCombatSound(22);
-    WaitMs(1000);
+    Present().Pause(PauseName::kPauseRadarSound);
   }
 }
 
@@ -198,7 +195,7 @@ int ShotCount(const GunShot& g) {
 void ResolveGunAttack(int firer, int slot, int target) {
   if (!IsUnitRow(firer) || !IsUnitRow(target) || slot < 0 || slot > 3 || !IsWeaponRow(gUnit[firer].weapons[slot]) ||
       gUnit[target].reinforcementTurn != 0) {
-    ShowCombatMessage(16, 16, 14, "BAD TARGET");
+    PresentMessage(MessageSpot::kMsgElectronic, 14, "BAD TARGET");
     return;
   }
   UnitRec& f = gUnit[firer];
@@ -257,7 +254,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
     g.kill = std::min(g.kill * sticks, 250);
     g.shots = sticks;
   }
-  ShowInfoLineText(8, 1, 1, w.range < 2 ? "using %.15s ::::::::::::::::::::::::::" : "firing %.15s :::::::::::::::::::::::::",
+  PresentInfo(MessageSpot::kInfoFiring, 1, true, w.range < 2 ? "using %.15s ::::::::::::::::::::::::::" : "firing %.15s :::::::::::::::::::::::::",
                    w.name);
   ShotAnnouncePause();
 
@@ -268,8 +265,8 @@ void ResolveGunAttack(int firer, int slot, int target) {
     int16_t column = gLoc[firer].column, row = gLoc[firer].row;
     HexStep(gLoc[firer].direction1, 1, column, row, &column, &row);
     SetObjectHex(firer, column, row);
-    ShowCombatMessage(2, 2, 14, "BOMBING %.15s", t.name);
-    KeepCursorInView();
+    PresentMessage(MessageSpot::kMsgBombing, 14, "BOMBING %.15s", t.name);
+    Present().FollowCursor(FollowKind::kCursor);
     f.orderWord = 1004;
     g.originColumn = gLoc[target].column;
     g.originRow = gLoc[target].row;
@@ -290,8 +287,8 @@ void ResolveGunAttack(int firer, int slot, int target) {
   ShotAmmoKind = static_cast<uint8_t>(g.kind == kNoAmmoKind ? kAmmoHe : g.kind);
   g.chance = HitChance(firer, weaponRow, target, g.distance, slot);
   ShotModifiers(g);
-  AddInfoLineText(320, 1, 1, g.panic ? "Hit Chance %d%% * - Firer Panicked " : "Hit Chance %d%%   ", g.chance);
-  UpdateScreen();
+  PresentInfo(MessageSpot::kInfoChance, 1, false, g.panic ? "Hit Chance %d%% * - Firer Panicked " : "Hit Chance %d%%   ", g.chance);
+  Present().Show();
   if (wc == kWeaponAntiRadiation) {
     AntiRadiationStrike(g);
     return;
@@ -317,7 +314,7 @@ void ResolveGunAttack(int firer, int slot, int target) {
     astray = true;
   }
   if (!SubmunitionFlag && (g.firstAttack || gPref[kPrefAnimLevel] > 0))
-    ShowShot(g.originColumn, g.originRow, impactColumn, impactRow, 1, ShotPicture(w), weaponRow);
+    Present().Shot({g.originColumn, g.originRow, impactColumn, impactRow, 1, ShotPicture(w), weaponRow});
   if (w.warhead > 3 || RandomFrom1(3) == 1) AddSmoke(impactColumn, impactRow, w.warhead);
   if (g.kind == kAmmoHe) ImpactEffectOnHex(impactColumn, impactRow, weaponRow, f.orderWord == 1001 || f.orderWord == 1006);
 
@@ -348,9 +345,9 @@ void DamageFlyingTarget(int target, int weaponRow, int firer, int slot, int kind
   UnitRec& t = gUnit[target];
   const UnitRec& f = gUnit[firer];
   const WeaponRec& w = WeaponTable[weaponRow];
-  ShowCombatMessage(12, 4, 14, "%.15s hit by %.15s", t.name, f.name);
+  PresentMessage(MessageSpot::kMsgHit, 14, "%.15s hit by %.15s", t.name, f.name);
   BattleSpeedPause();
-  WaitMs(500);
+  Present().Pause(PauseName::kPauseHitBy);
   int d;
   if (kind == kAmmoHe) {
     const int a = LongRandomBelow(w.warhead);
@@ -384,7 +381,7 @@ void DamageFlyingTarget(int target, int weaponRow, int firer, int slot, int kind
   }
   if (d < 1) return;
   t.damage = static_cast<uint16_t>(std::min(t.damage + d, 65535));
-  ShowCombatMessage(12, 14, 14, "%.15s damaged (%d)", t.name, t.damage);
+  PresentMessage(MessageSpot::kMsgSecondIndent, 14, "%.15s damaged (%d)", t.name, t.damage);
   BattleSpeedPause();
-  WaitMs(1000);
+  Present().Pause(PauseName::kPauseDamaged);
 }

@@ -16,6 +16,7 @@
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/passengers.h"
@@ -24,11 +25,8 @@
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"
 #include "screens/unit_info_screen.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
 #include "core/random.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -48,7 +46,7 @@ constexpr uint32_t kDiveCover = kHexField | kHexTrees | kHexStoneBuilding | kHex
 void KeepUnitInView(int unit) {
   CursorHex.col = gLoc[unit].column;
   CursorHex.row = gLoc[unit].row;
-  KeepCursorInView();
+  Present().FollowCursor(FollowKind::kCursor);
 }
 
 // What one hit works with.
@@ -123,9 +121,9 @@ int Casualties(const HitCase& h) {
       const int extra = MeleeExtra(h);
       if (extra > 0) {
         cas += extra;
-        ShowCombatMessage(18, 4, 14, "%.15s cause %d casualties to %.15s in melee", gUnit[h.firer].name, extra,
+        PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s cause %d casualties to %.15s in melee", gUnit[h.firer].name, extra,
                           t.name);
-        WaitMs(1000);
+        Present().Pause(PauseName::kPauseMelee);
       }
     }
     cas = std::max(cas, 0);
@@ -157,7 +155,7 @@ void DestroyHitUnit(const HitCase& h) {
   UnitRec& t = gUnit[h.target];
   BailOutSurvivors(h.target, 50);
   if (!h.hidden) {
-    PrintCombatLine(300, 22, 14, " %.15s DESTROYED    ", t.name);
+    PresentLine(MessageSpot::kMsgDestroyed, 14, " %.15s DESTROYED    ", t.name);
     BattleSpeedPause();
   }
   const int locomotion = ClassLocomotion(t);
@@ -165,7 +163,7 @@ void DestroyHitUnit(const HitCase& h) {
     PlaceWreck(h.target, kBurningWreckPicture, 3);
     KeepUnitInView(h.target);
     PlayCombatSound(4);
-    WaitMs(500);
+    Present().Pause(PauseName::kPauseBurning);
   } else {
     gLoc[h.target].picture2 = -1;
   }
@@ -194,7 +192,7 @@ void SmokeBehind(int unit, int16_t oldColumn, int16_t oldRow) {
   UnitRec& t = gUnit[unit];
   --t.smokeRounds;
   ShotSound = 21;
-  ShowShot(gLoc[unit].column, gLoc[unit].row, oldColumn, oldRow, 1, 1500, -1);
+  Present().Shot({gLoc[unit].column, gLoc[unit].row, oldColumn, oldRow, 1, 1500, -1});
   AddSmoke(oldColumn, oldRow, 75);
 }
 
@@ -238,7 +236,7 @@ bool PullBack(const HitCase& h, int cas) {
       t.lastStepDirection = static_cast<uint8_t>(dir);
       FireInterrupted = 1;
       if (!gLoc[h.target].hidden) {
-        ShowCombatMessage(18, 4, 14, "%.15s PULLING BACK !!!", t.name);
+        PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s PULLING BACK !!!", t.name);
         BattleSpeedPause();
       }
     }
@@ -266,8 +264,8 @@ void MaybeImmobilise(const HitCase& h, int cas) {
     t.status = kStatusPinned;
   PlaceWreck(h.target, kWreckPicture, 0);
   if (!h.hidden) {
-    ShowCombatMessage(18, 14, 14, "%.15s IMMOBILISED", t.name);
-    WaitMs(500);
+    PresentMessage(MessageSpot::kMsgSecond, 14, "%.15s IMMOBILISED", t.name);
+    Present().Pause(PauseName::kPauseImmobilised);
     BattleSpeedPause();
   }
 }
@@ -300,7 +298,7 @@ void FootReactions(const HitCase& h, int cas, int suppressionBefore, bool pulled
   const int deck = std::min(Scaled(t.experience, 0.6), 50);
   if (RandomBelow(120) < deck) {
     if (!h.hidden) {
-      ShowCombatMessage(18, 4, 14, "%.15s hits the deck", t.name);
+      PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s hits the deck", t.name);
       BattleSpeedPause();
     }
     t.movementUsed = static_cast<uint8_t>(std::min(t.movementUsed + 2, 255));
@@ -329,7 +327,7 @@ void FootReactions(const HitCase& h, int cas, int suppressionBefore, bool pulled
   if (IsSniperClass(t.unitClass) && !h.bombard && RandomFrom1(3) != 1) cover += 25;
   if (IsMountedClass(t.unitClass)) cover = Scaled(cover, 0.15);
   if (RandomFrom1(200) < t.experience / 2 + cover && !h.hidden) {
-    ShowCombatMessage(18, 5, 14, "%.15s takes cover", t.name);
+    PresentMessage(MessageSpot::kMsgTakesCover, 14, "%.15s takes cover", t.name);
     BattleSpeedPause();
     ClearUnitTarget(h.target, 1);
     if (!h.bombard) {

@@ -21,6 +21,7 @@
 #include "combat/suppression.h"
 #include "combat/terrain_damage.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/passengers.h"
@@ -33,13 +34,9 @@
 #include "saves/tables.h"
 #include "screens/experience_gains.h"
 #include "screens/unit_info_screen.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
-#include "shell/menus.h"
 #include "core/random.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -60,11 +57,11 @@ void TurnTurretTo(int unit, int attacker) {
   gUnit[unit].turretFacing = static_cast<int16_t>(HexBearing(a.column, a.row, b.column, b.row) + 17);
   CursorHex.col = a.column;
   CursorHex.row = a.row;
-  KeepCursorInView();
+  Present().FollowCursor(FollowKind::kCursor);
 }
 
 void Pause(int ms) {
-  WaitMs(static_cast<uint32_t>(ms));
+  Present().PauseFor(PauseName::kPauseMissileFlight, static_cast<uint32_t>(ms));
   BattleSpeedPause();
 }
 
@@ -98,11 +95,11 @@ void MissileDefence(MissileShot& m) {
   const bool defeats = RandomBelow(100) < odds;
   if (defeats) m.chance = 0;
   if (virss) {
-    ShowCombatMessage(16, 16, 14, defeats ? "VIRSS defeats Missile" : "VIRSS fails to defeat Missile");
+    PresentMessage(MessageSpot::kMsgElectronic, 14, defeats ? "VIRSS defeats Missile" : "VIRSS fails to defeat Missile");
     VirssResponse(m.target, m.firer);
   } else {
     CiwsResponse(m.target, m.firer);
-    ShowCombatMessage(16, 16, 14,
+    PresentMessage(MessageSpot::kMsgElectronic, 14,
                       defeats ? "Close In Weapon System defeats Missile" : "Close In Weapon System fails to defeat Missile");
   }
   Pause(500);
@@ -133,7 +130,7 @@ void SamEngagement(MissileShot& m) {
       else if (q >= 6)
         m.chance = Scaled(m.chance, 0.666);
       m.chance = std::max(m.chance, 5);
-      ShowCombatMessage(16, 16, 14, "Targets defensive ECM lowers accuracy to %d%%", m.chance);
+      PresentMessage(MessageSpot::kMsgElectronic, 14, "Targets defensive ECM lowers accuracy to %d%%", m.chance);
       Pause(1000);
     }
   }
@@ -194,12 +191,12 @@ void Manoeuvre(MissileShot& m) {
   if (!((t.speed > 0 && !t.dugIn) || FliesNow(t))) return;
   const int e = EvasionValue(m);
   if (!(RandomBelow(300) < e)) return;
-  ShowCombatMessage(16, 16, 14, "%.15s evading missile", t.name);
+  PresentMessage(MessageSpot::kMsgElectronic, 14, "%.15s evading missile", t.name);
   Pause(1000);
   m.chance = Scaled(m.chance, 0.75);
   if (RandomBelow(150) < t.experience) m.chance /= 2;
   m.chance = std::max(m.chance, 1);
-  ShowCombatMessage(16, 16, 14, "Defensive manoeuvre lowers missile accuracy to %d%%", m.chance);
+  PresentMessage(MessageSpot::kMsgElectronic, 14, "Defensive manoeuvre lowers missile accuracy to %d%%", m.chance);
   Pause(1000);
 }
 
@@ -217,11 +214,11 @@ void FlyingTargetHit(const MissileShot& m) {
   if (IsHelicopterClass(t.unitClass)) {
     const int16_t column = gLoc[m.target].column, row = gLoc[m.target].row;
     ShotSound = 0;
-    ShowShot(column, row, column, row, 1, 1526, -1);
+    Present().Shot({column, row, column, row, 1, 1526, -1});
     ImpactEffectOnHex(column, row, kBigExplosionWeapon, 1);
     CursorHex.col = column;
     CursorHex.row = row;
-    KeepCursorInView();
+    Present().FollowCursor(FollowKind::kCursor);
     PlayCombatSound(4);
     ClearObjectHex(m.target);
     DestroyUnit(m.target, 1, m.firer);
@@ -322,8 +319,8 @@ void ResolveMissileAttack(int firer, int slot, int target) {
     int16_t column = gLoc[firer].column, row = gLoc[firer].row;
     HexStep(gLoc[firer].direction1, 1, column, row, &column, &row);
     MoveUnitMarker(f.side, firer, column, row);
-    ShowCombatMessage(18, 4, 14, "BOMBING %.15s", t.name);
-    KeepCursorInView();
+    PresentMessage(MessageSpot::kMsgEvent, 14, "BOMBING %.15s", t.name);
+    Present().FollowCursor(FollowKind::kCursor);
     m.originColumn = gLoc[target].column;
     m.originRow = gLoc[target].row;
     m.bombingPass = true;
@@ -361,7 +358,7 @@ void ResolveMissileAttack(int firer, int slot, int target) {
       RandomBelow(static_cast<int16_t>(f.electronicWarfare)) < t.electronicWarfare) {
     m.chance /= 10;
     t.fireCount = 9;
-    ShowCombatMessage(16, 16, 14, "%.15s RADAR shuts down", t.name);
+    PresentMessage(MessageSpot::kMsgElectronic, 14, "%.15s RADAR shuts down", t.name);
     Pause(1000);
   }
   LastShotRange = static_cast<int16_t>(m.distance);
@@ -374,14 +371,14 @@ void ResolveMissileAttack(int firer, int slot, int target) {
     m.kill += sticks;
     m.sticks = sticks;
   }
-  ShowInfoLineText(8, 1, 1, w.range < 2 ? "using %.15s ::::::::::::::::::::::::::" : "firing %.15s :::::::::::::::::::::::::",
+  PresentInfo(MessageSpot::kInfoFiring, 1, true, w.range < 2 ? "using %.15s ::::::::::::::::::::::::::" : "firing %.15s :::::::::::::::::::::::::",
                    w.name);
 
   MissileDefence(m);
   if (wc == kWeaponSam) SamEngagement(m);
   Manoeuvre(m);
   m.chance = std::max(m.chance + 3 * m.sticks, 1);
-  AddInfoLineText(320, 1, 1, "Hit Chance %d%%   ", m.chance);
+  PresentInfo(MessageSpot::kInfoChance, 1, false, "Hit Chance %d%%   ", m.chance);
   Pause(250);
 
   m.roll = RandomBelow(100);
@@ -390,9 +387,9 @@ void ResolveMissileAttack(int firer, int slot, int target) {
   int16_t impactColumn = gLoc[target].column, impactRow = gLoc[target].row;
   if (!hit && m.distance > 4 && (m.chance < RandomBelow(5) || ClassLocomotion(t) == kLocomotionAircraft))
     ScatterImpact(1, impactColumn, impactRow, &impactColumn, &impactRow);
-  CentreView(gLoc[target].column, gLoc[target].row, true, ViewSide);
+  Present().CentreOn(gLoc[target].column, gLoc[target].row, true, ViewSide);
   if (!SubmunitionFlag && (m.firstAttack || gPref[kPrefAnimLevel] >= 1))
-    ShowShot(m.originColumn, m.originRow, impactColumn, impactRow, 1, ShotPicture(w), m.weaponRow);
+    Present().Shot({m.originColumn, m.originRow, impactColumn, impactRow, 1, ShotPicture(w), m.weaponRow});
   if (t.suppression == 0) AddSuppression(target, 1);
   if (hit) {
     if (FliesNow(t))
@@ -434,7 +431,7 @@ void CiwsResponse(int target, int attacker) {
   const int16_t dir = static_cast<int16_t>(gLoc[target].direction2);
   int16_t column = gLoc[target].column, row = gLoc[target].row;
   HexStep(dir, 1, column, row, &column, &row);
-  ShowShot(column, row, column, row, 1, 6415, -1);
+  Present().Shot({column, row, column, row, 1, 6415, -1});
 }
 
 void TakeEvasiveAction(int unit) {
@@ -443,7 +440,7 @@ void TakeEvasiveAction(int unit) {
   if (IsFixedWingClass(u.unitClass) || MissileInFlight) return;
   const uint8_t movementBefore = u.movementUsed;
   u.movementUsed = 0;
-  ShowCombatMessage(16, 16, 14, "%.15s TAKES EVASIVE ACTION !!!", u.name);
+  PresentMessage(MessageSpot::kMsgElectronic, 14, "%.15s TAKES EVASIVE ACTION !!!", u.name);
   const int16_t animationBefore = gPref[kPrefAnimation];
   gPref[kPrefAnimation] = 1;
   EvasionUnderWay = 1;
@@ -454,7 +451,7 @@ void TakeEvasiveAction(int unit) {
   UpdateAircraftHeight(unit, false);
   for (int moves = 0; u.status <= kStatusRouted; ++moves) {
     if (!MoveUnitIntoHex(column, row, unit, 1, 0, 1, 0)) break;
-    KeepCursorWellInView();
+    Present().FollowCursor(FollowKind::kCursorWell);
     if (!(moves + 1 < 2 + RandomBelow(3))) break;
   }
   if (u.status <= kStatusRouted) {
@@ -541,7 +538,7 @@ int TryMissileLockOn(int aircraft, int antiRadiation) {
   }
   if (target < 0) return 0;
   gLoc[target].hidden = 0;
-  ShowCombatMessage(16, 16, 14, antiRadiation ? "%.15s firing ARM at %.15s" : "%.15s firing PGM at %.15s", a.name,
+  PresentMessage(MessageSpot::kMsgElectronic, 14, antiRadiation ? "%.15s firing ARM at %.15s" : "%.15s firing PGM at %.15s", a.name,
                     gUnit[target].name);
   Pause(500);
   a.orderWord = static_cast<int16_t>(target);
@@ -549,7 +546,7 @@ int TryMissileLockOn(int aircraft, int antiRadiation) {
   RoundFired = 0;
   FireAtTarget(aircraft, -1);
   if (RoundFired) return 1;
-  ShowCombatMessage(16, 16, 14, "%.15s could not obtain missile lock-on to target %.15s! ", a.name, gUnit[target].name);
+  PresentMessage(MessageSpot::kMsgElectronic, 14, "%.15s could not obtain missile lock-on to target %.15s! ", a.name, gUnit[target].name);
   Pause(500);
   return 0;
 }

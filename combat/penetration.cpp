@@ -14,6 +14,7 @@
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
+#include "core/presenter.h"
 #include "core/scenario_record.h"
 #include "forces/passengers.h"
 #include "forces/unit_rules.h"
@@ -22,10 +23,7 @@
 #include "saves/tables.h"
 #include "combat/hit_location.h"
 #include "core/hex_geometry.h"
-#include "shell/map_view.h"
 #include "core/random.h"
-#include "shell/screen_resources.h"
-#include "shell/waits.h"
 #include "core/hex_map.h"
 
 namespace {
@@ -105,14 +103,14 @@ struct HitRec {
   int armour, pen;
 };
 
-void Report(const HitRec& h, int y, const char* text) {
-  if (!h.hidden) PrintCombatLine(16, y, 14, "%s", text);
+void Report(const HitRec& h, const char* text) {
+  if (!h.hidden) PresentLine(MessageSpot::kMsgReportEffect, 14, "%s", text);
 }
 
 // The end of a hit that did nothing: the crack of the round and a start.
 void NoEffect(const HitRec& h) {
   UnitRec& t = gUnit[h.target];
-  Report(h, 24, "No Effect");
+  Report(h, "No Effect");
   if (h.wh > 1) {
     PlayCombatSound(81);
     AddSuppression(h.target, RandomFrom1(5));
@@ -159,7 +157,7 @@ void Immobilise(const HitRec& h, int suppression) {
     t.status = kStatusPinned;
   PlaceWreck(h.target, kWreckPicture, 0);
   if (!h.hidden) {
-    ShowCombatMessage(18, 14, 14, "%.15s IMMOBILISED", t.name);
+    PresentMessage(MessageSpot::kMsgSecond, 14, "%.15s IMMOBILISED", t.name);
     BattleSpeedPause();
   }
 }
@@ -251,8 +249,8 @@ bool RoundArrives(HitRec& h) {
         AddSuppression(h.target, 2);
         if (RandomBelow(100) > 80) AddSuppression(h.target, 5);
         if (!h.hidden) {
-          ShowCombatMessage(16, 4, 14, "%.15s hit by shell splinters", t.name);
-          WaitMs(500);
+          PresentMessage(MessageSpot::kMsgSplinters, 14, "%.15s hit by shell splinters", t.name);
+          Present().Pause(PauseName::kPauseSplinters);
         }
         NoEffect(h);
         return false;
@@ -335,11 +333,11 @@ bool ReactiveArmourPassed(HitRec& h) {
       SpendEraCharge(era);
     }
     if (RandomBelow(100) < 90) {
-      Report(h, 24, "ERA Cell defeats HESH warhead");
+      Report(h, "ERA Cell defeats HESH warhead");
       BattleSpeedPause();
       return false;
     }
-    Report(h, 24, "<<HESH warhead defeats ERA Armour>>");
+    Report(h, "<<HESH warhead defeats ERA Armour>>");
     return true;
   }
   if (h.kind == kAmmoHeat || h.splinter) {
@@ -353,7 +351,7 @@ bool ReactiveArmourPassed(HitRec& h) {
     if (wc >= 20 && wc <= 24) {
       const int o = advanced ? 2 : 3;
       if (RandomFrom1(static_cast<int16_t>(o)) == 2 || RandomBelow(static_cast<int16_t>(h.wh + 99)) > 75) {
-        Report(h, 24, advanced ? "<<Advanced warhead DEFEATS Advanced ERA cell>>"
+        Report(h, advanced ? "<<Advanced warhead DEFEATS Advanced ERA cell>>"
                                : "<<Advanced warhead DEFEATS ERA cell>>");
         return true;
       }
@@ -362,14 +360,14 @@ bool ReactiveArmourPassed(HitRec& h) {
     if (advanced && !(wc >= 20 && wc <= 24)) ++o;
     if (advanced && !(wc >= 20 && wc <= 24) && h.wh <= 5 && wc != 21 && wc != 22) ++o;
     if (RandomBelow(16) < o) {
-      Report(h, 24, advanced ? "Advanced ERA CELL defeats HEAT warhead" : "REACTIVE CELL defeats HEAT warhead");
+      Report(h, advanced ? "Advanced ERA CELL defeats HEAT warhead" : "REACTIVE CELL defeats HEAT warhead");
       BattleSpeedPause();
       return false;
     }
     return true;
   }
   if (advanced && RandomBelow(static_cast<int16_t>(4 * h.wh + 20)) < v) {
-    Report(h, 24, "Advanced ERA CELL defeats penetrator");
+    Report(h, "Advanced ERA CELL defeats penetrator");
     BattleSpeedPause();
     return false;
   }
@@ -450,8 +448,8 @@ void ArmourAndPenetration(HitRec& h) {
       if (h.d > 5 && RandomBelow(120) < f.experience) extra += 2;
       if (h.d < 2 && RandomBelow(120) < f.experience && h.pen < h.armour) ++extra;
       if (h.d > 5 && RandomBelow(100) > 33) extra = std::min(extra, 6);
-      ShowCombatMessage(16, 4, 14, "Shot hits target weak point for %d extra penetration", extra);
-      WaitMs(1500);
+      PresentMessage(MessageSpot::kMsgSplinters, 14, "Shot hits target weak point for %d extra penetration", extra);
+      Present().Pause(PauseName::kPauseWeakPoint);
       h.pen += extra;
     }
   }
@@ -468,16 +466,16 @@ void ReportHit(const HitRec& h) {
     std::snprintf(ammo, sizeof ammo, " using HESH ammo");
   else
     std::snprintf(ammo, sizeof ammo, " using %s ammo ", kAmmoNames[h.kind & 3]);
-  ClearMessagePane();
+  Present().ClearPane(PresenterPane::kMessage, 0);
   if (t.unitClass != kFortificationClass && ClassLocomotion(t) < 4) {
     if (h.kind != kAmmoHe)
-      PrintCombatLine(16, 4, 14, "Pen %d Arm %d @ %d degrees", h.pen, h.armour, h.angle);
+      PresentLine(MessageSpot::kMsgSplinters, 14, "Pen %d Arm %d @ %d degrees", h.pen, h.armour, h.angle);
     else
-      PrintCombatLine(16, 4, 14, "Pen %d Arm %d", h.pen, h.armour);
+      PresentLine(MessageSpot::kMsgSplinters, 14, "Pen %d Arm %d", h.pen, h.armour);
     const char* const* names = gLoc[h.target].picture2 == -1 ? kHullOnlyNames : kLocationNames;
-    PrintCombatLine(16, 14, 14, "%s hit by %.15s%s", names[h.strike.location], h.w->name, ammo);
+    PresentLine(MessageSpot::kMsgReportLeft, 14, "%s hit by %.15s%s", names[h.strike.location], h.w->name, ammo);
   } else {
-    PrintCombatLine(16, 14, 14, "%.15s hit by %.15s%s", t.name, h.w->name, ammo);
+    PresentLine(MessageSpot::kMsgReportLeft, 14, "%.15s hit by %.15s%s", t.name, h.w->name, ammo);
   }
 }
 
@@ -596,7 +594,7 @@ void ArmouredTargetHit(const HitRec& h) {
   if (t.status < kStatusAbandoned) {
     CursorHex.col = gLoc[h.target].column;
     CursorHex.row = gLoc[h.target].row;
-    KeepCursorInView();
+    Present().FollowCursor(FollowKind::kCursor);
   }
   int k = std::min(7 * h.wh + 50, 90);
   if (h.kind == kAmmoHe && h.fromAbove && !SubmunitionFlag) k /= 2;
@@ -609,8 +607,8 @@ void ArmouredTargetHit(const HitRec& h) {
       t.damage = static_cast<uint16_t>(t.damage + 1);
       Immobilise(h, 0);
     } else {
-      Report(h, 24, "No Effect");
-      WaitMs(333);
+      Report(h, "No Effect");
+      Present().Pause(PauseName::kPauseNoEffect);
     }
     return;
   }
@@ -870,7 +868,7 @@ void ResolvePenetration(int target, int weaponRow, int range, int kind, int fire
     t.damage = static_cast<uint16_t>(t.damage + 1);
     if (h.w->weaponClass == kWeaponAntiRadiation) h.pen = RandomBelow(static_cast<int16_t>(h.pen)) / 2;
     if (h.pen < h.armour) {
-      Report(h, 24, "Radar Knocked Out");
+      Report(h, "Radar Knocked Out");
       PlayCombatSound(22);
       return;
     }

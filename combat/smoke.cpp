@@ -8,15 +8,13 @@
 #include "combat/rate_of_fire.h"
 #include "combat/line_of_sight.h"
 #include "combat/terrain_damage.h"
+#include "core/presenter.h"
 #include "core/scenario_record.h"
 #include "forces/type_caches.h"
 #include "core/unit_classes.h"
 #include "saves/tables.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
-#include "shell/map_drawing.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
 #include "core/hex_map.h"
 
 namespace {
@@ -24,9 +22,6 @@ namespace {
 constexpr int kMaxSmoke = 100;
 constexpr int kSmokeBurst = 1500;
 constexpr int kSmokeScreenOrder = 1003;
-
-// Where the rounds of the current smoke fire command land after the first.
-int16_t RememberedColumn = 0, RememberedRow = 0;
 
 // The hex an off-map battery fires from: halfway from the target to its
 // side's home edge.
@@ -53,9 +48,9 @@ void ShowSmokeShot(int slot, int16_t fromColumn, int16_t fromRow, int16_t column
   const int16_t animation = gPref[kPrefAnimation];
   if (gPref[kPrefFastArt]) gPref[kPrefAnimation] = 0;
   if (level < 2)
-    ShowShot(column, row, column, row, 1, kSmokeBurst, -1);
+    Present().Shot({column, row, column, row, 1, kSmokeBurst, -1});
   else
-    ShowShot(fromColumn, fromRow, column, row, 1, kSmokeBurst, -1);
+    Present().Shot({fromColumn, fromRow, column, row, 1, kSmokeBurst, -1});
   gPref[kPrefAnimation] = animation;
 }
 
@@ -125,11 +120,11 @@ void FireSmokeDischargers(int unit) {
     HexStep(directions[k], 1, place.column, place.row, &c, &r);
     if (k == 0) {
       ShotSound = 21;
-      ShowShot(c, r, c, r, 1, kSmokeBurst, -1);
+      Present().Shot({c, r, c, r, 1, kSmokeBurst, -1});
     }
     AddSmoke(c, r, 75);
   }
-  KeepCursorInView();
+  Present().FollowCursor(FollowKind::kCursor);
   --gUnit[unit].dischargers;
 }
 
@@ -177,7 +172,7 @@ void SmokeFire(int unit, int slot, int16_t column, int16_t row) {
   }
 
   const bool infantry = ClassKindTable[u.unitClass] == kKindInfantry;
-  ShowCombatMessage(18, 14, 14, infantry ? "%.15s making SMOKE\n" : "%.15s firing SMOKE\n", u.name);
+  PresentMessage(MessageSpot::kMsgSecond, 14, infantry ? "%.15s making SMOKE\n" : "%.15s firing SMOKE\n", u.name);
   CountShotsFired(unit, slot, 1, 1);
   if (!RoundFired) {
     --u.smokeRounds;
@@ -186,5 +181,5 @@ void SmokeFire(int unit, int slot, int16_t column, int16_t row) {
   }
   ShowSmokeShot(slot, fromColumn, fromRow, landColumn, landRow);
   AddSmoke(landColumn, landRow, amount);
-  KeepCursorInView();
+  Present().FollowCursor(FollowKind::kCursor);
 }

@@ -8,6 +8,7 @@
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
 #include "combat/reaction_fire.h"
+#include "core/presenter.h"
 #include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
@@ -18,7 +19,6 @@
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
 #include "core/pool.h"
 #include "core/hex_map.h"
 
@@ -33,10 +33,6 @@ constexpr int16_t kConcealBase[7][3] = {
 };
 // Concealment divisor by activity grade 0..6.
 constexpr int16_t kActivityDivisor[7] = {20, 100, 150, 200, 300, 500, 600};
-
-// A pass started from inside a pass (reaction fire that moves units) does
-// nothing.
-bool PassRunning = false;
 
 // Products with a fractional factor, truncated toward zero.
 int32_t Scaled(int32_t v, double factor) { return static_cast<int32_t>(v * factor); }
@@ -185,7 +181,7 @@ bool SeenByEnemy(int u, int count) {
 void SpottingPass(int unit, int mode, int includeRouted) {
   const int count = UnitRowLimit();
   if (DeploymentActive || unit < 0 || unit >= count || gUnit[unit].unitClass == kDemolitionClass || PassRunning) return;
-  PassRunning = true;
+  PassRunning = 1;
   const int u = unit;
   for (int i = 0; i < count; ++i) {
     UnitRec& o = gUnit[i];
@@ -220,9 +216,9 @@ void SpottingPass(int unit, int mode, int includeRouted) {
     gLoc[IdTagRow(u)].hidden = hidden;
     CursorHex.col = gLoc[u].column;
     CursorHex.row = gLoc[u].row;
-    if (mode == kSpotAfterFire && !hidden) KeepCursorInView();
+    if (mode == kSpotAfterFire && !hidden) Present().FollowCursor(FollowKind::kCursor);
   }
-  PassRunning = false;
+  PassRunning = 0;
   PoolCheck();
 }
 

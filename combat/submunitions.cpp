@@ -5,12 +5,12 @@
 #include "combat/fire_classes.h"
 #include "combat/rate_of_fire.h"
 #include "combat/tables.h"
+#include "core/presenter.h"
 #include "movement/indirect_fire.h"
 #include "movement/obstacles.h"
 #include "movement/support_classes.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
 #include "shell/tables.h"
 
 namespace {
@@ -43,7 +43,7 @@ void SubmunitionFire(int unit, int slot, int16_t column, int16_t row) {
     HexStep(heading, 1, c, r, &c, &r);
     SetObjectHex(unit, c, r);
     HexStep(WrapDirection(static_cast<int16_t>(heading + 3)), 1, aimColumn, aimRow, &aimColumn, &aimRow);
-    KeepCursorInView();
+    Present().FollowCursor(FollowKind::kCursor);
   } else {
     SubmunitionFlag = 1;
   }
@@ -52,7 +52,7 @@ void SubmunitionFire(int unit, int slot, int16_t column, int16_t row) {
   SpendAmmo(unit, slot, ShotAmmoKind);
   MaybeLayMineletField(aimColumn, aimRow);
   SubmunitionFlag = 0;
-  KeepCursorInView();
+  Present().FollowCursor(FollowKind::kCursor);
 }
 
 void LayMineletField(int16_t column, int16_t row) {

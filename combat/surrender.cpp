@@ -3,6 +3,7 @@
 
 #include "ai/enemy_searches.h"
 #include "combat/combat_messages.h"
+#include "core/presenter.h"
 #include "core/hex_geometry.h"
 #include "combat/destruction.h"
 #include "combat/line_of_sight.h"
@@ -13,10 +14,7 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "saves/recorder.h"
-#include "shell/map_view.h"
-#include "shell/minimap.h"
 #include "shell/tables.h"
-#include "shell/waits.h"
 
 namespace {
 
@@ -50,11 +48,11 @@ void ShowSurrender(int unit, int captor) {
   u.dugIn = 0;
   CursorHex.col = gLoc[unit].column;
   CursorHex.row = gLoc[unit].row;
-  DrawMinimap(ViewSide, false);
-  CentreView(gLoc[unit].column, gLoc[unit].row, true, ViewSide);
-  ShowCombatMessage(18, 4, 14, "%.15s SURRENDERS TO %.15s!!!", u.name, gUnit[captor].name);
+  Present().Minimap(false);
+  Present().CentreOn(gLoc[unit].column, gLoc[unit].row, true, ViewSide);
+  PresentMessage(MessageSpot::kMsgEvent, 14, "%.15s SURRENDERS TO %.15s!!!", u.name, gUnit[captor].name);
   BattleSpeedPause();
-  WaitMs(1000);
+  Present().Pause(PauseName::kPauseSurrender);
 }
 
 }  // namespace

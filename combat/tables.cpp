@@ -19,6 +19,13 @@ uint8_t ShotAmmoKind = 0;
 uint8_t NearMissHit = 1;
 uint8_t UnitActed = 0;
 uint8_t EvasionUnderWay = 0;
+int ExplosionChain[kExplosionChainLimit];
+int ExplosionChainDepth = 0;
+int ExplosionChainsStarted = 0;
+MissingBlastWeaponRec BlastWeaponMissing;
+int16_t RememberedColumn = 0;
+int16_t RememberedRow = 0;
+uint8_t PassRunning = 0;
 
 void ResetCombatTables() {
   std::memset(gLosList, 0, sizeof gLosList);
@@ -38,4 +45,13 @@ void ResetCombatTables() {
   NearMissHit = 1;
   UnitActed = 0;
   EvasionUnderWay = 0;
+  std::memset(ExplosionChain, 0, sizeof ExplosionChain);
+  ExplosionChainDepth = 0;
+  ExplosionChainsStarted = 0;
+  // Its padding too, as in the record the program started with.
+  static const MissingBlastWeaponRec kNoneMissing{};
+  std::memcpy(&BlastWeaponMissing, &kNoneMissing, sizeof BlastWeaponMissing);
+  RememberedColumn = 0;
+  RememberedRow = 0;
+  PassRunning = 0;
 }

@@ -52,5 +52,30 @@ extern uint8_t UnitActed;
 // 1 while a helicopter's evasive action runs; 0 at start.
 extern uint8_t EvasionUnderWay;
 
+// The sources of the explosions now going off, one inside another when a
+// blast sets off an ammunition carrier (combat/assault.cpp): a unit already
+// blowing up is not hit by the blasts it set off, and a chain stops after
+// kExplosionChainLimit blasts inside one another. All 0, depth 0 at start.
+constexpr int kExplosionChainLimit = 32;
+extern int ExplosionChain[kExplosionChainLimit];
+extern int ExplosionChainDepth;
+// Chains of explosions started so far; 0 at start.
+extern int ExplosionChainsStarted;
+// The chain that found no order-of-battle file of the battle's nations for
+// the blasts' weapon, and those nations: a chain asks for the files once.
+// chain -1 (none), nations 0 at start.
+struct MissingBlastWeaponRec {
+  int chain = -1;
+  uint8_t nation[2] = {};
+};
+extern MissingBlastWeaponRec BlastWeaponMissing;
+// Where the rounds of the current smoke fire command land after the first;
+// 0, 0 at start.
+extern int16_t RememberedColumn;
+extern int16_t RememberedRow;
+// 1 while a spotting pass runs: a pass started from inside a pass (reaction
+// fire that moves units) does nothing. 0 at start.
+extern uint8_t PassRunning;
+
 // Every table above back to its value at start.
 void ResetCombatTables();

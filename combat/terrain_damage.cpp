@@ -10,16 +10,14 @@
 #include "combat/smoke.h"
 #include "combat/suppression.h"
 #include "combat/combat_pacing.h"
+#include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/type_caches.h"
 #include "core/unit_classes.h"
 #include "screens/unit_helpers.h"
-#include "shell/animation.h"
 #include "core/hex_geometry.h"
-#include "shell/map_drawing.h"
 #include "core/map_objects.h"
-#include "shell/map_view.h"
 #include "terrain/fixups.h"
 #include "core/hex_map.h"
 #include "terrain/line_features.h"
@@ -120,7 +118,7 @@ void RemoveBridge(int16_t column, int16_t row) {
 // Everything on a broken bridge goes down with it.
 void DestroyUnitsOnBridge(int16_t column, int16_t row) {
   const bool shown = !ScenarioEditorActive && gScenario.CurrentTurn > 0;
-  if (shown) DrawMapView(true, ViewSide);
+  if (shown) Present().RedrawView(true);
   for (int guard = 0; guard < kUnitRows; ++guard) {
     const int unit = UnitAtHex(column, row);
     if (unit < 0) break;
@@ -128,7 +126,7 @@ void DestroyUnitsOnBridge(int16_t column, int16_t row) {
     ClearObjectHex(unit);
     DestroyUnit(unit, 1, -1);
     if (shown && alive) {
-      ShowCombatMessage(14, 4, 14, "%.15s Destroyed ****", gUnit[unit].name);
+      PresentMessage(MessageSpot::kMsgDestroyedTerrain, 14, "%.15s Destroyed ****", gUnit[unit].name);
       BattleSpeedPause();
     }
   }
@@ -197,7 +195,7 @@ void CollapseBuilding(int16_t column, int16_t row, int smoke, int16_t damage) {
   CursorHex.col = column;
   CursorHex.row = row;
   ShotSound = 47;
-  ShowShot(column, row, column, row, 1, kCollapseBurst, -1);
+  Present().Shot({column, row, column, row, 1, kCollapseBurst, -1});
 }
 
 struct ImpactWeapon {

@@ -170,6 +170,13 @@ void ForEachUnitOn(int column, int hexRow, Visit visit) {
 
 }  // namespace
 
+void ResetMapObjectsCache() {
+  // Nothing filed, as the zeroed places after the table reset ask.
+  std::memset(gFirstOnHex, 0, sizeof gFirstOnHex);
+  std::memset(gNextOnHex, 0, sizeof gNextOnHex);
+  std::memset(gFiledHex, 0, sizeof gFiledHex);
+}
+
 void FileUnitPlace(int unit) {
   if (IsUnitRow(unit)) File(unit);
 }

@@ -264,6 +264,10 @@ struct ColumnKeys {
 };
 ColumnKeys gKeys;
 
+// The rows of each column whose type changed since the last pass, marked
+// afresh for every touched column before use.
+uint8_t gRetypedRows[kMapColumns][kMapRows + 2];
+
 // The key places by a cell's value, a damaged one (above the table) read
 // as type 0 at the end.
 const std::array<int16_t, kTerrainTypes + 1>& KeyPlaces() {
@@ -399,6 +403,20 @@ bool SlopeChanged(int x, int y) { return Sloped(x, y) && gLast.relief[x][y] != R
 
 }  // namespace
 
+void ResetTerrainOverlaysCache() {
+  // No last pass: the next one goes over every hex, as the first does.
+  gLast.valid = false;
+  gLast.maxX = gLast.maxY = 0;
+  std::memset(gLast.type, 0, sizeof gLast.type);
+  std::memset(gLast.edge, 0, sizeof gLast.edge);
+  std::memset(gLast.sloped, 0, sizeof gLast.sloped);
+  std::memset(gLast.relief, 0, sizeof gLast.relief);
+  std::memset(gKeys.order, 0, sizeof gKeys.order);
+  std::memset(gKeys.pass, 0, sizeof gKeys.pass);
+  gKeys.current = 0;
+  std::memset(gRetypedRows, 0, sizeof gRetypedRows);
+}
+
 void BuildTerrainTransitions() {
   // A damaged size below 0 covers no hex.
   const int columns = std::clamp<int>(gMaxX, 0, kMapColumns);
@@ -414,7 +432,7 @@ void BuildTerrainTransitions() {
   // only the rows of touched ones are looked at one by one. The rows whose
   // type changed are marked (one row of padding above and below) before any
   // column's new types are kept.
-  static uint8_t retypedRows[kMapColumns][kMapRows + 2];
+  uint8_t(&retypedRows)[kMapColumns][kMapRows + 2] = gRetypedRows;
   bool retyped[kMapColumns + 2] = {};  // column x at x + 1
   for (int x = 0; x < columns; ++x) {
     retyped[x + 1] = fresh || std::memcmp(gLast.type[x], gTerId[x], sizeof(int16_t) * n) != 0;

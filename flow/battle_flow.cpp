@@ -493,7 +493,6 @@ const BattleCallsRec kDefaultBattleCalls = {
     .LinkSendTurn = LinkSendTurn,
     .LinkSendSnapshot = LinkSendSnapshot,
 };
-BattleCallsRec BattleCalls = kDefaultBattleCalls;
 
 int32_t PlayerOnePoints(int32_t rolled) {
   int32_t allowed = rolled;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "flow/tables.h"
 #include "saves/save_container.h"
 
 void RunBattle();
@@ -69,4 +70,4 @@ struct BattleCallsRec {
   bool (*LinkSendSnapshot)();
 };
 extern const BattleCallsRec kDefaultBattleCalls;
-extern BattleCallsRec BattleCalls;
+// The table in use is BattleCalls (flow/tables.h).

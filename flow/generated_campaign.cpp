@@ -54,7 +54,6 @@ const GeneratedCampaignCallsRec kDefaultGeneratedCampaignCalls = {
     .SaveGameList = SaveGameList,
     .CampaignFinishedScreen = CampaignFinishedScreen,
 };
-GeneratedCampaignCallsRec GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
 
 namespace {
 

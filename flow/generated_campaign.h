@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "flow/tables.h"
+
 // The first battle's nations and the campaign's tallies: Nation from the
 // campaign nations, the battle totals and loss rows cleared, no special
 // battle, no map switches.
@@ -52,4 +54,4 @@ struct GeneratedCampaignCallsRec {
   void (*CampaignFinishedScreen)(bool final);
 };
 extern const GeneratedCampaignCallsRec kDefaultGeneratedCampaignCalls;
-extern GeneratedCampaignCallsRec GeneratedCampaignCalls;
+// The table in use is GeneratedCampaignCalls (flow/tables.h).

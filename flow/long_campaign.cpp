@@ -1,4 +1,5 @@
 #include "flow/long_campaign.h"
+#include "flow/resources.h"
 
 #include "ai/artillery_planning.h"
 #include "ai/auto_deploy.h"
@@ -37,6 +38,8 @@
 #include "terrain/battle_length.h"
 #include "terrain/tables.h"
 
+uint8_t AirClearedThisRun = 0;
+
 namespace {
 
 enum LongPhase : uint8_t { kLongSetUp = 0, kLongPlayer1Deploys = 1, kLongPlayer2Deploys = 2, kLongSide0 = 3,
@@ -63,11 +66,6 @@ const LongCampaignEntry kLongCampaigns[] = {
     {5, "Arab-Israeli War 1967", "2nd Arab-Israeli War 1967", "LONG CAMPAIGN SETUP - Arab-Israeli War 1967 Campaign"},
     {6, "Arab-Israeli War 1972", "3rd Arab-Israeli War 1972", "LONG CAMPAIGN SETUP - Arab-Israeli War 1972 Campaign"},
 };
-
-// The air sorties of a long campaign's first battle after the program
-// started are cleared once; this lives for the run of the program, not for
-// a game.
-bool AirClearedThisRun = false;
 
 bool BattleLeft() { return gScenario.CurrentTurn > 98; }
 
@@ -116,7 +114,7 @@ bool SetUpLongBattle() {
   RollAirSorties();
   if (!AirClearedThisRun) {
     gAirControl[0] = gAirControl[1] = 0;
-    AirClearedThisRun = true;
+    AirClearedThisRun = 1;
   }
   SelectCursor(MouseShapes, 2);
   gScenario.TurnCount =

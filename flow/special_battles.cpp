@@ -51,7 +51,6 @@ void DrawSpecialBattle(MenuRec* menu, int kind) {
 
 }  // namespace
 
-int16_t (*SpecialBattleInterlude)(int kind) = SpecialBattleScreen;
 
 int SpecialBattleChance() {
   switch (gScenario.CampaignDifficulty) {

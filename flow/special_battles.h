@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "flow/tables.h"
+
 enum SpecialBattleId : int { kSpecialContinue = 1, kSpecialDecline = 2 };
 // gSpecialBattle kinds: 1 player 1 must hold an advance, 2 player 1 may
 // attack; 99 names the interlude of a lost force commander.
@@ -14,9 +16,8 @@ constexpr int16_t kSpecialHold = 1, kSpecialStrike = 2, kSpecialCommanderLost = 
 // The chance in per cent of a special battle after a battle, by the
 // campaign's difficulty (0 below level 1, where none are drawn).
 int SpecialBattleChance();
-// The interlude PickSpecialBattle shows; it waits for the player, so tests
-// put their own here. SpecialBattleScreen at start.
-extern int16_t (*SpecialBattleInterlude)(int kind);
+// The interlude PickSpecialBattle shows is the hook SpecialBattleInterlude
+// (flow/tables.h).
 // True when the next battle is special (its missions then set); never twice
 // running; the player may decline the attack.
 bool PickSpecialBattle();

@@ -48,7 +48,6 @@
 #include "shell/waits.h"
 #include "core/hex_map.h"
 
-int32_t DLLTarn[32] = {};
 
 namespace {
 

@@ -52,8 +52,8 @@ struct StartMenuStateRec {
   int32_t nextText = 0;   // where MORE goes on
 };
 
-// Written only: our own copy of the outside support library's export.
-extern int32_t DLLTarn[32];
+// DLLTarn, our own copy of the outside support library's export, is a flow
+// table (flow/tables.h).
 
 void StartMenu();
 // kind 1 saved game, 2 PBEM game; slot 0 (the auto-save) and below are never

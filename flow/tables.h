@@ -232,5 +232,33 @@ extern uint8_t SmoothMoveOn;
 // start.
 extern int16_t SetupCampaignNations[4];
 
+// Written only: our own copy of the outside support library's export; the
+// start menu marks it. All 0 at start.
+extern int32_t DLLTarn[32];
+
+// --- Hooks: tests put their own here; the reset puts back the default ---
+// The interlude PickSpecialBattle shows; it waits for the player.
+// SpecialBattleScreen (flow/special_battles.h) at start.
+extern int16_t (*SpecialBattleInterlude)(int kind);
+// The screens and passes the battle controller runs (flow/battle_flow.h).
+// kDefaultBattleCalls at start.
+struct BattleCallsRec;
+extern BattleCallsRec BattleCalls;
+// Player 1's screens and the side turns the generated campaign calls
+// (flow/generated_campaign.h); kDefaultGeneratedCampaignCalls at start.
+struct GeneratedCampaignCallsRec;
+extern GeneratedCampaignCallsRec GeneratedCampaignCalls;
+// The screens and passes the user campaign runner calls
+// (flow/user_campaign_runner.h); kDefaultUserCampaignCalls at start.
+struct UserCampaignCallsRec;
+extern UserCampaignCallsRec UserCampaignCalls;
+
 // Every table above back to its value at start.
 void ResetFlowTables();
+
+// --- Caches ---
+// Working buffers written whole before every use: not tables, but a fresh
+// game starts them empty as a fresh process does; ResetGameTables calls each
+// after the table resets.
+// The wire hexes of the orphan wire pass (flow/unit_upkeep.cpp).
+void ResetOrphanWireCache();

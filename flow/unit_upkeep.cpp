@@ -6,6 +6,7 @@
 #include "combat/strength_icons.h"
 #include "combat/destruction.h"
 #include "core/scenario_record.h"
+#include "flow/tables.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"
 #include "forces/type_caches.h"
@@ -114,10 +115,19 @@ bool PrepareUnitsForPlay() {
   return over;
 }
 
+namespace {
+
+// The hexes that hold a wire object, written whole before every use.
+uint8_t gHasWire[kMapColumns][kMapRows];
+
+}  // namespace
+
+void ResetOrphanWireCache() { std::memset(gHasWire, 0, sizeof gHasWire); }
+
 void DropOrphanWire() {
   // Mark the hexes that hold a wire object first, so each hex is looked at
   // once rather than against every obstacle row.
-  static uint8_t hasWire[kMapColumns][kMapRows];
+  uint8_t(&hasWire)[kMapColumns][kMapRows] = gHasWire;
   std::memset(hasWire, 0, sizeof hasWire);
   for (int r = kObstacleFirst; r <= kObstacleLast; ++r) {
     const LocRec& place = gLoc[r];

@@ -410,7 +410,6 @@ const UserCampaignCallsRec kDefaultUserCampaignCalls = {
     .UpdateUnitsAfterBattle = UpdateUnitsAfterBattle,
     .CampaignFinishedScreen = CampaignFinishedScreen,
 };
-UserCampaignCallsRec UserCampaignCalls = kDefaultUserCampaignCalls;
 
 void RunUserCampaign(int number) {
   number = ClampCampaignNumber(number);

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "flow/tables.h"
+
 // Whether a node can be played: it continues the campaign (0..998), the
 // record's nation and the node's opponent are 0..99, both missions 0..3,
 // the month 1..12, the year 46..120 and the turns 1..90. A campaign file
@@ -57,4 +59,4 @@ struct UserCampaignCallsRec {
   void (*CampaignFinishedScreen)(bool final);
 };
 extern const UserCampaignCallsRec kDefaultUserCampaignCalls;
-extern UserCampaignCallsRec UserCampaignCalls;
+// The table in use is UserCampaignCalls (flow/tables.h).

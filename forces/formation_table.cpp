@@ -1,10 +1,17 @@
 #include "forces/formation_table.h"
 
+#include <cstring>
+
 namespace {
 
 bool OfSide(int row, int side) { return gForm[row].inUse && gForm[row].side == side; }
 
+// The one buffer of FormationLetterName: each call overwrites it.
+char gLetterName[5];
+
 }  // namespace
+
+void ResetFormationLetterCache() { std::memset(gLetterName, 0, sizeof gLetterName); }
 
 int CreateFormation(int side) {
   // One walk counts the side's formations and marks the letters they use.
@@ -76,7 +83,7 @@ int PrevFormationOfSide(int row, int side) {
 }
 
 const char* FormationLetterName(int row) {
-  static char text[5];
+  char (&text)[5] = gLetterName;
   text[0] = '\0';
   if (row < 0 || row >= kFormationRows || !gForm[row].inUse) return text;
   const int n = gForm[row].letterNumber;

@@ -6,13 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "forces/tables.h"
 #include "platform/gamepath.h"
 
 namespace {
 
 std::string gLoadError;
+// The read buffer, kept between loads: a purchase and every battle set-up
+// load files, and a fresh 200,000-byte buffer each time costs more than the
+// read.
+std::vector<uint8_t> gReadBytes;
 
 }  // namespace
+
+void ResetOobLoadCache() {
+  gLoadError.clear();
+  std::vector<uint8_t>().swap(gReadBytes);
+}
 
 uint8_t* LoadOobFile(int nation) {
   if (nation == LoadedOobNation && nation >= 0) return OobImage.bytes.data();
@@ -23,10 +33,7 @@ uint8_t* LoadOobFile(int nation) {
   // is taken: a file that is not whole would load as zeros, a purchase
   // without headquarters or formations. One byte past the most the editor
   // reads tells a file too long to be an order of battle.
-  // The buffer is kept between loads: a purchase and every battle set-up
-  // load files, and a fresh 200,000-byte buffer each time costs more than
-  // the read.
-  static std::vector<uint8_t> bytes;
+  std::vector<uint8_t>& bytes = gReadBytes;
   if (!ReadGameFileBytes(path, &bytes, kObatImageCapacity + 1)) {
     gLoadError = std::string(path) + (GameFileExists(path) ? " could not be read" : " is missing");
     return nullptr;

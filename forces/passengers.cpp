@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 
@@ -16,6 +17,7 @@
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/formation_table.h"
+#include "forces/tables.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
@@ -89,8 +91,11 @@ bool QualifiesAsTransport(int c, int side, bool airOnly) {
 
 // Loads each qualifying foot unit into the nearest qualifying transport that
 // takes it (among equal distances the higher row first).
+// The transports of one foot unit by distance, written whole for each unit.
+SearchNode gNearestTransports[kUnitRows + 1];
+
 void MountNearest(int side, int formation, bool leaveOut, bool airOnly, bool sideWide) {
-  static SearchNode list[kUnitRows + 1];
+  SearchNode (&list)[kUnitRows + 1] = gNearestTransports;
   const int rows = UnitRowLimit();
   for (int p = 0; p < rows; ++p) {
     if (!QualifiesAsFootUnit(p, side, leaveOut, sideWide)) continue;
@@ -112,7 +117,22 @@ void HideCarried(int unit) {
   gLoc[unit].hidden = 1;
 }
 
+// The steps at which each row was reached, for the current carrier walk
+// only: a row counts while its stamp is that walk's.
+struct CarrierWalk {
+  uint32_t walk;
+  uint32_t walkOf[kUnitRows];
+  int16_t stepOf[kUnitRows];
+  int16_t path[kUnitRows + 1];
+};
+CarrierWalk gCarrierWalk;
+
 }  // namespace
+
+void ResetPassengerSearchCache() {
+  std::memset(gNearestTransports, 0, sizeof gNearestTransports);
+  std::memset(&gCarrierWalk, 0, sizeof gCarrierWalk);
+}
 
 // The walk up the carrier links stops at a row that is carried by nothing,
 // at the unit itself, or after as many steps as the table has rows. A damaged
@@ -123,10 +143,10 @@ void HideCarried(int unit) {
 int TopCarrier(int unit) {
   if (!ValidRow(unit)) return unit;
   // The steps at which each row was reached, for this walk only.
-  static uint32_t walk = 0;
-  static uint32_t walkOf[kUnitRows] = {};
-  static int16_t stepOf[kUnitRows] = {};
-  static int16_t path[kUnitRows + 1] = {};
+  uint32_t& walk = gCarrierWalk.walk;
+  uint32_t (&walkOf)[kUnitRows] = gCarrierWalk.walkOf;
+  int16_t (&stepOf)[kUnitRows] = gCarrierWalk.stepOf;
+  int16_t (&path)[kUnitRows + 1] = gCarrierWalk.path;
   if (++walk == 0) {
     std::fill(std::begin(walkOf), std::end(walkOf), 0u);
     walk = 1;

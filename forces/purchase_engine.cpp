@@ -32,10 +32,6 @@ namespace {
 namespace U = ObatUnitColumns;
 namespace F = ObatFormationColumns;
 
-// Entries of the last list that BuildFormationBuyList filled; the purchase
-// reads no further.
-int BuyListLength = 0;
-
 bool IsIn(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 int UnitByte(int column, int slot, int width = 1, int index = 0) {
@@ -93,9 +89,17 @@ struct SlotsByClass {
   int16_t slots[kObatUnitSlots];
 };
 
+// The grouping kept between lists, rebuilt when the loaded file's columns
+// differ from the ones it was made from.
+struct SlotsByClassCache {
+  SlotsByClass index;
+  bool made;
+};
+SlotsByClassCache gSlotsByClass;
+
 const SlotsByClass& SlotsGroupedByClass() {
-  static SlotsByClass index;
-  static bool made = false;
+  SlotsByClass& index = gSlotsByClass.index;
+  bool& made = gSlotsByClass.made;
   // Both columns of every slot lie within the loaded image.
   const uint8_t* classes = OobImage.bytes.data() + U::kClass;
   const uint8_t* lastYears = OobImage.bytes.data() + U::kLastYear;
@@ -201,6 +205,8 @@ void SetRank(int unitRow, int rank) {
 }
 
 }  // namespace
+
+void ResetPurchaseIndexCache() { std::memset(&gSlotsByClass, 0, sizeof gSlotsByClass); }
 
 int32_t SupportScaledCost(int32_t cost) {
   if (!PurchaseDiscountOn) return cost;

@@ -12,6 +12,7 @@ WeaponRec WeaponTable[kWeaponRows];
 int16_t LoadedOobNation = -1;
 uint8_t gAirControl[2];
 FormationBuyEntry FormationBuyList[kFormationBuyEntries];
+int BuyListLength = 0;
 uint8_t TypeAvailable[1000];
 int16_t CheapestTypeOfClass[256];
 int16_t PurchaseDiscountMode = 0;
@@ -33,6 +34,7 @@ void ResetForcesTables() {
   LoadedOobNation = -1;
   std::memset(gAirControl, 0, sizeof gAirControl);
   std::memset(FormationBuyList, 0, sizeof FormationBuyList);
+  BuyListLength = 0;
   std::memset(TypeAvailable, 0, sizeof TypeAvailable);
   std::memset(CheapestTypeOfClass, 0, sizeof CheapestTypeOfClass);
   PurchaseDiscountMode = 0;

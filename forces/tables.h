@@ -440,6 +440,9 @@ struct FormationBuyEntry {
 };
 constexpr int kFormationBuyEntries = 60;
 extern FormationBuyEntry FormationBuyList[kFormationBuyEntries];
+// Entries of the last list that BuildFormationBuyList filled; the purchase
+// reads no further. 0 at start.
+extern int BuyListLength;
 
 // 1 = unit slot s of the loaded order of battle is a type of the buying
 // side's nation in service at the battle date. All 0 at start.
@@ -470,3 +473,20 @@ extern int8_t PurchaseMoraleModifier;
 
 // Every table above back to its value at start.
 void ResetForcesTables();
+
+// --- Caches ---
+// Content that can be rebuilt, or working buffers written whole before every
+// use: not tables, but a fresh game starts them empty as a fresh process does;
+// ResetGameTables calls each after the table resets.
+// The order-of-battle load's read buffer and last error (forces/oob_loading.cpp).
+void ResetOobLoadCache();
+// The purchase's grouping of the file's unit slots by class
+// (forces/purchase_engine.cpp).
+void ResetPurchaseIndexCache();
+// The nearest-transport list and the carrier walk's stamps
+// (forces/passengers.cpp).
+void ResetPassengerSearchCache();
+// The status texts' buffer (forces/unit_status.cpp).
+void ResetStatusTextCache();
+// FormationLetterName's buffer (forces/formation_table.cpp).
+void ResetFormationLetterCache();

@@ -7,6 +7,7 @@
 #include "combat/combat_pacing.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
+#include "forces/tables.h"
 #include "forces/type_caches.h"
 #include "core/unit_classes.h"
 #include "saves/recorder.h"
@@ -34,6 +35,8 @@ void Append(char* text, const char* format, ...) {
 char StatusText[kStatusTextBytes];
 
 }  // namespace
+
+void ResetStatusTextCache() { std::memset(StatusText, 0, sizeof StatusText); }
 
 const char* ShortStatusText(int row, bool withTurn) {
   char (&text)[kStatusTextBytes] = StatusText;

@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!ReadSaveFile(kSaveKindGame, 1, 0, &SavedGameBlockList)) DescribedBattle(data, size);
   RecountUnits(-1);
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   EndSideTurn(0);
   EndSideTurn(1);
   // Ended from the orders screen: the tally counts, and no report waits for

@@ -31,7 +31,6 @@ const int16_t CampaignMapRegions[kCampaignMapKinds][kCampaignDefaultMaps] = {
     {136, 137, 138, 139, 140},  // river
 };
 
-void (*BattleSummaryBox)(int side) = ShowBattleSummary;
 
 int16_t NationRegion(int nation) {
   return nation >= 0 && nation < kNationDefaultRegions ? NationDefaultRegion[nation] : 0;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "saves/tables.h"
+
 // A nation's default battle region, by nation code 0..92; codes above take
 // region 0 (NationRegion).
 constexpr int kNationDefaultRegions = 93;
@@ -24,9 +26,7 @@ constexpr int16_t kNoCampaignMap = 999;
 // the campaign's default map), and outside the scenario editor also Season,
 // a new Visibility and LocationName, then shows the battle summary.
 void ChooseBattleLocation();
-// The summary box ChooseBattleLocation shows (side 0); it waits for input,
-// so tests put their own here. ShowBattleSummary at start.
-extern void (*BattleSummaryBox)(int side);
+// The summary box it shows is the hook BattleSummaryBox (saves/tables.h).
 
 // RailwayChance := percent when it is 0..100, else 0.
 void SetRailwayChance(int16_t percent);

@@ -322,7 +322,6 @@ void PaintLine(int16_t column, int16_t row, int16_t tool) {
 
 }  // namespace
 
-void (*EnterMapText)(char* text) = TypeMapText;
 
 void TypeMapText(char* text) {
   FillPane(PaneTable[kPaneMessage].pane, 12);

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "location/tables.h"
+
 // The tool codes the edit screens pass (a MapEditTool). 6 is the screens'
 // "no tool"; it and every code this list leaves out change nothing.
 enum MapEditTool : int16_t {
@@ -96,9 +98,8 @@ void PaintHexRange(int16_t column, int16_t row, int16_t tool, int16_t range);
 // The map text tool's entry: fills the message pane with colour 12, prints
 // "Text> " and lets the user type at most 63 characters (so a 64-byte text
 // slot always ends in a zero) into text, which holds kMapTextEntrySize bytes;
-// Esc leaves it empty. Tests put their own entry here.
-constexpr int kMapTextEntrySize = 120;
-extern void (*EnterMapText)(char* text);
+// Esc leaves it empty. Tests put their own entry in the hook EnterMapText
+// (location/tables.h).
 void TypeMapText(char* text);
 
 // The name the edit screens show for a tool: codes 6..85 from the table of

@@ -13,7 +13,6 @@
 #include "terrain/buildings.h"
 #include "terrain/generator_state.h"
 
-uint8_t MapEditorLocationRules = 0;
 
 int16_t ResetLocationOverrides() {
   RailwayChance = 0;

@@ -24,11 +24,6 @@
 #include "location/place_names.h"
 #include "location/tables.h"
 
-// 1 in the map editor program, whose pickers differ: no "Seesen" in the
-// north German picker, its three Osnabrueck places in region 227, no United
-// Nations rule, and its own visibility draw. 0 at start.
-extern uint8_t MapEditorLocationRules;
-
 // The region code (0..250) for the nations and date, or a negative value when
 // no rule chooses one. Year minus 1900, month 1..12. Leaves the overrides.
 int16_t PickBattleLocation(int16_t year, int16_t month, int16_t nationA, int16_t nationB);

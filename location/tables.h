@@ -25,5 +25,17 @@ extern uint8_t MapSidesFixed;
 // at start.
 extern uint8_t EditorVisibilitySetting;
 
+// 1 in the map editor program, whose pickers differ: no "Seesen" in the
+// north German picker, its three Osnabrueck places in region 227, no United
+// Nations rule, and its own visibility draw. 0 at start; the map editor's
+// start-up sets it after the reset.
+extern uint8_t MapEditorLocationRules;
+
+// --- Hooks: tests put their own here; the reset puts back the default ---
+// The map text tool's entry (location/hex_painter.h); it fills at most
+// kMapTextEntrySize bytes. TypeMapText at start.
+constexpr int kMapTextEntrySize = 120;
+extern void (*EnterMapText)(char* text);
+
 // Every table above back to its value at start.
 void ResetLocationTables();

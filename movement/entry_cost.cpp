@@ -414,6 +414,13 @@ void Flood(int unit, int16_t column, int16_t row, int budget, int firstStep) {
 
 }  // namespace
 
+void ResetDemolitionsCache() {
+  Gathered.gathering = 0;
+  Gathered.firstColumn = Gathered.lastColumn = Gathered.firstRow = Gathered.lastRow = 0;
+  std::memset(Gathered.stamp, 0, sizeof Gathered.stamp);
+  std::memset(Gathered.known, 0, sizeof Gathered.known);
+}
+
 bool ComputerCommanded(int side) { return PlayerControl == side || PlayerControl == 3; }
 
 bool ActingSideIsComputer() { return ActiveSide == PlayerControl; }

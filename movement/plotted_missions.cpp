@@ -72,19 +72,6 @@ void PlayBombardmentSounds(const UnitRec& u) {
   }
 }
 
-// The explosions a fast barrage kept are started together at its end.
-void ReplayBarrage(int order) {
-  ClearAnimations();
-  const int n = StartReplayedExplosions();
-  if (n > 0)
-    PlayCombatSound(ExplosionEffectSound(ExplosionReplay[n - 1].effect));
-  else if (order == kOrderSmoke)
-    PlayCombatSound(2);
-  PlayAnimations();
-  KeepCursorInView();
-  WaitMs(1000);
-}
-
 void Bombard(int unit) {
   UnitRec& u = gUnit[unit];
   const bool fast = gPref[kPrefFastArt] != 0;
@@ -113,15 +100,15 @@ void Bombard(int unit) {
   }
   ClearExplosionReplay();
   // A barrage resolved unseen gives the screen back as it found it.
-  const uint8_t updates = ScreenUpdatesOn;
+  const PresenterRec* before = &Present();
   if (fast) {
     CentreView(column, row, true, ViewSide);
-    ScreenUpdatesOn = 0;
+    UsePresenter(QuietPresenter());
   }
   const int order = u.orderWord;
   for (int i = 0; i < rounds - first && u.orderWord >= 0; ++i) FireAtTarget(unit, rounds);
-  ScreenUpdatesOn = updates;
-  if (fast && gPref[kPrefAnimation]) ReplayBarrage(order);
+  UsePresenter(before);
+  if (fast && gPref[kPrefAnimation]) Present().BarrageReplay(order == kOrderSmoke);
 }
 
 }  // namespace

@@ -52,3 +52,10 @@ extern uint8_t RetreatInProgress;
 
 // Every table above back to its value at start.
 void ResetMovementTables();
+
+// --- Caches ---
+// Content that can be rebuilt: not tables, but a fresh game starts them empty
+// as a fresh process does; ResetGameTables calls each after the table resets.
+// The known demolitions of the latest gathering, stamped per hex
+// (movement/entry_cost.cpp).
+void ResetDemolitionsCache();

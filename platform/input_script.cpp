@@ -327,7 +327,12 @@ void InputScript::Note(GameEvent kind, const char* text, int a, int b) {
   const std::string t = text ? std::string(text).substr(0, kKeptTextLength) : std::string();
   switch (kind) {
     case GameEvent::Idle: game.idle = true; return;
-    case GameEvent::Screen: game.screen = t; return;
+    case GameEvent::Screen:
+      // A screen that has just named itself has not come to rest yet: the
+      // game at rest before it (a loop that led to it) says nothing of it.
+      game.screen = t;
+      game.idle = false;
+      return;
     case GameEvent::Exit: game.ending = true; return;
     case GameEvent::Turn:
       game.turn = a;

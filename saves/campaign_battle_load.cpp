@@ -22,7 +22,6 @@
 #include "core/hex_map.h"
 #include "terrain/line_tiles.h"
 
-bool CampaignSecondPass = false;
 
 namespace {
 

@@ -5,10 +5,10 @@
 // node on by the file's auxiliary units.
 #pragma once
 
-// True only during the second read of a battle's set-up, after player 1's
-// extra purchase: the auxiliaries joined at the first read are then part of
-// the carried force. False at start.
-extern bool CampaignSecondPass;
+#include "saves/tables.h"
+
+// CampaignSecondPass (saves/tables.h) tells the second read of a battle's
+// set-up.
 
 // Reads "campaigns/C%.3ds%.3d.dat" (campaign, node) and rebuilds gUnit,
 // gLeader, gForm and gLoc from the battle's units and the units in play

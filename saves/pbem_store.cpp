@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gamepath.h"
+#include "saves/tables.h"
 #include "core/random.h"
 #include "shell/tables.h"
 
@@ -155,6 +156,12 @@ bool WriteStoreImage() {
 }
 
 }  // namespace
+
+void ResetPbemStoreCache() {
+  gStoreError.clear();
+  std::memset(gStoreImage, 0, sizeof gStoreImage);
+  gSeeded = SeededFiller{};
+}
 
 int32_t StoreCounterStart(int slot, int counter) { return (slot * 13 + counter * 29 + 7) % 61; }
 

@@ -22,6 +22,7 @@
 #include "shell/palette.h"
 #include "core/pool.h"
 #include "shell/screen.h"
+#include "shell/screen_trace.h"
 #include "shell/sound.h"
 #include "core/turn_events.h"
 #include "shell/text.h"
@@ -437,6 +438,7 @@ bool RecordingHooksOn() { return MenuToolkit.updateHook == RecordPaneUpdate; }
 
 void FillPaneRecorded(int pane, int colour) {
   if (pane < 0 || pane >= kPaneCount) return;
+  TraceScreen("fill %d %d", pane, colour);
   FillPane(PaneTable[pane].pane, colour);
   if (pane < kFixedPanes && RecordingHooksOn()) RecordEvent(kEventFill, pane, colour);
 }

@@ -158,6 +158,8 @@ bool SizeFitsRow(const SaveBlockRow& row, size_t bytes) {
 
 bool PasswordOf(const uint8_t* email, int player) { return email[player == 0 ? 4 : 14] != 0; }
 
+}  // namespace
+
 void ShowSaveRefusal(const char* message) {
   const int pane = TextState.pane;
   FillPane(PaneTable[kPaneRightPanel].pane, 15);
@@ -167,6 +169,8 @@ void ShowSaveRefusal(const char* message) {
   WaitForKey();
   SetCurrentPane(pane);
 }
+
+namespace {
 
 // Writes through to the file, scrambling on the way when asked.
 class SaveWriter {
@@ -416,6 +420,12 @@ void RepairAfterLoad(int kind, const int16_t (&savedPref)[100]) {
 
 }  // namespace
 
+void ResetSaveContainerCache() {
+  gError.clear();
+  gRefusalShown = false;
+  for (std::unique_ptr<uint8_t[]>& kept : KeptUnpackBuffer) kept.reset();
+}
+
 const SaveBlockList DefaultBlockList = MakeList({{1, 43}, {51, 54}, {56, 57}, {59, 62}});
 const SaveBlockList SavedGameBlockList = Extended(DefaultBlockList, {48, 49, 50});
 const SaveBlockList PbemBlockList = Extended(DefaultBlockList, {48, 49, 50, 55, 58});
@@ -424,7 +434,6 @@ const SaveBlockList MapReadBlockList =
     MakeList({{2, 8}, {16, 17}, {20, 20}, {28, 29}, {38, 39}, {48, 48}, {54, 54}});
 const SaveBlockList CampaignMapBlockList = MakeList({{2, 9}, {16, 17}, {20, 20}, {28, 29}, {38, 39}, {52, 52}});
 
-void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
 
 const std::string& SaveFileError() { return gError; }
 

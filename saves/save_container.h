@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "saves/tables.h"
+
 enum SaveKind {
   kSaveKindGame = 1,
   kSaveKindScenario = 2,
@@ -95,8 +97,9 @@ size_t LargestSaveFileBytes();
 // Why the last read or write failed; empty after a success.
 const std::string& SaveFileError();
 
-// Shows a refused write and waits for a key; tests put in their own.
-extern void (*SaveRefusalNotice)(const char* message);
+// Shows a refused write and waits for a key: the default of the hook
+// SaveRefusalNotice (saves/tables.h), where tests put in their own.
+void ShowSaveRefusal(const char* message);
 // True when the last write was refused in a password game: the refusal was
 // shown already, and callers do not report it again.
 bool SaveRefusalShown();

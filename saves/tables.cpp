@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "core/game_records.h"
+#include "saves/campaign_state.h"
+#include "saves/save_container.h"
 
 ExtraBlockRec gExtraBlock;
 int16_t gPref[100];
@@ -39,6 +41,10 @@ RecorderStreamRec gRecChannel[kRecorderStreams];
 uint8_t PlaybackRunning = 0;
 uint32_t ComputerTurnStartTime = 0;
 
+bool CampaignSecondPass = false;
+void (*BattleSummaryBox)(int side) = ShowBattleSummary;
+void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
+
 void ResetSavesTables() {
   // The filters in the middle are the screens' table and their reset.
   std::memset(gExtraBlock.lead, 0, sizeof gExtraBlock.lead);
@@ -73,4 +79,7 @@ void ResetSavesTables() {
   std::memset(gRecChannel, 0, sizeof gRecChannel);
   PlaybackRunning = 0;
   ComputerTurnStartTime = 0;
+  CampaignSecondPass = false;
+  BattleSummaryBox = ShowBattleSummary;
+  SaveRefusalNotice = ShowSaveRefusal;
 }

@@ -214,5 +214,30 @@ extern uint8_t PlaybackRunning;
 // The system time (ms) when the latest computer turn began; 0 at start.
 extern uint32_t ComputerTurnStartTime;
 
+// True only during the second read of a battle's set-up, after player 1's
+// extra purchase: the auxiliaries joined at the first read are then part of
+// the carried force. False at start.
+extern bool CampaignSecondPass;
+
+// --- Hooks: tests put their own here; the reset puts back the default ---
+// The summary box ChooseBattleLocation (location/battle_location.h) shows
+// (side 0); it waits for input. ShowBattleSummary (saves/campaign_state.h)
+// at start.
+extern void (*BattleSummaryBox)(int side);
+// Shows a refused write and waits for a key; ShowSaveRefusal
+// (saves/save_container.h) at start.
+extern void (*SaveRefusalNotice)(const char* message);
+
 // Every table above back to its value at start.
 void ResetSavesTables();
+
+// --- Caches ---
+// Content that can be rebuilt, or working buffers written whole before every
+// use: not tables, but a fresh game starts them empty as a fresh process does;
+// ResetGameTables calls each after the table resets.
+// The save files' last error and refusal, and the kept expansion buffers
+// (saves/save_container.cpp).
+void ResetSaveContainerCache();
+// The PBEM record store's image while it is written, its last error and the
+// kept filler of a reseed (saves/pbem_store.cpp).
+void ResetPbemStoreCache();

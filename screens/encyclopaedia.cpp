@@ -13,6 +13,7 @@
 #include "oobfiles/unit_names.h"
 #include "platform/window.h"
 #include "core/data_files.h"
+#include "screens/tables.h"
 #include "screens/unit_data_sheet.h"
 #include "screens/orders_map.h"
 #include "core/hex_geometry.h"
@@ -27,8 +28,6 @@
 #include "shell/text.h"
 #include "shell/unit_panels.h"
 
-int16_t EncyclopaediaSortMode = 0;
-uint8_t EncyclopaediaDateFilter = 0;
 
 
 namespace {
@@ -345,7 +344,12 @@ void DrawSortScreen() {
   UpdatePane(kPaneWholeScreen);
 }
 
+// The screen's state, set afresh each time the screen opens.
+EncyclopaediaState gEncyclopaedia;
+
 }  // namespace
+
+void ResetEncyclopaediaCache() { gEncyclopaedia = EncyclopaediaState{}; }
 
 void EncyclopaediaSortScreen() {
   int dx = 0, dy = 0;
@@ -384,7 +388,7 @@ void EncyclopaediaScreen() {
   StopPaletteCycling();
   ClearActiveMenus();
   ResetInput();
-  static EncyclopaediaState st;
+  EncyclopaediaState& st = gEncyclopaedia;
   st = EncyclopaediaState{};
   const int16_t savedNation = gScenario.Nation[0];
   st.nation = savedNation;

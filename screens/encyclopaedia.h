@@ -7,14 +7,13 @@
 
 #include <cstdint>
 
+#include "screens/tables.h"
+
 constexpr int kEncyclopaediaPageRows = 29;
 constexpr int kEncyclopaediaListSize = 999;
 
-// The sort of the list (0 slot order, 1 unit class, 2 unit kind, 3 first
-// date) and whether only the types of the battle date are listed; both keep
-// their values until the program ends. 0 at start.
-extern int16_t EncyclopaediaSortMode;
-extern uint8_t EncyclopaediaDateFilter;
+// The sort of the list and the date filter are EncyclopaediaSortMode and
+// EncyclopaediaDateFilter (screens/tables.h).
 
 // The list of one page: unit slots (negative: none), their count and the
 // page's first and one-past-last positions.

@@ -5,7 +5,6 @@
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 
-FormationRosterRec FormationRoster;
 
 namespace {
 void CopyName(char (&to)[16], const char* from) {

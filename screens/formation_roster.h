@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "screens/tables.h"
+
 #pragma pack(push, 1)
 struct RosterFormationRec {
   int16_t unitCount;
@@ -31,7 +33,7 @@ static_assert(offsetof(FormationRosterRec, formations) == 4);
 static_assert(offsetof(FormationRosterRec, lines) == 9604);
 
 constexpr int kRosterLines = 1000;
-extern FormationRosterRec FormationRoster;
+// The roster itself is FormationRoster (screens/tables.h).
 
 // Rebuilds FormationRoster for the side: its formations in use, then its
 // units in formation-row order and, within a formation, in unit-row order,

@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "core/data_files.h"
 #include "screens/colour_schemes.h"
+#include "screens/tables.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
@@ -172,11 +173,20 @@ void RunTextScreen(TextPagerRec* pager, Draw draw, Command command) {
   LeaveTextScreen();
 }
 
+// The pagers of the help screen and of the formation text screen.
+TextPagerRec gHelpPager;
+TextPagerRec gFormationTextPager;
+
 }  // namespace
+
+void ResetTextPagerCache() {
+  gHelpPager = TextPagerRec{};
+  gFormationTextPager = TextPagerRec{};
+}
 
 void HelpScreen(int16_t topic) {
   if (topic < 0 || topic > 5) topic = 0;
-  static TextPagerRec pager;
+  TextPagerRec& pager = gHelpPager;
   RunTextScreen(
       &pager, [&] { DrawHelpScreen(topic, &pager); },
       [&](int id) {
@@ -190,7 +200,7 @@ void HelpScreen(int16_t topic) {
 void FormationTextScreen(int16_t nation, int16_t formationSlot) {
   char path[64];
   std::snprintf(path, sizeof path, "game data/text/ft%-.3d%-.3d.txt", nation, formationSlot);
-  static TextPagerRec pager;
+  TextPagerRec& pager = gFormationTextPager;
   RunTextScreen(
       &pager,
       [&] {

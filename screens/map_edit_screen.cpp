@@ -33,7 +33,6 @@
 #include "terrain/streams_roads.h"
 
 const MapEditLoopRec GameMapEditLoop{};
-const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
 
 namespace {
 
@@ -581,6 +580,7 @@ void EnterMapEdit(MapEditState& s) {
   ClearScreen(0);
   ClearActiveMenus();
   ClearHelpTexts();
+  SetScreenName("MAP EDIT");
   CursorHex.col = kEntryColumn;
   CursorHex.row = kEntryRow;
   // A smaller map holds the cursor inside it.

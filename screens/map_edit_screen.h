@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "location/hex_painter.h"
+#include "screens/tables.h"
 #include "terrain/tables.h"
 
 // Button ids of the panel.
@@ -186,8 +187,7 @@ struct MapEditLoopRec {
 // The game's loop: the tables above, no hooks.
 extern const MapEditLoopRec GameMapEditLoop;
 
-// The loop in use while one runs (the commands reach the hooks through it).
-extern const MapEditLoopRec* CurrentMapEditLoop;
+// The loop in use while one runs is CurrentMapEditLoop (screens/tables.h).
 // Runs the loop until the quit command or Esc.
 void RunMapEditLoop(const MapEditLoopRec& loop);
 void MapEditScreen();

@@ -19,6 +19,7 @@
 #include "shell/text.h"
 #include "terrain/generator_state.h"
 #include "core/hex_map.h"
+#include "screens/tables.h"
 
 
 namespace {
@@ -99,6 +100,7 @@ int RowValue(const GeneratorScreenRec& s, int id) {
 // Values are drawn in yellow, the labels beside them in the usual ink.
 void ValueColourHook() { TextColours[1][9] = 14; }
 
+// Written whole each time the screen opens.
 GeneratorScreenRec gScreenCopies;
 MenuRec gGeneratorMenu;
 
@@ -119,6 +121,7 @@ void Redraw() {
   OpenMenu(&gGeneratorMenu, 4, 1, -1, " MAP GENERATOR");
   SetFont(GameFonts[kFontSmall]);
   ClearHelpTexts();
+  SetScreenName("MAP GENERATOR");
   AddPictureButtonKey(&gGeneratorMenu, kZoomInId, 4, 20, buttons, 300, '+', "%s", "");
   AddHelpText(kZoomInId, "Zoom the Map\n");
   AddPictureButtonKey(&gGeneratorMenu, kZoomOutId, 36, 20, buttons, 305, '-', "%s", "");
@@ -167,6 +170,8 @@ int32_t Ask(const char* prompt) {
 void CentreOnCursor() { CentreView(CursorHex.col, CursorHex.row, false, ActiveSide); }
 
 }  // namespace
+
+void ResetGeneratorScreenCache() { gScreenCopies = GeneratorScreenRec{}; }
 
 void StoreGeneratorValue(GeneratorScreenRec& s, int id, int32_t v) {
   switch (id) {

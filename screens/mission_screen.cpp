@@ -462,7 +462,12 @@ void ChooseDirection(int16_t* chosen, int16_t* other, int d) {
     *other = WrapIndex(static_cast<int16_t>(d + 4), 8);
 }
 
+// The screen's state, set afresh each time the screen opens.
+MissionScreenState gMissionScreen;
+
 }  // namespace
+
+void ResetMissionScreenCache() { gMissionScreen = MissionScreenState{}; }
 
 void ChooseAirEntry(int d) { ChooseDirection(&AirEntryDir, &AirExitDir, d); }
 
@@ -548,7 +553,7 @@ void MissionMapClick(MissionScreenState& s) {
 
 int16_t MissionScreen(int unit, bool planning) {
   if (!ValidUnit(unit)) return kMissionScreenLeft;
-  static MissionScreenState s;
+  MissionScreenState& s = gMissionScreen;
   s = MissionScreenState{};
   BeginMissionScreen(s, unit, planning);
   Enter(s);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -43,7 +44,22 @@
 #include "core/hex_map.h"
 
 const int16_t KindToBuyPage[8] = {0, 1, 3, 2, 3, 3, 4, 2};
-const char* UnitListBackdrop = "BIGLCD2.SHP";
+
+namespace {
+
+// What each formation slot of the loaded file holds, written whole each time
+// the purchase screen opens.
+struct FormationKinds {
+  uint8_t hasAircraft[kObatFormationSlots];
+  uint8_t hasStrike[kObatFormationSlots];
+  uint8_t hasHelicopter[kObatFormationSlots];
+  uint8_t allOffMap[kObatFormationSlots];
+};
+FormationKinds gFormationKinds;
+
+}  // namespace
+
+void ResetPurchaseScreenCache() { std::memset(&gFormationKinds, 0, sizeof gFormationKinds); }
 
 namespace {
 
@@ -598,8 +614,10 @@ int PurchaseScreen(int side) {
   const int32_t pointsAtOpen = gAllowed - gSpent;
   PurchaseSide = static_cast<int16_t>(side);
   if (gCampNum == kGamePbemCampaign) gMoney = gMoney2[s];
-  static uint8_t hasAircraft[kObatFormationSlots], hasStrike[kObatFormationSlots], hasHelicopter[kObatFormationSlots],
-      allOffMap[kObatFormationSlots];
+  uint8_t(&hasAircraft)[kObatFormationSlots] = gFormationKinds.hasAircraft;
+  uint8_t(&hasStrike)[kObatFormationSlots] = gFormationKinds.hasStrike;
+  uint8_t(&hasHelicopter)[kObatFormationSlots] = gFormationKinds.hasHelicopter;
+  uint8_t(&allOffMap)[kObatFormationSlots] = gFormationKinds.allOffMap;
   if (!LoadOobFile(gScenario.Nation[s])) {
     // Nothing can be bought: the purchase ends as EXIT ends it.
     NoOrderOfBattleBox(gScenario.Nation[s]);

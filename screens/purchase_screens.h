@@ -14,9 +14,7 @@ void FormationUnitList(int side, int formationSlot);
 // Lists the side's units from `first`; a negative selected row means delete
 // mode. Returns the last unit row listed.
 int UnitListPanel(int drawBackdrop, int first, int buttons, int navigation, int selected);
-// The backdrop UnitListPanel draws: "BIGLCD2.SHP" unless a screen sets
-// another while it runs.
-extern const char* UnitListBackdrop;
+// The backdrop it draws is UnitListBackdrop (screens/tables.h).
 // Deletes the formation of the unit, refunding its units; false (after a
 // message) when it may not or cannot be deleted.
 bool DeleteLastFormation(int row);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "saves/tables.h"
+#include "screens/formation_roster.h"
+#include "screens/map_edit_screen.h"
 
 OpFireFilterRec (&OpFireFilters)[kOpFireFilterRows] = gExtraBlock.opFireFilters;
 WayPointRec gWay[400][kWayPointsPerFormation];
@@ -40,6 +42,12 @@ int16_t EntryTurn = 1;
 int16_t BombardmentTurn = 0;
 uint8_t NoTargetHex = 0;
 
+int16_t EncyclopaediaSortMode = 0;
+uint8_t EncyclopaediaDateFilter = 0;
+FormationRosterRec FormationRoster;
+const char* UnitListBackdrop = "BIGLCD2.SHP";
+const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
+
 void ResetScreensTables() {
   std::memset(BombardCapable, 0, sizeof BombardCapable);
   std::memset(SmokeCapable, 0, sizeof SmokeCapable);
@@ -68,4 +76,9 @@ void ResetScreensTables() {
   LastSelectedUnit = -1;
   CurrentFormation = -1;
   ClearDarkHexes = 0;
+  EncyclopaediaSortMode = 0;
+  EncyclopaediaDateFilter = 0;
+  std::memset(&FormationRoster, 0, sizeof FormationRoster);
+  UnitListBackdrop = "BIGLCD2.SHP";
+  CurrentMapEditLoop = &GameMapEditLoop;
 }

@@ -158,5 +158,46 @@ extern int16_t BombardmentTurn;
 // 1 while the mission screen has no target hex to show (0).
 extern uint8_t NoTargetHex;
 
+// The sort of the encyclopaedia's list (0 slot order, 1 unit class, 2 unit
+// kind, 3 first date) and whether only the types of the battle date are
+// listed; both keep their values from one visit of the screen to the next.
+// 0 at start.
+extern int16_t EncyclopaediaSortMode;
+extern uint8_t EncyclopaediaDateFilter;
+// A side's units grouped by formation for the roster, formation and campaign
+// unit-list screens (screens/formation_roster.h), rebuilt by
+// BuildFormationRoster. All 0 at start.
+struct FormationRosterRec;
+extern FormationRosterRec FormationRoster;
+// The backdrop UnitListPanel (screens/purchase_screens.h) draws; a screen
+// sets another while it runs. "BIGLCD2.SHP" at start.
+extern const char* UnitListBackdrop;
+// The map edit loop in use while one runs (the commands reach the hooks
+// through it); RunMapEditLoop sets it and puts back the outer one.
+// &GameMapEditLoop (screens/map_edit_screen.h) at start.
+struct MapEditLoopRec;
+extern const MapEditLoopRec* CurrentMapEditLoop;
+
 // Every table above back to its value at start.
 void ResetScreensTables();
+
+// --- Caches ---
+// Working buffers written whole before every use: not tables, but a fresh
+// game starts them empty as a fresh process does; ResetGameTables calls each
+// after the table resets.
+// The data sheet's measure of its notes (screens/unit_data_sheet.cpp).
+void ResetNotesRoomCache();
+// The target screen's distances (screens/target_screen.cpp).
+void ResetTargetDistanceCache();
+// The mission screen's state (screens/mission_screen.cpp).
+void ResetMissionScreenCache();
+// The help and formation text screens' pagers (screens/help_screen.cpp).
+void ResetTextPagerCache();
+// The encyclopaedia's state (screens/encyclopaedia.cpp).
+void ResetEncyclopaediaCache();
+// What each formation slot holds, for the purchase screen
+// (screens/purchase_screens.cpp).
+void ResetPurchaseScreenCache();
+// The map generator screen's copies of the region's variables
+// (screens/map_generator_screen.cpp).
+void ResetGeneratorScreenCache();

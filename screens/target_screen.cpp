@@ -18,6 +18,7 @@
 #include "core/data_files.h"
 #include "screens/orders_map.h"
 #include "screens/panel_buttons.h"
+#include "screens/tables.h"
 #include "screens/unit_helpers.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
@@ -148,7 +149,12 @@ int ClickedListEntry(int length) {
   return -1;
 }
 
+// Each unit's distance as a target, written whole before every use.
+int16_t gTargetDistance[kUnitRows];
+
 }  // namespace
+
+void ResetTargetDistanceCache() { std::fill(std::begin(gTargetDistance), std::end(gTargetDistance), int16_t{0}); }
 
 void PruneSeenTargets(int unit) {
   if (!ValidUnit(unit)) return;
@@ -166,7 +172,7 @@ void BuildTargetList(int unit) {
   const int enemy = gLoc[unit].ownerSide == 0 ? 1 : 0;
   TargetList.fill(-1);
   PruneSeenTargets(unit);
-  static int16_t distance[kUnitRows];
+  int16_t(&distance)[kUnitRows] = gTargetDistance;
   std::fill(std::begin(distance), std::end(distance), kNoTarget);
   const int rows = UnitRowLimit();
   const bool demolisher = IsDemolisherClass(gUnit[unit].unitClass);

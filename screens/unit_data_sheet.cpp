@@ -11,6 +11,7 @@
 #include "oobfiles/obat_image.h"
 #include "oobfiles/unit_names.h"
 #include "platform/window.h"
+#include "screens/tables.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
@@ -290,7 +291,10 @@ void SheetLines(const SheetUnit& t, int nation) {
   ShowTextFile(path, dx + notesX0, dy + kNotesY0, dx + kNotesX1, dy + kNotesY1, false, 0);
 }
 
+
 }  // namespace
+
+void ResetNotesRoomCache() { gNotesRoom = NotesRoom{}; }
 
 bool InStrikeAircraftClasses(int c) { return IsIn(c, {44, 62, 214, 215, 223, 253}); }
 bool InEwDisplayClasses(int c) {

@@ -5,15 +5,42 @@
 # folder; the headers of the tables in play include only
 # other table headers and the platform layer; SDL stays in platform/ and Qt in
 # the three form tools; the game's folders include only down their rank order
-# (or from the list of includes still running up). Prints every include that
-# breaks a rule and fails.
+# (or from the list of includes still running up); no name is declared in two
+# headers of tables in play. Prints every include that breaks a rule and
+# fails.
 #
 #   check-layers.sh [--write-pending] [DIR]
+#   check-layers.sh --symbols BUILD_DIR
 #
 # DIR is the tree to check (this one unless told). --write-pending writes the
 # includes that run up the order today to scripts/layers-pending.txt instead
-# of refusing them.
+# of refusing them. --symbols checks the built libraries instead: no data
+# symbol is defined both in the data editor's or the launcher's libraries and
+# in a library of the game, which the test programs link side by side.
 set -uo pipefail
+if [[ ${1:-} == --symbols ]]; then
+  build=${2:?usage: check-layers.sh --symbols BUILD_DIR}
+  data_symbols() { nm --defined-only "$@" 2>/dev/null | awk '$2 ~ /^[BDGRS]$/ { print $3 }' | sort -u; }
+  tools=() game=()
+  for lib in "$build"/libvarn_*.a; do
+    case "$(basename "$lib")" in
+      libvarn_dataeditor.a | libvarn_dataeditor_forms.a | libvarn_launcher.a | libvarn_launcher_forms.a) tools+=("$lib") ;;
+      *) game+=("$lib") ;;
+    esac
+  done
+  if ((${#tools[@]} == 0)); then
+    echo "$build holds no data editor or launcher library: build them first" >&2
+    exit 1
+  fi
+  both=$(comm -12 <(data_symbols "${tools[@]}") <(data_symbols "${game[@]}"))
+  if [[ -n $both ]]; then
+    echo "data symbols defined both in a form tool's library and in the game's:" >&2
+    c++filt <<<"$both" | sed 's/^/  /' >&2
+    exit 1
+  fi
+  exit 0
+fi
+
 write_pending=0
 if [[ ${1:-} == --write-pending ]]; then
   write_pending=1
@@ -118,6 +145,19 @@ while read -r file; do
     done < <(quoted_includes "$file")
   fi
 done < <(sources)
+
+# A name declared in two headers of tables in play (or twice in one) is one
+# table with two comments, or two tables that the linker would take for one.
+while read -r name; do
+  echo "tables declared more than once: $name in $(grep -lE "^\s*extern.*\b$name\b" */tables.h | tr '\n' ' ')" >&2
+  failed=1
+done < <(for h in */tables.h; do
+  sed 's|//.*||' "$h" | grep -oE '^\s*extern\s[^;(]*\b[A-Za-z_][A-Za-z0-9_]*\s*(\[[^];]*\]\s*)*;' |
+    sed -E 's/\s*(\[[^];]*\]\s*)*;$//; s/.*[^A-Za-z0-9_]//'
+  # Hooks and references: extern void (*Name)(int); extern T (&Name)[n];
+  sed 's|//.*||' "$h" | grep -oE '^\s*extern\s[^;]*\(\s*[*&]\s*[A-Za-z_][A-Za-z0-9_]*\s*\)' |
+    sed -E 's/.*[*&]\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)$/\1/'
+done | sort | uniq -d)
 
 # SDL only in the platform layer; Qt only in the form tools, their forms'
 # checks and their programs.

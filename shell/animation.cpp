@@ -18,6 +18,7 @@
 #include "core/pool.h"
 #include "core/rescache.h"
 #include "shell/screen.h"
+#include "shell/screen_trace.h"
 #include "core/settings.h"
 #include "core/sight_lines.h"
 #include "shell/sound.h"
@@ -527,6 +528,7 @@ void KeepForReplay(int fromCol, int fromRow, int toCol, int toRow, int effect, i
 }  // namespace
 
 void ShowShot(int fromCol, int fromRow, int toCol, int toRow, int exact, int effect, int weaponRow) {
+  TraceScreen("shot %d,%d %d,%d %d %d %d", fromCol, fromRow, toCol, toRow, exact, effect, weaponRow);
   if (!AnimationsOn()) return;
   if (!ScreenUpdatesOn) {
     RecordEvent(kRecordShot, fromCol, fromRow, toCol, toRow, exact, effect, weaponRow);

@@ -25,6 +25,7 @@
 #include "shell/palette.h"
 #include "core/rescache.h"
 #include "shell/screen.h"
+#include "shell/screen_trace.h"
 #include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/zoom_art.h"
@@ -1231,6 +1232,8 @@ void DrawShadowsUnderKeptLayers(const PaneRec* pane, int side) {
 }  // namespace
 
 void DrawMapView(bool update, int side) {
+  TraceScreen("view %d,%d update %d side %d%s", MapViewState.originCol, MapViewState.originRow, update ? 1 : 0, side,
+              ScreenUpdatesOn ? "" : " skipped");
   if (!ScreenUpdatesOn) return;
   if (PlayPendingAnimations) PlayPendingAnimations();
   if (MenuToolkit.updateHook) RecordEvent(kRecordViewRedrawn);

@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
+#include "shell/screen_trace.h"
 #include "shell/sound.h"
 #include "shell/input_state.h"
 
@@ -18,14 +19,6 @@ MenuRec* ActiveMenus = nullptr;
 ButtonStyleRec ButtonStyle;
 MenuToolkitRec MenuToolkit{.pressHook = InterfaceClick, .afterHook = ResetTextColours};
 int32_t MinItemWidth = 0;
-ScreenUpdatesSwitch ScreenUpdatesOn{1};
-
-ScreenUpdatesSwitch& ScreenUpdatesSwitch::operator=(int on) {
-  const bool was = on_ != 0;
-  on_ = static_cast<uint8_t>(on);
-  if (was != (on_ != 0)) ScreenUpdatesTurned(on_ != 0);
-  return *this;
-}
 
 namespace {
 
@@ -575,6 +568,7 @@ int PollMenus(bool consume) {
 void ResetInput() { InputState.leftClick = InputState.rightClick = InputState.middleClick = 0; }
 
 void UpdatePane(int pane) {
+  TraceScreen("update %d", pane);
   ServiceMessages();
   if (ScreenUpdatesOn && MenuToolkit.updateHook) MenuToolkit.updateHook(pane);
   FlipScreen();

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/presenter.h"
 #include "platform/gfx.h"
 #include "shell/text.h"
 
@@ -105,21 +106,6 @@ struct MenuToolkitRec {
 extern MenuToolkitRec MenuToolkit;
 
 extern int32_t MinItemWidth;     // the least width of a new text item
-// 0 while a fast resolution runs: no update hook, no waits, and nothing is
-// drawn or shown that only a screen would show. It reads and assigns as the
-// byte it is; turning it off holds the window's presents, turning it back on
-// brings the screen up to date at once (see ScreenUpdatesTurned, screen.h).
-class ScreenUpdatesSwitch {
- public:
-  constexpr explicit ScreenUpdatesSwitch(uint8_t on) : on_(on) {}
-  ScreenUpdatesSwitch(const ScreenUpdatesSwitch&) = delete;
-  operator uint8_t() const { return on_; }
-  ScreenUpdatesSwitch& operator=(int on);
-
- private:
-  uint8_t on_;
-};
-extern ScreenUpdatesSwitch ScreenUpdatesOn;
 
 // --- Menus --------------------------------------------------------------------
 // Opens the menu in the current pane with a title line; the title text is

@@ -13,6 +13,7 @@
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
+#include "shell/screen_trace.h"
 #include "shell/sound.h"
 #include "shell/input_state.h"
 #include "core/hex_map.h"
@@ -198,6 +199,7 @@ int MinimapHexColour(int x, int y) {
 }
 
 void DrawMinimap(int side, bool update) {
+  TraceScreen("minimap %d,%d update %d side %d", MinimapOrigin.col, MinimapOrigin.row, update ? 1 : 0, side);
   ClampOrigin();
   // Nobody sees a minimap painted while screen updates are off: its marks are
   // noted and it is painted the moment they come back. The update still

@@ -8,6 +8,7 @@
 #include "platform/gamepath.h"
 #include "platform/profile.h"
 #include "core/game_records.h"
+#include "shell/screen_trace.h"
 #include "core/settings.h"
 
 SoundChannelRec SoundChannels[kSoundChannels];
@@ -171,6 +172,7 @@ bool PlayFileOnChannel(const char* fileName, bool music) {
 }
 
 bool PlaySoundEffect(int n) {
+  TraceScreen("sound %d", n);
   if (gPref[kPrefSound] == 0 || static_cast<unsigned>(n) >= 256) return false;
   const std::string file = SoundEffectFile(n);
   return !file.empty() && PlayFileOnChannel(file.c_str(), false);

@@ -112,4 +112,25 @@ void ResetGameTables() {
   ResetAiTables();
   ResetSavesTables();
   ResetLocationTables();
+  // The caches after every table: a cache may be rebuilt from tables.
+  ResetMapObjectsCache();
+  ResetTerrainOverlaysCache();
+  ResetPathSearchCache();
+  ResetOrphanFlagsCache();
+  ResetGeneratorScreenCache();
+  ResetDemolitionsCache();
+  ResetOobLoadCache();
+  ResetPurchaseIndexCache();
+  ResetPassengerSearchCache();
+  ResetPurchaseScreenCache();
+  ResetStatusTextCache();
+  ResetFormationLetterCache();
+  ResetOrphanWireCache();
+  ResetNotesRoomCache();
+  ResetTargetDistanceCache();
+  ResetMissionScreenCache();
+  ResetTextPagerCache();
+  ResetEncyclopaediaCache();
+  ResetSaveContainerCache();
+  ResetPbemStoreCache();
 }

@@ -182,6 +182,15 @@ void ResetShellTables();
 
 // Every folder's tables in play back to their values at start, in a fixed
 // order: shell, terrain, forces, flow, combat, movement, screens, ai, saves,
-// location. Start-up runs it before anything is loaded, and every test that
-// touches game state starts from it.
+// location, then empties the caches that each tables.h lists. Start-up runs
+// it before anything is loaded, and every test that touches game state
+// starts from it.
 void ResetGameTables();
+
+// --- Caches ---
+// Content that can be rebuilt: not tables, but a fresh game starts them empty
+// as a fresh process does; ResetGameTables calls each after the table resets.
+// The unit rows filed under each hex (shell/map_objects.cpp).
+void ResetMapObjectsCache();
+// The terrain overlays' record of their last pass (shell/terrain_overlays.cpp).
+void ResetTerrainOverlaysCache();

@@ -13,6 +13,7 @@
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
+#include "shell/screen_trace.h"
 #include "shell/input_state.h"
 
 TextStateRec TextState;
@@ -115,6 +116,22 @@ bool AskTyped(int pane, const char* prompt, int32_t* value) {
 
 }  // namespace
 
+namespace {
+
+// A drawn text for the screen trace: its fixed pane (-1 another), place,
+// colour table and that table's ink.
+void TraceText(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text) {
+  int fixed = -1;
+  for (int p = 0; p < kPaneCount && fixed < 0; ++p)
+    if (pane && PaneTable[p].pane == pane) fixed = p;
+  int colour = -1;
+  for (int t = 0; t < static_cast<int>(sizeof TextColours / sizeof TextColours[0]); ++t)
+    if (table == TextColours[t]) colour = t;
+  TraceScreen("text %d %d,%d t%d/%d \"%s\"", fixed, x, y, colour, colour >= 0 ? table[9] : -1, text);
+}
+
+}  // namespace
+
 const PaneRec* CurrentPaneHandle() { return ValidPane(TextState.pane) ? PaneTable[TextState.pane].pane : nullptr; }
 
 void SetCurrentPane(int pane) { TextState.pane = static_cast<int16_t>(pane); }
@@ -126,6 +143,7 @@ int CharacterAdvance(int ch) {
 
 void DrawString(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text) {
   if (TextState.hook) TextState.hook(pane, x, y, table, text);
+  if (ScreenTraceHook && text) TraceText(pane, x, y, table, text);
   if (gDrawWatcher && text) gDrawWatcher->text(pane, x, y, text);
   ReportDrawnText(pane, text);
   TextState.cursorY = static_cast<int16_t>(y);

@@ -3,10 +3,12 @@
 #include "platform/window.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
+#include "shell/screen_trace.h"
 #include "shell/input_state.h"
 #include "saves/recorder.h"
 
 void WaitMs(uint32_t ms) {
+  TraceScreen(ScreenUpdatesOn ? "wait %u" : "wait %u skipped", ms);
   if (!ScreenUpdatesOn) return;
   const uint32_t start = timeGetTime();
   for (;;) {
@@ -24,6 +26,7 @@ void WaitMs(uint32_t ms) {
 }
 
 void WaitForInput(uint32_t ms) {
+  TraceScreen(ScreenUpdatesOn ? "input %u" : "input %u skipped", ms);
   if (!ScreenUpdatesOn) return;
   ResetInput();
   InputState.lastKey = 0;

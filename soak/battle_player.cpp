@@ -358,13 +358,11 @@ bool PressEscape() {
 }  // namespace
 
 void PassWithEscape(void (*screen)()) {
-  const uint8_t updates = ScreenUpdatesOn;
-  ScreenUpdatesOn = 1;
+  PresenterScope shown(ScreenPresenter());
   const IdleHook before = SetIdleHook(PressEscape);
   screen();
   SetIdleHook(before);
   ResetInput();
-  ScreenUpdatesOn = updates;
 }
 
 std::string SaveLoadSaveFault() {
@@ -450,9 +448,9 @@ BattleRunRec PlayComputerBattle(const BattleSpecRec& spec, const BattleOptionsRe
   run.faults.clear();
   gScenario.Phase = kPhaseNewBattle;
   // The battle runs unseen: no pause waits and nothing is shown.
-  ScreenUpdatesOn = options.screen ? 1 : 0;
+  UsePresenter(options.screen ? ScreenPresenter() : QuietPresenter());
   RunBattle();
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   BattleCalls = kDefaultBattleCalls;
   BattleSummaryBox = summary;
 

@@ -246,9 +246,9 @@ CampaignRunRec PlayComputerCampaign(const CampaignSpecRec& spec, const CampaignO
   BattleSummaryBox = [](int) {};
   CheckBattleTables();  // the first values to compare with
   // The campaign runs unseen: no pause waits and nothing is shown.
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   RunGeneratedCampaign();
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
   SpecialBattleInterlude = interlude;
   BattleSummaryBox = summary;

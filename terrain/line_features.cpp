@@ -15,6 +15,7 @@
 #include "terrain/buildings.h"
 #include "terrain/line_walk.h"
 #include "terrain/streams_roads.h"
+#include "terrain/tables.h"
 
 using namespace line_walk;
 
@@ -64,8 +65,7 @@ void ClearBuildingsOf(int16_t x, int16_t y) {
 // editor runs (digging is free there) or for a side that does not exist.
 int16_t* TrenchBudget() {
   if (ScenarioEditorActive) return nullptr;
-  static int16_t none = 0;
-  if (ActiveSide != 0 && ActiveSide != 1) return &none;
+  if (ActiveSide != 0 && ActiveSide != 1) return &NoSideTrenchBudget;
   return &gMineBuy2[ActiveSide];
 }
 

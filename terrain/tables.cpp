@@ -74,6 +74,8 @@ int16_t LockedBuildingPattern = -1;
 int16_t AltBuildingStyle = 0;
 int16_t SpecialBuildingKind = 0;
 
+int16_t NoSideTrenchBudget = 0;
+
 void ResetTerrainTables() {
   gMaxX = 160;
   gMaxY = 200;
@@ -144,4 +146,5 @@ void ResetTerrainTables() {
   LockedBuildingPattern = -1;
   AltBuildingStyle = 0;
   SpecialBuildingKind = 0;
+  NoSideTrenchBudget = 0;
 }

@@ -250,5 +250,9 @@ extern int16_t AltBuildingStyle;
 // it. 0 at start.
 extern int16_t SpecialBuildingKind;
 
+// The engineering works TrenchBudget hands out for a side that does not
+// exist: what is spent from it goes nowhere that counts. 0 at start.
+extern int16_t NoSideTrenchBudget;
+
 // Every table above back to its value at start.
 void ResetTerrainTables();

@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "../support/temp_folder.h"
 #include "datakit/canvas.h"
 #include "datakit/font_writer.h"
 #include "datakit/leader_names.h"
 #include "datakit/shape_writer.h"
-#include "datakit/starter_folder.h"
 #include "platform/gfx.h"
 
 namespace {
@@ -34,30 +32,17 @@ uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (ui
 int Width(const void* shapes, int frame) { return static_cast<int>(ShapeFrameSize(shapes, frame) >> 16); }
 int Height(const void* shapes, int frame) { return static_cast<int>(ShapeFrameSize(shapes, frame) & 0xFFFF); }
 
-// One starter folder for the whole suite: writing it rasterises seven fonts.
+// The starter folder the build wrote with the data kit (writing one
+// rasterises seven fonts and draws every picture, twenty seconds in the
+// sanitiser build: each test here would pay it again in a process of its
+// own). The checks of the writer itself write their own folder.
 class StarterArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new TempGameFolder;
-    std::string error;
-    written_ = WriteStarterFolder(folder_->path().string(), &error);
-    error_ = error;
-  }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(written_) << error_; }
-  static std::vector<uint8_t> File(const std::string& relative) { return ReadAll(folder_->path() / relative); }
-  static bool Exists(const std::string& relative) { return fs::is_regular_file(folder_->path() / relative); }
+  static std::vector<uint8_t> File(const std::string& relative) { return ReadAll(fs::path(kStarter) / relative); }
+  static bool Exists(const std::string& relative) { return fs::is_regular_file(fs::path(kStarter) / relative); }
 
-  static TempGameFolder* folder_;
-  static bool written_;
-  static std::string error_;
+  static constexpr const char* kStarter = VARN_STARTER_TEMPLATE;
 };
-TempGameFolder* StarterArt::folder_ = nullptr;
-bool StarterArt::written_ = false;
-std::string StarterArt::error_;
 
 // --- Interface shapes ----------------------------------------------------------
 

@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "../support/temp_folder.h"
 #include "datakit/splash_picture.h"
-#include "datakit/starter_folder.h"
+#include "platform/gamepath.h"
 #include "platform/jpeg_image.h"
 
 namespace {
@@ -22,10 +21,10 @@ double RowBrightness(const std::vector<uint32_t>& px, int y) {
   return sum / kSplashWidth;
 }
 
+// In the starter folder the build wrote with the data kit.
 TEST(SplashPicture, TheStarterFolderHoldsItAsA640By480Jpeg) {
-  TempGameFolder folder;
+  SetGameFolderRoot(VARN_STARTER_TEMPLATE);
   std::string error;
-  ASSERT_TRUE(WriteStarterFolder(folder.path().string(), &error)) << error;
   RgbImage image;
   ASSERT_TRUE(LoadJpegFile("\\game data\\pictures\\interface\\splash.jpg", &image));  // the game's spelling
   EXPECT_EQ(image.width, 640);

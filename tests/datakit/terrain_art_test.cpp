@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../support/temp_folder.h"
-#include "datakit/starter_folder.h"
 #include "datakit/terrain_art.h"
 #include "platform/gfx.h"
 
@@ -577,12 +575,10 @@ TEST_F(TerrainArt, TheTileSetsKeepTheFolderSmall) {
   EXPECT_LT(total, 7u * 1024 * 1024);
 }
 
+// The starter folder the build wrote with the data kit.
 TEST_F(TerrainArt, TheStarterFolderHoldsEverySet) {
-  TempGameFolder folder;
-  std::string error;
-  ASSERT_TRUE(WriteStarterFolder(folder.path().string(), &error)) << error;
   for (const DataFile& f : *files_) {
-    std::ifstream in(folder.path() / f.path, std::ios::binary);
+    std::ifstream in(fs::path(VARN_STARTER_TEMPLATE) / f.path, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(bytes, f.bytes) << f.path;
   }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../support/campaign_script.h"
-#include "../support/page_script.h"
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
@@ -36,45 +36,52 @@ namespace {
 // chosen by a click, sent three hexes west to 95, 3 and turned by a right
 // click at the top left of the view; then y ends the turn. The next turn's orders
 // map (no turn menu against the computer) ends the game.
+// Each action waits for what it brings about (the game at rest, the screen
+// it opens, the turn that begins), never for a time.
 std::string MapClick(const char* verb, int x, int y) {
   const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "move " + at + "\nwait 100\n" + verb + " " + at + "\nwait 1000\nmove 400 300\nwait 300\n";
+  return "move " + at + "\n" + AwaitIdle() + verb + " " + at + "\n" + AwaitIdle() + "move 400 300\n" + AwaitIdle();
 }
+std::string MapSnapshot(const char* name) { return SnapshotAt(400, 300, name); }
 std::string OrdersTurn() {
-  std::string s = "move 400 300\nwait 1500\nsnapshot orders.png\n";
-  s += MapClick("click", 624, 178) + "snapshot selected.png\n";
-  s += MapClick("click", 468, 178) + "wait 1000\nsnapshot moved.png\n";
-  s += MapClick("rclick", 234, 88) + "snapshot turned.png\n";
-  s += "key q\nwait 400\nkey y\nwait 2000\nsnapshot scoring.png\n";  // the first turn's scoring message
-  // The computer's turn for side 1 shows its passes as it plays them; on a
-  // busy machine that takes a while before the next orders map opens.
-  s += "wait 14000\nsnapshot next-turn.png\n";
+  std::string s = AwaitScreen("ORDERS MAP") + MapSnapshot("orders.png");
+  s += MapClick("click", 624, 178) + MapSnapshot("selected.png");
+  s += MapClick("click", 468, 178) + MapSnapshot("moved.png");
+  s += MapClick("rclick", 234, 88) + MapSnapshot("turned.png");
+  // The first turn's scoring message stands five seconds of the game's
+  // clock: the snapshot is taken a tenth of a second into them, once it is
+  // on the screen (on the virtual clock that costs no time).
+  s += KeyAndSettle("q") + "key y\n" + AwaitMessage("Timed Objective") + "wait 100\nsnapshot scoring.png\n";
+  // The computer's turn for side 1, then side 0's next orders map.
+  s += AwaitTurn(2, 0) + AwaitScreen("ORDERS MAP") + MapSnapshot("next-turn.png");
   s += MapClick("click", 694 + 53 + 14, 26 + 30 * 9 + 12) + "key y\n";  // end game
   return s;
 }
 
 std::string BattleScript() {
-  std::string s = "key Esc\nwait 400\n" + Snapshot("start.png");
-  s += Button(58, 381) + "wait 800\n";         // BATTLE
-  s += Click(253, 323) + Click(295, 49);       // player 1's flag, then Russia
-  s += Click(381, 323) + Click(70, 49);        // player 2's flag, then the USA
-  s += Snapshot("setup.png");
-  s += Button(440, 420) + "wait 1500\n";       // CONTINUE: the place is chosen
-  s += Snapshot("summary.png");
-  s += "key Space\nwait 1500\n";               // the map is generated
-  s += Snapshot("purchase.png");
-  s += Click(302, 193) + Click(70, 59);        // ARMOUR, its first formation
-  s += Click(73, 44) + Click(170, 44);         // BUY, EXIT
-  s += Snapshot("bought.png");
-  s += Click(406, 173) + "wait 1500\n";        // DONE: the computer buys for player 2
-  s += Snapshot("deploy.png");
-  s += Button(250, 150) + "wait 1500\nkey q\nwait 1000\n";  // HUMAN DEPLOY, Quit the map
-  s += Button(250, 192);                       // QUIT DEPLOY
-  s += "wait 1000\n" + Snapshot("turn.png");
-  s += Button(250, 144) + OrdersTurn();          // START TURN, side 0's orders map
-  s += "wait 3000\n" + Snapshot("after.png");
-  s += Button(454, 413) + "wait 1200\n" + Snapshot("closing.png");  // EXIT
-  return s;
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageSnapshot("start.png");
+  s += PageButton(58, 381) + AwaitScreen("BATTLE SET-UP");  // BATTLE
+  s += PageClick(253, 323) + PageClick(295, 49);             // player 1's flag, then Russia
+  s += AwaitScreen("BATTLE SET-UP") + PageClick(381, 323) + PageClick(70, 49);  // player 2's flag, then the USA
+  s += AwaitScreen("BATTLE SET-UP") + PageSnapshot("setup.png");
+  // CONTINUE: the place is chosen. The summary box stands three seconds of
+  // the game's clock: the snapshot is taken a tenth of a second into them.
+  s += PageClickOnly(440 + 60, 420 + 11) + AwaitText("Battle Location") + "wait 100\nsnapshot summary.png\n";
+  s += KeyAndSettle("Space") + AwaitScreen("SELECT FORMATION");  // the map is generated
+  s += PageSnapshot("purchase.png");
+  s += PageClick(302, 193) + PageClick(70, 59);  // ARMOUR, its first formation
+  s += PageClick(73, 44) + PageClick(170, 44);   // BUY, EXIT
+  s += AwaitScreen("SELECT FORMATION") + PageSnapshot("bought.png");
+  s += PageClick(406, 173) + AwaitScreen("DEPLOYMENT MENU");  // DONE: the computer buys for player 2
+  s += PageSnapshot("deploy.png");
+  s += PageButton(250, 150) + AwaitScreen("DEPLOY MAP") + KeyAndSettle("q");  // HUMAN DEPLOY, Quit the map
+  s += AwaitScreen("DEPLOYMENT MENU") + PageButton(250, 192);                 // QUIT DEPLOY
+  s += AwaitScreen("TURN MENU") + PageSnapshot("turn.png");
+  s += PageButton(250, 144) + OrdersTurn();  // START TURN, side 0's orders map
+  s += AwaitScreen("START MENU") + PageSnapshot("after.png");
+  // EXIT: the closing screen counts its dots as the program ends.
+  s += PageClickOnly(454 + 60, 413 + 11) + AwaitText("Closing Down .") + "snapshot closing.png\n";
+  return s + "await exit\n";
 }
 
 // Pixels of a w by h block at two page places that differ.
@@ -92,8 +99,8 @@ TEST(BattleHeadless, ABattleRunsFromTheStartMenuToItsEnd) {
   // The checks below look for the moved unit where it stands on one map: a
   // map of dense woods would stop it short, so the map is always the same.
   const campaign_script::FixedSeed seed("11");
-  RunResult r = RunGame(folder.path(), BattleScript());
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(folder.path(), BattleScript());
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const char* names[] = {"start.png", "setup.png",  "summary.png", "purchase.png", "bought.png",
                          "deploy.png", "turn.png", "after.png",   "closing.png"};
   const char* orders[] = {"orders.png", "selected.png", "moved.png", "turned.png", "next-turn.png", "scoring.png"};

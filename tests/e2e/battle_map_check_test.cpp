@@ -104,7 +104,7 @@ TEST_F(BattleMapCheck, UnitsMeetWireMinesRuinsMudFireAndSmoke) {
   gPref[kPrefMines] = 1;
   gPref[kPrefSpot0] = gPref[kPrefSpot1] = 100;
   gPref[kPrefInfantryTough0] = gPref[kPrefInfantryTough1] = 100;
-  ScreenUpdatesOn = 0;  // the actions run without waits; the snapshots draw
+  UsePresenter(QuietPresenter());  // the actions run without waits; the snapshots draw
 
   const int squad = NewStarterUnit(kRifleSquad, 0, 8, 15);
   const int tank = NewStarterUnit(kPatton, 0, 8, 17);
@@ -174,7 +174,7 @@ TEST_F(BattleMapCheck, UnitsMeetWireMinesRuinsMudFireAndSmoke) {
   Snapshot("reach.png", 20, 19, 3);
   ClearHexMarks();
   ShowAllUnits = 0;
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
 }
 
 }  // namespace

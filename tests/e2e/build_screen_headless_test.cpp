@@ -4,8 +4,6 @@
 // stay in the build folder (build-screen-check/) for a person to look at.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,17 +26,27 @@ TEST(BuildScreenCheck, APlayerLaysMinesWireAndATrench) {
   HeadlessGame game;
   const fs::path out = fs::path(VARN_BINARY_DIR) / "build-screen-check";
   fs::create_directories(out);
-  auto snapshot = [&](const char* name) { return "snapshot " + (out / name).string() + "\n"; };
-  std::string script = "move 300 240\nwait 1500\n" + snapshot("opened.png");
-  script += "key 4\nwait 300\nkey a\nwait 300\nkey a\nwait 300\n";    // west, a mine twice
-  script += "key 6\nwait 300\nkey 6\nwait 300\nkey w\nwait 300\n";   // two east, wire
-  script += "key 3\nwait 300\nkey t\nwait 300\n" + snapshot("trench-mode.png");
-  script += "key Return\nwait 300\nkey Return\nwait 300\n";           // a one-hex trench
-  script += snapshot("built.png") + "key q\nwait 300\n";
+  // Each key waits for the screen at rest after it, never for a time, on the
+  // virtual clock; before a snapshot the mouse is moved again where it
+  // stands, as a screen may rest once before it draws.
+  auto snapshot = [&](const char* name) {
+    return "move 300 240\nawait idle\nsnapshot " + (out / name).string() + "\n";
+  };
+  auto keys = [](std::initializer_list<const char*> names) {
+    std::string s;
+    for (const char* name : names) s += std::string("key ") + name + "\nawait idle\n";
+    return s;
+  };
+  std::string script = "move 300 240\nawait idle\n" + snapshot("opened.png");
+  script += keys({"4", "a", "a"});  // west, a mine twice
+  script += keys({"6", "6", "w"});  // two east, wire
+  script += keys({"3", "t"}) + snapshot("trench-mode.png");
+  script += keys({"Return", "Return"});  // a one-hex trench
+  script += snapshot("built.png") + "key q\n";
   const fs::path path = game.folder() / "build.txt";
   std::ofstream(path) << script;
   setenv("VARN_SCRIPT", path.c_str(), 1);
-  alarm(300);
+  setenv("VARN_CLOCK", "virtual", 1);
   ASSERT_NO_FATAL_FAILURE(game.Start("build screen check", true));
   gMaxX = 24;
   gMaxY = 20;
@@ -53,8 +61,9 @@ TEST(BuildScreenCheck, APlayerLaysMinesWireAndATrench) {
   CursorHex.col = 8, CursorHex.row = 9;
   CentreView(8, 9, false, 0);
   BuildScreen();
-  alarm(0);
   unsetenv("VARN_SCRIPT");
+  unsetenv("VARN_CLOCK");
+  UseVirtualClock(false);
   EXPECT_EQ(gMine[7][9], 1) << "the mines west of the start";
   EXPECT_EQ(gWire[9][9], 1) << "the wire two east of them";
   int16_t tc, tr;

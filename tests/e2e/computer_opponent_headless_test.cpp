@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../support/page_script.h"
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -24,41 +24,42 @@
 
 namespace {
 
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
 std::string ScriptAgainstTheComputer() {
-  std::string s = "key Esc\nwait 400\n";
-  s += Button(58, 381) + "wait 800\n";         // BATTLE
-  s += Click(253, 323) + Click(295, 49);       // player 1's flag, then Russia
-  s += Click(381, 323) + Click(70, 49);        // player 2's flag, then the USA
-  s += Button(440, 420) + "wait 1500\n";       // CONTINUE
-  s += "key Space\nwait 1500\n";               // the map is generated
-  s += Click(302, 193);                        // ARMOUR
+  std::string s = "key Esc\n" + AwaitScreen("START MENU");
+  s += PageButton(58, 381) + AwaitScreen("BATTLE SET-UP");  // BATTLE
+  s += PageClick(253, 323) + PageClick(295, 49);             // player 1's flag, then Russia
+  s += AwaitScreen("BATTLE SET-UP") + PageClick(381, 323) + PageClick(70, 49);  // player 2's flag, then the USA
+  s += AwaitScreen("BATTLE SET-UP") + PageButton(440, 420);  // CONTINUE
+  s += KeyAndSettle("Space") + AwaitScreen("SELECT FORMATION");  // the map is generated
+  s += PageClick(302, 193);                                  // ARMOUR
   // Its first formation bought four times: player 2's points follow what
   // player 1 spends.
-  for (int i = 0; i < 4; ++i) s += Click(70, 59) + Click(73, 44);
-  s += Click(170, 44);                         // EXIT
-  s += Click(406, 173) + "wait 2500\n";        // DONE: the computer buys and deploys player 2
-  s += Snapshot("computer-deploy.png");
-  s += Button(250, 150) + "wait 1500\n";       // HUMAN DEPLOY: the deploy map
-  s += "text =\nwait 2500\n";                  // = deploys side 0
-  s += "key f\nwait 1500\n";                    // the view on the current unit
-  s += "move 400 300\nwait 300\nsnapshot computer-deployed.png\n";
-  s += "key q\nwait 1000\n";                  // Quit the map
-  s += Button(250, 192) + "wait 1000\n";       // QUIT DEPLOY
-  s += Button(250, 144);                       // START TURN: the orders map auto-saves
-  s += "move 400 300\nwait 2000\nsnapshot computer-orders.png\n";
+  for (int i = 0; i < 4; ++i) s += PageClick(70, 59) + PageClick(73, 44);
+  s += PageClick(170, 44) + AwaitScreen("SELECT FORMATION");  // EXIT
+  s += PageClick(406, 173) + AwaitScreen("DEPLOYMENT MENU");  // DONE: the computer buys and deploys player 2
+  s += PageSnapshot("computer-deploy.png");
+  s += PageButton(250, 150) + AwaitScreen("DEPLOY MAP");     // HUMAN DEPLOY: the deploy map
+  s += "text =\n" + AwaitIdle();                             // = deploys side 0
+  s += KeyAndSettle("f");                                    // the view on the current unit
+  s += SnapshotAt(400, 300, "computer-deployed.png");
+  s += KeyAndSettle("q") + AwaitScreen("DEPLOYMENT MENU");   // Quit the map
+  s += PageButton(250, 192) + AwaitScreen("TURN MENU");      // QUIT DEPLOY
+  s += PageButton(250, 144) + AwaitScreen("ORDERS MAP");     // START TURN: the orders map auto-saves
+  s += SnapshotAt(400, 300, "computer-orders.png");
   // End the game from the orders map's button panel (the battle layout puts
   // it at 694 in the 800 by 600 window), then EXIT on the start menu.
-  s += "move 761 308\nwait 100\nclick 761 308\nwait 1000\nkey y\nwait 3000\n";
-  s += Button(454, 413) + "wait 1200\n";
-  return s;
+  s += ClickAndSettle(761, 308) + "key y\n" + AwaitScreen("START MENU");
+  return s + PageClickOnly(454 + 60, 413 + 11) + "await exit\n";
 }
 
 TEST(ComputerOpponentHeadless, BothForcesStandOnTheMapAtTheFirstTurn) {
   TempGameFolder folder;
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
-  RunResult r = RunGame(folder.path(), ScriptAgainstTheComputer());
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(folder.path(), ScriptAgainstTheComputer());
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const std::filesystem::path keep = std::filesystem::path(VARN_BINARY_DIR) / "battle-check";
   std::filesystem::create_directories(keep);
   for (const char* n : {"computer-deploy.png", "computer-deployed.png", "computer-orders.png"}) {

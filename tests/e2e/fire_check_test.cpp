@@ -102,7 +102,7 @@ TEST_F(FireCheck, DuelsMissilesAirDefenceAndBlast) {
   gPref[kPrefInfantryTough0] = gPref[kPrefInfantryTough1] = 100;
   gSettings.QXVRangeCode = 1;
   gSettings.ShowBlastCircles = 0;
-  ScreenUpdatesOn = 0;  // the fire runs without waits; the snapshots draw
+  UsePresenter(QuietPresenter());  // the fire runs without waits; the snapshots draw
   gShown.clear();
   SetTextHook(KeepText);
 
@@ -179,7 +179,7 @@ TEST_F(FireCheck, DuelsMissilesAirDefenceAndBlast) {
 
   SetTextHook(nullptr);
   ShowAllUnits = 0;
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
 }
 
 }  // namespace

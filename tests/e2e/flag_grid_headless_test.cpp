@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -14,17 +15,17 @@
 
 namespace {
 
-// Points of the 640 by 480 page, which the 800 by 600 window shows centred.
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 300\n"; }
-
 // BATTLE, CONTINUE on the set-up screen, a key for the battle summary, ALLIES
 // on the purchase screen, a snapshot of the grid, then EXIT, DONE (the
-// computer buys for player 2) and out.
+// computer buys for player 2) and out. Each action waits for what it brings
+// about (the game at rest, or the screen it opens), never for a time; the
+// grid's snapshot waits for the game at rest after the mouse is moved again.
 std::string AlliesScript() {
-  return "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) +
-         "wait 600\nkey Space\nwait 1500\n" +
-         Click(302, 233) + "snapshot allies.png\n" + Click(380, 401) + Click(406, 173) + "wait 2000\nquit\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 392) + AwaitScreen("BATTLE SET-UP");
+  s += PageClick(500, 431) + KeyAndSettle("Space") + AwaitScreen("SELECT FORMATION");
+  s += PageClick(302, 233) + SnapshotAt(302 + 80, 233 + 60, "allies.png");
+  s += PageClick(380, 401) + AwaitScreen("SELECT FORMATION") + PageClick(406, 173) + AwaitScreen("DEPLOYMENT MENU");
+  return s + "quit\n";
 }
 
 // The colour family of a screen pixel.
@@ -63,8 +64,8 @@ TEST(FlagGridHeadless, TheAlliedScreenShowsTheFlagsOfTheDate) {
     const char* ini = "\\game data\\Varngame.ini";
     ASSERT_TRUE(WritePrivateProfileString("game", "QXVPlayer0", "4", ini));
     ASSERT_TRUE(WritePrivateProfileString("game", "QXVScenarioYear", c.year, ini));
-    RunResult r = RunGame(folder.path(), AlliesScript());
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunResult r = RunGameAwaiting(folder.path(), AlliesScript());
+    ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
     int w = 0, h = 0;
     std::vector<uint32_t> px;
     ASSERT_TRUE(ReadPngRgba((folder.path() / "allies.png").string(), &w, &h, &px));

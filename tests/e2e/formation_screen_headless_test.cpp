@@ -3,13 +3,12 @@
 // to. The pictures stay in the build folder (formation-check/).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "../support/await_script.h"
 #include "../support/headless_game.h"
 #include "../support/starter_battle.h"
 #include "ai/tables.h"
@@ -27,22 +26,26 @@ namespace fs = std::filesystem;
 
 constexpr int kRifleSquad = 5, kPatton = 35;
 
-std::string Click(int x, int y) { return "move " + std::to_string(x) + " " + std::to_string(y) +
-                                         "\nwait 60\nclick " + std::to_string(x) + " " + std::to_string(y) +
-                                         "\nwait 300\n"; }
+// Each click waits for the screen at rest after it, never for a time; the
+// game runs on the virtual clock.
+std::string Click(int x, int y) { return ClickAndSettle(x, y); }
 
 TEST(FormationScreenHeadless, HandsAFormationToTheComputerAndPicksAUnit) {
   HeadlessGame game;
   const fs::path out = fs::path(VARN_BINARY_DIR) / "formation-check";
   fs::create_directories(out);
-  const auto snap = [&](const char* name) { return "wait 200\nsnapshot " + (out / name).string() + "\n"; };
+  // Before a snapshot the mouse is moved again where it stands: a screen may
+  // rest once before it draws.
+  const auto snap = [&](const char* name, const char* at) {
+    return "move " + std::string(at) + "\nawait idle\nsnapshot " + (out / name).string() + "\n";
+  };
   // The second formation's control button, then its third unit in the roster.
-  std::string script = "wait 600\n" + snap("hq.png") + Click(67, 69) + snap("computer.png") + Click(540, 73) +
-                       snap("picked.png") + "key Esc\nwait 300\n";
+  std::string script = "await idle\n" + snap("hq.png", "0 0") + Click(67, 69) + snap("computer.png", "67 69") +
+                       Click(540, 73) + snap("picked.png", "540 73") + "key Esc\n";
   const fs::path path = game.folder() / "hq.txt";
   std::ofstream(path) << script;
   setenv("VARN_SCRIPT", path.c_str(), 1);
-  alarm(240);
+  setenv("VARN_CLOCK", "virtual", 1);
   ASSERT_NO_FATAL_FAILURE(game.Start("formation check", true));
   SummerBattleScenario(80);
   gScenario.Nation[0] = 12;
@@ -74,8 +77,9 @@ TEST(FormationScreenHeadless, HandsAFormationToTheComputerAndPicksAUnit) {
   }
   RecountUnits(-1);
   const int shown = FormationScreen(0);
-  alarm(0);
   unsetenv("VARN_SCRIPT");
+  unsetenv("VARN_CLOCK");
+  UseVirtualClock(false);
   EXPECT_EQ(gFormCon[1], 1) << "the tank platoon is under computer control";
   EXPECT_EQ(shown, 1) << "the picked unit's formation is shown last";
   EXPECT_GE(LastSelectedUnit, 0);

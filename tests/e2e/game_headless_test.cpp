@@ -32,12 +32,14 @@ struct GameHeadless : ::testing::Test {
 TEST_F(GameHeadless, StartsIntoTheStartMenuAndLeavesByExit) {
   // Esc ends the splash picture. The pointer first rests away from the
   // buttons, then on EXIT, which is then clicked; the snapshots show the
-  // button before and while it is hovered. EXIT shows the closing screen.
-  RunResult r = RunGame(folder.path(),
-                        "key Esc\nwait 300\nmove 10 590\nwait 100\nsnapshot plain.png\n"
-                        "move 594 484\nwait 100\nsnapshot hover.png\nclick 594 484\nwait 1200\n"
-                        "snapshot closing.png\n");
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  // button before and while it is hovered. EXIT shows the closing screen,
+  // which counts its dots as the program ends. Each step waits for the game,
+  // on the virtual clock.
+  RunResult r = RunGameAwaiting(folder.path(),
+                                "key Esc\nawait screen START MENU\nmove 10 590\nawait idle\nsnapshot plain.png\n"
+                                "move 594 484\nawait idle\nsnapshot hover.png\nclick 594 484\n"
+                                "await text Closing Down .\nsnapshot closing.png\nawait exit\n");
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   int w = 0, h = 0;
   std::vector<uint32_t> plain, hover, closing;
   ASSERT_TRUE(ReadPngRgba((folder.path() / "plain.png").string(), &w, &h, &plain));
@@ -74,8 +76,9 @@ TEST_F(GameHeadless, StartsIntoTheStartMenuAndLeavesByExit) {
 // Esc is not a way out of the start menu: after it the menu still takes the
 // snapshot, and only closing the window ends the game.
 TEST_F(GameHeadless, EscKeepsTheStartMenu) {
-  RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nkey Esc\nwait 300\nsnapshot still.png\nquit\n");
-  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(folder.path(),
+                                "key Esc\nawait screen START MENU\nkey Esc\nawait idle\nsnapshot still.png\nquit\n");
+  EXPECT_EQ(r.exitCode, 0) << RunFailure(r);
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "still.png"));
 }
 
@@ -92,10 +95,12 @@ TEST(GameHeadlessSplash, ShownAtStartWhenTheIntroIsOn) {
     std::string error;
     ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
     ASSERT_TRUE(WritePrivateProfileString("Screen", "ShowIntro", c.showIntro, "\\game data\\Varngame.ini"));
-    RunResult r = RunGame(folder.path(),
-                          c.splash ? "wait 200\nsnapshot first.png\nkey Space\nwait 300\nsnapshot menu.png\nquit\n"
-                                   : "wait 300\nsnapshot first.png\nquit\n");
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    // The splash waits for its key at rest; the start menu names itself.
+    RunResult r = RunGameAwaiting(
+        folder.path(), c.splash ? "await idle\nsnapshot first.png\nkey Space\nawait screen START MENU\n"
+                                  "snapshot menu.png\nquit\n"
+                                : "await screen START MENU\nsnapshot first.png\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
     int w = 0, h = 0;
     std::vector<uint32_t> first;
     ASSERT_TRUE(ReadPngRgba((folder.path() / "first.png").string(), &w, &h, &first));
@@ -114,13 +119,14 @@ TEST(GameHeadlessSplash, ShownAtStartWhenTheIntroIsOn) {
 }
 
 TEST_F(GameHeadless, ClosingTheWindowEndsTheGame) {
-  RunResult r = RunGame(folder.path(), "wait 100\nquit\n");
-  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(folder.path(), "await idle\nquit\n");
+  EXPECT_EQ(r.exitCode, 0) << RunFailure(r);
 }
 
 TEST_F(GameHeadless, MissingPaletteIsFatal) {
   std::filesystem::remove(folder.path() / "game data/pictures/interface/palette.lbm");
-  RunResult r = RunGame(folder.path(), "wait 100\nkey Esc\n");
+  // The game ends in its start-up: nothing is awaited.
+  RunResult r = RunGameAwaiting(folder.path(), "key Esc\n");
   EXPECT_EQ(r.exitCode, 5);
   EXPECT_NE(r.stderrText.find("Fatal Error"), std::string::npos) << r.stderrText;
   EXPECT_NE(r.stderrText.find("palette.lbm not loaded"), std::string::npos) << r.stderrText;
@@ -157,7 +163,8 @@ TEST(GameHeadlessStartup, EssentialFileMissingOrDamaged) {
       std::filesystem::resize_file(folder.path() / c.file, 20);
     else
       std::filesystem::remove(folder.path() / c.file);
-    RunResult r = RunGame(folder.path(), "wait 100\nkey Esc\n");
+    // The game ends in its start-up: nothing is awaited.
+    RunResult r = RunGameAwaiting(folder.path(), "key Esc\n");
     EXPECT_EQ(r.exitCode, c.exitCode) << c.file;
     EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << c.file << ": " << r.stderrText;
     if (c.exitCode != 5) {
@@ -171,7 +178,7 @@ TEST(GameHeadlessStartup, EssentialFileMissingOrDamaged) {
 // one can give. It says that no display could be opened and ends with its
 // own code, without the display libraries' own lines.
 TEST_F(GameHeadless, WithoutADisplayItSaysSoAndEnds) {
-  RunResult r = RunGame(folder.path(), "wait 2000\nquit\n", RunDevices::NoDisplay);
+  RunResult r = RunGame(folder.path(), "quit\n", RunDevices::NoDisplay);
   EXPECT_EQ(r.exitCode, kNoWindowExitCode) << r.stderrText;
   EXPECT_EQ(r.stderrText.rfind("No display could be opened", 0), 0u) << r.stderrText;
 }
@@ -192,8 +199,10 @@ TEST(GameHeadlessSound, WithoutASoundCardStandardErrorStaysQuiet) {
     for (const char* key : {"PREF_SOUND", "PREF_MUSIC"})
       ASSERT_TRUE(WritePrivateProfileString("PREFERENCES", key, c.sound, "\\game data\\Game Preferences.ini"));
     // The EXIT button clicks as it is pressed.
-    RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nclick 594 484\n", RunDevices::NoSoundCard);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunResult r = RunScripted(folder.path(), std::string(VARN_BINARY_DIR) + "/winQXZUV",
+                              "key Esc\nawait screen START MENU\nclick 594 484\nawait exit\n",
+                              RunDevices::NoSoundCard, 120, RunClock::Virtual);
+    ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
     if (c.lines == 0) {
       EXPECT_EQ(r.stderrText, "");
     } else {
@@ -209,8 +218,8 @@ TEST_F(GameHeadless, DebugFileIsEmptiedAtStartWhenSwitchedOn) {
     std::ofstream ini(folder.path() / "game data/Varngame.ini", std::ios::app);
     ini << "[debug]\r\nFLAGDebugFileOn=1\r\n";
   }
-  RunResult r = RunGame(folder.path(), "key Esc\nwait 300\nquit\n");
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(folder.path(), "key Esc\nawait screen START MENU\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   EXPECT_EQ(folder.Read("debug.txt"), "");
 }
 

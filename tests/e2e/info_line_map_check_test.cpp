@@ -100,7 +100,7 @@ TEST_F(InfoLineMapCheck, TheLineDescribesTheMapAndTheCursorSaysWhatCanBeEngaged)
   UseMapInfoLine(true);
   TargetingUnit = static_cast<int16_t>(tank);
   SetTextHook(KeepText);
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
 
   struct Case {
     const char* name;

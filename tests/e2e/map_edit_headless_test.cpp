@@ -4,8 +4,6 @@
 // in the build folder (map-edit-check/) for a person to look at.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,34 +27,42 @@ TEST(MapEditCheck, ADesignerPaintsAMap) {
   HeadlessGame game;
   const fs::path out = fs::path(VARN_BINARY_DIR) / "map-edit-check";
   fs::create_directories(out);
-  // The line editor reads one key a pass while the script may play two
-  // between its reads: the letters go one at a time.
+  // Each action waits for the screen at rest after it, never for a time;
+  // the game runs on the virtual clock. The line editor reads one key a
+  // pass: the letters go one at a time.
   auto typed = [](const std::string& text) {
     std::string keys;
-    for (char c : text) keys += std::string("key ") + c + "\nwait 150\n";
+    for (char c : text) keys += std::string("key ") + c + "\nawait idle\n";
     return keys;
   };
+  auto key = [](const std::string& name) { return "key " + name + "\nawait idle\n"; };
+  // A prompt or question may come to rest once before it is drawn and reads
+  // its keys: the mouse is moved again where it stands and the rest awaited.
+  auto settle = [](const std::string& at) { return "move " + at + "\nawait idle\n"; };
   auto snapshot = [&](const char* name) { return "snapshot " + (out / name).string() + "\n"; };
   // The entry cursor 50, 40 is held inside the 40 x 30 map: the view opens
   // on its last hex.
   auto at = [](int16_t c, int16_t r) { return MapScreenPoint(40, 30, 39, 29, c, r); };
-  std::string script = "move 300 240\nwait 1500\n" + snapshot("opened.png");
-  script += "key 2\nwait 200\nrclick " + at(33, 23) + "\nwait 300\n";                       // a level 2 hill
-  script += "key t\nwait 200\nclick " + at(37, 23) + "\nwait 300\n";                        // trees
-  script += "key p\nwait 200\nclick " + at(32, 26) + "\nwait 300\nclick " + at(38, 26) + "\nwait 500\n";
-  script += "key 6\nwait 500\n" + typed("2") + "key Enter\nwait 200\n";                               // fill range 2
-  script += "key w\nwait 200\nclick " + at(35, 28) + "\nwait 300\nkey 7\nwait 500\n";      // water and a fill
-  script += "key i\nwait 200\nclick " + at(38, 24) + "\nwait 1000\n" + typed("Ford") + "key Enter\nwait 300\n";
+  const std::string road = at(38, 26), text = at(38, 24);
+  // The mouse goes inside the map first: at the window's edge it scrolls the
+  // view.
+  std::string script = "move 300 240\nawait screen MAP EDIT\n" + settle("300 240") + snapshot("opened.png");
+  script += key("2") + "rclick " + at(33, 23) + "\nawait idle\n";  // a level 2 hill
+  script += key("t") + "click " + at(37, 23) + "\nawait idle\n";   // trees
+  script += key("p") + "click " + at(32, 26) + "\nawait idle\nclick " + road + "\nawait idle\n";
+  script += key("6") + settle(road) + typed("2") + key("Enter");  // fill range 2
+  script += key("w") + "click " + at(35, 28) + "\nawait idle\n" + key("7");  // water and a fill
+  script += key("i") + "click " + text + "\nawait idle\n" + settle(text) + typed("Ford") + key("Enter");
   // Esc at the height prompt changes nothing (the prompt reports Esc as
   // -9999, which would otherwise become the height).
-  script += "text *\nwait 800\nkey Esc\nwait 800\n";
-  script += snapshot("painted.png");
-  script += "key n\nwait 500\n" + snapshot("page-two.png");
-  script += "key q\nwait 300\n" + snapshot("quit-question.png") + "key y\nwait 300\n";
+  script += "text *\nawait idle\n" + settle(text) + key("Esc");
+  script += settle(text) + snapshot("painted.png");
+  script += key("n") + settle(text) + snapshot("page-two.png");
+  script += key("q") + settle(text) + snapshot("quit-question.png") + "key y\n";
   const fs::path path = game.folder() / "map-edit.txt";
   std::ofstream(path) << script;
   setenv("VARN_SCRIPT", path.c_str(), 1);
-  alarm(300);
+  setenv("VARN_CLOCK", "virtual", 1);
   ASSERT_NO_FATAL_FAILURE(game.Start("map edit check", true));
   gMaxX = 40;
   gMaxY = 30;
@@ -69,8 +75,9 @@ TEST(MapEditCheck, ADesignerPaintsAMap) {
   ScenarioEditorActive = 1;
   MapEditScreen();
   ScenarioEditorActive = 0;
-  alarm(0);
   unsetenv("VARN_SCRIPT");
+  unsetenv("VARN_CLOCK");
+  UseVirtualClock(false);
 
   int hill = 0, trees = 0, paved = 0, water = 0;
   for (int x = 0; x < 40; ++x)

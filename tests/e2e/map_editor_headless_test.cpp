@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/await_script.h"
 #include "../support/map_screen_points.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
@@ -27,7 +28,16 @@ namespace fs = std::filesystem;
 // pane is 694 by 540, centred on the edit screen's cursor hex 50, 40.
 // The paste centres the view on its hex, so later clicks are seen from there.
 std::string At(int16_t column, int16_t row, int16_t centreColumn = 50, int16_t centreRow = 40) {
-  return "click " + MapScreenPoint(100, 80, centreColumn, centreRow, column, row, 694, 540) + "\n";
+  return MapScreenPoint(100, 80, centreColumn, centreRow, column, row, 694, 540);
+}
+// Each action waits for what it brings about (the game at rest, the screen
+// it opens, the notice it shows), never for a time.
+std::string Tap(const std::string& at) { return "click " + at + "\n" + AwaitIdle(); }
+std::string Typed(const char* text) { return "text " + std::string(text) + "\n" + AwaitIdle(); }
+// A snapshot with the mouse where the last click left it, moved there again
+// so that the screen has drawn what came before it.
+std::string Shot(const std::string& at, const char* name) {
+  return "move " + at + "\n" + AwaitIdle() + "snapshot " + name + "\n";
 }
 
 struct HexRef {
@@ -40,24 +50,29 @@ constexpr int16_t kPastedRow = 41;
 constexpr HexRef kUndone{49, 41}, kLast{43, 40};
 
 std::string Script() {
-  std::string s;
-  s += "wait 800\nclick 390 360\nwait 2500\nsnapshot 01-edit-screen.png\n";  // "Edit map"
-  s += "key 2\nwait 200\n" + At(kHill.column, kHill.row) + "wait 300\n";
-  s += "key t\nwait 200\n" + At(kTrees.column, kTrees.row) + "wait 300\n";
-  s += "key h\nwait 200\n" + At(kHouse.column, kHouse.row) + "wait 500\nsnapshot 02-three-tools.png\n";
-  s += "text z\nwait 300\n" + At(kZoneFrom.column, kZoneFrom.row) + "wait 300\nkey a\nwait 300\n";  // Select, Mark
-  s += At(kZoneTo.column, kZoneTo.row) + "wait 300\nkey s\nwait 300\nsnapshot 03-zone.png\n";        // Set
-  s += "key c\nwait 2600\n";                                                                           // COPY
-  s += At(kPasteAt.column, kPasteAt.row) + "wait 300\ntext ]\nwait 500\nkey y\nwait 2800\n";           // Paste, y
-  s += "snapshot 04-pasted.png\n";
-  s += "text {\nwait 900\nsnapshot 05-undone.png\ntext }\nwait 900\nsnapshot 06-redone.png\n";
-  s += "text :\nwait 900\nkey 1\nwait 200\n" + At(kUndone.column, kUndone.row, kPasteAt.column, kPasteAt.row) + "wait 500\n";  // Snapshot, an edit
-  s += "text @\nwait 900\nsnapshot 07-restored.png\n";                                            // Restore
-  s += "text ~\nwait 1800\n";                                                                     // QuickSave
-  s += "key 3\nwait 200\n" + At(kLast.column, kLast.row, kPasteAt.column, kPasteAt.row) + "wait 500\n";
-  s += "clock 300000\nwait 1800\nsnapshot 08-auto-saved.png\n";
-  s += "key q\nwait 800\nsnapshot 09-menu.png\nclick 390 400\n";  // quit, EXIT
-  return s;
+  const std::string house = At(kHouse.column, kHouse.row), zoneTo = At(kZoneTo.column, kZoneTo.row);
+  const std::string pasteAt = At(kPasteAt.column, kPasteAt.row);
+  const std::string undone = At(kUndone.column, kUndone.row, kPasteAt.column, kPasteAt.row);
+  const std::string last = At(kLast.column, kLast.row, kPasteAt.column, kPasteAt.row);
+  std::string s = AwaitScreen("MAIN MENU") + "click 390 360\n" + AwaitScreen("MAP EDIT");  // "Edit map"
+  s += Shot("390 360", "01-edit-screen.png");
+  s += KeyAndSettle("2") + Tap(At(kHill.column, kHill.row));
+  s += KeyAndSettle("t") + Tap(At(kTrees.column, kTrees.row));
+  s += KeyAndSettle("h") + Tap(house) + Shot(house, "02-three-tools.png");
+  s += Typed("z") + Tap(At(kZoneFrom.column, kZoneFrom.row)) + KeyAndSettle("a");  // Select, Mark
+  s += Tap(zoneTo) + KeyAndSettle("s") + Shot(zoneTo, "03-zone.png");              // Set
+  s += KeyAndSettle("c");                                                          // COPY
+  // Paste, and y once the question waits for its key.
+  s += Tap(pasteAt) + "text ]\n" + AwaitText("Paste here") + "move " + pasteAt + "\n" + AwaitIdle() + KeyAndSettle("y");
+  s += Shot(pasteAt, "04-pasted.png");
+  s += Typed("{") + Shot(pasteAt, "05-undone.png") + Typed("}") + Shot(pasteAt, "06-redone.png");
+  s += Typed(":") + KeyAndSettle("1") + Tap(undone);                              // Snapshot, an edit
+  s += Typed("@") + Shot(undone, "07-restored.png");                              // Restore
+  s += "text ~\n" + AwaitText("AUTO Saved Map") + AwaitIdle();                     // QuickSave
+  s += KeyAndSettle("3") + Tap(last);
+  s += "clock 300000\n" + AwaitText("AUTO Saved Map") + AwaitIdle() + Shot(last, "08-auto-saved.png");
+  s += "key q\n" + AwaitScreen("MAIN MENU") + "snapshot 09-menu.png\nclick 390 400\n";  // quit, EXIT
+  return s + "await exit\n";
 }
 
 void Keep(const fs::path& folder) {
@@ -75,9 +90,9 @@ TEST(MapEditorHeadless, EditsSelectionPasteUndoRedoSnapshotAndTheAutoSave) {
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
   const std::string script = Script();
-  const RunResult r = RunGame(folder.path(), script, RunDevices::Dummy, 180, "VarnMapEdit");
+  const RunResult r = RunGameAwaiting(folder.path(), script, 180, "VarnMapEdit");
   Keep(folder.path());
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
 
   ASSERT_TRUE(fs::exists(folder.path() / "maps/qxmap999.dat"));
   EXPECT_EQ(folder.Read("maps/qxmap999.cmt").substr(0, 18), std::string("AUTO-SAVE MAP 999") + '\0');

@@ -13,8 +13,6 @@
 #include <fstream>
 #include <set>
 
-#include <unistd.h>
-
 #include "../support/headless_game.h"
 #include "core/scenario_record.h"
 #include "platform/image_file.h"
@@ -59,7 +57,11 @@ class MapGeneratorCheck : public ::testing::Test {
     out_ = fs::path(VARN_BINARY_DIR) / "map-generator-check";
     fs::create_directories(out_);
   }
-  void TearDown() override { unsetenv("VARN_SCRIPT"); }
+  void TearDown() override {
+    unsetenv("VARN_SCRIPT");
+    unsetenv("VARN_CLOCK");
+    UseVirtualClock(false);
+  }
 
   HeadlessGame game_;
   fs::path out_;
@@ -79,24 +81,21 @@ TEST_F(MapGeneratorCheck, TheScreenGeneratesAndRegionsMakeBelievableBattlefields
   // The right panel starts at x 534 on a 640 by 480 screen; the first row's
   // value (Urbanisation) lies at 82, 100 of it.
   const fs::path script = game_.folder() / "generator.txt";
-  std::ofstream(script) << "wait 200\n"
+  // Each key and click waits for the screen at rest after it, never for a
+  // time, on the virtual clock; the number prompt and the generated map are
+  // awaited again after the mouse is moved, as a screen may rest once
+  // before it draws. The mouse rests on the panel, where it does not scroll
+  // the view.
+  std::ofstream(script) << "move 620 104\nawait screen MAP GENERATOR\n"
                            "snapshot " << (out_ / "screen-start.png").string() << "\n"
-                           "click 620 104\n"
-                           "wait 1000\n"
-                           "text 7\n"
-                           "wait 300\n"
-                           "key Enter\n"
-                           "wait 1000\n"
-                           "key g\n"
-                           "wait 500\n"
+                           "click 620 104\nawait idle\nmove 620 104\nawait idle\n"
+                           "text 7\nawait idle\n"
+                           "key Enter\nawait idle\n"
+                           "key g\nawait idle\nmove 620 104\nawait idle\n"
                            "snapshot " << (out_ / "screen-generated.png").string() << "\n"
-                           "key q\n"
-                           "wait 2000\n"
-                           "key Esc\n";
+                           "key q\nkey Esc\n";
   setenv("VARN_SCRIPT", script.c_str(), 1);
-  // A screen that never sees its quit key would wait for ever: end the test
-  // loudly instead.
-  alarm(300);
+  setenv("VARN_CLOCK", "virtual", 1);
   ASSERT_NO_FATAL_FAILURE(game_.Start("map generator check", true));
   RiverWidthPreset = 4;
   gMaxX = 80;
@@ -109,7 +108,6 @@ TEST_F(MapGeneratorCheck, TheScreenGeneratesAndRegionsMakeBelievableBattlefields
   SeedRandom(5);
   GenerateMapForRegion(0);
   MapGeneratorScreen();
-  alarm(0);
   EXPECT_EQ(GeneratorMapChanged, 1) << "the screen generated a map";
   EXPECT_EQ(GenUrbanLevel, 7) << "with the urbanisation typed";
   EXPECT_TRUE(fs::exists(out_ / "screen-start.png"));

@@ -20,7 +20,7 @@
 
 #include "../support/installed_programs.h"
 #include "../support/map_screen_points.h"
-#include "../support/page_script.h"
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
@@ -44,17 +44,21 @@ constexpr int kObserverTeam = 78;     // "Fwd Observer", row 35 of the utility's
 constexpr int kScenarioSlot = 4, kMapSlot = 5, kGameSlot = 3;
 const char kNewName[] = "M114 Scout Mod";
 
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
+
 // Scenario editor: EDITOR, the first formation of the first page bought for
 // each side, the scenario saved into slot 4 under a typed name, EXIT.
 std::string BuyFirstFormation() {
-  return Click(302, 193, 1500) + Click(70, 59, 1500) + Click(73, 44, 1500) + Click(170, 44, 1500) +
-         Click(286, 171, 3000);
+  return AwaitScreen("SELECT FORMATION") + PageClick(302, 193) + PageClick(70, 59) + PageClick(73, 44) +
+         PageClick(170, 44) + PageClick(286, 171) + AwaitScreen("SCENARIO EDITOR");
 }
 std::string ScenarioEditorScript() {
-  std::string s = "key Esc\nwait 2000\n" + Click(514, 392, 3000);
-  s += Click(268, 358, 3000) + BuyFirstFormation() + Click(367, 358, 3000) + BuyFirstFormation();
-  s += Click(167, 428, 3000) + Click(400, 131, 2000) + Typed("Modder Check") + "key Enter\nwait 3000\n";
-  return s + Snapshot("editor-saved.png") + Click(500, 430, 5000) + "quit\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(514, 392) + AwaitScreen("SCENARIO EDITOR");
+  s += PageClick(268, 358) + BuyFirstFormation() + PageClick(367, 358) + BuyFirstFormation();
+  s += PageClick(167, 428) + AwaitScreen("SCENARIO SAVE LIST") + PageClick(400, 131) + TypedAndSettled("Modder Check");
+  s += KeyAndSettle("Enter") + AwaitScreen("SCENARIO EDITOR");
+  return s + PageSnapshot("editor-saved.png") + PageClick(500, 430) + AwaitScreen("START MENU") + "quit\n";
 }
 
 // BATTLE with player 2 human too (who commands, buys and deploys), the map
@@ -63,13 +67,13 @@ std::string ScenarioEditorScript() {
 // bought, DONE, no password, and the game saved into slot 3.
 std::string PurchaseScript(const std::string& shot, bool save, const std::string& mapType = "",
                            const std::string& mapSlot = "") {
-  std::string s = "key Esc\nwait 400\n" + Click(118, 392, 800);
-  for (int y : {363, 402, 439}) s += Click(367, y, 300);
-  s += mapType + Click(500, 431, 1500) + "key Space\nwait 1500\n" + mapSlot;
-  s += Click(302, 193) + Click(70, 59) + Snapshot(shot);
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 392) + AwaitScreen("BATTLE SET-UP");
+  for (int y : {363, 402, 439}) s += PageClick(367, y);
+  s += mapType + PageClick(500, 431) + KeyAndSettle("Space") + mapSlot + AwaitScreen("SELECT FORMATION");
+  s += PageClick(302, 193) + PageClick(70, 59) + PageSnapshot(shot);
   if (!save) return s + "quit\n";
-  s += Click(73, 44) + Click(170, 44) + Click(406, 173, 1500);
-  return s + Click(330, 299, 800) + SaveIntoSlot3();
+  s += PageClick(73, 44) + PageClick(170, 44) + PageClick(406, 173) + AwaitScreen("SECURITY MENU");
+  return s + PageClick(330, 299) + SaveIntoRowAwaiting(3, "Hill 112") + "quit\n";
 }
 
 // The data editor: the U.S. Army's file opened, the armoured car renamed,
@@ -119,19 +123,24 @@ quit
 // The scenario from the start menu's list: START, Continue, START TURN,
 // the turn ended at once and the second turn's orders map.
 std::string PlayScenarioScript() {
-  std::string s = "key Esc\nwait 2000\n" + Click(250, 359, 2000) + Click(160, 110, 2000) + Click(118, 424, 6000);
-  s += Click(511, 406, 6000) + Click(315, 154, 6000) + "move 400 300\nwait 200\nsnapshot play-turn-1.png\n";
-  return s + "key q\nwait 1500\nkey y\nwait 35000\nsnapshot play-turn-2.png\nquit\n";
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(250, 359);  // the list shows the scenarios
+  s += PageClick(160, 110) + PageClick(118, 424) + AwaitScreen("SET PLAYER CONTROL") + PageClick(511, 406);
+  s += AwaitScreen("TURN MENU") + PageClick(315, 154) + AwaitScreen("ORDERS MAP");
+  s += SnapshotAt(400, 300, "play-turn-1.png");
+  s += KeyAndSettle("q") + "key y\n" + AwaitTurn(2, 0) + AwaitScreen("ORDERS MAP");
+  return s + "snapshot play-turn-2.png\nquit\n";
 }
 
 // The map editor: Edit map, a random map, a hill of level 3 on hex 47, 38,
 // the map saved into slot 5, quit and EXIT.
 std::string MapEditorScript() {
   const std::string hex = MapScreenPoint(100, 80, 50, 40, 47, 38, 694, 540);
-  std::string s = "wait 800\nclick 390 360\nwait 2500\ntext =\nwait 6000\nmove " + hex + "\nwait 300\n";
-  s += "snapshot mapedit-random.png\nkey 3\nwait 200\nclick " + hex + "\nwait 500\nsnapshot mapedit-hill.png\n";
-  s += "key e\nwait 3000\nclick 480 205\nwait 2000\nkey Enter\nwait 3000\nsnapshot mapedit-saved.png\n";
-  return s + "key q\nwait 800\nclick 390 400\n";
+  std::string s = AwaitScreen("MAIN MENU") + ClickAndSettle(390, 360) + "text =\n" + AwaitIdle();
+  s += "move " + hex + "\n" + AwaitIdle() + "snapshot mapedit-random.png\n" + KeyAndSettle("3");
+  s += "click " + hex + "\n" + AwaitIdle() + "snapshot mapedit-hill.png\n";
+  s += "key e\n" + AwaitScreen("SAVE MAP LIST") + ClickAndSettle(480, 205) + KeyAndSettle("Enter");
+  s += "snapshot mapedit-saved.png\n";
+  return s + "key q\n" + AwaitScreen("MAIN MENU") + "click 390 400\n" + "await exit\n";
 }
 
 void Keep(const fs::path& folder) {
@@ -162,8 +171,8 @@ class ModdersRoundTrip : public ::testing::Test {
   }
   void TearDown() override { Keep(folder.path()); }
   void Game(const std::string& script, const char* program = "winQXZUV") {
-    const RunResult r = RunGame(folder.path(), script, RunDevices::Dummy, 240, program);
-    ASSERT_EQ(r.exitCode, 0) << program << ": " << r.stderrText;
+    const RunResult r = RunGameAwaiting(folder.path(), script, 300, program);
+    ASSERT_EQ(r.exitCode, 0) << program << ": " << RunFailure(r);
   }
   void Tool(const fs::path& where, const char* program, const char* script) {
     const RunResult r = RunFormTool(where, (folder.path() / program).string(), script);
@@ -248,7 +257,7 @@ TEST_F(ModdersRoundTrip, DataEditorGameScenarioUtilityAndMapEditorMeetInOneFolde
     }
 
   // The set-up screen's custom map: the battle is fought on it.
-  Game(PurchaseScript("purchase-custom-map.png", true, Click(82, 349, 500), Click(400, 145, 3000)));
+  Game(PurchaseScript("purchase-custom-map.png", true, PageClick(82, 349), PageClick(400, 145)));
   Load(kSaveKindGame, kGameSlot);
   ASSERT_EQ(int(gMaxX), columns);
   ASSERT_EQ(int(gMaxY), rows);

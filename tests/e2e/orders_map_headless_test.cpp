@@ -5,8 +5,6 @@
 // (orders-map-check/) for a person to look at.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -67,8 +65,22 @@ std::string At(int16_t centreColumn, int16_t centreRow, int16_t column, int16_t 
   return MapScreenPoint(kBattlefieldColumns, kBattlefieldRows, centreColumn, centreRow, column, row);
 }
 
-std::string Click(const std::string& at) { return "move " + at + "\nwait 100\nclick " + at + "\nwait 700\n"; }
-std::string RightClick(const std::string& at) { return "move " + at + "\nwait 100\nrclick " + at + "\nwait 700\n"; }
+// Each action waits for the screen at rest after it, never for a time; the
+// game runs on the virtual clock.
+std::string Click(const std::string& at) { return "move " + at + "\nawait idle\nclick " + at + "\nawait idle\n"; }
+std::string RightClick(const std::string& at) {
+  return "move " + at + "\nawait idle\nrclick " + at + "\nawait idle\n";
+}
+std::string Key(const std::string& name) { return "key " + name + "\nawait idle\n"; }
+// A screen, prompt or question may come to rest once before it is drawn and
+// reads its keys: the mouse is moved again where it stands and the rest
+// awaited.
+std::string Settle(const std::string& at = "300 240") { return "move " + at + "\nawait idle\n"; }
+// The screen opened (again): its panel's turn line drawn, and at rest. The
+// mouse stays inside the map, away from the scrolling edges.
+const std::string kOpened = "move 300 240\nawait message Turn \nawait idle\n";
+// q and the question of the turn's end.
+const std::string kEndTurn = "key q\nawait message end your turn\nmove 300 240\nawait idle\nkey y\n";
 // A button of the right panel at its panel position (the panel starts at 534).
 std::string Button(int x, int y) { return Click(std::to_string(534 + x + 14) + " " + std::to_string(y + 12)); }
 
@@ -76,13 +88,16 @@ struct OrdersMapCheck : ::testing::Test {
   HeadlessGame game;
   fs::path out = fs::path(VARN_BINARY_DIR) / "orders-map-check";
   void SetUp() override { fs::create_directories(out); }
-  void TearDown() override { unsetenv("VARN_SCRIPT"); }
+  void TearDown() override {
+    unsetenv("VARN_SCRIPT");
+    unsetenv("VARN_CLOCK");
+    UseVirtualClock(false);
+  }
   void Start(const std::string& script) {
     const fs::path path = game.folder() / "orders.txt";
     std::ofstream(path) << script;
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    // A screen that never sees its keys would wait for ever: end loudly.
-    alarm(300);
+    setenv("VARN_CLOCK", "virtual", 1);
     ASSERT_NO_FATAL_FAILURE(game.Start("orders map check", true));
     OpenBattlefield();
     ForgetLoadedOob();
@@ -96,10 +111,10 @@ TEST_F(OrdersMapCheck, APlayerSelectsMovesTurnsAndEndsTheTurn) {
   // the tank is chosen by a click, sent two hexes east and turned north.
   const int16_t sc = 8, sr = 9, tc = 10, tr = 9, goalColumn = 12, faceColumn = 12, faceRow = 5;
   const std::string tank = At(sc, sr, tc, tr), goal = At(sc, sr, goalColumn, tr), face = At(sc, sr, faceColumn, faceRow);
-  std::string script = "move 300 240\nwait 1500\n" + Snapshot("opened.png");
-  script += Click(tank) + Snapshot("selected.png") + Click(goal) + "wait 1000\n" + Snapshot("moved.png");
-  script += RightClick(face) + Snapshot("turned.png");
-  script += "key q\nwait 500\n" + Snapshot("question.png") + "key y\nwait 500\n";
+  std::string script = kOpened + Settle() + Snapshot("opened.png");
+  script += Click(tank) + Settle(tank) + Snapshot("selected.png") + Click(goal) + Settle(goal) + Snapshot("moved.png");
+  script += RightClick(face) + Settle(face) + Snapshot("turned.png");
+  script += "key q\nawait message end your turn\n" + Settle(face) + Snapshot("question.png") + "key y\n";
   ASSERT_NO_FATAL_FAILURE(Start(script));
 
   const int squad = NewUnit(kRifleSquad, sc, sr, 0);
@@ -111,7 +126,6 @@ TEST_F(OrdersMapCheck, APlayerSelectsMovesTurnsAndEndsTheTurn) {
   OrdersTurnFinished = 0;
   TurnHandedOver = 0;
   OrdersMapScreen(0);
-  alarm(0);
   EXPECT_EQ(OrdersTurnFinished, 1);
   EXPECT_EQ(TurnHandedOver, 1);
   EXPECT_EQ(LastSelectedUnit, patton) << "the tank was chosen by its click";
@@ -127,10 +141,10 @@ TEST_F(OrdersMapCheck, APlayerSelectsMovesTurnsAndEndsTheTurn) {
 // its own hex, and back to the map with Esc; then the unit roster (key j).
 TEST_F(OrdersMapCheck, ARightClickOnTheUnitsHexOpensItsInformation) {
   const int16_t sc = 8, sr = 9;
-  std::string script = "move 300 240\nwait 1500\n" + RightClick(At(sc, sr, sc, sr)) + "wait 500\n";
-  script += Snapshot("unit-info.png") + "key Esc\nwait 700\n" + Snapshot("after-info.png");
-  script += "key j\nwait 700\n" + Snapshot("roster.png") + "key Esc\nwait 700\n";
-  script += "key q\nwait 500\nkey y\nwait 500\n";
+  const std::string own = At(sc, sr, sc, sr);
+  std::string script = kOpened + RightClick(own) + Settle(own) + Snapshot("unit-info.png");
+  script += "key Esc\nawait screen ORDERS MAP\n" + Settle(own) + Snapshot("after-info.png");
+  script += Key("j") + Settle(own) + Snapshot("roster.png") + "key Esc\nawait screen ORDERS MAP\n" + kEndTurn;
   ASSERT_NO_FATAL_FAILURE(Start(script));
   const int squad = NewUnit(kRifleSquad, sc, sr, 0);
   ASSERT_GE(squad, 0);
@@ -143,7 +157,6 @@ TEST_F(OrdersMapCheck, ARightClickOnTheUnitsHexOpensItsInformation) {
   gUnit[patton].place = 1;
   OrdersTurnFinished = 0;
   OrdersMapScreen(0);
-  alarm(0);
   EXPECT_EQ(OrdersTurnFinished, 1);
   int w = 0, h = 0;
   std::vector<uint32_t> info, after;
@@ -159,18 +172,16 @@ TEST_F(OrdersMapCheck, ARightClickOnTheUnitsHexOpensItsInformation) {
 // screen after the other; then a wider layout.
 TEST_F(OrdersMapCheck, EveryExitLeavesTheTurnAsTheExitTableSays) {
   const std::string endGame = Button(53, 26 + 30 * 9);
-  std::string script = "move 300 240\n";
-  script += "wait 2000\nkey q\nwait 300\nkey y\n";                               // 1 end turn
-  script += "wait 2000\n" + endGame + "key y\n";                                   // 2 end game
-  script += "wait 2000\n" + endGame + "key y\nwait 2500\nkey Space\n";           // 3 keep for later
-  script += "wait 2000\nkey q\nwait 300\nkey y\n";                               // 4 PBEM end turn
-  script += "wait 2000\nkey 3\n";                                                  // 5 debug end
+  std::string script = kOpened + kEndTurn;                                 // 1 end turn
+  script += kOpened + endGame + Settle() + "key y\n";                     // 2 end game
+  script += kOpened + endGame + Settle() + Key("y") + Settle() + "key Space\n";  // 3 keep for later
+  script += kOpened + kEndTurn;                                           // 4 PBEM end turn
+  script += kOpened + "key 3\n";                                          // 5 debug end
   // 6 neither; x and z open the hex picks of direct smoke and area fire,
   // which x leaves.
-  script += "wait 2000\nkey 3\nwait 300\nkey p\nwait 300\nkey x\nwait 1500\nkey x\nwait 1000\n"
-            "key z\nwait 1500\n" +
-            Snapshot("area-fire.png") + "key x\nwait 1000\nkey q\nwait 300\nkey y\n";
-  script += "wait 1500\n" + Snapshot("wide.png") + "key q\nwait 300\nkey y\n";  // 7 wide layout
+  script += kOpened + Key("3") + Key("p") + Key("x") + Settle() + Key("x") + Settle() + Key("z") + Settle() +
+            Snapshot("area-fire.png") + Key("x") + Settle() + kEndTurn;
+  script += kOpened + Settle() + Snapshot("wide.png") + kEndTurn;  // 7 wide layout
   ASSERT_NO_FATAL_FAILURE(Start(script));
   const int squad = NewUnit(kRifleSquad, 8, 9, 0);
   const int patton = NewUnit(kPatton, 10, 9, 0);
@@ -231,7 +242,6 @@ TEST_F(OrdersMapCheck, EveryExitLeavesTheTurnAsTheExitTableSays) {
   gScreen.requestedHeight = 768;
   SetVideoMode(0);
   OrdersMapScreen(0);
-  alarm(0);
   EXPECT_EQ(TurnHandedOver, 1);
   EXPECT_TRUE(fs::exists(out / "wide.png"));
   EXPECT_EQ(+gLoc[squad].column, 8);
@@ -241,10 +251,11 @@ TEST_F(OrdersMapCheck, EveryExitLeavesTheTurnAsTheExitTableSays) {
 // formation's rally hex set on the rally point screen by a click.
 TEST_F(OrdersMapCheck, TheTargetAndRallyPointScreens) {
   const int16_t rallyColumn = 6, rallyRow = 12;
-  std::string script = "move 300 240\nwait 1200\nkey t\nwait 1000\n" + Snapshot("target.png");
-  script += "key t\nwait 800\ntext ^\nwait 1000\n" + Snapshot("rally.png");
-  script += Click(At(8, 9, rallyColumn, rallyRow)) + Snapshot("rally-set.png") + "key Esc\nwait 800\n";
-  script += "key q\nwait 300\nkey y\n";
+  const std::string rally = At(8, 9, rallyColumn, rallyRow);
+  std::string script = kOpened + "key t\nawait screen TARGET SCREEN\n" + Settle() + Snapshot("target.png");
+  script += "key t\nawait screen ORDERS MAP\ntext ^\nawait screen SET RALLY POINT\n" + Settle() + Snapshot("rally.png");
+  script += Click(rally) + Settle(rally) + Snapshot("rally-set.png") + "key Esc\nawait screen ORDERS MAP\n";
+  script += kEndTurn;
   ASSERT_NO_FATAL_FAILURE(Start(script));
   const int patton = NewUnit(kPatton, 8, 9, 0);
   ASSERT_NE(LoadOobFile(11), nullptr);
@@ -255,7 +266,6 @@ TEST_F(OrdersMapCheck, TheTargetAndRallyPointScreens) {
   gForm[3].side = 0;
   gForm[3].head = static_cast<int16_t>(patton);
   OrdersMapScreen(0);
-  alarm(0);
   EXPECT_EQ(TurnHandedOver, 1);
   EXPECT_EQ(+gUnit[patton].orderWord, enemy) << "the enemy in sight became the target";
   EXPECT_EQ(gForm[3].rallyColumn, rallyColumn);

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -15,36 +16,41 @@
 namespace {
 
 // Points of the 640 by 480 page, which the 800 by 600 window shows centred.
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 300\n"; }
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
+std::string Click(int x, int y) { return PageClick(x, y); }
+// A snapshot with the mouse where the last click left it: a screen may come
+// to rest once before it draws itself, so the mouse is moved there again and
+// the game's rest awaited after it.
+std::string ShotAt(int x, int y, const std::string& name) { return SnapshotAt(x + 80, y + 60, name); }
 
 // BATTLE, CONTINUE on the set-up screen (the nations and date of the
-// settings file, player 2 by the computer), the battle summary's three seconds
-// (kPastTheSummary), then on each buy page the first
+// settings file, player 2 by the computer), the battle summary's three
+// seconds and the map (ToThePurchase), then on each buy page the first
 // formation bought twice and a snapshot; DONE, the computer buys for player 2
 // and the deployment menu's EXIT GAME ends the battle. Then BATTLE again,
 // whose first buy page shows the force of the new battle, and the game is
 // closed.
-// The battle summary box after CONTINUE stays three seconds.
-const char* const kPastTheSummary = "wait 3600\n";
+std::string ToThePurchase() {
+  return AwaitScreen("START MENU") + Click(118, 392) + AwaitScreen("BATTLE SET-UP") + Click(500, 431) +
+         AwaitScreen("SELECT FORMATION");
+}
 
 std::string PurchaseScript() {
-  std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + kPastTheSummary;
-  s += "wait 1500\n";
+  std::string s = "key Esc\n" + ToThePurchase();
   const int pages[4][2] = {{262, 185}, {366, 185}, {262, 205}, {366, 205}};  // ARMOUR .. MISC
   for (int p = 0; p < 4; ++p) {
     s += Click(pages[p][0] + 40, pages[p][1] + 8);
-    s += "snapshot page" + std::to_string(p + 1) + ".png\n";
+    s += ShotAt(pages[p][0] + 40, pages[p][1] + 8, "page" + std::to_string(p + 1) + ".png");
     s += Click(70, 59);                    // the first formation of the page
-    s += "snapshot list" + std::to_string(p + 1) + ".png\n";
+    s += ShotAt(70, 59, "list" + std::to_string(p + 1) + ".png");
     s += Click(73, 44) + Click(73, 44);    // BUY twice
-    s += Click(170, 44);                   // EXIT
+    s += Click(170, 44) + AwaitScreen("SELECT FORMATION");  // EXIT
   }
-  s += "snapshot bought.png\n" + Click(406, 173) + "wait 1500\n";
-  s += Click(310, 347) + "wait 300\nkey y\nwait 500\n";  // EXIT GAME, and yes
-  s += Click(118, 392) + "wait 1000\n" + Click(500, 431) + kPastTheSummary + "wait 1500\n";
-  s += Click(pages[0][0] + 40, pages[0][1] + 8) + "snapshot again.png\nquit\n";
-  return s;
+  s += ShotAt(170, 44, "bought.png") + Click(406, 173) + AwaitScreen("DEPLOYMENT MENU");
+  s += Click(310, 347) + KeyAndSettle("y");  // EXIT GAME, and yes
+  const int armourX = pages[0][0] + 40, armourY = pages[0][1] + 8;
+  return s + ToThePurchase() + Click(armourX, armourY) + ShotAt(armourX, armourY, "again.png") + "quit\n";
 }
 
 // A captioned picture button: mostly its face, with the outline and the
@@ -72,8 +78,8 @@ TEST(PurchaseHeadless, BuysAFullForceOnEveryPage) {
     const char* ini = "\\game data\\Varngame.ini";
     ASSERT_TRUE(WritePrivateProfileString("game", "QXVPlayer0", c.nation, ini));
     ASSERT_TRUE(WritePrivateProfileString("game", "QXVScenarioYear", c.year, ini));
-    RunResult r = RunGame(folder.path(), PurchaseScript());
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunResult r = RunGameAwaiting(folder.path(), PurchaseScript());
+    ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
     int w = 0, h = 0;
     std::vector<uint32_t> first, bought;
     for (int p = 1; p <= 4; ++p) {
@@ -140,15 +146,23 @@ TEST(PurchaseHeadless, ANationWithoutAUsableOrderOfBattleIsNotOffered) {
     ASSERT_FALSE(std::filesystem::exists(folder.path() / "game data/oobs/obat013.obf"));
     if (c.damage12) std::filesystem::resize_file(folder.path() / "game data/oobs/obat012.obf", 4096);
     // BATTLE, then CONTINUE on the set-up screen; the notice comes while the
-    // map is being made or on the purchase screen.
-    std::string script =
-        "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + kPastTheSummary;
-    if (c.viaAllies) script += "wait 1500\n" + Click(280, 233) + Click(100, 45) + Click(500, 401);  // ALLIES, USMC, CONTINUE
-    script += "wait 200\nsnapshot notice.png\nwait 2500\nsnapshot after.png\n";
-    if (c.viaAllies) script += Click(400, 173);  // DONE; the computer buys for player 2
-    script += "wait 300\nquit\n";
-    RunResult r = RunGame(folder.path(), script);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    // map is being made or on the purchase screen. Its two seconds over, the
+    // start menu comes back, or the purchase page draws its buttons again.
+    std::string script = "key Esc\n" + AwaitScreen("START MENU") + Click(118, 392) + AwaitScreen("BATTLE SET-UP");
+    if (c.viaAllies) {
+      script += Click(500, 431) + AwaitScreen("SELECT FORMATION") + Click(280, 233) + Click(100, 45);  // ALLIES, USMC
+      script += PageClickOnly(500, 401);  // CONTINUE
+    } else {
+      script += PageClickOnly(500, 431);
+    }
+    script += AwaitText("No order of battle can be loaded") + "snapshot notice.png\n";
+    script += c.viaAllies ? AwaitText("ENCYCLOPAEDIA") + AwaitScreen("SELECT FORMATION") : AwaitScreen("START MENU");
+    script += "snapshot after.png\n";
+    // DONE; the computer buys for player 2.
+    if (c.viaAllies) script += Click(400, 173) + AwaitScreen("DEPLOYMENT MENU");
+    script += "quit\n";
+    RunResult r = RunGameAwaiting(folder.path(), script);
+    ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
     int w = 0, h = 0;
     std::vector<uint32_t> notice, after;
     ASSERT_TRUE(ReadPngRgba((folder.path() / "notice.png").string(), &w, &h, &notice));
@@ -173,11 +187,11 @@ TEST(PurchaseHeadless, UnitDataButtonShowsTheSheet) {
   TempGameFolder folder;
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
-  std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) + kPastTheSummary;
-  s += "wait 1500\n" + Click(302, 193) + Click(70, 59) + "snapshot list.png\n";  // ARMOUR, its first formation
-  s += Click(191, 72) + "wait 300\nsnapshot sheet.png\nkey Space\nwait 300\nsnapshot back.png\nquit\n";
-  RunResult r = RunGame(folder.path(), s);
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  // ARMOUR, its first formation.
+  std::string s = "key Esc\n" + ToThePurchase() + Click(302, 193) + Click(70, 59) + ShotAt(70, 59, "list.png");
+  s += Click(191, 72) + ShotAt(191, 72, "sheet.png") + KeyAndSettle("Space") + ShotAt(191, 72, "back.png") + "quit\n";
+  RunResult r = RunGameAwaiting(folder.path(), s);
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   int w = 0, h = 0;
   std::vector<uint32_t> list, sheet, back;
   ASSERT_TRUE(ReadPngRgba((folder.path() / "list.png").string(), &w, &h, &list));

@@ -7,8 +7,6 @@
 // in front of the game's looks at the menus and panes as they are drawn.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -60,26 +58,36 @@ int ScreenHeight(int width) {
 }
 
 // One width's walk in page positions, moved to the screen by the centring.
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time; the game runs on the virtual clock.
 std::string WalkScript(int width) {
   const int dx = (width - 640) / 2, dy = (ScreenHeight(width) - 480) / 2;
   std::ostringstream s;
   auto at = [&](int x, int y) { return std::to_string(x + dx) + " " + std::to_string(y + dy); };
-  auto click = [&](int x, int y) { s << "move " << at(x, y) << "\nwait 50\nclick " << at(x, y) << "\nwait 300\n"; };
-  auto stop = [&] { s << "wait 100\nkey F12\nwait 50\n"; };
-  s << "wait 600\n";
+  // A screen may come to rest once before it draws itself: after a click
+  // the mouse is moved again and the game's rest awaited once more.
+  auto click = [&](int x, int y) {
+    s << "move " << at(x, y) << "\nawait idle\nclick " << at(x, y) << "\nawait idle\nmove " << at(x, y)
+      << "\nawait idle\n";
+  };
+  auto stop = [&] { s << "await idle\nkey F12\nawait idle\n"; };
+  s << "await screen SELECT FORMATION\n";
   stop();
-  s << "move " << at(60, 59) << "\nwait 400\n";  // the first formation: its photo
+  s << "move " << at(60, 59) << "\nawait idle\n";  // the first formation: its photo
   stop();
   click(500, 448);  // Next units
   stop();
-  click(280, 273);  // Mission
-  stop();
-  s << "wait 3400\n";  // the summary box stays three seconds
+  // Mission: the summary box stands three seconds of the game's clock,
+  // taking no input and never at rest. The stop is a tenth of a second into
+  // them, the next click after them; on the virtual clock they cost no time.
+  s << "move " << at(280, 273) << "\nawait idle\nclick " << at(280, 273) << "\nawait text Battle Location\n";
+  s << "wait 100\nkey F12\nwait 3400\n";
   click(70, 100);   // the fourth formation, which has notes
   stop();
-  click(190, 72);   // Unit Data
+  // Unit Data: the sheet drawn.
+  s << "move " << at(190, 72) << "\nawait idle\nclick " << at(190, 72) << "\nawait text Cost (at exp\n";
   stop();
-  s << "key Space\nwait 400\n";
+  s << "key Space\nawait idle\n";
   click(75, 72);    // Information
   stop();
   click(515, 51);   // its EXIT
@@ -87,8 +95,7 @@ std::string WalkScript(int width) {
   click(280, 233);  // ALLIES
   stop();
   click(380, 401);  // EXIT of the allied screen
-  click(400, 173);  // DONE
-  s << "wait 600\n";
+  s << "move " << at(400, 173) << "\nawait idle\nclick " << at(400, 173) << "\n";  // DONE
   return s.str();
 }
 
@@ -194,8 +201,7 @@ TEST(PurchaseLayout, EveryButtonCaptionAndPictureLiesInsideItsPane) {
     for (int width : kWidths) out << WalkScript(width);
   }
   setenv("VARN_SCRIPT", script.c_str(), 1);
-  // A walk that loses its way would wait for input for ever: end it loudly.
-  alarm(600);
+  setenv("VARN_CLOCK", "virtual", 1);
   ASSERT_NO_FATAL_FAILURE(game.Start("purchase layout", true));
   SetWindowProcedure(StopProc);
   for (int width : kWidths) {
@@ -212,8 +218,9 @@ TEST(PurchaseLayout, EveryButtonCaptionAndPictureLiesInsideItsPane) {
     EXPECT_EQ(PurchaseScreen(0), 1) << "the walk ends with DONE";
     EXPECT_EQ(gWalk.stop, kStopsPerWidth) << "every stop was reached";
   }
-  alarm(0);
   unsetenv("VARN_SCRIPT");
+  unsetenv("VARN_CLOCK");
+  UseVirtualClock(false);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/page_awaits.h"
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
@@ -16,24 +17,30 @@
 namespace {
 
 // Points of the 640 by 480 page, which the 800 by 600 window shows centred.
-std::string At(int x, int y) { return std::to_string(x + 80) + " " + std::to_string(y + 60); }
-std::string Click(int x, int y) { return "move " + At(x, y) + "\nwait 60\nclick " + At(x, y) + "\nwait 300\n"; }
-std::string Snap(const char* name) { return std::string("wait 200\nsnapshot ") + name + "\n"; }
+// Each action waits for what it brings about (the game at rest, or the
+// screen it opens), never for a time.
+std::string Click(int x, int y) { return PageClick(x, y); }
+// A snapshot with the mouse where the last click left it, moved there again:
+// a screen may come to rest once before it draws itself.
+std::string Snap(int x, int y, const char* name) { return SnapshotAt(x + 80, y + 60, name); }
 
 std::string ReferenceScript() {
-  std::string s = "key Esc\nwait 300\n" + Click(118, 392) + "wait 1000\n" + Click(500, 431) +
-                  "wait 3600\nwait 1500\n";  // BATTLE, CONTINUE, the summary's three seconds
-  s += Click(399, 252) + "move " + At(500, 61) + "\nwait 400\n" + Snap("encyclopaedia.png");
-  s += Click(500, 47) + Snap("sheet.png") + "key Space\nwait 400\n";  // the first type's data sheet
-  s += Click(180, 417) + Snap("sort.png");                             // SORT
-  s += Click(259, 167) + Click(312, 340);                              // UNIT CLASS, EXIT
-  s += Snap("sorted.png") + Click(280, 417) + Snap("next.png");        // NEXT
-  s += Click(80, 417);                                                 // EXIT
-  s += Click(302, 193) + Click(70, 100) + Click(75, 72) + Snap("notes.png");  // the fourth formation's notes
-  s += Click(515, 51) + Click(170, 44);                                // EXIT, EXIT
-  s += Click(280, 233) + Click(250, 401) + Snap("preferences.png");     // ALLIES, PREFERENCES
-  s += Click(500, 423) + Click(385, 401) + Snap("back.png") + "quit\n";
-  return s;
+  // BATTLE, CONTINUE, the summary's three seconds.
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + Click(118, 392) + AwaitScreen("BATTLE SET-UP");
+  s += Click(500, 431) + AwaitScreen("SELECT FORMATION");
+  s += Click(399, 252) + AwaitScreen("ENCYCLOPAEDIA") + Snap(500, 61, "encyclopaedia.png");
+  s += Click(500, 47) + Snap(500, 47, "sheet.png");                    // the first type's data sheet
+  s += KeyAndSettle("Space") + AwaitScreen("ENCYCLOPAEDIA");
+  s += Click(180, 417) + Snap(180, 417, "sort.png");                   // SORT
+  s += Click(259, 167) + Click(312, 340) + AwaitScreen("ENCYCLOPAEDIA");  // UNIT CLASS, EXIT
+  s += Snap(312, 340, "sorted.png") + Click(280, 417) + Snap(280, 417, "next.png");  // NEXT
+  s += Click(80, 417) + AwaitScreen("SELECT FORMATION");               // EXIT
+  s += Click(302, 193) + Click(70, 100) + Click(75, 72) + Snap(75, 72, "notes.png");  // the fourth formation's notes
+  s += Click(515, 51) + Click(170, 44) + AwaitScreen("SELECT FORMATION");  // EXIT, EXIT
+  s += Click(280, 233) + Click(250, 401) + AwaitScreen("PREFERENCES");      // ALLIES, PREFERENCES
+  s += Snap(250, 401, "preferences.png");
+  s += Click(500, 423) + Click(385, 401) + AwaitScreen("SELECT FORMATION") + Snap(385, 401, "back.png");
+  return s + "quit\n";
 }
 
 // How many pixels of the snapshot differ from the other's.
@@ -47,8 +54,8 @@ TEST(ReferenceScreensHeadless, EncyclopaediaNotesAndPreferencesFromThePurchase) 
   TempGameFolder folder;
   std::string error;
   ASSERT_TRUE(CopyStarterFolder(folder.path(), &error)) << error;
-  RunResult r = RunGame(folder.path(), ReferenceScript());
-  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  RunResult r = RunGameAwaiting(folder.path(), ReferenceScript());
+  ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   const char* const names[] = {"encyclopaedia", "sheet", "sort", "sorted", "next", "notes", "preferences", "back"};
   std::vector<std::vector<uint32_t>> shots;
   for (const char* name : names) {

@@ -3,8 +3,6 @@
 // The pictures stay in the build folder (review-check/).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,7 +43,10 @@ void OpenBattlefield() {
 std::string At(int16_t centreColumn, int16_t centreRow, int16_t column, int16_t row) {
   return MapScreenPoint(kColumns, kRows, centreColumn, centreRow, column, row);
 }
-std::string Click(const std::string& at) { return "move " + at + "\nwait 100\nclick " + at + "\nwait 500\n"; }
+// Each key and click waits for the screen at rest after it, never for a
+// time; the game runs on the virtual clock.
+std::string Click(const std::string& at) { return "move " + at + "\nawait idle\nclick " + at + "\nawait idle\n"; }
+std::string Key(const char* name) { return std::string("key ") + name + "\nawait idle\n"; }
 
 struct ReviewCheck : ::testing::Test {
   HeadlessGame game;
@@ -53,13 +54,15 @@ struct ReviewCheck : ::testing::Test {
   void SetUp() override { fs::create_directories(out); }
   void TearDown() override {
     unsetenv("VARN_SCRIPT");
+    unsetenv("VARN_CLOCK");
+    UseVirtualClock(false);
     ClockSeedingOn = 1;
   }
   void Start(const std::string& script) {
     const fs::path path = game.folder() / "review.txt";
     std::ofstream(path) << script;
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    alarm(300);
+    setenv("VARN_CLOCK", "virtual", 1);
     ASSERT_NO_FATAL_FAILURE(game.Start("review check", true));
     ClockSeedingOn = 0;  // the test gives the seed
     SeedRandom(7);
@@ -67,15 +70,20 @@ struct ReviewCheck : ::testing::Test {
     ForgetLoadedOob();
     ASSERT_NE(LoadOobFile(12), nullptr);
   }
-  std::string Snapshot(const char* name) const { return "wait 200\nsnapshot " + (out / name).string() + "\n"; }
+  // The mouse is moved again where it stands before a snapshot: a screen may
+  // come to rest once before it draws.
+  std::string Snapshot(const char* name, const std::string& at = "300 240") const {
+    return "move " + at + "\nawait idle\nsnapshot " + (out / name).string() + "\n";
+  }
 };
 
 TEST_F(ReviewCheck, RevealsEverythingAndFollowsTheSelectedSide) {
   const int16_t sc = 8, sr = 9, ec = 12, er = 9;
-  std::string script = "move 300 240\nwait 1500\n" + Snapshot("opened.png");
-  script += "key n\nwait 500\n" + Snapshot("next.png");   // the enemy tank: its side's view
-  script += "key n\nwait 500\n";                           // round to the squad
-  script += Click(At(sc, sr, ec, er)) + Snapshot("clicked.png") + "key q\nwait 300\n";
+  const std::string enemy = At(sc, sr, ec, er);
+  std::string script = "move 300 240\nawait screen REVIEW\n" + Snapshot("opened.png");
+  script += Key("n") + Snapshot("next.png");  // the enemy tank: its side's view
+  script += Key("n");                         // round to the squad
+  script += Click(enemy) + Snapshot("clicked.png", enemy) + "key q\n";
   ASSERT_NO_FATAL_FAILURE(Start(script));
   const int squad = NewStarterUnit(kRifleSquad, 0, sc, sr);
   const int tank = NewStarterUnit(kPatton, 1, ec, er);
@@ -86,7 +94,6 @@ TEST_F(ReviewCheck, RevealsEverythingAndFollowsTheSelectedSide) {
   gLoc[2221 + 4].hidden = 1;   // an entrenchment
   gLoc[5221 + 9].hidden = 1;   // a map object
   ReviewScreen();
-  alarm(0);
   EXPECT_EQ(gLoc[tank].hidden, 0);
   EXPECT_EQ(gLoc[2221 + 4].hidden, 0);
   EXPECT_EQ(gLoc[5221 + 9].hidden, 0);
@@ -99,11 +106,10 @@ TEST_F(ReviewCheck, RevealsEverythingAndFollowsTheSelectedSide) {
 // Without any unit in play there is no current unit: the commands that act
 // on one do nothing.
 TEST_F(ReviewCheck, WithoutUnitsThereIsNoCurrentUnit) {
-  std::string script = "move 300 240\nwait 1500\nkey n\nwait 300\nkey p\nwait 300\nkey f\nwait 300\nkey v\nwait 300\n";
-  script += "key Space\nwait 300\n" + Snapshot("empty.png") + "key q\nwait 300\n";
+  std::string script = "move 300 240\nawait screen REVIEW\n" + Key("n") + Key("p") + Key("f") + Key("v");
+  script += Key("Space") + Snapshot("empty.png") + "key q\n";
   ASSERT_NO_FATAL_FAILURE(Start(script));
   ReviewScreen();
-  alarm(0);
   EXPECT_EQ(ActiveSide, 0);
   EXPECT_TRUE(fs::exists(out / "empty.png"));
 }

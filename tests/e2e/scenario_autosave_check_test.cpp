@@ -104,9 +104,9 @@ TEST(ScenarioAutoSaveCheck, AFailedWriteLeavesNoComment) {
   static std::vector<std::string> printed;
   printed.clear();
   TextState.hook = [](const PaneRec*, int, int, const uint8_t*, const char* text) { printed.emplace_back(text); };
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   AutoSaveAndLeaveScenarioSetup();
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   TextState.hook = nullptr;
   GameWriteFault = nullptr;
   EXPECT_FALSE(fs::exists(comment)) << comment;

@@ -268,9 +268,9 @@ TEST_P(ComputerScenario, BothSidesPlayTheFirstTurn) {
   BattleCalls.EndSideTurn = EndingTurnEnd;
   BattleCalls.BattleEndTest = EndAfterTheFirstTurn;
   BattleCalls.TallyBattleEnd = [] {};
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   RunBattle();
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   BattleCalls = kDefaultBattleCalls;
   ASSERT_TRUE(WriteWholeMap(CheckFolder() / (name + "-after-turn-1.png")));
 

@@ -126,7 +126,7 @@ TEST(SupportFireCheck, ABatteryAndAnA10LandAtTheEndOfTheEnemyTurn) {
   gUnit[battery].experience = 100;
   const int before = gUnit[battery].rounds[0][kAmmoHe];
 
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   LayoutScreen();
   SetZoom(kZoomFullSize);
   ViewCellsFromPane(kPaneMapView);

@@ -1,7 +1,9 @@
 // Drives the flow screens in the test process: the game's window layer,
-// screen and start-up loading over a copy of the starter folder, and a queue
+// screen and start-up loading over a copy of the starter folder on the
+// virtual clock (the screens' pauses cost no wall-clock time), and a queue
 // of input actions played one per pass of a screen loop (by a one-millisecond
-// window timer) as clicks at 640 by 480 page positions and typed keys. A key
+// window timer) as clicks at 640 by 480 page positions and typed keys. Each
+// action that must wait waits for what the game shows, never for a time. A key
 // waits until the one before it was taken, so keys typed while a screen
 // pauses are not lost. The text hook records every text drawn, so a test can
 // ask what a screen said.
@@ -33,10 +35,8 @@ struct ScreenDriver : ::testing::Test {
 
   void SetUp() override {
     ClockSeedingOn = 0;
-    // A screen that never sees the input it waits for would wait for ever:
-    // end the test loudly instead.
-    alarm(120);
     ASSERT_NO_FATAL_FAILURE(game.Start("flow screens", true));
+    UseVirtualClock(true);
     actions.clear();
     pendingInputs = 0;
     drawn.clear();
@@ -48,8 +48,8 @@ struct ScreenDriver : ::testing::Test {
   void TearDown() override {
     SetTextHook(nullptr);
     KillWindowTimer(gMainWindow, 71);
+    UseVirtualClock(false);
     ClockSeedingOn = 1;
-    alarm(0);
   }
 
   static void Tick(WindowHandle, uint32_t, uintptr_t, uint32_t) {

@@ -148,13 +148,13 @@ struct ForcesFixture : ::testing::Test {
     for (int n = 0; n < 100; ++n)
       for (int k = 0; k < 100; ++k) std::snprintf(LeaderNameTable[n][k], 16, "Name%d-%d", n, k);
     UsArmyOob().WriteTo(folder, 12);
-    ScreenUpdatesOn = 0;  // messages and pauses return at once
+    UsePresenter(QuietPresenter());  // messages and pauses return at once
     printed.clear();
     TextState.hook = Capture;
   }
   void TearDown() override {
     TextState.hook = nullptr;
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
   }
 
   static void Queue(std::initializer_list<int32_t> values) {

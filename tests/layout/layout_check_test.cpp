@@ -133,12 +133,10 @@ void PlayUpToFirstTurn(void (*inBattle)()) {
   BattleCalls.ComputerSideTurn = [](int side) {
     if (gBattleOver) return;
     gBattleOver = true;
-    const uint8_t updates = ScreenUpdatesOn;
-    ScreenUpdatesOn = 1;
+    PresenterScope shown(ScreenPresenter());
     ActiveSide = static_cast<int16_t>(side);
     if (!gRecordSetUp) D::RecordFromHere();
     gInBattle();
-    ScreenUpdatesOn = updates;
   };
   BattleCalls.BattleEndTest = []() -> uint8_t { return gBattleOver ? 0 : 1; };
   BattleCalls.TallyBattleEnd = [] {};
@@ -146,9 +144,9 @@ void PlayUpToFirstTurn(void (*inBattle)()) {
   void (*summary)(int) = BattleSummaryBox;
   BattleSummaryBox = [](int) {};
   gScenario.Phase = kPhaseNewBattle;
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   RunBattle();
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   BattleCalls = kDefaultBattleCalls;
   BattleSummaryBox = summary;
 }
@@ -377,8 +375,8 @@ const LayoutScreenCase kScreens[] = {
     // The computer's turn as the player watches it: its messages in the
     // message pane and on the information line, the screen checked after it
     // (the waits between the messages are left out).
-    {"computer-turn", IN_BATTLE(ScreenUpdatesOn = 0; kDefaultBattleCalls.ComputerSideTurn(ActiveSide);
-                                ScreenUpdatesOn = 1; D::CheckNow(""))},
+    {"computer-turn", IN_BATTLE(UsePresenter(QuietPresenter()); kDefaultBattleCalls.ComputerSideTurn(ActiveSide);
+                                UsePresenter(ScreenPresenter()); D::CheckNow(""))},
     // The closing screen draws one of the hundred quotes by chance: each is
     // checked.
     {"closing-quotes", [] {
@@ -394,9 +392,9 @@ const LayoutScreenCase kScreens[] = {
        gRecordSetUp = false;
      }},
     // Both sides' turn ends: plotted missions land, with their messages.
-    {"turn-end", IN_BATTLE(ScreenUpdatesOn = 0; kDefaultBattleCalls.ComputerSideTurn(ActiveSide);
+    {"turn-end", IN_BATTLE(UsePresenter(QuietPresenter()); kDefaultBattleCalls.ComputerSideTurn(ActiveSide);
                            kDefaultBattleCalls.EndSideTurn(ActiveSide); kDefaultBattleCalls.ComputerSideTurn(1 - ActiveSide);
-                           kDefaultBattleCalls.EndSideTurn(1 - ActiveSide); ScreenUpdatesOn = 1; D::CheckNow(""))},
+                           kDefaultBattleCalls.EndSideTurn(1 - ActiveSide); UsePresenter(ScreenPresenter()); D::CheckNow(""))},
 };
 
 // --- The checker itself, on a made-up screen --------------------------------------

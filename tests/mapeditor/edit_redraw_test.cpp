@@ -13,6 +13,7 @@
 #include "../support/snapshot_picture.h"
 #include "mapeditor/edit_loop.h"
 #include "mapeditor/tables.h"
+#include "platform/window.h"
 #include "shell/screen.h"
 #include "core/hex_map.h"
 
@@ -24,22 +25,29 @@ TEST(EditorRedraw, ListsAndTheGeneratorLeaveNothingOfThemselvesOnThePanel) {
   HeadlessGame game;
   const fs::path shots = fs::temp_directory_path() / ("varn-editor-redraw-" + std::to_string(getpid()));
   fs::create_directories(shots);
-  // Each snapshot waits for the panel to be drawn again after its screen
-  // closed: on a loaded machine a short wait caught the redraw half done.
-  const auto shot = [&](const char* name) { return "wait 2000\nsnapshot " + (shots / name).string() + "\n"; };
+  // Each screen is up and at rest before its Esc. Each snapshot after one
+  // waits for the edit screen drawn again whole: its caption, then its
+  // information line, which the edit loop draws after the screen, and the
+  // game at rest after that (the edit loop pauses once before it draws the
+  // screen again, and the game is at rest in that pause). On the virtual
+  // clock.
+  const auto shot = [&](const char* name) { return "await idle\nsnapshot " + (shots / name).string() + "\n"; };
+  const auto back = [&](const char* name) {
+    return "key Esc\nawait text MAP EDIT\nawait message Length\n" + shot(name);
+  };
   const fs::path script = fs::temp_directory_path() / ("varn-editor-redraw-" + std::to_string(getpid()) + ".txt");
-  std::ofstream(script) << shot("entered.png") << "key e\nwait 600\nkey Esc\n" << shot("after-save-list.png")
-                        << "key l\nwait 600\nkey Esc\n" << shot("after-load-list.png") << "text \\\nwait 1500\nkey Esc\n"
-                        << shot("after-generator.png") << "key q\n";
+  std::ofstream(script) << shot("entered.png") << "key e\nawait idle\n" << back("after-save-list.png")
+                        << "key l\nawait idle\n" << back("after-load-list.png") << "text \\\nawait idle\n"
+                        << back("after-generator.png") << "key q\n";
   setenv("VARN_SCRIPT", script.c_str(), 1);
-  alarm(240);  // a screen that never sees its key would wait for ever
   ASSERT_NO_FATAL_FAILURE(game.Start("editor redraw", true));
+  UseVirtualClock(true);
   ResetMapEditorTables();
   gMaxX = 40;
   gMaxY = 30;
   ClearMap();
   EditorMapEditLoop();
-  alarm(0);
+  UseVirtualClock(false);
   unsetenv("VARN_SCRIPT");
   fs::remove(script);
 

@@ -23,7 +23,7 @@ class EditorFixture : public ::testing::Test {
     ResetGameTables();
     ResetMapEditorTables();
     SeedRandom(38);
-    ScreenUpdatesOn = 0;  // notices and their waits return at once
+    UsePresenter(QuietPresenter());  // notices and their waits return at once
     printed.clear();
     TextState.hook = Capture;
     // As the start-up leaves them: every place off the map.
@@ -32,7 +32,7 @@ class EditorFixture : public ::testing::Test {
   }
   void TearDown() override {
     TextState.hook = nullptr;
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
   }
 
   static void UseMap(int columns, int rows) {

@@ -267,11 +267,11 @@ TEST_F(SupportFire, AFastBarrageGivesTheScreenBackAsItFoundIt) {
   const int battery = Battery(10, 6);
   gUnit[battery].experience = 100;
   Plot(battery, 1001, 15, 12, 0);
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   LandPlottedMissions(0);
   EXPECT_LT(gUnit[battery].rounds[0][kAmmoHe], 40) << "the barrage was fired";
   EXPECT_EQ(ScreenUpdatesOn, 0);
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
 }
 
 TEST_F(SupportFire, MineletFields) {

@@ -86,8 +86,9 @@ TEST(AwaitScript, EachAwaitHoldsTheScriptUntilTheGameShowsIt) {
   EXPECT_EQ(s.MsUntilDue(0), 0u);
   ASSERT_TRUE(Step(s, &a));
   EXPECT_EQ(a.key, 'B');
-  // A screen counts only when it is the one named and idle.
-  s.game.idle = false;
+  // A screen counts only when it is the one named and at rest since it
+  // named itself.
+  ASSERT_TRUE(s.game.idle);
   s.Note(GameEvent::Screen, "TURN MENU", 0, 0);
   EXPECT_FALSE(Step(s, &a));
   s.Note(GameEvent::Idle, nullptr, 0, 0);

@@ -2,7 +2,6 @@
 // by an input script over a copy of the starter folder (640 by 480, so
 // script points are the screens' own).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "platform/gfx.h"
+#include "platform/window.h"
 #include "saves/campaign_state.h"
 #include "core/data_files.h"
 #include "saves/game_loading.h"
@@ -46,33 +46,37 @@ std::string Snapshot(const char* name) {
   return "snapshot " + (out / name).string() + "\n";
 }
 
-std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 150\n"; }
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nawait idle\n"; }
 // The comment button of row r of a save list.
 std::string ClickRow(int r) { return Click(340, 70 + 14 * r + 6); }
-// The line editor reads one key a pass of its loop, and its loop services
-// the window twice, so scripted keys are paced to be read one by one.
+// The line editor reads one key a pass of its loop: each key waits for the
+// editor at rest again, so that the keys are read one by one.
 std::string Backspaces(int n) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += "key Backspace\nwait 20\n";
+  for (int i = 0; i < n; ++i) s += "key Backspace\nawait idle\n";
   return s;
 }
 std::string Typed(const std::string& text) {
   std::string s;
-  for (char c : text) s += (c == ' ' ? std::string("key Space") : "text " + std::string(1, c)) + "\nwait 20\n";
+  for (char c : text) s += (c == ' ' ? std::string("key Space") : "text " + std::string(1, c)) + "\nawait idle\n";
   return s;
 }
 
-// Starts the game headless with the script; the screens it drives are called
-// by the test.
+// Starts the game headless with the script, on the virtual clock; the
+// screens it drives are called by the test. The script's first command waits
+// for the first screen at rest; an await it ends with is dropped, as no
+// screen follows it.
 class SlotScreens : public ::testing::Test {
  protected:
-  void Start(const std::string& script) {
+  void Start(std::string script) {
+    const std::string last = "await idle\n";
+    if (script.size() >= last.size() && script.compare(script.size() - last.size(), last.size(), last) == 0)
+      script.resize(script.size() - last.size());
     const fs::path path = game_.folder() / "script.txt";
-    std::ofstream(path) << "wait 200\n" << script;
+    std::ofstream(path) << (script.empty() ? "" : "await idle\n") << script;
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    // A screen that never sees its last key would wait for ever.
-    alarm(240);
     ASSERT_NO_FATAL_FAILURE(game_.Start("slot screens", true));
+    UseVirtualClock(true);
     // Nothing an earlier test typed is still waiting.
     InputState = InputStateRec{};
     ResetInput();
@@ -86,9 +90,9 @@ class SlotScreens : public ::testing::Test {
     gSpecialBattle = 0;
   }
   void TearDown() override {
+    UseVirtualClock(false);
     TextState.hook = nullptr;
-    ScreenUpdatesOn = 1;
-    alarm(0);
+    UsePresenter(ScreenPresenter());
     unsetenv("VARN_SCRIPT");
     ClockSeedingOn = 1;
     std::memset(gEmail, 0, sizeof gEmail);
@@ -108,11 +112,11 @@ std::string Padded(const std::string& text) { return text + std::string(kSlotCom
 // comment the program made is made afresh; Esc at the prompt saves nothing.
 TEST_F(SlotScreens, SavingIntoASlotWritesTheGameAndItsComment) {
   ASSERT_NO_FATAL_FAILURE(Start(Snapshot("save-list.png") + ClickRow(3) + Snapshot("name-prompt.png") +
-                                "key Esc\nwait 150\n" +                                       // Esc: nothing saved
-                                ClickRow(3) + Backspaces(30) + Typed("Hill 112") + "key Enter\nwait 300\n" +  // typed
-                                ClickRow(3) + "key Enter\nwait 300\n" +                       // kept
-                                ClickRow(4) + "key Enter\nwait 300\n" +                       // made afresh
-                                ClickRow(5) + "key Enter\nwait 300\n"));
+                                "key Esc\nawait idle\n" +                                       // Esc: nothing saved
+                                ClickRow(3) + Backspaces(30) + Typed("Hill 112") + "key Enter\nawait idle\n" +  // typed
+                                ClickRow(3) + "key Enter\nawait idle\n" +                       // kept
+                                ClickRow(4) + "key Enter\nawait idle\n" +                       // made afresh
+                                ClickRow(5) + "key Enter\nawait idle\n"));
   const fs::path saved = game_.folder() / SaveFileName(kSaveKindGame, 3, 0);
   SaveGameList(0);
   EXPECT_TRUE(fs::exists(saved));
@@ -139,7 +143,7 @@ TEST_F(SlotScreens, SavingIntoASlotWritesTheGameAndItsComment) {
 }
 
 TEST_F(SlotScreens, EscAtTheNamePromptSavesNothing) {
-  ASSERT_NO_FATAL_FAILURE(Start(ClickRow(0) + "key Esc\nwait 150\nkey Esc\n"));
+  ASSERT_NO_FATAL_FAILURE(Start(ClickRow(0) + "key Esc\nawait idle\nkey Esc\n"));
   SaveMapList();
   EXPECT_FALSE(fs::exists(game_.folder() / SaveFileName(kSaveKindMap, 0, 0)));
   EXPECT_FALSE(fs::exists(game_.folder() / SlotCommentFileName(kSaveKindMap, 0)));
@@ -157,7 +161,7 @@ bool WasPrinted(const std::string& text) {
 // list is still there to leave. (Screen updates are off, so the failure box
 // takes no key: the script runs the same on a busy machine.)
 TEST_F(SlotScreens, ASaveThatCannotBeWrittenSaysSoAndKeepsTheSlot) {
-  const std::string choose = ClickRow(3) + Typed("Ridge") + "key Enter\nwait 300\nkey Esc\nwait 150\n";
+  const std::string choose = ClickRow(3) + Typed("Ridge") + "key Enter\nawait idle\nkey Esc\nawait idle\n";
   ASSERT_NO_FATAL_FAILURE(Start(choose + choose + choose + choose));
   struct Case {
     const char* what;
@@ -169,7 +173,7 @@ TEST_F(SlotScreens, ASaveThatCannotBeWrittenSaysSoAndKeepsTheSlot) {
       {"map", kSaveKindMap, SaveMapList},
       {"scenario", kSaveKindScenario, ScenarioSaveList},
   };
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   TextState.hook = KeepPrinted;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,7 +205,7 @@ TEST_F(SlotScreens, ALoadThatFailsSaysWhy) {
   fs::create_directories(game_.folder() / "saved games");
   std::ofstream(game_.folder() / SaveFileName(kSaveKindGame, 6, 0), std::ios::binary)
       << std::string(kSaveMagic, kSaveHeaderSize) << std::string(5, '\x01');
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   TextState.hook = KeepPrinted;
   gPrinted.clear();
   EXPECT_FALSE(LoadSavedGame(6, 0));
@@ -266,10 +270,9 @@ TEST_F(SlotScreens, LoadListsPageToTheirLastSlot) {
 // initial password, and Esc at the prompt leaves the screen instead of asking
 // again for ever.
 TEST_F(SlotScreens, PasswordPromptsTakeAnyLettersAndLetThePlayerOut) {
-  ASSERT_NO_FATAL_FAILURE(Start(Typed("sEcReT") + "key Enter\nwait 150\n" + Typed("nope") + "key Enter\nwait 2300\n" +
-                                Typed("ABCDEFGHIZ") + "key Enter\nwait 150\n" + Typed("nope") +
-                                "key Enter\nwait 2300\nkey Esc\nwait 2300\n" + Typed("SECRET") +
-                                "key Enter\nwait 300\n"));
+  const std::string enter = "key Enter\nawait idle\n";
+  ASSERT_NO_FATAL_FAILURE(Start(Typed("sEcReT") + enter + Typed("nope") + enter + Typed("ABCDEFGHIZ") + enter +
+                                Typed("nope") + enter + "key Esc\nawait idle\n" + Typed("SECRET") + enter));
   ASSERT_TRUE(SetPlayerPassword(1, "Secret"));
   EXPECT_TRUE(CheckPlayerPassword(1));
   EXPECT_FALSE(CheckPlayerPassword(1));
@@ -283,10 +286,9 @@ TEST_F(SlotScreens, PasswordPromptsTakeAnyLettersAndLetThePlayerOut) {
 }
 
 TEST_F(SlotScreens, TheTournamentSaveAsksForPlayer2sInitialPassword) {
-  ASSERT_NO_FATAL_FAILURE(Start(ClickRow(2) + "key Enter\nwait 300\n" + Snapshot("tournament-password.png") +
+  ASSERT_NO_FATAL_FAILURE(Start(ClickRow(2) + "key Enter\nawait idle\n" + Snapshot("tournament-password.png") +
                                 Click(320, 189) +  // Password
-                                Typed("Gate5") + "key Enter\nwait 200\n" + Click(320, 299) +  // Continue
-                                "wait 300\nkey Esc\n"));
+                                Typed("Gate5") + "key Enter\nawait idle\n" + Click(320, 299)));  // Continue: saved
   fs::create_directories(game_.folder() / "Tournaments");
   TournamentSaveList();
   EXPECT_TRUE(fs::exists(game_.folder() / SaveFileName(kSaveKindTournament, 2, 0)));
@@ -309,7 +311,7 @@ int MarkedPixels(int x0, int y0, int x1, int y1) {
 // In an 800 by 600 window the page stands 80, 60 in: the tournament
 // screen's title and password line stand on it, not a second 80, 60 further.
 TEST_F(SlotScreens, TheTournamentPasswordScreenStandsOnTheCentredPage) {
-  ASSERT_NO_FATAL_FAILURE(Start("key Esc\nwait 150\nkey y\nwait 150\n"));  // Esc and yes: aborted
+  ASSERT_NO_FATAL_FAILURE(Start("key Esc\nawait idle\nkey y\nawait idle\n"));  // Esc and yes: aborted
   gScreen.requestedWidth = 800;
   gScreen.requestedHeight = 600;
   gScreen.offsetX = 160;
@@ -357,7 +359,7 @@ TEST_F(SlotScreens, OutcomeTextsTurnUpTo29Pages) {
   ASSERT_NO_FATAL_FAILURE(Start(Click(180, 430) + Snapshot("outcome-starter.png") + Click(600, 460) +
                                 Snapshot("outcome-starter-2.png") + Click(180, 430) + Click(600, 460) +
                                 Snapshot("outcome-page2.png") + next35 +
-                                Snapshot("outcome-page30.png") + "key Esc\nwait 200\n" +
+                                Snapshot("outcome-page30.png") + "key Esc\nawait idle\n" +
                                 Snapshot("campaign-text.png") + Click(320, 430)));
   const char* shortText = "scenarios/scenmd.txt";
   std::ofstream(game_.folder() / shortText) << "One page only.";
@@ -398,7 +400,7 @@ namespace {
 // A node's own text first; a result without one falls back to its outcome
 // text, an introduction to nothing; a kind outside 0..5 is held to it.
 TEST_F(SlotScreens, CampaignTextsFallBackForResultsOnly) {
-  ASSERT_NO_FATAL_FAILURE(Start("wait 400\nkey Esc\nwait 400\nkey Esc\n"));
+  ASSERT_NO_FATAL_FAILURE(Start("key Esc\nawait idle\nkey Esc\n"));
   std::ofstream(game_.folder() / "campaigns/U004i012.txt") << "Node 12 begins.";
   std::ofstream(game_.folder() / "campaigns/U004b012.txt") << "Node 12 lost.";
   struct Case {

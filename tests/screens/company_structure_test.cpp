@@ -1,7 +1,6 @@
 // The company structure and cross-attach screens driven headless over two
 // companies of starter units.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -10,20 +9,28 @@
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
+#include "platform/window.h"
 #include "screens/formation_screens.h"
 
 namespace {
 
 constexpr int kRifleSquad = 5;
 
-std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n"; }
+// A click and the screen at rest after it.
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nawait idle\n"; }
 
 class CompanyScreens : public ScriptedStarterBattle {
  protected:
   CompanyScreens() : ScriptedStarterBattle("company screens", "company-check") {}
+  // On the virtual clock.
   void Start(const std::string& script) {
     ASSERT_NO_FATAL_FAILURE(ScriptedStarterBattle::Start(script));
+    UseVirtualClock(true);
     gScenario.CurrentTurn = 0;
+  }
+  void TearDown() override {
+    UseVirtualClock(false);
+    ScriptedStarterBattle::TearDown();
   }
   // A formation of two squads of side 0; its HQ unit's row.
   int Formation(int f, const char* name, uint8_t kind, int commandedBy, bool core) {
@@ -53,27 +60,25 @@ class CompanyScreens : public ScriptedStarterBattle {
 // a support one; assigned there it leaves its old company's list.
 TEST_F(CompanyScreens, ACorePlatoonGoesOnlyToAnotherCoreCompany) {
   ASSERT_NO_FATAL_FAILURE(Start(Snap("company.png") + Click(410, 445) + Snap("attach.png") + Click(410, 445) +
-                                "wait 1200\n" + Snap("after.png") + "key Esc\nwait 200\n"));
+                                Snap("after.png") + "key Esc\n"));
   const int a = Formation(0, "A Company", 1, -1, true);
   Formation(1, "B Company", 1, -1, false);
   const int c = Formation(2, "C Company", 1, -1, true);
   Formation(3, "1st Platoon", 0, a, true);
   Formation(4, "2nd Platoon", 0, a, true);
   CompanyStructureScreen(0, 0);
-  alarm(0);
   EXPECT_EQ(+gForm[3].referenceUnit, c) << "the first platoon answers to C Company now";
   EXPECT_EQ(+gForm[4].referenceUnit, a);
 }
 
 // Once the battle has started, no cross-attachment is offered.
 TEST_F(CompanyScreens, NoCrossAttachmentAfterTheFirstTurn) {
-  ASSERT_NO_FATAL_FAILURE(Start(Click(410, 445) + "wait 300\nkey Esc\nwait 200\n"));
+  ASSERT_NO_FATAL_FAILURE(Start(Click(410, 445) + "key Esc\n"));
   gScenario.CurrentTurn = 3;
   const int a = Formation(0, "A Company", 1, -1, true);
   Formation(2, "C Company", 1, -1, true);
   Formation(3, "1st Platoon", 0, a, true);
   CompanyStructureScreen(0, 0);
-  alarm(0);
   EXPECT_EQ(+gForm[3].referenceUnit, a);
 }
 

@@ -1,7 +1,6 @@
 // The text readers' paging, and the help screen driven headless over a text
 // of several pages.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "../support/headless_game.h"
 #include "platform/image_file.h"
+#include "platform/window.h"
 #include "screens/help_screen.h"
 #include "shell/menus.h"
 #include "shell/text_viewer.h"
@@ -70,7 +70,8 @@ TEST(TextPager, FullStackOffersNoMore) {
   EXPECT_EQ(p.start, (kTextPageStackSize - 1) * 10);
 }
 
-std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 150\n"; }
+// A click and the screen at rest after it.
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nawait idle\n"; }
 
 class HelpHeadless : public ::testing::Test {
  protected:
@@ -80,13 +81,15 @@ class HelpHeadless : public ::testing::Test {
     EXPECT_TRUE(ReadPngRgba((out / name).string(), &w, &h, &px)) << name;
     return px;
   }
+  // The script starts once the screen is up and at rest, on the virtual
+  // clock.
   void Run(const std::string& script, int16_t topic) {
     fs::create_directories(out);
     const fs::path path = game_.folder() / "script.txt";
-    std::ofstream(path) << "wait 200\n" << script;
+    std::ofstream(path) << "await idle\n" << script;
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    alarm(240);
     ASSERT_NO_FATAL_FAILURE(game_.Start("help", true));
+    UseVirtualClock(true);
     // A text of many short paragraphs, several pages long.
     std::string text;
     for (int i = 1; i <= 90; ++i) text += "Paragraph " + std::to_string(i) + " of the long help text.**";
@@ -96,10 +99,11 @@ class HelpHeadless : public ::testing::Test {
     HelpScreen(topic);
   }
   void TearDown() override {
-    alarm(0);
+    UseVirtualClock(false);
     unsetenv("VARN_SCRIPT");
   }
-  std::string Snap(const char* name) { return "wait 100\nsnapshot " + (out / name).string() + "\n"; }
+  // Of the screen at rest: each command before it waits for that.
+  std::string Snap(const char* name) { return "snapshot " + (out / name).string() + "\n"; }
   const fs::path out = fs::path(VARN_BINARY_DIR) / "help-check";
   HeadlessGame game_;
 };
@@ -109,11 +113,11 @@ constexpr int kMoreX = 315 + 60, kPreviousX = 185 + 60, kButtonY = 431;
 // Three pages forward and three back give the first page again; Esc does
 // nothing; a topic button shows its topic from the start; EXIT leaves.
 TEST_F(HelpHeadless, PagesForwardAndBackAndSwitchesTopic) {
-  std::string s = Snap("page1.png") + "key Esc\nwait 150\n";
+  std::string s = Snap("page1.png") + "key Esc\nawait idle\n";
   for (int i = 0; i < 3; ++i) s += Click(kMoreX, kButtonY);
   s += Snap("page4.png");
   for (int i = 0; i < 3; ++i) s += Click(kPreviousX, kButtonY);
-  s += Snap("back.png") + Click(515, 246) + Snap("pbem.png") + Click(515, 431);
+  s += Snap("back.png") + Click(515, 246) + Snap("pbem.png") + "click 515 431\n";  // EXIT
   ASSERT_NO_FATAL_FAILURE(Run(s, 2));
   const auto first = Shot("page1.png"), fourth = Shot("page4.png"), back = Shot("back.png"), pbem = Shot("pbem.png");
   EXPECT_NE(first, fourth);

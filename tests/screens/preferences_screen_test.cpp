@@ -1,7 +1,6 @@
 // The preference rules (steps, typed values, the points floor, the
 // two-player lock) and the screen itself, driven headless by an input script.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "../support/headless_game.h"
 #include "flow/tables.h"
 #include "platform/profile.h"
+#include "platform/window.h"
 #include "core/game_records.h"
 #include "saves/tables.h"
 #include "screens/preferences_screen.h"
@@ -166,17 +166,19 @@ std::string SnapshotLine(const char* name) {
   fs::create_directories(out);
   return "snapshot " + (out / name).string() + "\n";
 }
-std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 150\n"; }
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nawait idle\n"; }
 
 class PreferencesHeadless : public ::testing::Test {
  protected:
-  // `prepare` runs once the game has started, before the screen opens.
+  // `prepare` runs once the game has started, before the screen opens. The
+  // script starts once the screen is up and at rest and ends with Done, on
+  // the virtual clock.
   void Run(const std::string& script, int setupMode, int applyMapSize, void (*prepare)() = nullptr) {
     const fs::path path = game_.folder() / "script.txt";
-    std::ofstream(path) << "wait 200\n" << script << "click 500 423\nwait 200\n";
+    std::ofstream(path) << "await idle\n" << script << "click 500 423\n";
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    alarm(240);
     ASSERT_NO_FATAL_FAILURE(game_.Start("preferences", true));
+    UseVirtualClock(true);
     InputState = InputStateRec{};
     ResetInput();
     gScenario.Nation[0] = 12;
@@ -185,7 +187,7 @@ class PreferencesHeadless : public ::testing::Test {
     PreferencesScreen(setupMode, applyMapSize);
   }
   void TearDown() override {
-    alarm(0);
+    UseVirtualClock(false);
     unsetenv("VARN_SCRIPT");
     std::memset(gEmail, 0, sizeof gEmail);
   }
@@ -202,7 +204,7 @@ TEST_F(PreferencesHeadless, SetUpChangesAreStoredAndTheMapSizeApplied) {
                              Click(80, 140) +                // BATTLE FX off
                              Click(422, 186) +               // troop quality 1 down
                              Click(406, 88) +                // SEARCHING typed entry
-                             "key Esc\nwait 200\n" +         // -> its minimum
+                             "key Esc\nawait idle\n" +       // -> its minimum
                              Click(575, 333) +               // map width up
                              SnapshotLine("preferences-changed.png");
   ASSERT_NO_FATAL_FAILURE(Run(script, 1, 1));
@@ -235,8 +237,7 @@ TEST_F(PreferencesHeadless, TwoHumanGameKeepsTheRealismRules) {
 // A password game keeps the preferences it was saved with, which may come
 // from the opponent: the map size applied stays inside the map tables.
 TEST_F(PreferencesHeadless, MapSizeFromAPasswordGameIsHeldToTheTables) {
-  const std::string script = "wait 100\n";
-  ASSERT_NO_FATAL_FAILURE(Run(script, 1, 1, [] {
+  ASSERT_NO_FATAL_FAILURE(Run("", 1, 1, [] {
     gEmail[4] = 'a';
     gPref[kPrefMapWidth] = 900;
     gPref[kPrefMapHeight] = -4;

@@ -109,7 +109,7 @@ struct Animation : ::testing::Test {
     CreateScreenSurfaces();
     DefinePane(kPaneMapView, 0, 18, kPaneW, 18 + kPaneH);
     FillPane(PaneTable[kPaneMapView].pane, kBackground);
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     gPref[kPrefAnimation] = 1;
     gSettings = GameSettingsRec{};
     gSettings.Graphdelay = kTick;
@@ -343,7 +343,7 @@ TEST_F(Animation, NothingIsDrawnWithoutScreenUpdatesOrAnimations) {
     ClearAnimations();
     FillPane(View(), kBackground);
     FillPane(DisplayPane, 0);
-    ScreenUpdatesOn = c.updates;
+    UsePresenter(c.updates ? ScreenPresenter() : QuietPresenter());
     gPref[kPrefAnimation] = c.animations;
     gIdleCalls = 0;
     ShotSound = 0;
@@ -366,10 +366,10 @@ TEST_F(Animation, NothingIsDrawnWithoutScreenUpdatesOrAnimations) {
   }
 
   // Queued while updates were on, then played with them off: dropped unseen.
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   gPref[kPrefAnimation] = 1;
   ASSERT_GE(Start(10, 10, 0, 1, 3, 0, 0), 0);
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   PlayAnimations();
   EXPECT_FALSE(AnimationsPending());
   EXPECT_EQ(gIdleCalls, 0);
@@ -660,7 +660,7 @@ TEST_F(Animation, ShotsWithoutScreenUpdatesWaitInTheReplayList) {
   PutShotWeapon({5, 2, 6});  // a heavy kill: four effects a cell wide
   gUnitRowCount = 3;
   gLoc[2].column = 6, gLoc[2].row = 3;
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   ClearExplosionReplay();
   ShowShot(1, 1, 4, 2, 1, 1513, kShotWeaponRow);
   ShowShot(-1, -2, 0, 0, 1, 1548, -1);  // unit to unit: the target's hex
@@ -680,7 +680,7 @@ TEST_F(Animation, ShotsWithoutScreenUpdatesWaitInTheReplayList) {
   // Nothing starts while the screen is still off.
   EXPECT_EQ(StartReplayedExplosions(), kExplosionReplayEntries);
   EXPECT_FALSE(AnimationsPending());
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   ClearExplosionReplay();
   ShowShot(1, 1, 4, 2, 1, 1513, -1);  // the screen is on: animated, not kept
   EXPECT_EQ(ExplosionReplayCount, 0);

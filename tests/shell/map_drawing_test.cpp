@@ -84,7 +84,7 @@ struct MapDrawing : ::testing::Test {
     CreateScreenSurfaces();
     DefinePane(kPaneMapView, kPaneX, kPaneY, kPaneX + kPaneW, kPaneY + kPaneH);
     DefinePane(kPaneMessage, 0, 438, 534, 480);
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     MapViewWait = NoWait;
     for (int i = 0; i < 256; ++i) ColourShiftTable[i] = static_cast<uint8_t>(i >= 16 && i < 128 ? i + 112 : i);
     std::memset(ShadowTable, kShadow, sizeof ShadowTable);
@@ -295,10 +295,10 @@ TEST_F(MapDrawing, HexLinesJoinCellCentres) {
 
 TEST_F(MapDrawing, NothingIsDrawnWhileScreenUpdatesAreOff) {
   FillPane(Pane(), 5);
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   DrawMapView(false, 0);
   EXPECT_EQ(CountColour(5), kPaneW * kPaneH);
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   DrawMapView(false, 0);
   EXPECT_EQ(Pixel(kCentreX, kCentreY), kTerrainInk);
 }

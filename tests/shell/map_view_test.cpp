@@ -34,7 +34,7 @@ struct MapViewFixture : ::testing::Test {
     CreateScreenSurfaces();
     DefinePane(kPaneMapView, kPaneX, kPaneY, kPaneX + kPaneW, kPaneY + kPaneH);
     DefinePane(kPaneMinimap, 538, 399, 638, 479);
-    ScreenUpdatesOn = 0;  // no map drawing: these tests look at the geometry
+    UsePresenter(QuietPresenter());  // no map drawing: these tests look at the geometry
     ResetGameTables();
     SetZoom(4);
     InputState = InputStateRec{};
@@ -48,7 +48,7 @@ struct MapViewFixture : ::testing::Test {
     MapViewWait = savedWait;
     FreeScreenSurfaces();
     gSettings = savedSettings;
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     InputState = InputStateRec{};
   }
 

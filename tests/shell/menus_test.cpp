@@ -93,7 +93,7 @@ struct MenuFixture : ::testing::Test {
     InputState = InputStateRec{};
     MinItemWidth = 0;
     ButtonStyle = ButtonStyleRec{};
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     MenuToolkit.pressHook = CountPress;
     MenuToolkit.pendingClickId = MenuToolkit.hoveredId = -1;
     gPresses = gAfters = 0;
@@ -615,7 +615,7 @@ TEST_F(MenuFixture, ScreenUpdatesCallTheHookOnlyWhileOn) {
     SCOPED_TRACE(std::to_string(c.on) + (c.hook ? " hook " : " none ") + (c.wholeScreen ? "screen" : "pane"));
     gUpdates = 0;
     gUpdatedPane = -1;
-    ScreenUpdatesOn = c.on;
+    UsePresenter(c.on ? ScreenPresenter() : QuietPresenter());
     SetUpdateHook(c.hook);
     TextState.pane = 3;
     if (c.wholeScreen)
@@ -626,7 +626,7 @@ TEST_F(MenuFixture, ScreenUpdatesCallTheHookOnlyWhileOn) {
     EXPECT_EQ(gUpdatedPane, c.pane);
   }
   SetUpdateHook(nullptr);
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   TextHook hook = [](const PaneRec*, int, int, const uint8_t*, const char*) {};
   SetTextHook(hook);
   EXPECT_EQ(TextState.hook, hook);

@@ -33,7 +33,7 @@ struct MinimapFixture : ::testing::Test {
     CreateScreenSurfaces();
     DefinePane(kPaneMapView, 0, 18, 534, 438);
     DefinePane(kPaneMinimap, 538, 399, 638, 479);
-    ScreenUpdatesOn = 0;
+    UsePresenter(QuietPresenter());
     MapViewWait = NoWait;
     ResetGameTables();
     SetZoom(4);
@@ -50,7 +50,7 @@ struct MinimapFixture : ::testing::Test {
   void TearDown() override {
     MapViewWait = savedWait;
     FreeScreenSurfaces();
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     InputState = InputStateRec{};
   }
 
@@ -137,7 +137,7 @@ TEST_F(MinimapColours, RulesInOrderTheLastOneWins) {
 struct MinimapDrawing : MinimapFixture {
   void SetUp() override {
     MinimapFixture::SetUp();
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
   }
 };
 
@@ -282,7 +282,7 @@ TEST_F(MinimapDrawing, UnseenWhileUpdatesAreOffAndPaintedWhenTheyComeBack) {
   FillPane(window, kBackground);
   SetOrigin(100, 150);
   PlaceUnit(0, 15, 25, 0);
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   MinimapOrigin = {150, 190};
   DrawMinimap(1, true);
   EXPECT_EQ(MinimapOrigin.col, 60) << "clamped as ever";
@@ -294,7 +294,7 @@ TEST_F(MinimapDrawing, UnseenWhileUpdatesAreOffAndPaintedWhenTheyComeBack) {
   // for are what the screen would have shown.
   PlaceUnit(0, 40, 50, 0);
   MinimapOrigin = {0, 0};
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   EXPECT_EQ(Window(0, 0), 24);
   EXPECT_EQ(Window(5, 5), 14) << "the own unit, as side 0 saw it";
   EXPECT_EQ(Window(30, 30), 24);
@@ -302,8 +302,8 @@ TEST_F(MinimapDrawing, UnseenWhileUpdatesAreOffAndPaintedWhenTheyComeBack) {
 
   // Once painted it is not owed any more.
   FillPane(window, kBackground);
-  ScreenUpdatesOn = 0;
-  ScreenUpdatesOn = 1;
+  UsePresenter(QuietPresenter());
+  UsePresenter(ScreenPresenter());
   EXPECT_EQ(Window(5, 5), kBackground);
 }
 

@@ -63,15 +63,15 @@ struct UnseenFrames : ::testing::Test {
     }
     RecountUnits(-1);
   }
-  void TearDown() override { ScreenUpdatesOn = 1; }
+  void TearDown() override { UsePresenter(ScreenPresenter()); }
 };
 
 TEST_F(UnseenFrames, AComputerTurnWithUpdatesOffShowsNothingUntilTheyComeBack) {
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   DrawMissionPanel(1, 1);  // something on the screen, shown
   FlipScreen();
   PresentKeptFrame();
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
   const uint64_t shown = FramesPresented();
   const auto before = ShownAt(game.folder(), 0, 0);
   ComputerSideTurn(1);
@@ -83,7 +83,7 @@ TEST_F(UnseenFrames, AComputerTurnWithUpdatesOffShowsNothingUntilTheyComeBack) {
 
   // Back on: the minimap the turn asked for is painted at once, and the
   // frame flipped; the window shows it as soon as its refresh comes.
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   EXPECT_EQ(MinimapPixel(10, 10), kClearGround);
   while (FramesPresented() == shown) WaitForWindowEvents(1);
   EXPECT_EQ(FramesPresented(), shown + 1) << "one frame, the one owed";

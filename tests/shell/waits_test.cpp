@@ -102,7 +102,7 @@ struct InfoLineFixture : ::testing::Test {
     TextState.font = font.data();
     ResetTextColours();
     InputState = InputStateRec{};
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     SetUpdateHook(CountLineUpdate);
     gLineUpdates = 0;
 
@@ -188,11 +188,11 @@ struct WaitsFixture : ::testing::Test {
     ASSERT_EQ(StartWindowLayer(nullptr, "waits test", 0, nullptr), 1);
     SetWindowProcedure(MainWindowProc);
     InputState = InputStateRec{};
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
   }
   void TearDown() override {
     ClearActiveMenus();
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     SetWindowProcedure(nullptr);
     StopWindowLayer();
     InputState = InputStateRec{};
@@ -230,13 +230,13 @@ TEST_F(WaitsFixture, WaitsEndOnInputAndLeaveWhatTheCallerReads) {
     InputState = InputStateRec{};
     InputState.lastKey = 'q';
     InputState.leftClick = InputState.rightClick = 1;
-    ScreenUpdatesOn = c.updatesOn;
+    UsePresenter(c.updatesOn ? ScreenPresenter() : QuietPresenter());
     PostWindowMessage(c.posted.message, c.posted.wparam, c.posted.lparam);
     c.wait();
     EXPECT_EQ(InputState.lastKey, c.lastKey);
     EXPECT_EQ(InputState.leftClick, c.leftClick);
     EXPECT_EQ(InputState.rightClick, c.rightClick);
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     ServiceMessages();  // whatever a skipped wait left queued
   }
 }

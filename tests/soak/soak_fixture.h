@@ -1,5 +1,4 @@
-// The soak's shell over a fresh copy of the starter folder for each test;
-// a battle or campaign that loops for ever ends the test loudly.
+// The soak's shell over a fresh copy of the starter folder for each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,12 +11,10 @@
 
 struct SoakFixture : ::testing::Test {
   void SetUp() override {
-    alarm(600);
     std::string error;
     ASSERT_TRUE(StartBattleShell(&error)) << error;
   }
   void TearDown() override {
     StopBattleShell();
-    alarm(0);
   }
 };

@@ -146,7 +146,7 @@ struct BattleFixture : ::testing::Test {
 
   void SetUp() override {
     ResetBattlefield();
-    ScreenUpdatesOn = 0;
+    UsePresenter(QuietPresenter());
     printed.clear();
     TextState.hook = Capture;
     QueueRandomValues(nullptr, 0);
@@ -154,7 +154,7 @@ struct BattleFixture : ::testing::Test {
   }
   void TearDown() override {
     TextState.hook = nullptr;
-    ScreenUpdatesOn = 1;
+    UsePresenter(ScreenPresenter());
     QueueRandomValues(nullptr, 0);
   }
 

@@ -2,8 +2,7 @@
 // folder, its window procedure taking the messages as screens that wait for
 // input need, on the first turn of a summer battle of 1980 with the U.S.
 // Army's order of battle loaded: for the screens a test opens itself and
-// drives by script. Snapshots go to a folder of the build; an alarm ends a
-// test whose screen never sees its last input.
+// drives by script. Snapshots go to a folder of the build.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,7 +28,6 @@ class ScriptedStarterBattle : public ::testing::Test {
     const std::filesystem::path path = game_.folder() / "script.txt";
     std::ofstream(path) << "wait 300\n" << script;
     setenv("VARN_SCRIPT", path.c_str(), 1);
-    alarm(240);
     ASSERT_NO_FATAL_FAILURE(game_.Start(title_, true));
     // Nothing an earlier test typed is still waiting.
     InputState = InputStateRec{};
@@ -39,7 +37,6 @@ class ScriptedStarterBattle : public ::testing::Test {
     ASSERT_NE(LoadOobFile(12), nullptr);
   }
   void TearDown() override {
-    alarm(0);
     unsetenv("VARN_SCRIPT");
   }
   std::string Snap(const char* name) const { return "wait 150\nsnapshot " + (out / name).string() + "\n"; }

@@ -93,7 +93,7 @@ inline int NewStarterUnit(int slot, int side, int16_t column, int16_t row) {
 // screen; with clear the rest of the screen is blank, without it the message
 // pane and information line show what was last printed there.
 inline void SaveMapSnapshot(const std::string& path, int16_t column, int16_t row, int zoom, bool clear) {
-  ScreenUpdatesOn = 1;
+  UsePresenter(ScreenPresenter());
   if (clear) ClearScreen(0);
   SetZoom(zoom);
   ViewCellsFromPane(kPaneMapView);
@@ -101,5 +101,5 @@ inline void SaveMapSnapshot(const std::string& path, int16_t column, int16_t row
   DrawMapView(false, 0);
   FlipScreen();
   EXPECT_TRUE(SaveDisplayedFrame(path)) << path;
-  ScreenUpdatesOn = 0;
+  UsePresenter(QuietPresenter());
 }

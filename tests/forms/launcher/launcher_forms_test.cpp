@@ -472,9 +472,11 @@ class LauncherForms : public QObject {
       modal->close();
     });
     form.hide();
+    // The warning is modal and shown while the form is shown: had it come
+    // again, the watch would have closed it before show() returned.
     form.show();
-    QTest::qWait(50);
     QVERIFY(!warnedAgain);
+    QVERIFY(!QApplication::activeModalWidget());
     delete watch.data();
   }
 };

@@ -64,20 +64,21 @@ int PageDifference(const Picture& a, const Picture& b, int x0, int y0, int w, in
   return n;
 }
 
-// A click at a point of the page of a window `width` pixels wide.
-std::string PageClick(int width, int x, int y) {
+// A click at a point of the page of a window `width` pixels wide, the hover
+// drawn first, and the screen it opens up and at rest.
+std::string PageClick(int width, int x, int y, const std::string& opens) {
   const int height = width * 3 / 4;
   const std::string at = std::to_string(x + (width - 640) / 2) + " " + std::to_string(y + (height - 480) / 2);
-  return "move " + at + "\nwait 60\nclick " + at + "\nwait 2000\n";
+  return "move " + at + "\nawait idle\nclick " + at + "\nawait screen " + opens + "\n";
 }
 
 // The game's start menu, then BATTLE and the set-up screen; the intro, when
-// on, is ended first.
+// on, is ended first. The programs run on the virtual clock.
 std::string GameScript(int width, bool intro) {
-  return std::string(intro ? "key Esc\n" : "") + "wait 1500\nsnapshot game-start.png\n" + PageClick(width, 118, 392) +
-         "snapshot game-setup.png\nquit\n";
+  return std::string(intro ? "key Esc\n" : "") + "await screen START MENU\nsnapshot game-start.png\n" +
+         PageClick(width, 118, 392, "BATTLE SET-UP") + "snapshot game-setup.png\nquit\n";
 }
-const char kMapEditorScript[] = "wait 1500\nsnapshot mapedit-menu.png\nquit\n";
+const char kMapEditorScript[] = "await screen MAIN MENU\nsnapshot mapedit-menu.png\nquit\n";
 
 std::string Text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -172,8 +173,8 @@ class LauncherStartsPrograms : public QObject {
     // Each start carried out as recorded.
     const fs::path mapEditor = started[0].workingFolder, plotwick = started[1].workingFolder,
                    tolvane = started[2].workingFolder, winqxzuv = started[3].workingFolder;
-    RunResult r = RunScripted(mapEditor, started[0].path, kMapEditorScript, RunDevices::Dummy, 120);
-    QVERIFY2(r.exitCode == 0, r.stderrText.c_str());
+    RunResult r = RunScripted(mapEditor, started[0].path, kMapEditorScript, RunDevices::Dummy, 120, RunClock::Virtual);
+    QVERIFY2(r.exitCode == 0, RunFailure(r).c_str());
     Keep(mapEditor, "mapedit-menu.png", "mapedit-menu.png");
     r = RunFormTool(plotwick, started[1].path, "dump plotwick.txt\nsnapshot plotwick.png\nquit\n");
     QVERIFY2(r.exitCode == 0, r.stderrText.c_str());
@@ -183,16 +184,16 @@ class LauncherStartsPrograms : public QObject {
     QVERIFY2(r.exitCode == 0, r.stderrText.c_str());
     Keep(tolvane, "tolvane.png", "tolvane.png");
     Keep(tolvane, "tolvane.txt", "tolvane.txt");
-    r = RunScripted(winqxzuv, started[3].path, GameScript(1024, false), RunDevices::Dummy, 120);
-    QVERIFY2(r.exitCode == 0, r.stderrText.c_str());
+    r = RunScripted(winqxzuv, started[3].path, GameScript(1024, false), RunDevices::Dummy, 120, RunClock::Virtual);
+    QVERIFY2(r.exitCode == 0, RunFailure(r).c_str());
     Keep(winqxzuv, "game-start.png", "game-start.png");
     Keep(winqxzuv, "game-setup.png", "game-setup.png");
 
     // The untouched folder: the starter settings.
-    r = RunGame(reference.path(), GameScript(800, true));
-    QVERIFY2(r.exitCode == 0, r.stderrText.c_str());
-    r = RunGame(reference.path(), kMapEditorScript, RunDevices::Dummy, 120, "VarnMapEdit");
-    QVERIFY2(r.exitCode == 0, r.stderrText.c_str());
+    r = RunGameAwaiting(reference.path(), GameScript(800, true));
+    QVERIFY2(r.exitCode == 0, RunFailure(r).c_str());
+    r = RunGameAwaiting(reference.path(), kMapEditorScript, 120, "VarnMapEdit");
+    QVERIFY2(r.exitCode == 0, RunFailure(r).c_str());
     for (const char* name : {"game-start.png", "game-setup.png", "mapedit-menu.png"})
       Keep(reference.path(), name, std::string("starter-") + name);
 

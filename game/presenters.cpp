@@ -1,0 +1,388 @@
+// The screen presenter and the quiet presenter. The screen presenter's hooks
+// are the screen code the rules always called; the quiet one installs the
+// same hooks with ScreenUpdatesOn 0, so that everything the screen code does
+// while nobody sees it (the view's origin, the minimap's owed marks, the
+// shots kept for a barrage's replay, the recorder's text and fill events,
+// the sounds) still happens, and only drops the pauses, which would wait for
+// nobody.
+#include <algorithm>
+#include <cstdio>
+
+#include "ai/tables.h"
+#include "ai/target_choice.h"
+#include "ai/transport_moves.h"
+#include "combat/combat_pacing.h"
+#include "core/presenter.h"
+#include "flow/battle_menus.h"
+#include "flow/force_notices.h"
+#include "forces/unit_status.h"
+#include "movement/move_unit.h"
+#include "saves/recorder.h"
+#include "shell/animation.h"
+#include "shell/map_drawing.h"
+#include "shell/info_line.h"
+#include "shell/map_view.h"
+#include "shell/menus.h"
+#include "shell/minimap.h"
+#include "shell/palette.h"
+#include "shell/screen.h"
+#include "shell/sound.h"
+#include "shell/input_state.h"
+#include "shell/screen_resources.h"
+#include "shell/tables.h"
+#include "shell/text.h"
+#include "shell/unit_panels.h"
+#include "shell/waits.h"
+
+namespace {
+
+struct SpotRec {
+  PresenterPane pane;
+  int16_t x, y;
+};
+
+constexpr PresenterPane kMsg = PresenterPane::kMessage;
+constexpr PresenterPane kInfo = PresenterPane::kInfoLine;
+
+// Where each spot's text goes, in MessageSpot's order.
+constexpr SpotRec kSpots[] = {
+    {kMsg, 18, 4},    // kMsgEvent
+    {kMsg, 8, 4},     // kMsgEventShort
+    {kMsg, 12, 4},    // kMsgHit
+    {kMsg, 16, 4},    // kMsgSplinters
+    {kMsg, 14, 4},    // kMsgDestroyedTerrain
+    {kMsg, 18, 5},    // kMsgTakesCover
+    {kMsg, 18, 14},   // kMsgSecond
+    {kMsg, 12, 14},   // kMsgSecondIndent
+    {kMsg, 16, 16},   // kMsgElectronic
+    {kMsg, 10, 12},   // kMsgReversing
+    {kMsg, 16, 12},   // kMsgUnitStatus
+    {kMsg, 300, 24},  // kMsgCasualties
+    {kMsg, 300, 22},  // kMsgDestroyed
+    {kMsg, 18, 24},   // kMsgThird
+    {kMsg, 3, 3},     // kMsgArrival
+    {kMsg, 2, 2},     // kMsgBombing
+    {kMsg, 10, 0},    // kMsgScoreHeading
+    {kMsg, 10, 12},   // kMsgScoreLine2
+    {kMsg, 10, 24},   // kMsgScoreLine3
+    {kMsg, 16, 14},   // kMsgReportLeft
+    {kMsg, 16, 24},   // kMsgReportEffect
+    {kMsg, 8, 4},     // kMsgAssault
+    {kInfo, 8, 1},    // kInfoFiring
+    {kInfo, 320, 1},  // kInfoChance
+    {kInfo, 12, 14},  // kInfoSecond
+};
+static_assert(sizeof kSpots / sizeof kSpots[0] == static_cast<size_t>(MessageSpot::kSpotCount));
+
+// The rows of a spot's lines are this far apart.
+constexpr int kLineStep = 10;
+
+// The length of each fixed pause in ms, in PauseName's order; 0 for the
+// pauses whose length a formula or the rule gives.
+constexpr uint16_t kPauseMs[] = {
+    0,     // kPauseBattleSpeed (the battle speed's formula)
+    0,     // kPauseShotAnnounce (the battle speed's formula)
+    3000,  // kPauseFailedAssault
+    500,   // kPausePanic
+    1000,  // kPauseBlastCircle
+    1000,  // kPauseStandoff
+    500,   // kPauseFirstSam
+    1000,  // kPauseSam
+    1000,  // kPauseAtgmLaunch
+    500,   // kPauseMissileAway
+    500,   // kPauseFirstShot
+    1000,  // kPauseNextShot
+    1000,  // kPauseDemolition
+    1000,  // kPauseRadarDown
+    250,   // kPauseRadarHit
+    1000,  // kPauseRadarSound
+    500,   // kPauseHitBy
+    1000,  // kPauseDamaged
+    1000,  // kPauseMelee
+    500,   // kPauseBurning
+    500,   // kPauseImmobilised
+    500,   // kPauseSplinters
+    1500,  // kPauseWeakPoint
+    333,   // kPauseNoEffect
+    1000,  // kPauseSurrender
+    0,     // kPauseMissileFlight (computed)
+    0,     // kPauseUnitStep (computed)
+    0,     // kPauseAirFrame (computed)
+    500,   // kPauseAirStrikeRun
+    1000,  // kPauseAirStrikeHit
+    100,   // kPauseAirTransportStep
+    500,   // kPauseAirTransportLand
+    240,   // kPauseAirTransportTurn
+    250,   // kPauseAirTransportDrop
+    200,   // kPauseAirTransportBlink
+    1000,  // kPauseBombRun
+    1000,  // kPauseCounterBattery
+    2000,  // kPauseCounterReply
+    3000,  // kPauseCounterResult
+    1000,  // kPauseIndirectFire
+    500,   // kPauseIndirectStep
+    2000,  // kPauseObstacle
+    250,   // kPauseBarrageShort
+    500,   // kPauseBarrageLong
+    1000,  // kPauseBarrageEnd
+    1000,  // kPauseReinforcements
+    2000,  // kPauseScoreHeading
+    5000,  // kPauseScoreResult
+    1000,  // kPauseDeployment
+    1000,  // kPausePurchase
+    2000,  // kPausePurchaseNotice
+    90,    // kPauseSurvivors
+    333,   // kPauseMapEditShort
+    1000,  // kPauseMapEdit
+    2000,  // kPauseMapEditLong
+};
+static_assert(sizeof kPauseMs / sizeof kPauseMs[0] == static_cast<size_t>(PauseName::kPauseCount));
+
+const SpotRec& Spot(MessageSpot at) { return kSpots[static_cast<int>(at)]; }
+int PaneOf(PresenterPane p) { return static_cast<int>(p); }
+void Ink(uint8_t ink) { TextColours[0][9] = ink; }
+
+// --- texts ---------------------------------------------------------------------------
+
+void PrintLine(int pane, int x, int y, uint8_t ink, const char* text, bool show) {
+  SetCurrentPane(pane);
+  TextState.background = -1;
+  Ink(ink);
+  PrintAt(x, y, "%s", text);
+  if (show) UpdateScreen();
+  Ink(10);
+}
+
+void Message(MessageSpot at, uint8_t ink, const char* text) {
+  const SpotRec& s = Spot(at);
+  ClearMessagePane();
+  Ink(ink);
+  PrintAt(s.x, s.y, "%s", text);
+  UpdateScreen();
+  Ink(10);
+}
+
+void Line(MessageSpot at, int line, uint8_t ink, const char* text, bool show) {
+  const SpotRec& s = Spot(at);
+  PrintLine(PaneOf(s.pane), s.x, s.y + line * kLineStep, ink, text, show);
+}
+
+void ShowLines(PresenterPane p) { UpdatePane(PaneOf(p)); }
+
+void InfoLine(MessageSpot at, uint8_t ink, const char* text, bool clear) {
+  if (clear) FillPaneRecorded(kPaneInfoLine, 14);
+  const SpotRec& s = Spot(at);
+  PrintLine(kPaneInfoLine, s.x, s.y, ink, text, true);
+}
+
+void Show() { UpdateScreen(); }
+
+void StartReport(MessageSpot at, uint8_t ink) {
+  const SpotRec& s = Spot(at);
+  ClearMessagePane();
+  TextState.background = -1;
+  Ink(ink);
+  TextState.leftMargin = s.x;
+  SetTextCursor(s.x, s.y);
+}
+
+void More(const char* text) { PrintAtCursor("%s", text); }
+
+void EndReport() {
+  UpdateScreen();
+  Ink(10);
+}
+
+void InfoLinePlace() {
+  const RectRec& info = ScreenLayout[kLayoutInfoLine];
+  SetInfoLinePane(info.x0, info.y0, info.x1, info.y1);
+}
+
+void ClearPane(PresenterPane p, uint8_t colour) {
+  // The message pane cleared for texts to come is also made the current pane.
+  if (p == PresenterPane::kMessage && colour == 0)
+    ClearMessagePane();
+  else
+    FillPaneRecorded(PaneOf(p), colour);
+}
+
+void UnitMessage(int unit, const char* text) { ShowUnitMessage(unit, "%s", text); }
+
+// --- pauses --------------------------------------------------------------------------
+
+void Pause(PauseName p) {
+  switch (p) {
+    case PauseName::kPauseBattleSpeed:
+      WaitMs(BattleSpeedPauseMs());
+      return;
+    case PauseName::kPauseShotAnnounce:
+      WaitMs(ShotAnnouncePauseMs());
+      return;
+    default:
+      WaitMs(kPauseMs[static_cast<int>(p)]);
+  }
+}
+
+void PauseFor(PauseName, uint32_t ms) { WaitMs(ms); }
+// A negative product leaves nothing to wait for.
+void SpeedScaledPause(int n) { WaitForInput(static_cast<uint32_t>(std::max<int32_t>(SpeedScaledWaitMs(n), 0))); }
+void NoPause(PauseName) {}
+void NoPauseFor(PauseName, uint32_t) {}
+void NoSpeedScaledPause(int) {}
+
+// --- the map view --------------------------------------------------------------------
+
+void CentreOn(int col, int row, bool update, int side) { CentreView(col, row, update, side); }
+
+void FollowCursor(FollowKind k) {
+  if (k == FollowKind::kCursorWell)
+    KeepCursorWellInView();
+  else
+    KeepCursorInView();
+}
+
+void FollowHex(int col, int row) { KeepHexInView(col, row); }
+
+void ViewMoved(bool update) {
+  DrawMapView(update, ViewSide);
+  DrawMinimap(ViewSide, true);
+}
+
+void RedrawView(bool update) { DrawMapView(update, ViewSide); }
+void Minimap(bool update) { DrawMinimap(ViewSide, update); }
+
+// The circle is drawn over the view the way the target choice marks hexes.
+void HexCircle(int col, int row, int radius, uint8_t colour) {
+  CircleDrawOn = 1;
+  DrawHexCircle(static_cast<int16_t>(col), static_cast<int16_t>(row), radius, colour);
+  CircleDrawOn = 0;
+}
+
+void TargetLine(int fromUnit, int toUnit) { DrawTargetLine(fromUnit, toUnit); }
+
+void Shot(const ShotRec& s) { ShowShot(s.fromCol, s.fromRow, s.toCol, s.toRow, s.exact, s.effect, s.weaponRow); }
+
+void CombatSound(int effect) {
+  PlaySoundEffect(effect);
+  RecordEvent(kEventSound, effect);
+}
+
+// The explosions a fast barrage kept are started together at its end.
+void BarrageReplay(bool smoke) {
+  ClearAnimations();
+  const int n = StartReplayedExplosions();
+  if (n > 0)
+    CombatSound(ExplosionEffectSound(ExplosionReplay[n - 1].effect));
+  else if (smoke)
+    CombatSound(2);
+  PlayAnimations();
+  KeepCursorInView();
+  Present().Pause(PauseName::kPauseBarrageEnd);
+}
+
+// --- sound ---------------------------------------------------------------------------
+
+void Sound(int effect) { PlaySoundEffect(effect); }
+void UnitSound(int unit) { PlayUnitSound(unit); }
+
+// --- panels and layout ---------------------------------------------------------------
+
+void TurnPanel(int unit, int side, int mission) { RefreshTurnPanel(unit, side, mission); }
+void MissionPanel(int side, int mission) { DrawMissionPanel(side, mission); }
+void UnitStatus(int unit, bool update) { DrawUnitStatusPanel(unit, update ? 1 : 0); }
+void BattleLayout() { LayoutScreen(); }
+void AirRun(const void*) {}
+void Busy(bool on) { SelectCursor(MouseShapes, on ? 1 : 0); }
+
+// --- notices, questions and keys -----------------------------------------------------
+
+void Notice(NoticeKind k, int a, int b, int c, int d) {
+  if (k == NoticeKind::kLeaderChange)
+    LeaderChangeNotice(a, b, c, d);
+  else
+    ExperienceGainNotice(a);
+}
+
+int AskKey(PresenterPane p, MessageSpot at, const char* question) {
+  const SpotRec& s = Spot(at);
+  SetCurrentPane(PaneOf(p));
+  PrintAt(s.x, s.y, "%s", question);
+  UpdateScreen();
+  WaitForKey();
+  const int key = InputState.lastKey;
+  InputState.lastKey = 0;
+  return key;
+}
+
+int AskNumberHook(PresenterPane p, const char* prompt) { return AskNumber(PaneOf(p), prompt); }
+
+void AskText(PresenterPane p, const char* prompt, char* buffer, int max) {
+  SetCurrentPane(PaneOf(p));
+  PrintAt(2, 2, "%s", prompt);
+  EditText(PaneOf(p), buffer, true, max, 2 + TextWidth(prompt), 2, "");
+}
+
+void InTurnKeys() { HandleInTurnKey(); }
+
+constexpr PresenterRec kScreenPresenter{
+    .name = "screen",
+    .shows = true,
+    .updatesTurned = ScreenUpdatesTurned,
+    .Message = Message,
+    .Line = Line,
+    .ShowLines = ShowLines,
+    .InfoLine = InfoLine,
+    .Show = Show,
+    .StartReport = StartReport,
+    .More = More,
+    .EndReport = EndReport,
+    .InfoLinePlace = InfoLinePlace,
+    .ClearPane = ClearPane,
+    .TextInk = Ink,
+    .UnitMessage = UnitMessage,
+    .Pause = Pause,
+    .PauseFor = PauseFor,
+    .SpeedScaledPause = SpeedScaledPause,
+    .CentreOn = CentreOn,
+    .FollowCursor = FollowCursor,
+    .FollowHex = FollowHex,
+    .ViewMoved = ViewMoved,
+    .RedrawView = RedrawView,
+    .Minimap = Minimap,
+    .HexCircle = HexCircle,
+    .TargetLine = TargetLine,
+    .Shot = Shot,
+    .BarrageReplay = BarrageReplay,
+    .Sound = Sound,
+    .UnitSound = UnitSound,
+    .TurnPanel = TurnPanel,
+    .MissionPanel = MissionPanel,
+    .UnitStatus = UnitStatus,
+    .BattleLayout = BattleLayout,
+    .AirRun = AirRun,
+    .Busy = Busy,
+    .Notice = Notice,
+    .AskKey = AskKey,
+    .AskNumber = AskNumberHook,
+    .AskText = AskText,
+    .InTurnKeys = InTurnKeys,
+};
+
+// The same hooks with ScreenUpdatesOn 0: they draw into the back buffer that
+// nobody is shown, keep what the screen would need later, record, and never
+// wait.
+constexpr PresenterRec MakeQuiet() {
+  PresenterRec q = kScreenPresenter;
+  q.name = "quiet";
+  q.shows = false;
+  q.Pause = NoPause;
+  q.PauseFor = NoPauseFor;
+  q.SpeedScaledPause = NoSpeedScaledPause;
+  return q;
+}
+constexpr PresenterRec kQuietPresenter = MakeQuiet();
+
+}  // namespace
+
+const PresenterRec* ScreenPresenter() { return &kScreenPresenter; }
+const PresenterRec* QuietPresenter() { return &kQuietPresenter; }
