@@ -22,6 +22,7 @@
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "core/random.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"

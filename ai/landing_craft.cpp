@@ -16,6 +16,7 @@
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "core/random.h"
+#include "forces/unit_pictures.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "core/map_objects.h"
 #include "shell/menus.h"
 #include "core/random.h"
-#include "shell/startup.h"
+#include "core/settings.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 #include "terrain/map_generator.h"

@@ -9,6 +9,7 @@
 #include "core/scenario_record.h"
 #include "core/unit_classes.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 

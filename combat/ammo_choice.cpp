@@ -8,6 +8,7 @@
 #include "combat/rate_of_fire.h"
 #include "combat/weapon_rules.h"
 #include "core/scenario_record.h"
+#include "combat/hit_location.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"
 

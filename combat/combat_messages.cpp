@@ -5,7 +5,7 @@
 
 #include "shell/menus.h"
 #include "shell/palette.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 
 void SetTextInk(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }

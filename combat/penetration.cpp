@@ -21,6 +21,7 @@
 #include "movement/crews.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
+#include "combat/hit_location.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"
 #include "core/hex_map.h"

@@ -6,7 +6,7 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "core/map_objects.h"
-#include "shell/startup_loading.h"
+#include "forces/figure_sets.h"
 
 namespace {
 

@@ -68,19 +68,11 @@ void FileAllUnitPlaces();
 int RecountHexStack(int column, int hexRow);
 // SetObjectHex, puts the cursor on the hex and waits UnitMoveDelay ms; true.
 bool MoveUnitMarker(int ignored, int row, int column, int hexRow);
-// UpdatePane(5).
-void UpdateWholeScreen();
 
 // --- Pictures and markers ---
 
-// Gives unit u the side and the hull and turret pictures of its icon for the
-// season (winter icon in winter outside the jungle, desert icon in the desert
-// season or in a summer of climate 0). Nothing for a side other than 0 or 1 or
-// a row outside the units in play.
-void SetUnitIcon(int side, int unit);
-// Puts every unit's tag beside it, or takes it off for a unit that is not
-// standing on the map by itself.
-void RefreshIdTags();
+// A marker of one picture drawn as its base frame.
+void SetSinglePicture(LocRec& place, int16_t picture);
 // Marks the target hex of every plotted fire or smoke mission of ActiveSide
 // and shows that side's priority targets.
 void ShowSupportTargetMarkers();

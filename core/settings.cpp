@@ -5,8 +5,9 @@
 
 #include "core/scenario_record.h"
 #include "platform/profile.h"
-#include "shell/startup.h"
 
+char GameFolder[261];
+ProgramKind gProgram = ProgramKind::Game;
 GameSettingsRec gSettings;
 SettingsReader gSettingsReader = SettingsReader::Game;
 const char* const kSharedSettingsPath = "\\game data\\VARNGAME.INI";

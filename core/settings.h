@@ -9,6 +9,14 @@
 
 #include <cstdint>
 
+// The current folder at start; every data path is this folder followed by a
+// path that begins with a backslash, or a path relative to the current folder.
+extern char GameFolder[261];
+
+// Which program runs: the settings reader and a few screens decide by it.
+enum class ProgramKind { Game, MapEditor };
+extern ProgramKind gProgram;
+
 struct GameSettingsRec {
   // graphics
   uint16_t UnitMoveDelay = 50;

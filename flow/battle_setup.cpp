@@ -23,7 +23,7 @@
 #include "core/random.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"
 #include "terrain/generator_state.h"

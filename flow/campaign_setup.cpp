@@ -24,7 +24,7 @@
 #include "core/random.h"
 #include "core/settings.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "terrain/generator_state.h"
 

@@ -7,7 +7,7 @@
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 

@@ -36,7 +36,7 @@
 #include "shell/menus.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "terrain/battle_length.h"
 #include "core/hex_map.h"
 #include "terrain/map_generator.h"

@@ -34,7 +34,7 @@
 #include "shell/palette.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "terrain/battle_length.h"
 #include "terrain/tables.h"
 

@@ -42,7 +42,7 @@
 #include "shell/screen.h"
 #include "core/settings.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "terrain/tables.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 
 namespace {

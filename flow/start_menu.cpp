@@ -42,7 +42,7 @@
 #include "core/random.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/text_viewer.h"
 #include "shell/waits.h"

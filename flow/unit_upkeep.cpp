@@ -16,6 +16,7 @@
 #include "oobfiles/weapon_class_codes.h"
 #include "screens/opfire.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "core/terrain_overlays.h"
 #include "terrain/fixups.h"
 #include "core/hex_map.h"

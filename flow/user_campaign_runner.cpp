@@ -40,9 +40,10 @@
 #include "saves/user_campaign.h"
 #include "screens/map_edge_staging.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "terrain/tables.h"
 

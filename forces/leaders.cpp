@@ -12,7 +12,7 @@
 #include "movement/tables.h"
 #include "core/game_records.h"
 #include "core/random.h"
-#include "shell/startup_loading.h"
+#include "core/name_tables.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "shell/tables.h"
+#include "forces/unit_pictures.h"
 #include "core/random.h"
 #include "core/hex_map.h"
 

@@ -8,6 +8,7 @@
 #include "core/unit_classes.h"
 #include "flow/tables.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 
 namespace {
 

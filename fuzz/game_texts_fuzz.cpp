@@ -18,7 +18,7 @@
 #include "shell/palette.h"
 #include "core/pool.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "core/name_tables.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 #include "shell/text_viewer.h"

@@ -14,7 +14,7 @@
 #include "saves/pbem_fair_play.h"
 #include "saves/save_container.h"
 #include "core/pool.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path root = [] {

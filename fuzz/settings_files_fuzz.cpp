@@ -24,7 +24,6 @@
 #include "screens/opfire.h"
 #include "core/settings.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
 #include "shell/tables.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "location/location_picker.h"
 #include "saves/tables.h"
 #include "core/random.h"
-#include "shell/startup_loading.h"
+#include "forces/figure_sets.h"
 #include "terrain/buildings.h"
 #include "terrain/generator_state.h"
 #include "core/hex_map.h"

@@ -22,7 +22,7 @@
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/waits.h"
 #include "terrain/generator_state.h"
 #include "core/hex_map.h"

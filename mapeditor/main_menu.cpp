@@ -21,7 +21,7 @@
 #include "shell/palette.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "core/terrain_overlays.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"

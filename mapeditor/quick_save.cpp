@@ -7,7 +7,7 @@
 #include "mapeditor/editor_notice.h"
 #include "saves/slot_comments.h"
 #include "saves/tables.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "saves/tables.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/tables.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "core/random.h"
+#include "forces/unit_pictures.h"
 #include "shell/tables.h"
 
 namespace {

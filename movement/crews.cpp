@@ -14,6 +14,7 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 
 namespace {
 

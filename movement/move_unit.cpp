@@ -30,6 +30,7 @@
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "terrain/fixups.h"
 #include "core/hex_map.h"
 

@@ -23,7 +23,8 @@
 #include "saves/tables.h"
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
-#include "shell/startup_loading.h"
+#include "core/name_tables.h"
+#include "core/name_tables.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/gfx.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 #include "shell/unit_panels.h"

@@ -8,7 +8,7 @@
 #include "shell/menus.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "forces/figure_sets.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 

@@ -24,7 +24,7 @@
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 #include "screens/tables.h"

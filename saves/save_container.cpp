@@ -33,7 +33,8 @@
 #include "shell/menus.h"
 #include "core/pool.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "forces/figure_sets.h"
+#include "core/turn_events.h"
 #include "shell/text.h"
 #include "core/hex_map.h"
 

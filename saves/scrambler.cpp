@@ -11,7 +11,6 @@
 #include "platform/profile.h"
 #include "saves/save_container.h"
 #include "core/settings.h"
-#include "shell/startup.h"
 
 const char* const kScrambleKeySetting = "PBEMScrambleKey";
 const char* const kBuiltInScrambleKey =

@@ -13,7 +13,7 @@
 #include "shell/info_line.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 

@@ -31,7 +31,7 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 
 const int16_t KindToChangePage[8] = {0, 1, 4, 2, 3, 3, 4, 2};

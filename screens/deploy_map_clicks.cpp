@@ -18,7 +18,6 @@
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/minimap.h"
-#include "shell/startup.h"
 #include "core/hex_map.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "shell/decor_pictures.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"

@@ -18,7 +18,7 @@
 #include "screens/tables.h"
 #include "shell/info_line.h"
 #include "shell/menus.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 

@@ -10,7 +10,7 @@
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/text_viewer.h"
 

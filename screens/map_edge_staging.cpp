@@ -12,6 +12,7 @@
 #include "core/hex_geometry.h"
 #include "location/map_edges.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "core/hex_map.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "combat/line_of_sight.h"
 #include "platform/profile.h"
 #include "core/map_objects.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "core/hex_map.h"
 
 namespace {

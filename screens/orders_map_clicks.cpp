@@ -31,9 +31,9 @@
 #include "shell/menus.h"
 #include "shell/minimap.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/unit_panels.h"
 

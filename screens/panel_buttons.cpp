@@ -4,7 +4,7 @@
 #include "shell/info_line.h"
 #include "shell/map_view.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 
 void StorePanelHelp(const PanelButton* buttons, size_t count) {
   for (size_t i = 0; i < count; ++i) AddHelpText(buttons[i].id, "%s", buttons[i].help);

@@ -18,7 +18,7 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "terrain/tables.h"
 

@@ -17,8 +17,8 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
-#include "shell/startup_loading.h"
+#include "shell/input_state.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/text_viewer.h"
 

@@ -7,7 +7,7 @@
 #include "oobfiles/weapon_class_codes.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/scenario_record.h"
 #include "core/unit_classes.h"
 #include "platform/gfx.h"
+#include "combat/hit_location.h"
 #include "core/hex_geometry.h"
 #include "core/icon_pictures.h"
 #include "shell/info_line.h"

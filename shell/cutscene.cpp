@@ -1,7 +1,7 @@
 #include "shell/cutscene.h"
 
 #include "platform/jpeg_image.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 namespace {
 

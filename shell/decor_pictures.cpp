@@ -2,7 +2,7 @@
 
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "core/rescache.h"
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/zoom_art.h"
 

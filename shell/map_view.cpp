@@ -14,7 +14,7 @@
 #include "shell/screen.h"
 #include "core/settings.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/waits.h"
 #include "core/hex_map.h"
 

@@ -11,7 +11,7 @@
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 MenuSlotRec MenuSlots[kMenuSlotCount];
 MenuRec ScreenMenu;
@@ -575,6 +575,8 @@ void UpdatePane(int pane) {
 }
 
 void UpdateScreen() { UpdatePane(TextState.pane); }
+
+void UpdateWholeScreen() { UpdatePane(kPaneWholeScreen); }
 
 void SetUpdateHook(PaneUpdateHook hook) { MenuToolkit.updateHook = hook; }
 

@@ -167,6 +167,8 @@ bool KeyLeftForMenus();
 void ResetInput();
 void UpdateScreen();
 void UpdatePane(int pane);
+// UpdatePane(5).
+void UpdateWholeScreen();
 void SetUpdateHook(PaneUpdateHook hook);
 void SetTextHook(TextHook hook);
 void SetPressHook(MenuHook hook);

@@ -15,7 +15,7 @@
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "core/hex_map.h"
 
 namespace {

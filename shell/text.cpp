@@ -14,7 +14,7 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 TextStateRec TextState;
 const DrawWatcherRec* gDrawWatcher = nullptr;

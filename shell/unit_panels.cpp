@@ -39,8 +39,8 @@
 #include "core/pool.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup.h"
-#include "shell/startup_loading.h"
+#include "shell/input_state.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 
 const char* const CommandLinkTexts[3] = {"  Out of Contact", "  Radio Contact", "  In Contact"};

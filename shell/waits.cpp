@@ -4,7 +4,7 @@
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "saves/recorder.h"
 
 void WaitMs(uint32_t ms) {

@@ -3,7 +3,7 @@
 // its own settings reader and, instead of the start menu, its main menu.
 #include "mapeditor/main_menu.h"
 #include "core/settings.h"
-#include "shell/startup.h"
+#include "game/startup.h"
 
 int main() {
   gProgram = ProgramKind::MapEditor;

@@ -1,5 +1,5 @@
 // winQXZUV: the game. It takes no arguments and works in the current folder,
 // which is the game folder.
-#include "shell/startup.h"
+#include "game/startup.h"
 
 int main() { return WinMain(nullptr, nullptr, "", 1); }

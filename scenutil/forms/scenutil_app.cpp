@@ -8,7 +8,8 @@
 
 #include "platform/gamepath.h"
 #include "scenutil/forms/main_form.h"
-#include "shell/startup.h"
+#include "game/startup.h"
+#include "core/settings.h"
 
 namespace {
 

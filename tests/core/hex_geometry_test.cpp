@@ -7,6 +7,7 @@
 
 #include "core/scenario_record.h"
 #include "core/unit_classes.h"
+#include "combat/hit_location.h"
 #include "core/hex_geometry.h"
 #include "combat/hull_down.h"
 #include "core/map_objects.h"

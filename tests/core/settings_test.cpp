@@ -5,7 +5,6 @@
 #include "../support/temp_folder.h"
 #include "core/scenario_record.h"
 #include "core/settings.h"
-#include "shell/startup.h"
 
 namespace {
 

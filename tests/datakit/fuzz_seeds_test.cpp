@@ -17,7 +17,7 @@
 #include "saves/run_packing.h"
 #include "saves/save_container.h"
 #include "core/pool.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 #include "shell/tables.h"
 
 namespace {

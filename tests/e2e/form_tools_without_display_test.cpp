@@ -9,7 +9,7 @@
 
 #include "../support/run_program.h"
 #include "../support/temp_folder.h"
-#include "shell/startup.h"
+#include "game/startup.h"
 
 namespace {
 

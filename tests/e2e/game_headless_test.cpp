@@ -17,7 +17,7 @@
 #include "platform/jpeg_image.h"
 #include "platform/profile.h"
 #include "saves/pbem_store.h"
-#include "shell/startup.h"
+#include "game/startup.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "shell/map_drawing.h"
 #include "shell/map_view.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
-#include "shell/startup_loading.h"
+#include "shell/input_state.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "core/random.h"
 #include "core/rescache.h"
 #include "shell/screen.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "terrain/generator_state.h"
 #include "saves/tables.h"

@@ -23,8 +23,6 @@
 #include "shell/palette.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
-#include "shell/startup_loading.h"
 #include "shell/zoom_art.h"
 #include "terrain/generator_state.h"
 #include "core/hex_map.h"

@@ -17,8 +17,6 @@
 #include "shell/map_view.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
-#include "shell/startup_loading.h"
 #include "core/terrain_overlays.h"
 #include "shell/zoom_art.h"
 #include "core/hex_map.h"

@@ -23,7 +23,7 @@
 #include "saves/user_campaign.h"
 #include "forces/tables.h"
 #include "core/pool.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 

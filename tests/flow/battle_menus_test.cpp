@@ -24,7 +24,7 @@
 #include "shell/info_line.h"
 #include "shell/map_view.h"
 #include "core/settings.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 namespace {
 

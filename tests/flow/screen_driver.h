@@ -23,7 +23,7 @@
 #include "shell/menus.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/text.h"
 
 struct ScreenDriver : ::testing::Test {

@@ -27,7 +27,7 @@
 #include "core/map_objects.h"
 #include "shell/menus.h"
 #include "core/random.h"
-#include "shell/startup_loading.h"
+#include "core/name_tables.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 #include "core/hex_map.h"

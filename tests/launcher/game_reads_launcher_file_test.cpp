@@ -13,7 +13,6 @@
 #include "platform/gamepath.h"
 #include "platform/profile.h"
 #include "core/settings.h"
-#include "shell/startup.h"
 
 namespace {
 

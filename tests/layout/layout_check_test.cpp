@@ -72,7 +72,7 @@
 #include "screens/way_points.h"
 #include "screens/map_generator_screen.h"
 #include "core/random.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "core/hex_map.h"
 
 namespace {

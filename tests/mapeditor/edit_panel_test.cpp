@@ -9,7 +9,7 @@
 #include "mapeditor/edit_loop.h"
 #include "mapeditor/quick_save.h"
 #include "platform/gfx.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 namespace {
 

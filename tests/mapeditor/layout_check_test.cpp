@@ -12,7 +12,7 @@
 #include "flow/nation_pick.h"
 #include "mapeditor/tables.h"
 #include "core/settings.h"
-#include "shell/startup.h"
+#include "game/startup.h"
 
 namespace {
 

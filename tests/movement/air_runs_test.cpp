@@ -18,7 +18,7 @@
 #include "screens/tables.h"
 #include "shell/menus.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "saves/save_container.h"
 #include "core/map_objects.h"
 #include "core/pool.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 
 namespace {
 

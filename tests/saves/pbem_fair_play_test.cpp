@@ -25,7 +25,7 @@
 #include "saves/scrambler.h"
 #include "core/pool.h"
 #include "core/random.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 #include "shell/tables.h"
 
 namespace {

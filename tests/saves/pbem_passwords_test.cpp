@@ -15,7 +15,7 @@
 #include "saves/scrambler.h"
 #include "saves/slow_hash.h"
 #include "core/pool.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 #include "shell/tables.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "shell/menus.h"
 #include "core/pool.h"
 #include "shell/screen.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 

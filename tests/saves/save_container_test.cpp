@@ -18,7 +18,7 @@
 #include "saves/run_packing.h"
 #include "saves/scrambler.h"
 #include "core/pool.h"
-#include "shell/startup_loading.h"
+#include "core/turn_events.h"
 #include "core/map_objects.h"
 #include "shell/tables.h"
 

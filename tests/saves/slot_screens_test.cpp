@@ -30,8 +30,8 @@
 #include "shell/menus.h"
 #include "core/random.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
-#include "shell/startup_loading.h"
+#include "shell/input_state.h"
+#include "shell/screen_resources.h"
 #include "shell/text.h"
 #include "shell/text_viewer.h"
 

@@ -25,7 +25,7 @@
 #include "saves/save_container.h"
 #include "scenutil/unit_report.h"
 #include "core/pool.h"
-#include "shell/startup.h"
+#include "game/startup.h"
 #include "shell/tables.h"
 
 // The first unit type of nation 12's order of battle with a weapon in its

@@ -17,7 +17,7 @@
 #include "scenutil/slot_files.h"
 #include "scenutil/unit_report.h"
 #include "core/pool.h"
-#include "shell/startup.h"
+#include "game/startup.h"
 #include "shell/tables.h"
 
 namespace {

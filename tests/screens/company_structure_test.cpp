@@ -11,7 +11,6 @@
 #include "forces/unit_slots.h"
 #include "platform/window.h"
 #include "screens/formation_screens.h"
-#include "shell/startup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "../forces/forces_fixture.h"
 #include "shell/palette.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 namespace {
 

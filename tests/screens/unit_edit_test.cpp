@@ -13,7 +13,7 @@
 #include "forces/tables.h"
 #include "forces/type_caches.h"
 #include "screens/unit_edit_screen.h"
-#include "shell/startup_loading.h"
+#include "core/name_tables.h"
 #include "shell/tables.h"
 
 namespace {

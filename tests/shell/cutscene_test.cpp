@@ -10,7 +10,7 @@
 #include "platform/image_file.h"
 #include "platform/jpeg_image.h"
 #include "shell/cutscene.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 namespace {
 

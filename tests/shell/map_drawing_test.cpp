@@ -27,7 +27,7 @@
 #include "core/rescache.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 #include "shell/zoom_art.h"

@@ -1,4 +1,5 @@
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 
 #include <gtest/gtest.h>
 

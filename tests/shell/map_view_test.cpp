@@ -13,7 +13,7 @@
 #include "shell/minimap.h"
 #include "shell/screen.h"
 #include "core/settings.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 

@@ -11,7 +11,7 @@
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/text.h"
 
 namespace {

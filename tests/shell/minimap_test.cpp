@@ -15,7 +15,7 @@
 #include "shell/menus.h"
 #include "shell/minimap.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 

@@ -13,7 +13,7 @@
 #include "core/game_records.h"
 #include "core/settings.h"
 #include "shell/sound.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 namespace {
 

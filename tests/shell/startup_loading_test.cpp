@@ -10,7 +10,9 @@
 #include "core/pool.h"
 #include "shell/screen.h"
 #include "core/scenario_record.h"
-#include "shell/startup_loading.h"
+#include "shell/screen_resources.h"
+#include "core/name_tables.h"
+#include "forces/figure_sets.h"
 
 namespace {
 

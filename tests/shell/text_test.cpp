@@ -13,7 +13,7 @@
 #include "platform/window.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
+#include "shell/input_state.h"
 #include "shell/text.h"
 
 namespace {

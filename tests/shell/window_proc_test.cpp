@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/startup.h"
+#include "shell/input_state.h"
 
 namespace {
 

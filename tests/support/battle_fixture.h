@@ -31,7 +31,7 @@
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "core/random.h"
-#include "shell/startup_loading.h"
+#include "forces/figure_sets.h"
 #include "shell/text.h"
 #include "core/hex_map.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "headless_shell.h"
-#include "shell/startup.h"
+#include "core/settings.h"
 #include "starter_copy.h"
 #include "temp_folder.h"
 

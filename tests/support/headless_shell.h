@@ -7,8 +7,9 @@
 
 #include "platform/window.h"
 #include "shell/screen.h"
-#include "shell/startup.h"
-#include "shell/startup_loading.h"
+#include "game/startup.h"
+#include "shell/input_state.h"
+#include "game/startup_loading.h"
 #include "shell/tables.h"
 #include "shell/zoom_art.h"
 

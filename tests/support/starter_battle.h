@@ -17,6 +17,7 @@
 #include "platform/window.h"
 #include "shell/map_drawing.h"
 #include "core/map_objects.h"
+#include "forces/unit_pictures.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"
 #include "shell/screen.h"

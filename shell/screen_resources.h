@@ -1,6 +1,6 @@
-// What the game loads once at start (memory pool, resource cache, fonts,
-// interface shapes, palette, colour tables, preferences, name tables) and
-// frees at the end, with the picture helpers of the information panels.
+// The screen's resources loaded at start (work buffer, colour tables, fonts,
+// interface shapes) and the picture, backdrop, message pane and cursor
+// helpers drawn with them.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,6 @@ extern uint8_t* WorkBuffer;
 extern int32_t WorkBufferMaxX, WorkBufferMaxY;
 extern uint8_t ShadowTable[256];
 extern uint8_t ColourShiftTable[256];
-extern uint8_t RecorderEnabled;
 
 // The fonts in loading order; screens that name "font n" mean GameFonts[n - 1].
 enum GameFontIndex {
@@ -33,20 +32,6 @@ extern void* MenuButton2Shapes;  // menubut2.shp
 extern void* MenuButton3Shapes;  // menubut3.shp
 extern void* ActMenuShapes;      // actmenu.shp
 
-// One figure-set byte (0..4) per nation 0..92.
-extern const uint8_t NationFigureSets[93];
-extern uint8_t SideFigureSet[2];
-
-constexpr int kLeaderNations = 100, kLeaderNamesPerNation = 100;
-constexpr int kRankNations = 99, kRanksPerNation = 11;
-extern char LeaderNameTable[kLeaderNations][kLeaderNamesPerNation][16];
-extern char RankNameTable[kRankNations][kRanksPerNation][9];
-
-// The memory pool, as large as the system gives (the recorder only with
-// enough of it); the program ends when not even the least pool is there.
-void StartMemoryPool();
-void GameStartup();
-void FreeStartupResources();
 void ShowUnitPhoto(int picture, int x0, int y0, int x1, int y1);
 void ShowTypePhoto(int picture);
 void ShowPicture(int picture, int x, int y);
@@ -56,13 +41,3 @@ void SelectCursor(const void* mouseShapes, int kind);
 // The kind last selected (0 arrow, 1 gunsight, 2 hourglass), whether or not
 // its cursor picture could be loaded.
 int SelectedCursorKind();
-void SetSideFigureSets();
-
-// Name and rank files read into their tables (exposed for tests).
-void ReadLeaderNames();
-void ReadRankNames();
-// One nation's file of those two ("game data\names\ldr00.dat",
-// "game data\ranks\rnk00.dat" for nation 0) read over its row of the table;
-// a missing file leaves the row as it was.
-void ReadLeaderNameFile(int nation);
-void ReadRankNameFile(int nation);
