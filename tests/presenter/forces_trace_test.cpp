@@ -26,6 +26,7 @@
 #include "shell/palette.h"
 #include "core/random.h"
 #include "shell/tables.h"
+#include "shell/text.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ struct ForcesTrace : ::testing::Test {
     for (int u : {squad, m60, t72}) ASSERT_GE(u, 0);
     UsePresenter(ScreenPresenter());
     CentreView(12, 12, true, ViewSide);
+    // A unit's message goes to the pane texts go to, whatever an earlier
+    // screen chose: start every trace from the map pane a fresh start leaves.
+    SetCurrentPane(0);
     trace_recording::Start();
   }
   void TearDown() override {
