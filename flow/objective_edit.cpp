@@ -219,7 +219,7 @@ void ObjectiveEditScreen() {
     }
     if (id >= 0) {
       redraw = true;
-    } else if (InputState.lastKey != 0) {
+    } else if (InputState.lastKey != 0 && !KeyLeftForMenus()) {
       const int key = InputState.lastKey;
       InputState.lastKey = 0;
       if (key == kKeyEnter) place = true;
