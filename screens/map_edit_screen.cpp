@@ -614,7 +614,7 @@ void RunMapEditLoop(const MapEditLoopRec& loop) {
     if (loop.afterPoll) id = loop.afterPoll(s, id);
     if (id == kEscapeId) break;
     if (id >= 0) RunCommand(s, loop, id);
-    else if (InputState.lastKey != 0) RunKey(s, loop, PendingKey());
+    else if (InputState.lastKey != 0 && !KeyLeftForMenus()) RunKey(s, loop, PendingKey());
     if (!s.redraw && !s.leave) {
       if (ScrollView()) {
         DrawMapView(false, ActiveSide);
