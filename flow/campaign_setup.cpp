@@ -235,7 +235,7 @@ void AddCampaignPanels(MenuRec* menu, const void* shapes, const CampaignSetupSta
   AddDateBox(menu, shapes, 384, st.endMonth, st.endYear, endIds);
   const PaneRec* screen = PaneTable[kPaneWholeScreen].pane;
   DrawShapeFrame(screen, shapes, kDatePanelFrame, 150, 324);
-  PrintCentred(150, 324, 255, 348, DifficultyText(st.difficulty));
+  PrintCentred(150, 324, 255, 348, "%s", DifficultyText(st.difficulty));
   AddCampaignArrows(menu, shapes, kCampaignDifficultyUp, kCampaignDifficultyDown, 257, 326,
                     "Increase campaign difficulty level", "Decrease campaign difficulty level");
   DrawShapeFrame(screen, shapes, kBattlesPanelFrame, 170, 384);

@@ -116,7 +116,6 @@ constexpr NamedChance kKhostOrGardez[3] = {{Place("Khost City, Paktia Province")
 constexpr NamedChance kPaktiaCities[3] = {{Place("Khost City, Paktia Province"), 20},
                                           {Place("Gardez City, Paktia Province"), 33},
                                           {Place("Zawahr City, Paktia Province"), 33}};
-constexpr NamedChance kKandaharCity[3] = {{Place("Kandahar City"), 15}};
 
 using P = WarPattern;
 using A = AridTest;
