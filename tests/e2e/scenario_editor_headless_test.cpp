@@ -62,8 +62,8 @@ std::string EditorScript(const fs::path& out) {
   s += Click(447, 418) + BuyOneFormation() + Snapshot(out, "bought-2.png");
   s += Click(348, 453) + AwaitScreen("DEPLOY MAP") + Snapshot(out, "deploy.png");  // DEPLOY player 1
   s += Key("z") + Click(300, 300) + Key("a") + Key("a") + Key("a");
-  // The objectives are left by their panel's return button: a key typed
-  // while the screen passes between its menus and its own keys is lost.
+  // The objectives are left by their panel's return button here; their q
+  // key has a check of its own (objective_edit_headless_test.cpp).
   s += Snapshot(out, "objective.png") + Click(712, 124) + AwaitScreen("DEPLOY MAP");
   s += "key q\n" + AwaitScreen("SCENARIO EDITOR");
   s += Click(247, 488) + AwaitScreen("SCENARIO SAVE LIST") + Snapshot(out, "save-list.png");  // Save
