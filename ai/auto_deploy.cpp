@@ -19,7 +19,7 @@
 #include "movement/formation_template.h"
 #include "movement/reinforcements.h"
 #include "screens/formation_placement.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "forces/unit_pictures.h"

@@ -26,7 +26,7 @@
 #include "movement/move_unit.h"
 #include "screens/opfire.h"
 #include "screens/tables.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/hex_map.h"
 #include "terrain/tables.h"

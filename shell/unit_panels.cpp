@@ -26,7 +26,7 @@
 #include "screens/tables.h"
 #include "screens/unit_data_sheet.h"
 #include "screens/target_screen.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "screens/opfire.h"
 #include "shell/info_line.h"
 #include "core/loaded_files.h"

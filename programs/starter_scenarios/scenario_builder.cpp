@@ -36,7 +36,7 @@
 #include "screens/map_edge_staging.h"
 #include "screens/opfire.h"
 #include "screens/tables.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "screens/victory_flags.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
