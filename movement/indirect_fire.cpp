@@ -19,7 +19,7 @@
 #include "movement/support_classes.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "screens/experience_gains.h"
+#include "combat/experience_gains.h"
 #include "screens/priority_targets.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
