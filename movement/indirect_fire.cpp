@@ -20,7 +20,7 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "combat/experience_gains.h"
-#include "screens/priority_targets.h"
+#include "movement/priority_targets.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 

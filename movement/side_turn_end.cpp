@@ -25,7 +25,7 @@
 #include "movement/retreat_and_rally.h"
 #include "movement/suppression_recovery.h"
 #include "movement/turn_scoring.h"
-#include "screens/ammo_resupply.h"
+#include "movement/ammo_resupply.h"
 #include "screens/target_screen.h"
 #include "core/hex_geometry.h"
 #include "shell/tables.h"
