@@ -18,7 +18,7 @@
 #include "movement/entry_cost.h"
 #include "movement/formation_template.h"
 #include "movement/reinforcements.h"
-#include "screens/formation_placement.h"
+#include "ai/formation_placement.h"
 #include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"

@@ -24,7 +24,7 @@
 #include "movement/tables.h"
 #include "movement/crews.h"
 #include "movement/move_unit.h"
-#include "screens/opfire.h"
+#include "combat/opfire_filters.h"
 #include "screens/tables.h"
 #include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"

@@ -26,7 +26,7 @@
 #include "movement/suppression_recovery.h"
 #include "movement/turn_scoring.h"
 #include "movement/ammo_resupply.h"
-#include "screens/target_screen.h"
+#include "combat/target_upkeep.h"
 #include "core/hex_geometry.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
