@@ -33,7 +33,7 @@
 #include "saves/recorder.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/pool.h"
 #include "terrain/tables.h"

@@ -18,7 +18,7 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "movement/entry_cost.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "core/random.h"

@@ -12,7 +12,7 @@
 #include "forces/unit_slots.h"
 #include "movement/support_fire.h"
 #include "oobfiles/weapon_class_codes.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/hex_map.h"
 #include "terrain/tables.h"

@@ -21,7 +21,7 @@
 #include "movement/crews.h"
 #include "oobfiles/weapon_class_codes.h"
 #include "saves/recorder.h"
-#include "screens/experience_gains.h"
+#include "combat/experience_gains.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"

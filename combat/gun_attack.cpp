@@ -24,7 +24,7 @@
 #include "movement/tables.h"
 #include "saves/recorder.h"
 #include "saves/tables.h"
-#include "screens/experience_gains.h"
+#include "combat/experience_gains.h"
 #include "screens/unit_info_screen.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"

@@ -24,7 +24,7 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"
-#include "screens/unit_info_screen.h"
+#include "combat/target_upkeep.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"
 

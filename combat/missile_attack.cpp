@@ -32,7 +32,7 @@
 #include "movement/move_unit.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "screens/experience_gains.h"
+#include "combat/experience_gains.h"
 #include "screens/unit_info_screen.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"

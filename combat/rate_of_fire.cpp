@@ -10,7 +10,7 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "saves/tables.h"
-#include "screens/unit_info_screen.h"
+#include "combat/target_upkeep.h"
 #include "screens/tables.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "forces/type_caches.h"
 #include "core/unit_classes.h"
 #include "oobfiles/weapon_class_codes.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "terrain/fixups.h"

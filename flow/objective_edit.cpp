@@ -8,7 +8,7 @@
 #include "saves/tables.h"
 #include "screens/orders_map.h"
 #include "screens/panel_buttons.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "screens/victory_flags.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"

@@ -37,7 +37,7 @@
 #include "screens/colour_schemes.h"
 #include "screens/deploy_map.h"
 #include "screens/map_edge_staging.h"
-#include "screens/opfire.h"
+#include "combat/opfire_filters.h"
 #include "screens/preferences_screen.h"
 #include "screens/tables.h"
 #include "shell/info_line.h"

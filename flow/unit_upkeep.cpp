@@ -14,7 +14,7 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "oobfiles/weapon_class_codes.h"
-#include "screens/opfire.h"
+#include "combat/opfire_filters.h"
 #include "core/map_objects.h"
 #include "forces/unit_pictures.h"
 #include "core/terrain_overlays.h"

@@ -21,7 +21,7 @@
 #include "saves/preferences.h"
 #include "saves/scrambler.h"
 #include "saves/tables.h"
-#include "screens/opfire.h"
+#include "combat/opfire_filters.h"
 #include "core/settings.h"
 #include "shell/sound.h"
 #include "shell/tables.h"

@@ -17,7 +17,7 @@
 #include "core/game_records.h"
 #include "saves/pbem_store.h"
 #include "saves/preferences.h"
-#include "screens/opfire.h"
+#include "combat/opfire_filters.h"
 #include "screens/tables.h"
 #include "shell/cutscene.h"
 #include "shell/info_line.h"

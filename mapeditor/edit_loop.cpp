@@ -16,7 +16,7 @@
 #include "platform/window.h"
 #include "core/data_files.h"
 #include "saves/slot_lists.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "shell/info_line.h"
 #include "shell/map_view.h"
 #include "shell/menus.h"

@@ -5,7 +5,7 @@
 #include "mapeditor/clearing_tools.h"
 #include "mapeditor/editor_notice.h"
 #include "mapeditor/tables.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/terrain_overlays.h"
 #include "core/hex_map.h"
 #include "terrain/line_tiles.h"

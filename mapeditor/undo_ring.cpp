@@ -6,7 +6,7 @@
 
 #include "mapeditor/editor_notice.h"
 #include "mapeditor/tables.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_map.h"
 
 namespace {

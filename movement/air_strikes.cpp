@@ -16,7 +16,7 @@
 #include "forces/unit_rules.h"
 #include "movement/air_frame.h"
 #include "movement/support_classes.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/sight_lines.h"
 

@@ -13,7 +13,7 @@
 #include "forces/unit_rules.h"
 #include "movement/support_classes.h"
 #include "saves/tables.h"
-#include "screens/experience_gains.h"
+#include "combat/experience_gains.h"
 #include "core/random.h"
 
 namespace {

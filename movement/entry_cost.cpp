@@ -15,7 +15,7 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "terrain/fixups.h"

@@ -19,8 +19,8 @@
 #include "movement/support_classes.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "screens/experience_gains.h"
-#include "screens/priority_targets.h"
+#include "combat/experience_gains.h"
+#include "movement/priority_targets.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 

@@ -5,7 +5,7 @@
 #include "forces/tables.h"
 #include "movement/support_classes.h"
 #include "movement/support_fire.h"
-#include "screens/priority_targets.h"
+#include "movement/priority_targets.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "oobfiles/weapon_class_codes.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "forces/unit_pictures.h"

@@ -29,7 +29,7 @@
 #include "shell/waits.h"
 #include "screens/tables.h"
 #include "screens/tables.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "core/hex_map.h"
 
 uint8_t* RecorderBuffers[kRecorderStreams];

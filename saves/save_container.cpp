@@ -26,7 +26,7 @@
 #include "saves/recorder.h"
 #include "saves/run_packing.h"
 #include "saves/scrambler.h"
-#include "screens/opfire.h"
+#include "combat/opfire_filters.h"
 #include "screens/tables.h"
 #include "screens/tables.h"
 #include "core/map_objects.h"

@@ -36,7 +36,7 @@
 #include "screens/build_screen.h"
 #include "screens/deploy_map.h"
 #include "screens/fire_range.h"
-#include "screens/formation_placement.h"
+#include "ai/formation_placement.h"
 #include "screens/formation_screens.h"
 #include "screens/help_screen.h"
 #include "screens/new_hq_screen.h"

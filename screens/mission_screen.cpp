@@ -19,7 +19,7 @@
 #include "screens/fire_mission_list.h"
 #include "screens/orders_map_clicks.h"
 #include "screens/panel_buttons.h"
-#include "screens/priority_targets.h"
+#include "movement/priority_targets.h"
 #include "screens/tables.h"
 #include "screens/unit_helpers.h"
 #include "screens/unit_info_screen.h"

@@ -10,6 +10,7 @@
 #include "combat/rate_of_fire.h"
 #include "combat/tables.h"
 #include "combat/combat_pacing.h"
+#include "combat/target_upkeep.h"
 #include "core/presenter.h"
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
@@ -155,17 +156,6 @@ int16_t gTargetDistance[kUnitRows];
 }  // namespace
 
 void ResetTargetDistanceCache() { std::fill(std::begin(gTargetDistance), std::end(gTargetDistance), int16_t{0}); }
-
-void PruneSeenTargets(int unit) {
-  if (!ValidUnit(unit)) return;
-  for (int t = 0; t < UnitRowLimit(); ++t) {
-    if (!Seen(unit, t)) continue;
-    const UnitRec& target = gUnit[t];
-    if (target.status > kStatusRouted || !target.inPlay || gLoc[t].hidden == 1 ||
-        LineOfSight(unit, t, SightRange(unit)) > 998)
-      gLosList[unit][t] = 0;
-  }
-}
 
 void BuildTargetList(int unit) {
   if (unit < 0 || unit >= UnitRowLimit()) return;
@@ -314,17 +304,4 @@ void ShowWeaponChoicePanel(int unit) {
   DrawLine(p, 0, 130, 0, 0, 0, 8);
   Ink(10);
   UpdateScreen();
-}
-
-void CapShotsForEnemyTurn(int side) {
-  for (int r = 0; r < UnitRowLimit(); ++r) {
-    UnitRec& u = gUnit[r];
-    if (!u.inPlay || u.side != side || u.orderWord == 1001) continue;
-    for (int slot = 0; slot < 4; ++slot) {
-      const int cap = RateOfFire(r, slot, 1) / 2;
-      if (u.shotsThisTurn[slot] > cap) u.shotsThisTurn[slot] = static_cast<int8_t>(cap);
-    }
-    u.fireCount = 0;
-    u.hasFired = 0;
-  }
 }

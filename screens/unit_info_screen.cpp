@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "combat/combat_pacing.h"
+#include "combat/target_upkeep.h"
 #include "flow/tables.h"
 #include "forces/formation_table.h"
 #include "forces/oob_loading.h"
@@ -537,28 +538,4 @@ void TakeCover(int unit, int forced) {
   if (u.status == kStatusPinned && gLoc[unit].hidden == 0) chance /= 2;
   const int roll = RandomFrom1(200);
   ClearUnitTarget(unit, roll < chance + u.experience / 2 ? 1 : 0);
-}
-
-void ClearUnitTarget(int unit, int hide) {
-  if (!ValidUnit(unit)) return;
-  UnitRec& u = gUnit[unit];
-  u.missionColumn = 0;
-  u.missionRow = 0;
-  u.spotter = -1;
-  u.rangingCount = 0;
-  u.orderWord = -1;
-  if (MovementLeft(u) >= 2) AddMovement(u, 2);
-  if (!hide) return;
-  gLoc[unit].hidden = 1;
-  for (int i = 0; i < kUnitRows; ++i) {
-    if (gUnit[i].orderWord != unit) continue;
-    gUnit[i].orderWord = -1;
-    gUnit[i].rangingCount = 0;
-  }
-}
-
-bool HasAllRoundArmour(int unit) {
-  if (!ValidUnit(unit)) return false;
-  const UnitRec& u = gUnit[unit];
-  return u.vehicle && u.armour[0][0] > 0 && u.armour[1][0] > 0 && u.armour[3][0] > 0;
 }

@@ -1,6 +1,5 @@
 // The unit information screen (in battle and, as the detail screen, between
-// campaign battles) and the unit rules that live beside it: taking cover,
-// giving up a target and the all-round armour test.
+// campaign battles) and the unit rule that lives beside it: taking cover.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +16,6 @@ uint8_t UnitDetailScreen(int unit);
 // The unit seeks cover (key c of the orders map): spends its target and
 // perhaps hides it; with forced set even without the movement points.
 void TakeCover(int unit, int forced);
-// The unit gives up its plotted mission and target; with hide set it is also
-// hidden and every unit aiming at it loses its target.
-void ClearUnitTarget(int unit, int hide);
-// A vehicle with steel armour on the hull front, side and rear.
-bool HasAllRoundArmour(int unit);
 
 // The badge frame of "actmenu.shp" for an experience value.
 int ExperienceBadgeFrame(int experience);

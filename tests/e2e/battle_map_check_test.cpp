@@ -27,7 +27,7 @@
 #include "platform/window.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
-#include "screens/unit_helpers.h"
+#include "forces/unit_helpers.h"
 #include "shell/map_drawing.h"
 #include "core/map_objects.h"
 #include "shell/map_view.h"

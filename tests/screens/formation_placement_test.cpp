@@ -6,7 +6,7 @@
 
 #include "../support/battle_fixture.h"
 #include "forces/nation_tables.h"
-#include "screens/formation_placement.h"
+#include "ai/formation_placement.h"
 #include "screens/victory_flags.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "forces/tables.h"
 #include "saves/save_container.h"
 #include "saves/tables.h"
-#include "screens/opfire.h"
+#include "combat/opfire_filters.h"
 #include "screens/tables.h"
 #include "core/pool.h"
 #include "shell/tables.h"

@@ -4,6 +4,7 @@
 
 #include "../support/small_battlefield.h"
 #include "combat/tables.h"
+#include "combat/target_upkeep.h"
 #include "screens/target_screen.h"
 
 namespace {

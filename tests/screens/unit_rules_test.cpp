@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/small_battlefield.h"
+#include "combat/target_upkeep.h"
 #include "screens/unit_info_screen.h"
 
 namespace {

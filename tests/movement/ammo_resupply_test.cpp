@@ -2,7 +2,7 @@
 // distance and the weight of the rounds.
 #include <gtest/gtest.h>
 
-#include "screens/ammo_resupply.h"
+#include "movement/ammo_resupply.h"
 #include "../support/small_battlefield.h"
 
 namespace {

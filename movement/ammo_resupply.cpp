@@ -1,4 +1,4 @@
-#include "screens/ammo_resupply.h"
+#include "movement/ammo_resupply.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/experience_gains.h"
+#include "combat/experience_gains.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forces/leaders.h"
-#include "screens/experience_gains.h"
+#include "combat/experience_gains.h"
 #include "screens/tables.h"
 #include "../support/small_battlefield.h"
 

@@ -1,10 +1,9 @@
-#include "screens/priority_targets.h"
+#include "movement/priority_targets.h"
 
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "core/unit_classes.h"
 #include "screens/tables.h"
-#include "screens/unit_data_sheet.h"
 #include "core/map_objects.h"
 #include "shell/tables.h"
 

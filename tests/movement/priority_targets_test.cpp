@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/small_battlefield.h"
-#include "screens/priority_targets.h"
+#include "movement/priority_targets.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/formation_placement.h"
+#include "ai/formation_placement.h"
 
 #include <algorithm>
 
