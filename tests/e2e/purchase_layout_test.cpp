@@ -79,9 +79,10 @@ std::string WalkScript(int width) {
   stop();
   // Mission: the summary box stands three seconds of the game's clock,
   // taking no input and never at rest. The stop is a tenth of a second into
-  // them, the next click after them; on the virtual clock they cost no time.
+  // them, the next click once the game is at rest after them; on the virtual
+  // clock they cost no time.
   s << "move " << at(280, 273) << "\nawait idle\nclick " << at(280, 273) << "\nawait text Battle Location\n";
-  s << "wait 100\nkey F12\nwait 3400\n";
+  s << "wait 100\nkey F12\nawait idle\n";
   click(70, 100);   // the fourth formation, which has notes
   stop();
   // Unit Data: the sheet drawn.
