@@ -5,15 +5,9 @@
 #include "core/scenario_record.h"
 #include "forces/nation_tables.h"
 #include "forces/tables.h"
+#include "forces/unit_slots.h"
 
 namespace {
-
-// The row count bounded to the table: a damaged count from a file must not
-// walk past the units.
-int UnitRowBound() {
-  if (gUnitRowCount < 0) return 0;
-  return gUnitRowCount > kUnitRows ? kUnitRows : gUnitRowCount;
-}
 
 int16_t HiddenUnlessAllShown() { return ShowAllUnits ? 0 : 1; }
 
@@ -21,7 +15,7 @@ int16_t HiddenUnlessAllShown() { return ShowAllUnits ? 0 : 1; }
 
 void SetUnitIcon(int side, int unit) {
   if (side != 0 && side != 1) return;
-  if (unit < 0 || unit >= UnitRowBound()) return;
+  if (unit < 0 || unit >= UnitRowLimit()) return;
   const UnitRec& u = gUnit[unit];
   int icon = u.icon;
   if (gScenario.Season == 2 && gScenario.Climate != 3) {
@@ -38,7 +32,7 @@ void SetUnitIcon(int side, int unit) {
 
 void RefreshIdTags() {
   const bool sameNations = gScenario.Nation[0] == gScenario.Nation[1];
-  const int bound = UnitRowBound();
+  const int bound = UnitRowLimit();
   for (int u = 0; u < bound; ++u) {
     const UnitRec& unit = gUnit[u];
     const LocRec& place = gLoc[u];
