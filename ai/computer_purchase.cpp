@@ -10,6 +10,9 @@
 #include <initializer_list>
 
 #include "ai/pick_lists.h"
+#include "core/presenter.h"
+#include "core/settings.h"
+#include "forces/cost_rules.h"
 #include "flow/tables.h"
 #include "forces/purchase_engine.h"
 #include "forces/tables.h"
@@ -21,6 +24,8 @@
 #include "terrain/tables.h"
 
 namespace {
+
+int SideIndex(int side) { return side == 1 ? 1 : 0; }
 
 constexpr int kPasses = 600;
 constexpr int kLastSlot = 999;
@@ -924,4 +929,18 @@ void ComputerPurchase(int side, int nation) {
   }
   PurchaseDiscountOn = 0;
   PurchaseDiscountMode = 0;
+}
+
+void BuyComputerForce(int side) {
+  PurchaseSide = static_cast<int16_t>(side);
+  Present().Busy(true);
+  ForceBroken[SideIndex(side)] = 0;
+  const bool computer = PlayerControl == side || PlayerControl == 3;
+  if (computer && gSettings.AIAdjustPercent != 0)
+    gAllowed = static_cast<int32_t>(std::min<int64_t>(int64_t{gAllowed} * gSettings.AIAdjustPercent / 100, 65000));
+  ComputerPurchase(side, gScenario.Nation[SideIndex(side)]);
+  int32_t penalty = 0;
+  ArtilleryOverLimit(side, &penalty);
+  gScenario.ArtilleryOverload[SideIndex(side)] = penalty;
+  Present().Busy(false);
 }

@@ -12,3 +12,7 @@
 // BuyDismounted keeps what the last step left; both discount switches are 0
 // on return.
 void ComputerPurchase(int side, int nation);
+// The side's purchase by the computer: the busy cursor on, the points
+// adjusted by the computer's handicap when it plays the side, the force
+// bought, the side's artillery overload recomputed.
+void BuyComputerForce(int side);

@@ -11,7 +11,7 @@
 #include "combat/combat_pacing.h"
 #include "combat/fire_report.h"
 #include "core/presenter.h"
-#include "flow/unit_upkeep.h"
+#include "forces/formation_table.h"
 #include "forces/leaders.h"
 #include "forces/passengers.h"
 #include "forces/type_caches.h"

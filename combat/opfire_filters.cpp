@@ -70,16 +70,3 @@ void WriteOpFireSettings(int scheme, const OpFireFilterRec& record) {
       WriteOpFireValue(section, v.key, kOpFireSchemeFile, record.*v.field);
   }
 }
-
-void ResetOpFireFilter(int unit) {
-  if (unit < 0 || unit >= kOpFireFilterRows) return;
-  OpFireFilterRec& f = OpFireFilters[unit];
-  uint8_t spare[sizeof f.Spare];
-  std::memcpy(spare, f.Spare, sizeof spare);
-  f = OpFireFilterRec{};
-  std::memcpy(f.Spare, spare, sizeof spare);
-}
-
-void ResetAllOpFireFilters() {
-  for (int unit = 0; unit < kOpFireFilterRows; ++unit) ResetOpFireFilter(unit);
-}

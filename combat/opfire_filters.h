@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "forces/unit_upkeep.h"  // the filters' resets
 #include "screens/tables.h"
 
 constexpr const char* kOpFireSchemeFile = "\\game data\\opfire.INI";
@@ -28,9 +29,3 @@ void ReadOpFireSettings(int scheme, OpFireFilterRec* record);
 void WriteOpFireSettings(int scheme, const OpFireFilterRec& record);
 void WriteOpFireValue(const char* section, const char* key, const char* file, uint8_t value);
 void WriteOpFireFlag(const char* section, const char* key, const char* file, uint8_t flag);
-
-// The unit's row back to the reset values; its spare bytes stay. Nothing for
-// a row outside 0..999.
-void ResetOpFireFilter(int unit);
-// ResetOpFireFilter for every row.
-void ResetAllOpFireFilters();

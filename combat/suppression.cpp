@@ -13,6 +13,8 @@
 
 namespace {
 
+bool LiveRow(int unit) { return unit >= 0 && unit < UnitRowLimit(); }
+
 // The infantry toughness of the side that owns the unit's place; a loaded
 // game may carry 0, which is taken as 1.
 int InfantryToughness(int unit) {
@@ -72,6 +74,12 @@ void AddSuppression(int unit, int amount) {
   }
   u.status = status;
   u.suppression = static_cast<uint8_t>(s);
+}
+
+void SuppressReadyUnit(int unit, int amount) {
+  if (!LiveRow(unit)) return;
+  const UnitRec& u = gUnit[unit];
+  if (u.status == kStatusReady && u.reinforcementTurn == 0) AddSuppression(unit, amount);
 }
 
 void SpreadPanic(int unit) {

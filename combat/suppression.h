@@ -11,6 +11,8 @@
 // demolition charge, a row outside the units, a unit out of the fight or one
 // still to arrive. Aircraft and transports are never suppressed.
 void AddSuppression(int unit, int amount);
+// Adds suppression to a unit that is ready and already on the battlefield.
+void SuppressReadyUnit(int unit, int amount);
 // A breaking unit spreads suppression to its side's units near it.
 void SpreadPanic(int unit);
 // The men (0..Men) a soft unit loses to one hit of a weapon of the warhead

@@ -1,7 +1,6 @@
 #include "combat/weapon_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -22,20 +21,6 @@
 namespace {
 
 constexpr int kNotReached = 999;
-
-// The classes that never carry armour worth the name.
-constexpr std::array<uint8_t, 256> MakeSoftClassTable() {
-  std::array<uint8_t, 256> t{};
-  constexpr int kRanges[][2] = {{1, 9},     {16, 16},   {20, 20},   {29, 29},   {40, 40},   {44, 45},
-                                {47, 47},   {49, 51},   {53, 55},   {58, 58},   {60, 101},  {109, 119},
-                                {140, 147}, {149, 154}, {157, 158}, {160, 166}, {168, 174}, {176, 179},
-                                {184, 196}, {200, 209}, {212, 215}, {218, 218}, {221, 236}, {240, 244},
-                                {246, 250}, {252, 255}};
-  for (const auto& r : kRanges)
-    for (int c = r[0]; c <= r[1]; ++c) t[c] = 1;
-  return t;
-}
-constexpr std::array<uint8_t, 256> kSoftClasses = MakeSoftClassTable();
 
 bool ComputerFirer(int side) { return PlayerControl == side || PlayerControl == 3; }
 
@@ -76,14 +61,6 @@ void WidenRange(uint8_t* range, int distance) {
 }
 
 }  // namespace
-
-bool IsSoftTarget(int unit) {
-  if (!IsUnitRow(unit)) return true;
-  const UnitRec& u = gUnit[unit];
-  if (kSoftClasses[u.unitClass]) return true;
-  if (u.unitClass == kClassFortifications) return false;
-  return u.armour[1][kAmmoAp] == 0;
-}
 
 bool WeaponFitsTarget(int firer, int target, int slot) {
   if (!IsUnitRow(firer) || slot < 0 || slot > 3) return false;

@@ -1,16 +1,15 @@
-// Small rules that the fire code asks again and again: whether a target
-// counts as soft, whether a weapon slot is a sensible choice against a
-// target, whether a firer can beat a unit's armour (and so should be answered
-// by that unit's op-fire filter), whether a unit can reach and see a unit or
-// a hex, and the weapon-name test.
+// Small rules that the fire code asks again and again: whether a weapon slot
+// is a sensible choice against a target, whether a firer can beat a unit's
+// armour (and so should be answered by that unit's op-fire filter), whether
+// a unit can reach and see a unit or a hex, and the weapon-name test. Whether
+// a target counts as soft is forces/unit_rules.h, included here for the fire
+// code.
 #pragma once
 
 #include <cstdint>
 
-// True for anything that is not a unit row 0..999 (hex targets), for the
-// soft classes and for a unit without armour on its hull side; false for a
-// fortification.
-bool IsSoftTarget(int unit);
+#include "forces/unit_rules.h"  // IsSoftTarget
+
 // Whether the slot is a sensible choice against a unit row or a mission
 // code 1001..1006. Reaction fire and the computer's units thin their
 // answers against infantry with a few draws.

@@ -5,6 +5,7 @@
 
 #include "ai/artillery_planning.h"
 #include "ai/auto_deploy.h"
+#include "ai/computer_purchase.h"
 #include "ai/computer_side.h"
 #include "combat/tables.h"
 #include "flow/battle_menus.h"
@@ -29,6 +30,7 @@
 #include "core/game_records.h"
 #include "saves/machine_link.h"
 #include "saves/pbem_fair_play.h"
+#include "saves/pbem_handover.h"
 #include "saves/pbem_store.h"
 #include "saves/preferences.h"
 #include "saves/slot_lists.h"

@@ -7,7 +7,7 @@
 #include "combat/spotting.h"
 #include "combat/suppression.h"
 #include "combat/weapon_rules.h"
-#include "flow/unit_upkeep.h"
+#include "forces/unit_upkeep.h"
 #include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"

@@ -10,6 +10,7 @@
 #include "forces/formation_table.h"
 #include "forces/nation_tables.h"
 #include "forces/purchase_engine.h"
+#include "ai/computer_purchase.h"
 #include "screens/purchase_screens.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"

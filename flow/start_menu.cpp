@@ -14,6 +14,7 @@
 #include "core/scenario_record.h"
 #include "flow/scenario_setup.h"
 #include "flow/unit_upkeep.h"
+#include "forces/unit_upkeep.h"
 #include "forces/leaders.h"
 #include "forces/oob_loading.h"
 #include "forces/unit_slots.h"

@@ -4,7 +4,6 @@
 
 #include "ai/orphan_flags.h"
 #include "combat/strength_icons.h"
-#include "combat/destruction.h"
 #include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/cost_rules.h"
@@ -14,7 +13,6 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "oobfiles/weapon_class_codes.h"
-#include "combat/opfire_filters.h"
 #include "core/map_objects.h"
 #include "forces/unit_pictures.h"
 #include "core/terrain_overlays.h"
@@ -28,7 +26,6 @@ constexpr int kWirePicture = 1491;
 constexpr int kFirstObstaclePicture = 1426;
 constexpr int kWireValue = 1001;  // obstacle value words from here on are wire
 constexpr int kObstacleFirst = kLocFireFirst, kObstacleLast = kLocOtherFirst - 1;
-constexpr uint32_t kDryingFlags = kHexWoodenBridge | kHexStoneBridge | kHexStream | kHexSwamp;
 
 bool IsWarplaneClass(int unitClass) {
   for (int c : {44, 62, 214, 215, 223, 253})
@@ -74,16 +71,6 @@ void SetObstaclePictures() {
       place.picture1 = static_cast<int16_t>(kFirstObstaclePicture + v);
     }
   }
-}
-
-bool LostInDeepWater(const UnitRec& u, const LocRec& place) {
-  if (!u.inPlay || u.swimSpeed != 0 || u.unitClass == kClassHovercraft || u.carrier >= 0 || u.offMapType ||
-      u.reinforcementTurn != 0)
-    return false;
-  if (place.column <= 0 || place.row <= 0 || !OnMapTables(place.column, place.row)) return false;
-  if (ClassLocomotionTable[u.unitClass] == kLocomotionAircraft) return false;
-  const HexRec& hex = gBlock[place.column][place.row];
-  return (hex.flags & kHexWater) && hex.height < -1 && !(hex.flags & kDryingFlags);
 }
 
 }  // namespace
@@ -136,55 +123,4 @@ void DropOrphanWire() {
   for (int x = 0; x < columns; ++x)
     for (int y = 0; y < rows; ++y)
       if (gWire[x][y] == 1 && !hasWire[x][y]) gWire[x][y] = 0;
-}
-
-void ResetUnitsForNextBattle() {
-  for (UnitRec& u : gUnit) {
-    if (!u.inPlay) continue;
-    const int weapon = u.weapons[0];
-    u.fireRange = weapon >= 0 && weapon < kWeaponRows ? WeaponTable[weapon].range : 1;
-  }
-  for (FormationRec& f : gForm) {
-    if (!f.inUse) continue;
-    f.rallyColumn = f.rallyRow = 0;
-  }
-  ResetAllOpFireFilters();
-}
-
-void RelinkFormationHqs() {
-  const int bound = UnitRowLimit();
-  for (int f = 0; f < kFormationRows; ++f) {
-    FormationRec& form = gForm[f];
-    if (!form.inUse) continue;
-    const int hq = form.commander;
-    form.head = static_cast<int16_t>(hq);
-    const bool hqBelongs = hq >= 0 && hq < kUnitRows && gUnit[hq].formation == f;
-    int place = 0;
-    for (int u = 0; u < bound; ++u) {
-      UnitRec& unit = gUnit[u];
-      if (!unit.inPlay || unit.formation != f) continue;
-      if (!hqBelongs && place == 0) {
-        form.commander = form.head = static_cast<int16_t>(u);
-        form.deploymentState = 10;
-      }
-      unit.place = static_cast<uint8_t>(place++);
-    }
-  }
-}
-
-void TurnEndUnitChecks() {
-  const int bound = UnitRowLimit();
-  for (int row = 0; row < bound; ++row) {
-    UnitRec& u = gUnit[row];
-    if (u.unitClass != kClassOffMapMineletMrl && u.unitClass != kClassOffMapMineletArty) {
-      for (int s = 0; s < 4; ++s) {
-        const int w = u.weapons[s];
-        if (w >= 0 && w < kWeaponRows && WeaponTable[w].weaponClass == kWeaponMinelet) u.slotKnockedOut[s] = 1;
-      }
-    }
-    if (LostInDeepWater(u, gLoc[row])) {
-      DestroyUnit(row, 1, -1);
-      ClearObjectHex(row);
-    }
-  }
 }

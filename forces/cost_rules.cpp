@@ -14,7 +14,6 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
-#include "saves/campaign_state.h"
 #include "core/game_records.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "forces/unit_slots.h"
+
 namespace {
 
 bool OfSide(int row, int side) { return gForm[row].inUse && gForm[row].side == side; }
@@ -94,4 +96,25 @@ const char* FormationLetterName(int row) {
   text[i++] = static_cast<char>(65 + lo);
   text[i] = '\0';
   return text;
+}
+
+void RelinkFormationHqs() {
+  const int bound = UnitRowLimit();
+  for (int f = 0; f < kFormationRows; ++f) {
+    FormationRec& form = gForm[f];
+    if (!form.inUse) continue;
+    const int hq = form.commander;
+    form.head = static_cast<int16_t>(hq);
+    const bool hqBelongs = hq >= 0 && hq < kUnitRows && gUnit[hq].formation == f;
+    int place = 0;
+    for (int u = 0; u < bound; ++u) {
+      UnitRec& unit = gUnit[u];
+      if (!unit.inPlay || unit.formation != f) continue;
+      if (!hqBelongs && place == 0) {
+        form.commander = form.head = static_cast<int16_t>(u);
+        form.deploymentState = 10;
+      }
+      unit.place = static_cast<uint8_t>(place++);
+    }
+  }
 }

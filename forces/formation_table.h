@@ -26,3 +26,8 @@ int PrevFormationOfSide(int row, int side);
 // in use or outside the table. The text lives in a buffer the next call
 // overwrites.
 const char* FormationLetterName(int row);
+// Each formation's commanding unit becomes its head-quarters unit; when that
+// unit left the formation, its first unit in play takes over (state word 10
+// again). The formation's units in play are numbered 0, 1, 2 ... in row
+// order.
+void RelinkFormationHqs();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "ai/computer_purchase.h"
+#include "ai/tables.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
-#include "flow/unit_upkeep.h"
+#include "forces/unit_upkeep.h"
 #include "core/scenario_record.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "ai/computer_purchase.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
+#include "ai/tables.h"
 #include "core/scenario_record.h"
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"
@@ -17,10 +17,7 @@
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
-#include "saves/campaign_state.h"
 #include "core/game_records.h"
-#include "saves/pbem_fair_play.h"
-#include "saves/save_container.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"
@@ -437,27 +434,3 @@ int CountEnemyAircraft(int side) {
 }
 
 void CheckEnemyAir(int side) { NoEnemyAir = CountEnemyAircraft(side) == 0 && side != 0 ? 1 : 0; }
-
-void BuyComputerForce(int side) {
-  PurchaseSide = static_cast<int16_t>(side);
-  Present().Busy(true);
-  ForceBroken[SideIndex(side)] = 0;
-  const bool computer = PlayerControl == side || PlayerControl == 3;
-  if (computer && gSettings.AIAdjustPercent != 0)
-    gAllowed = static_cast<int32_t>(std::min<int64_t>(int64_t{gAllowed} * gSettings.AIAdjustPercent / 100, 65000));
-  ComputerPurchase(side, gScenario.Nation[SideIndex(side)]);
-  int32_t penalty = 0;
-  ArtilleryOverLimit(side, &penalty);
-  gScenario.ArtilleryOverload[SideIndex(side)] = penalty;
-  Present().Busy(false);
-}
-
-bool SaveHandoverGame(int side, bool force) {
-  if (!force && gEmail[14] == 0) return true;
-  // Only a PBEM slot is ever written as a PBEM game.
-  if (!PbemSlotInRange(CurrentPbemSlot)) return false;
-  SaveBlockList list = DefaultBlockList;
-  for (int id : {48, 49, 50, 55, 58, 60, 61}) AddSaveBlockId(id, &list);
-  CountPbemEvent(CurrentPbemSlot, side, 0, 0);
-  return WriteSaveFile(kSaveKindPbem, CurrentPbemSlot, 0, &list);
-}

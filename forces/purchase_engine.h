@@ -22,13 +22,6 @@ int FormationBuyCategory(int formationSlot);
 bool FormationAvailableAtDate(int formationSlot);
 int CountEnemyAircraft(int side);
 void CheckEnemyAir(int side);
-void BuyComputerForce(int side);
-// Writes the hand-over game of a play-by-e-mail battle when forced or when
-// player 2 has typed a password, counting the event for the side's player.
-// False only when a write was due and failed (SaveFileError tells why) or
-// the current PBEM slot is no PBEM slot; true when written or when nothing
-// was due.
-bool SaveHandoverGame(int side, bool force);
 
 // A unit cost scaled for the support purchase, truncated.
 int32_t SupportScaledCost(int32_t cost);

@@ -4,9 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "ai/computer_purchase.h"
-#include "combat/weapon_rules.h"
-#include "flow/unit_upkeep.h"
+#include "ai/tables.h"
+#include "forces/unit_rules.h"
 #include "core/scenario_record.h"
 #include "forces/captured_purchase.h"
 #include "forces/formation_table.h"
@@ -18,7 +17,6 @@
 #include "forces/unit_status.h"
 #include "core/unit_classes.h"
 #include "oobfiles/weapon_class_codes.h"
-#include "saves/campaign_state.h"
 #include "core/game_records.h"
 #include "core/random.h"
 #include "core/hex_map.h"

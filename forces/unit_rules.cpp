@@ -1,9 +1,9 @@
 #include "forces/unit_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
-#include "combat/suppression.h"
 #include "core/scenario_record.h"
 #include "forces/formation_table.h"
 #include "forces/type_caches.h"
@@ -25,6 +25,22 @@ bool Among(int value, std::initializer_list<int> set) {
 }
 
 bool LiveRow(int unit) { return unit >= 0 && unit < UnitRowLimit(); }
+
+bool IsUnitRow(int u) { return u >= 0 && u < kUnitRows; }
+
+// The classes that never carry armour worth the name.
+constexpr std::array<uint8_t, 256> MakeSoftClassTable() {
+  std::array<uint8_t, 256> t{};
+  constexpr int kRanges[][2] = {{1, 9},     {16, 16},   {20, 20},   {29, 29},   {40, 40},   {44, 45},
+                                {47, 47},   {49, 51},   {53, 55},   {58, 58},   {60, 101},  {109, 119},
+                                {140, 147}, {149, 154}, {157, 158}, {160, 166}, {168, 174}, {176, 179},
+                                {184, 196}, {200, 209}, {212, 215}, {218, 218}, {221, 236}, {240, 244},
+                                {246, 250}, {252, 255}};
+  for (const auto& r : kRanges)
+    for (int c = r[0]; c <= r[1]; ++c) t[c] = 1;
+  return t;
+}
+constexpr std::array<uint8_t, 256> kSoftClasses = MakeSoftClassTable();
 
 // The unit's hex when it stands on the current map.
 const HexRec* UnitHex(int unit) {
@@ -107,6 +123,14 @@ int UnitSightHeight(int unit) {
   return gUnit[unit].airborne ? gLoc[unit].altitude : hex->height + 3;
 }
 
+bool IsSoftTarget(int unit) {
+  if (!IsUnitRow(unit)) return true;
+  const UnitRec& u = gUnit[unit];
+  if (kSoftClasses[u.unitClass]) return true;
+  if (u.unitClass == kClassFortifications) return false;
+  return u.armour[1][kAmmoAp] == 0;
+}
+
 bool WeaponCanReachTarget(int firer, int target, int slot) {
   if (firer < 0 || firer >= kUnitRows || target < 0) return false;
   const UnitRec& f = gUnit[firer];
@@ -135,10 +159,4 @@ bool WeaponCanReachTarget(int firer, int target, int slot) {
     reach = gScenario.Year > 60 ? sam && w->range >= 200 : (sam || flak) && w->range >= 105;
   }
   return reach;
-}
-
-void SuppressReadyUnit(int unit, int amount) {
-  if (!LiveRow(unit)) return;
-  const UnitRec& u = gUnit[unit];
-  if (u.status == kStatusReady && u.reinforcementTurn == 0) AddSuppression(unit, amount);
 }

@@ -16,8 +16,11 @@ int UnitSightHeight(int unit);
 // Whether the firer's weapon in that slot may engage the target at all, given
 // the target's flight.
 bool WeaponCanReachTarget(int firer, int target, int slot);
-// Adds suppression to a unit that is ready and already on the battlefield.
-void SuppressReadyUnit(int unit, int amount);
+
+// True for anything that is not a unit row 0..999 (hex targets), for the
+// soft classes and for a unit without armour on its hull side; false for a
+// fortification.
+bool IsSoftTarget(int unit);
 
 // Helicopter classes: the units with a flight level.
 bool IsHelicopterClass(int unitClass);

@@ -14,7 +14,6 @@
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
-#include "flow/unit_upkeep.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "movement/air_transports.h"
@@ -34,6 +33,20 @@
 namespace {
 
 bool Fit(const UnitRec& u) { return u.status == kStatusReady || u.status == kStatusPinned; }
+
+constexpr uint32_t kDryingFlags = kHexWoodenBridge | kHexStoneBridge | kHexStream | kHexSwamp;
+
+bool OnMapTables(int column, int row) { return column >= 0 && column < kMapColumns && row >= 0 && row < kMapRows; }
+
+bool LostInDeepWater(const UnitRec& u, const LocRec& place) {
+  if (!u.inPlay || u.swimSpeed != 0 || u.unitClass == kClassHovercraft || u.carrier >= 0 || u.offMapType ||
+      u.reinforcementTurn != 0)
+    return false;
+  if (place.column <= 0 || place.row <= 0 || !OnMapTables(place.column, place.row)) return false;
+  if (ClassLocomotionTable[u.unitClass] == kLocomotionAircraft) return false;
+  const HexRec& hex = gBlock[place.column][place.row];
+  return (hex.flags & kHexWater) && hex.height < -1 && !(hex.flags & kDryingFlags);
+}
 
 // Reinforcements that have not arrived stay off the map whatever the turn's
 // passes do.
@@ -227,6 +240,23 @@ void DetectHiddenObstacles(int unit) {
     range = 1;
   }
   FindCharges(unit, range, chance);
+}
+
+void TurnEndUnitChecks() {
+  const int bound = UnitRowLimit();
+  for (int row = 0; row < bound; ++row) {
+    UnitRec& u = gUnit[row];
+    if (u.unitClass != kClassOffMapMineletMrl && u.unitClass != kClassOffMapMineletArty) {
+      for (int s = 0; s < 4; ++s) {
+        const int w = u.weapons[s];
+        if (w >= 0 && w < kWeaponRows && WeaponTable[w].weaponClass == kWeaponMinelet) u.slotKnockedOut[s] = 1;
+      }
+    }
+    if (LostInDeepWater(u, gLoc[row])) {
+      DestroyUnit(row, 1, -1);
+      ClearObjectHex(row);
+    }
+  }
 }
 
 void EndSideTurn(int side) {

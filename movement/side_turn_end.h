@@ -21,6 +21,9 @@ void ResetFireForTurn(int side);
 void StartSideTurn(int side);
 // One unit may discover enemy mines and demolition charges near it.
 void DetectHiddenObstacles(int unit);
+// Minelet weapons are spent, and units standing in deep water that cannot
+// swim, fly or be carried are lost.
+void TurnEndUnitChecks();
 
 // The marker pictures: a wreck or an abandoned or immobilised vehicle, and
 // the two rubble pictures of a destroyed fortification.

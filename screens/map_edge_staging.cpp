@@ -3,7 +3,7 @@
 #include "ai/landing_craft.h"
 #include "combat/class_groups.h"
 #include "combat/strength_icons.h"
-#include "flow/unit_upkeep.h"
+#include "forces/formation_table.h"
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"

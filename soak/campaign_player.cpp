@@ -15,6 +15,7 @@
 #include "flow/special_battles.h"
 #include "flow/tables.h"
 #include "forces/purchase_engine.h"
+#include "ai/computer_purchase.h"
 #include "forces/tables.h"
 #include "core/unit_classes.h"
 #include "location/battle_location.h"

@@ -11,7 +11,7 @@
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "location/victory_hexes.h"
-#include "saves/campaign_state.h"
+#include "saves/tables.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"

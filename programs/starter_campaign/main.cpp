@@ -22,6 +22,7 @@
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "forces/purchase_engine.h"
+#include "ai/computer_purchase.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "platform/gamepath.h"

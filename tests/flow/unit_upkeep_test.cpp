@@ -5,10 +5,12 @@
 
 #include "flow_fixture.h"
 #include "forces/formation_table.h"
+#include "forces/unit_upkeep.h"
 #include "forces/type_caches.h"
 #include "core/unit_classes.h"
 #include "core/map_objects.h"
 #include "core/hex_map.h"
+#include "movement/side_turn_end.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "forces/unit_rules.h"
 
+#include "combat/suppression.h"
+
 #include "forces/survivors.h"
 #include "forces_fixture.h"
 #include "screens/tables.h"
