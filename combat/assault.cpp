@@ -26,7 +26,7 @@
 #include "combat/weapon_rules.h"
 #include "flow/tables.h"
 #include "forces/passengers.h"
-#include "forces/survivors.h"
+#include "combat/survivors.h"
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"

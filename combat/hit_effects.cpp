@@ -20,7 +20,7 @@
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/passengers.h"
-#include "forces/survivors.h"
+#include "combat/survivors.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"

@@ -2,7 +2,7 @@
 
 #include "combat/suppression.h"
 
-#include "forces/survivors.h"
+#include "combat/survivors.h"
 #include "forces_fixture.h"
 #include "screens/tables.h"
 

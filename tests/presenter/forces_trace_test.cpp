@@ -15,7 +15,7 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
-#include "forces/survivors.h"
+#include "combat/survivors.h"
 #include "forces/unit_status.h"
 #include "core/unit_classes.h"
 #include "platform/window.h"

@@ -1,4 +1,4 @@
-#include "forces/survivors.h"
+#include "combat/survivors.h"
 
 #include <algorithm>
 #include <cstdio>
