@@ -11,7 +11,7 @@
 #include "ai/occupancy.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "core/unit_classes.h"
 #include "location/tables.h"

@@ -8,7 +8,7 @@
 
 #include "combat/class_groups.h"
 #include "flow/tables.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "core/unit_classes.h"
 #include "core/random.h"

@@ -3,7 +3,7 @@
 #include "ai/computer_common.h"
 #include "ai/tables.h"
 #include "combat/line_of_sight.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_slots.h"
 #include "core/hex_geometry.h"
 #include "terrain/tables.h"

@@ -13,7 +13,7 @@
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"
 #include "forces/oob_loading.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"

@@ -8,7 +8,7 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"

@@ -15,7 +15,7 @@
 #include "combat/spotting.h"
 #include "combat/tables.h"
 #include "core/presenter.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "movement/tables.h"

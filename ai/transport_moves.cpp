@@ -8,7 +8,7 @@
 #include "combat/spotting.h"
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"
 #include "movement/retreat_and_rally.h"

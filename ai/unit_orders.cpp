@@ -18,7 +18,7 @@
 #include "combat/spotting.h"
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_slots.h"
 #include "movement/tables.h"
 #include "movement/entry_cost.h"

@@ -25,7 +25,7 @@
 #include "combat/tables.h"
 #include "combat/weapon_rules.h"
 #include "flow/tables.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "combat/survivors.h"
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"

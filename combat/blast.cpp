@@ -15,7 +15,7 @@
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
 #include "core/scenario_record.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "movement/tables.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"

@@ -13,7 +13,7 @@
 #include "core/presenter.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/type_caches.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"

@@ -19,7 +19,7 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "combat/survivors.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"

@@ -24,7 +24,7 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "movement/air_strikes.h"

@@ -16,7 +16,7 @@
 #include "combat/weapon_rules.h"
 #include "core/presenter.h"
 #include "core/scenario_record.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_rules.h"
 #include "movement/crews.h"
 #include "movement/tables.h"

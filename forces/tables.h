@@ -484,7 +484,7 @@ void ResetOobLoadCache();
 // (forces/purchase_engine.cpp).
 void ResetPurchaseIndexCache();
 // The nearest-transport list and the carrier walk's stamps
-// (forces/passengers.cpp).
+// (movement/passengers.cpp).
 void ResetPassengerSearchCache();
 // The status texts' buffer (forces/unit_status.cpp).
 void ResetStatusTextCache();

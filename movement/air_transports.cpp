@@ -12,7 +12,7 @@
 #include "combat/tables.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "forces/unit_rules.h"
 #include "movement/air_frame.h"

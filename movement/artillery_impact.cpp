@@ -9,7 +9,7 @@
 #include "combat/suppression.h"
 #include "combat/tables.h"
 #include "combat/weapon_rules.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_rules.h"
 #include "movement/support_classes.h"
 #include "saves/tables.h"

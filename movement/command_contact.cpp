@@ -11,7 +11,7 @@
 #include "combat/weapon_rules.h"
 #include "flow/tables.h"
 #include "forces/leaders.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_slots.h"
 #include "saves/tables.h"
 

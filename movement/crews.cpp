@@ -8,7 +8,7 @@
 #include "core/scenario_record.h"
 #include "forces/formation_table.h"
 #include "forces/leaders.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"

@@ -16,7 +16,7 @@
 #include "flow/tables.h"
 #include "core/scenario_record.h"
 #include "forces/nation_tables.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"

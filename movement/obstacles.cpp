@@ -10,7 +10,7 @@
 #include "combat/strength_icons.h"
 #include "combat/suppression.h"
 #include "core/presenter.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "movement/crews.h"

@@ -6,7 +6,7 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/formation_table.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_pictures.h"
 #include "forces/unit_slots.h"
 #include "core/hex_geometry.h"

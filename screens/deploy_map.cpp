@@ -5,7 +5,7 @@
 #include "ai/occupancy.h"
 #include "flow/tables.h"
 #include "forces/nation_tables.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "platform/window.h"

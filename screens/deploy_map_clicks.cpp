@@ -3,7 +3,7 @@
 #include "ai/deployment_helpers.h"
 #include "ai/occupancy.h"
 #include "flow/tables.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "core/unit_classes.h"
 #include "core/data_files.h"
 #include "screens/tables.h"

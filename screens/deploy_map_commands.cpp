@@ -14,7 +14,7 @@
 #include "flow/tables.h"
 #include "forces/formation_table.h"
 #include "screens/change_units.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "saves/pbem_handover.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"

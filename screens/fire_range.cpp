@@ -1,7 +1,7 @@
 #include "screens/fire_range.h"
 
 #include "combat/rate_of_fire.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "platform/window.h"

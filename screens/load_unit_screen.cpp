@@ -8,7 +8,7 @@
 #include "combat/line_of_sight.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_status.h"
 #include "core/unit_classes.h"

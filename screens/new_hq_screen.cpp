@@ -2,7 +2,7 @@
 
 #include "combat/combat_pacing.h"
 #include "forces/formation_table.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "platform/window.h"

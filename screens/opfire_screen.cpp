@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "forces/formation_table.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "platform/gfx.h"
 #include "platform/window.h"

@@ -12,7 +12,7 @@
 #include "combat/combat_pacing.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "forces/unit_status.h"

@@ -8,7 +8,7 @@
 #include "core/scenario_record.h"
 #include "forces/cost_rules.h"
 #include "forces/nation_tables.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "movement/auto_save.h"

@@ -2,7 +2,7 @@
 
 #include "forces/cost_rules.h"
 #include "forces/formation_table.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "movement/retreat_and_rally.h"

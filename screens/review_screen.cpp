@@ -1,7 +1,7 @@
 #include "screens/review_screen.h"
 
 #include "ai/occupancy.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"

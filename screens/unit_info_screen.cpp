@@ -9,7 +9,7 @@
 #include "flow/tables.h"
 #include "forces/formation_table.h"
 #include "forces/oob_loading.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "forces/type_caches.h"
 #include "forces/unit_rules.h"

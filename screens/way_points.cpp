@@ -1,7 +1,7 @@
 #include "screens/way_points.h"
 
 #include "flow/tables.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/tables.h"
 #include "platform/window.h"
 #include "core/data_files.h"

@@ -15,7 +15,7 @@
 #include "forces/leaders.h"
 #include "forces/nation_tables.h"
 #include "forces/oob_loading.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_rules.h"

@@ -5,7 +5,7 @@
 
 #include "../forces/forces_fixture.h"
 #include "ai/landing_craft.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 
 namespace {
 

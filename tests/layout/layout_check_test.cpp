@@ -40,7 +40,7 @@
 #include "flow/scenario_setup.h"
 #include "flow/special_battles.h"
 #include "forces/formation_table.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "location/side_forces.h"
 #include "screens/change_units.h"
 #include "screens/map_edit_screen.h"

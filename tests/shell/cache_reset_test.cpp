@@ -13,7 +13,7 @@
 #include "combat/class_groups.h"
 #include "forces/formation_table.h"
 #include "forces/oob_loading.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "forces/unit_status.h"
 #include "movement/entry_cost.h"
 #include "shell/tables.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "../forces/forces_fixture.h"
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 #include "shell/info_line.h"
 #include "shell/map_view.h"
 

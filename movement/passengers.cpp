@@ -1,4 +1,4 @@
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "forces/passengers.h"
+#include "movement/passengers.h"
 
-#include "forces_fixture.h"
+#include "../forces/forces_fixture.h"
 #include "screens/tables.h"
 
 namespace {
