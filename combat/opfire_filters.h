@@ -1,5 +1,6 @@
-// The units' op-fire filters (OpFireFilters, screens/tables.h): their resets
-// and the three standard schemes of "game data/opfire.INI".
+// The units' op-fire filters (OpFireFilters, screens/tables.h): the three
+// standard schemes of "game data/opfire.INI", and their resets, which live
+// with the unit upkeep of forces/ and come along with this header.
 //
 // The scheme file has one section a scheme, "opfire1" to "opfire3", each of
 // eleven keys written in this order: AFVArmourMin, AFVArmourMax,
