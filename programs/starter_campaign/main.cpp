@@ -25,6 +25,7 @@
 #include "ai/computer_purchase.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "core/game_records.h"
 #include "saves/user_campaign.h"
