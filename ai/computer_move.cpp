@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ai/computer_common.h"
-#include "ai/enemy_searches.h"
-#include "ai/path_search.h"
+#include "combat/enemy_searches.h"
+#include "movement/path_search.h"
 #include "ai/smoke_missions.h"
 #include "ai/tables.h"
 #include "ai/target_choice.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "ai/computer_common.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "ai/tables.h"
 #include "combat/line_of_sight.h"
 #include "combat/tables.h"

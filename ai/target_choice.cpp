@@ -4,7 +4,7 @@
 
 #include "ai/computer_common.h"
 #include "ai/deployment_passes.h"
-#include "ai/enemy_searches.h"
+#include "combat/enemy_searches.h"
 #include "ai/tables.h"
 #include "combat/ammo_choice.h"
 #include "combat/hit_chance.h"

@@ -4,7 +4,7 @@
 #include "ai/unit_orders.h"
 
 #include "ai/computer_common.h"
-#include "ai/enemy_searches.h"
+#include "combat/enemy_searches.h"
 #include "ai_fixture.h"
 #include "combat/tables.h"
 

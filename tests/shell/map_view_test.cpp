@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "core/unit_classes.h"
 #include "platform/gfx.h"
 #include "core/map_objects.h"
