@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "ai/computer_common.h"
-#include "ai/smoke_missions.h"
+#include "movement/computer_common.h"
+#include "movement/smoke_missions.h"
 #include "ai/tables.h"
-#include "ai/target_choice.h"
+#include "combat/target_weights.h"
 #include "combat/line_of_sight.h"
 #include "combat/tables.h"
 #include "forces/unit_slots.h"

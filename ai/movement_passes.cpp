@@ -1,6 +1,6 @@
 #include "ai/movement_passes.h"
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/computer_move.h"
 #include "ai/deploy_helpers.h"
 #include "combat/enemy_searches.h"

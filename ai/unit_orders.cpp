@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/deploy_helpers.h"
 #include "combat/enemy_searches.h"
 #include "ai/tables.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "ai/bombard_planning.h"
-#include "ai/smoke_missions.h"
+#include "movement/smoke_missions.h"
 #include "ai/tables.h"
 #include "combat/fire_classes.h"
 #include "core/presenter.h"

@@ -6,8 +6,8 @@
 
 #include <initializer_list>
 
-#include "ai/computer_common.h"
-#include "ai/smoke_missions.h"
+#include "movement/computer_common.h"
+#include "movement/smoke_missions.h"
 #include "ai_fixture.h"
 #include "core/random.h"
 
