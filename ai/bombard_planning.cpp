@@ -9,7 +9,7 @@
 #include "combat/line_of_sight.h"
 #include "combat/tables.h"
 #include "forces/unit_slots.h"
-#include "location/battle_location.h"
+#include "terrain/streams_roads.h"
 #include "movement/support_fire.h"
 #include "forces/unit_helpers.h"
 #include "core/hex_geometry.h"

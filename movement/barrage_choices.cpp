@@ -7,7 +7,7 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
-#include "location/battle_location.h"
+#include "terrain/streams_roads.h"
 #include "movement/support_classes.h"
 #include "movement/offmap_fire.h"
 #include "movement/support_fire.h"
