@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "ai/bombard_planning.h"
+#include "movement/bombard_marks.h"
 #include "movement/smoke_missions.h"
 #include "ai/tables.h"
 #include "combat/fire_classes.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/bombard_planning.h"
+#include "movement/bombard_marks.h"
 #include "movement/occupancy.h"
 #include "combat/class_groups.h"
 #include "combat/tables.h"

@@ -3,6 +3,7 @@
 // moving a spotter's own plotted mission, the early smoke on a victory hex,
 // the smoke screen's distance, and the approach and exit of aircraft.
 #include "ai/bombard_planning.h"
+#include "movement/bombard_marks.h"
 
 #include <initializer_list>
 
