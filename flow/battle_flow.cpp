@@ -10,7 +10,7 @@
 #include "flow/battle_menus.h"
 #include "flow/battle_report.h"
 #include "flow/battle_setup.h"
-#include "flow/flow_prompts.h"
+#include "screens/flow_prompts.h"
 #include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/nation_tables.h"

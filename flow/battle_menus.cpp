@@ -9,7 +9,7 @@
 #include "combat/combat_pacing.h"
 #include "flow/battle_flow.h"
 #include "flow/tables.h"
-#include "flow/flow_prompts.h"
+#include "screens/flow_prompts.h"
 #include "core/scenario_record.h"
 #include "forces/nation_tables.h"
 #include "platform/window.h"

@@ -10,7 +10,7 @@
 #include "combat/strength_icons.h"
 #include "flow/battle_menus.h"
 #include "core/scenario_record.h"
-#include "flow/objective_edit.h"
+#include "screens/objective_edit.h"
 #include "flow/tables.h"
 #include "flow/unit_upkeep.h"
 #include "screens/change_units.h"
