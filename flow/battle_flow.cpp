@@ -577,36 +577,3 @@ uint8_t BattleEndTest() {
   }
   return 1;
 }
-
-void RandomVisibility() {
-  uint8_t v = 20;
-  v += RandomBelow(10);
-  v += RandomBelow(20);
-  v += RandomBelow(10);
-  for (int i = 0; i < 2; ++i)
-    if (RandomFrom1(5) > 2) v += RandomFrom1(10);
-  for (int i = 0; i < 2; ++i)
-    if (RandomFrom1(2) == 1) v += RandomFrom1(10);
-  if (v < 55 && RandomFrom1(6) == 3) {
-    v = 70;
-    v += RandomFrom1(10);
-    v += RandomBelow(10);
-  }
-  if (RandomBelow(99) > 80) {
-    v = 6;
-    v += RandomBelow(6);
-    for (int i = 0; i < 2; ++i)
-      if (RandomBelow(99) > 80) v += RandomBelow(6);
-  }
-  if (RandomBelow(99) > 80) {
-    v = 1;
-    if (RandomBelow(99) > 50) {
-      v = 2;
-      if (RandomBelow(99) > 50) {
-        v = 3;
-        if (RandomBelow(99) > 50) v = 4;
-      }
-    }
-  }
-  gScenario.Visibility = v;
-}

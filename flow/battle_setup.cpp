@@ -7,6 +7,7 @@
 #include "flow/tables.h"
 #include "screens/flow_prompts.h"
 #include "screens/nation_pick.h"
+#include "location/battle_location.h"
 #include "core/scenario_record.h"
 #include "flow/service_dates.h"
 #include "forces/captured_purchase.h"
