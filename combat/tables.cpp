@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "combat/terrain_damage.h"
+
 uint8_t gLosList[1000][1000];
 uint8_t MissileInFlight = 0;
 uint8_t AirAttackFlag = 0;
@@ -26,6 +28,7 @@ MissingBlastWeaponRec BlastWeaponMissing;
 int16_t RememberedColumn = 0;
 int16_t RememberedRow = 0;
 uint8_t PassRunning = 0;
+void (*UnitsOnBrokenBridge)(int16_t column, int16_t row) = DestroyUnitsOnBridge;
 
 void ResetCombatTables() {
   std::memset(gLosList, 0, sizeof gLosList);
@@ -54,4 +57,5 @@ void ResetCombatTables() {
   RememberedColumn = 0;
   RememberedRow = 0;
   PassRunning = 0;
+  UnitsOnBrokenBridge = DestroyUnitsOnBridge;
 }

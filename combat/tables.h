@@ -76,6 +76,10 @@ extern int16_t RememberedRow;
 // 1 while a spotting pass runs: a pass started from inside a pass (reaction
 // fire that moves units) does nothing. 0 at start.
 extern uint8_t PassRunning;
+// What a broken bridge does to the units on its hex, called by the hex damage
+// of the terrain, which ranks below the units' rules; DestroyUnitsOnBridge
+// (combat/terrain_damage.h) at start.
+extern void (*UnitsOnBrokenBridge)(int16_t column, int16_t row);
 
 // Every table above back to its value at start.
 void ResetCombatTables();
