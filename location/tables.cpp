@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "location/hex_painter.h"
+#include "location/victory_hexes.h"
 
 char LocationNameOverride[kLocationNameChars + 1] = {};
 uint8_t WideRiverRandomCourse = 0;
@@ -10,6 +11,7 @@ uint8_t MapSidesFixed = 0;
 uint8_t EditorVisibilitySetting = 0;
 uint8_t MapEditorLocationRules = 0;
 void (*EnterMapText)(char* text) = TypeMapText;
+void (*PlaceMapVictoryHexes)() = PlaceVictoryHexes;
 
 void ResetLocationTables() {
   std::memset(LocationNameOverride, 0, sizeof LocationNameOverride);
@@ -18,4 +20,5 @@ void ResetLocationTables() {
   EditorVisibilitySetting = 0;
   MapEditorLocationRules = 0;
   EnterMapText = TypeMapText;
+  PlaceMapVictoryHexes = PlaceVictoryHexes;
 }

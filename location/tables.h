@@ -36,6 +36,10 @@ extern uint8_t MapEditorLocationRules;
 // kMapTextEntrySize bytes. TypeMapText at start.
 constexpr int kMapTextEntrySize = 120;
 extern void (*EnterMapText)(char* text);
+// The victory hexes step of the map generator, which ranks below the battle
+// location that places them (location/victory_hexes.h). PlaceVictoryHexes at
+// start.
+extern void (*PlaceMapVictoryHexes)();
 
 // Every table above back to its value at start.
 void ResetLocationTables();
