@@ -8,7 +8,7 @@
 #include "ai/occupancy.h"
 #include "combat/spotting.h"
 #include "combat/strength_icons.h"
-#include "flow/battle_menus.h"
+#include "screens/setup_menus.h"
 #include "core/scenario_record.h"
 #include "screens/objective_edit.h"
 #include "flow/tables.h"
