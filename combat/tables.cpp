@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "combat/terrain_damage.h"
-
 uint8_t gLosList[1000][1000];
 uint8_t MissileInFlight = 0;
 uint8_t AirAttackFlag = 0;
@@ -28,7 +26,7 @@ MissingBlastWeaponRec BlastWeaponMissing;
 int16_t RememberedColumn = 0;
 int16_t RememberedRow = 0;
 uint8_t PassRunning = 0;
-void (*UnitsOnBrokenBridge)(int16_t column, int16_t row) = DestroyUnitsOnBridge;
+void (*UnitsOnBrokenBridge)(int16_t column, int16_t row) = nullptr;
 
 void ResetCombatTables() {
   std::memset(gLosList, 0, sizeof gLosList);
@@ -57,5 +55,4 @@ void ResetCombatTables() {
   RememberedColumn = 0;
   RememberedRow = 0;
   PassRunning = 0;
-  UnitsOnBrokenBridge = DestroyUnitsOnBridge;
 }

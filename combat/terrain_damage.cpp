@@ -179,3 +179,5 @@ void CollapseSpread(int16_t column, int16_t row, int weapon) {
     CollapseBuilding(c, r, 40, -1);
   }
 }
+
+void ResetCombatHooks() { UnitsOnBrokenBridge = DestroyUnitsOnBridge; }

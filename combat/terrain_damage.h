@@ -13,9 +13,9 @@
 // becomes 0, past the last row the last). A start hex off the playable map is
 // returned unchanged.
 void ScatterImpact(int16_t n, int16_t column, int16_t row, int16_t* outColumn, int16_t* outRow);
-// Every unit on the hex of a broken bridge destroyed, shown in a battle: the
-// default of the hook UnitsOnBrokenBridge (combat/tables.h) that the
-// terrain's DamageHexTerrain calls.
+// Every unit on the hex of a broken bridge destroyed, shown in a battle: what
+// the hook UnitsOnBrokenBridge (combat/tables.h) that the terrain's
+// DamageHexTerrain calls holds after ResetCombatHooks.
 void DestroyUnitsOnBridge(int16_t column, int16_t row);
 // The effect of an impact on the hex's terrain: fire, smoke, collapse.
 // weapon is a WeaponTable row, kBigExplosionWeapon or kEditDamageWeapon;

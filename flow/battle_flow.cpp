@@ -20,7 +20,7 @@
 #include "core/unit_classes.h"
 #include "location/battle_location.h"
 #include "location/side_forces.h"
-#include "location/victory_hexes.h"
+#include "terrain/victory_hexes.h"
 #include "movement/air_transports.h"
 #include "movement/observation_flights.h"
 #include "movement/side_turn_end.h"

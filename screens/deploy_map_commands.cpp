@@ -20,7 +20,7 @@
 #include "core/unit_classes.h"
 #include "location/battle_location.h"
 #include "location/tables.h"
-#include "location/victory_hexes.h"
+#include "terrain/victory_hexes.h"
 #include "movement/entry_cost.h"
 #include "movement/reinforcements.h"
 #include "platform/window.h"

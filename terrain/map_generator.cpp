@@ -10,7 +10,7 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
-#include "location/tables.h"
+#include "terrain/victory_hexes.h"
 #include "saves/campaign_state.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
@@ -232,7 +232,7 @@ void GenerateRandomMap(int16_t a1, int16_t a2, int16_t a3, int16_t a4, int16_t a
   }
   // 26. Closing fix-ups.
   Present().WaitCursor(false);
-  PlaceMapVictoryHexes();
+  PlaceVictoryHexes();
   FixWaterAndShores();
   FinishStreamsAndBuildings();
   BuildTerrainTransitions();
@@ -274,7 +274,7 @@ void GenerateMapForRegion(uint8_t centreView) {
   const GeneratorArgsRec args = LoadRegionVariables(gScenario.MapRegionCode);
   GenerateRandomMap(args);
   if (centreView) Present().CentreOn(CursorHex.col, CursorHex.row, true, ActiveSide);
-  if (!ScenarioEditorActive) PlaceMapVictoryHexes();
+  if (!ScenarioEditorActive) PlaceVictoryHexes();
 }
 
 void PlanMapZones() {
