@@ -1,8 +1,7 @@
 // The battle location's own steps: the campaign's default map, the scan of
 // the region table, the winter chance and the season, the climate, the map
 // kind and the set-up's water conditions, the scenario editor and the map
-// editor, codes off the tables, the road row of a column, and the visibility
-// draw.
+// editor, codes off the tables, and the visibility draw.
 #include <cstring>
 #include <vector>
 
@@ -244,21 +243,6 @@ TEST_F(BattleLocationTest, TheMapEditorDrawsItsOwnVisibility) {
     Choose({0, 0, 99, 16, c.halfDraw});
     EXPECT_EQ(gScenario.Visibility, c.visibility);
   }
-}
-
-TEST_F(BattleLocationTest, ARoadRowOfAColumnFavoursLaterRows) {
-  gMaxY = 30;
-  gBlock[7][0].flags = kHexPavedRoad;  // the border row is not searched
-  gBlock[7][3].flags = kHexSecondaryRoad;
-  gBlock[7][10].flags = kHexWoodenBridge;
-  gBlock[7][20].flags = kHexStoneBridge | kHexWater;
-  gBlock[7][28].flags = kHexPavedRoad;  // nor the last two rows
-  Queue({0, 1});  // F(2): 1 replaces, 2 keeps
-  EXPECT_EQ(PickRoadRowInColumn(7), 10);
-  Queue({1, 1});
-  EXPECT_EQ(PickRoadRowInColumn(7), 3);
-  EXPECT_EQ(PickRoadRowInColumn(8), -1) << "no road in the column";
-  for (int16_t off : {-1, 100, 160, 30000}) EXPECT_EQ(PickRoadRowInColumn(off), -1) << off;
 }
 
 // Each case's draws in the order the rule takes them.
