@@ -32,7 +32,7 @@
 #include "core/pool.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "shell/sound.h"
+#include "core/sound_list.h"
 
 namespace {
 
