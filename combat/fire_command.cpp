@@ -26,7 +26,7 @@
 #include "movement/facing_reactions.h"
 #include "movement/indirect_fire.h"
 #include "movement/tables.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/pool.h"

@@ -6,7 +6,7 @@
 #include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "core/unit_classes.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/icon_pictures.h"
@@ -17,8 +17,6 @@
 
 
 namespace {
-
-constexpr int kRecordPlaceChanged = 4;  // recorder event: a place row moved
 
 // Order words of plotted missions that put a marker on their target hex.
 constexpr int kOrderFireMission = 1001;
@@ -222,7 +220,7 @@ void SetObjectHex(int row, int column, int hexRow) {
   if (row < kUnitRows) File(row);
   RecountHexStack(place.column, place.row);
   RecountHexStack(oldColumn, oldRow);
-  RecordEvent(kRecordPlaceChanged, row);
+  RecordEvent(kEventPlace, row);
   // A unit still in the fight carries its tag along; a wreck-to-be does not.
   if (row < kUnitRows && gUnit[row].status <= kStatusRouted) {
     LocRec& tag = gLoc[kLocIdTagFirst + row];
@@ -231,7 +229,7 @@ void SetObjectHex(int row, int column, int hexRow) {
     tag.hidden = place.hidden;
     tag.ownerSide = place.ownerSide;
     UpdateAircraftHeight(row, true);
-    RecordEvent(kRecordPlaceChanged, row + kLocIdTagFirst);
+    RecordEvent(kEventPlace, row + kLocIdTagFirst);
   }
 }
 
