@@ -236,7 +236,7 @@ extern int16_t SetupCampaignNations[4];
 // start menu marks it. All 0 at start.
 extern int32_t DLLTarn[32];
 
-// --- Hooks: tests put their own here; the reset puts back the default ---
+// --- Hooks: tests put their own here; ResetFlowHooks puts back the default ---
 // The interlude PickSpecialBattle shows; it waits for the player.
 // SpecialBattleScreen (flow/special_battles.h) at start.
 extern int16_t (*SpecialBattleInterlude)(int kind);
@@ -252,6 +252,8 @@ extern GeneratedCampaignCallsRec GeneratedCampaignCalls;
 // (flow/user_campaign_runner.h); kDefaultUserCampaignCalls at start.
 struct UserCampaignCallsRec;
 extern UserCampaignCallsRec UserCampaignCalls;
+// Every hook above back to its default (flow/flow_hooks.cpp).
+void ResetFlowHooks();
 
 // Every table above back to its value at start.
 void ResetFlowTables();

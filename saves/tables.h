@@ -224,8 +224,10 @@ extern bool CampaignSecondPass;
 // (side 0); it waits for input. The presenter's BattleSummary at start.
 extern void (*BattleSummaryBox)(int side);
 // Shows a refused write and waits for a key; ShowSaveRefusal
-// (saves/save_container.h) at start.
+// (saves/save_container.h) at start, and ResetSavesHooks puts it back (it
+// lives beside its default).
 extern void (*SaveRefusalNotice)(const char* message);
+void ResetSavesHooks();
 
 // Every table above back to its value at start.
 void ResetSavesTables();

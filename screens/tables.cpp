@@ -46,7 +46,6 @@ int16_t EncyclopaediaSortMode = 0;
 uint8_t EncyclopaediaDateFilter = 0;
 FormationRosterRec FormationRoster;
 const char* UnitListBackdrop = "BIGLCD2.SHP";
-const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
 
 void ResetScreensTables() {
   std::memset(BombardCapable, 0, sizeof BombardCapable);
@@ -80,5 +79,4 @@ void ResetScreensTables() {
   EncyclopaediaDateFilter = 0;
   std::memset(&FormationRoster, 0, sizeof FormationRoster);
   UnitListBackdrop = "BIGLCD2.SHP";
-  CurrentMapEditLoop = &GameMapEditLoop;
 }

@@ -177,6 +177,9 @@ extern const char* UnitListBackdrop;
 // &GameMapEditLoop (screens/map_edit_screen.h) at start.
 struct MapEditLoopRec;
 extern const MapEditLoopRec* CurrentMapEditLoop;
+// CurrentMapEditLoop back to &GameMapEditLoop (screens/map_edit_screen.cpp,
+// beside the record).
+void ResetMapEditLoopHook();
 
 // Every table above back to its value at start.
 void ResetScreensTables();

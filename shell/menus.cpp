@@ -597,3 +597,11 @@ void WaitForKey() {
   ResetInput();
   InterfaceClick();
 }
+
+void ResetMenusCache() {
+  // What the campaign editor leaves behind it (items at least 120 wide) or a
+  // screen's button style and menus: a fresh game starts from the toolkit's own.
+  MinItemWidth = 0;
+  ButtonStyle = ButtonStyleRec{};
+  ClearActiveMenus();
+}

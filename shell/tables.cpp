@@ -2,17 +2,6 @@
 
 #include <cstring>
 
-#include "ai/tables.h"
-#include "combat/tables.h"
-#include "flow/tables.h"
-#include "forces/tables.h"
-#include "location/tables.h"
-#include "movement/tables.h"
-#include "saves/tables.h"
-#include "screens/tables.h"
-#include "shell/menus.h"
-#include "shell/screen.h"
-#include "terrain/tables.h"
 
 LocRec gLoc[kLocRows];
 
@@ -91,46 +80,6 @@ void ResetShellTables() {
   std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
   ExplosionReplayCount = 0;
   ResetRecord(InputState);
-  // What the campaign editor leaves behind it (items at least 120 wide) or a
-  // screen's button style and menus: a fresh game starts from the toolkit's own.
-  MinItemWidth = 0;
-  ButtonStyle = ButtonStyleRec{};
-  ClearActiveMenus();
   std::memset(ScreenName, 0, sizeof ScreenName);
-  ForgetUnseenDrawings();
   RandomState = kRandomStartState;
-}
-
-void ResetGameTables() {
-  ResetShellTables();
-  ResetTerrainTables();
-  ResetForcesTables();
-  ResetFlowTables();
-  ResetCombatTables();
-  ResetMovementTables();
-  ResetScreensTables();
-  ResetAiTables();
-  ResetSavesTables();
-  ResetLocationTables();
-  // The caches after every table: a cache may be rebuilt from tables.
-  ResetMapObjectsCache();
-  ResetTerrainOverlaysCache();
-  ResetPathSearchCache();
-  ResetOrphanFlagsCache();
-  ResetGeneratorScreenCache();
-  ResetDemolitionsCache();
-  ResetOobLoadCache();
-  ResetPurchaseIndexCache();
-  ResetPassengerSearchCache();
-  ResetPurchaseScreenCache();
-  ResetStatusTextCache();
-  ResetFormationLetterCache();
-  ResetOrphanWireCache();
-  ResetNotesRoomCache();
-  ResetTargetDistanceCache();
-  ResetMissionScreenCache();
-  ResetTextPagerCache();
-  ResetEncyclopaediaCache();
-  ResetSaveContainerCache();
-  ResetPbemStoreCache();
 }

@@ -180,12 +180,6 @@ extern const RandomStateRec kRandomStartState;
 // Every table above back to its value at start.
 void ResetShellTables();
 
-// Every folder's tables in play back to their values at start, in a fixed
-// order: shell, terrain, forces, flow, combat, movement, screens, ai, saves,
-// location, then empties the caches that each tables.h lists. Start-up runs
-// it before anything is loaded, and every test that touches game state
-// starts from it.
-void ResetGameTables();
 
 // --- Caches ---
 // Content that can be rebuilt: not tables, but a fresh game starts them empty
@@ -194,3 +188,6 @@ void ResetGameTables();
 void ResetMapObjectsCache();
 // The terrain overlays' record of their last pass (shell/terrain_overlays.cpp).
 void ResetTerrainOverlaysCache();
+// The menus in use, the least item width and the button style a screen left
+// (shell/menus.cpp).
+void ResetMenusCache();

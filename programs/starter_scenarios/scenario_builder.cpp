@@ -1,3 +1,4 @@
+#include "game/game_tables.h"
 #include "programs/starter_scenarios/scenario_builder.h"
 
 #include <algorithm>

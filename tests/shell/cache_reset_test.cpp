@@ -15,6 +15,7 @@
 #include "forces/oob_loading.h"
 #include "forces/passengers.h"
 #include "forces/unit_status.h"
+#include "game/game_tables.h"
 #include "movement/entry_cost.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"

@@ -6,6 +6,7 @@
 
 #include "ai/occupancy.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "platform/gfx.h"
 #include "core/map_objects.h"
 #include "shell/map_view.h"

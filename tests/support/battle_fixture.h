@@ -14,6 +14,7 @@
 
 #include "ai/occupancy.h"
 #include "combat/tables.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"

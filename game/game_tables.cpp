@@ -1,0 +1,54 @@
+#include "game/game_tables.h"
+
+#include "ai/tables.h"
+#include "combat/tables.h"
+#include "flow/tables.h"
+#include "forces/tables.h"
+#include "location/tables.h"
+#include "movement/tables.h"
+#include "saves/tables.h"
+#include "screens/tables.h"
+#include "shell/screen.h"
+#include "shell/tables.h"
+#include "terrain/tables.h"
+
+void ResetGameTables() {
+  ResetShellTables();
+  ResetTerrainTables();
+  ResetForcesTables();
+  ResetFlowTables();
+  ResetCombatTables();
+  ResetMovementTables();
+  ResetScreensTables();
+  ResetAiTables();
+  ResetSavesTables();
+  ResetLocationTables();
+  // The hooks that live beside their defaults, above the tables.
+  ResetFlowHooks();
+  ResetLocationHooks();
+  ResetSavesHooks();
+  ResetMapEditLoopHook();
+  // The caches after every table: a cache may be rebuilt from tables.
+  ResetMapObjectsCache();
+  ResetTerrainOverlaysCache();
+  ResetPathSearchCache();
+  ResetOrphanFlagsCache();
+  ResetGeneratorScreenCache();
+  ResetDemolitionsCache();
+  ResetOobLoadCache();
+  ResetPurchaseIndexCache();
+  ResetPassengerSearchCache();
+  ResetPurchaseScreenCache();
+  ResetStatusTextCache();
+  ResetFormationLetterCache();
+  ResetOrphanWireCache();
+  ResetNotesRoomCache();
+  ResetTargetDistanceCache();
+  ResetMissionScreenCache();
+  ResetTextPagerCache();
+  ResetEncyclopaediaCache();
+  ResetSaveContainerCache();
+  ResetPbemStoreCache();
+  ResetMenusCache();
+  ForgetUnseenDrawings();
+}
