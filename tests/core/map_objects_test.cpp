@@ -6,6 +6,7 @@
 #include "core/map_objects.h"
 #include "core/presenter.h"
 #include "core/settings.h"
+#include "game/game_tables.h"
 #include "forces/tables.h"
 #include "platform/window.h"
 #include "shell/screen_trace.h"
