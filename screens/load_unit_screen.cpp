@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ai/deployment_helpers.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "combat/line_of_sight.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../support/small_battlefield.h"
-#include "ai/path_search.h"
+#include "movement/path_search.h"
 #include "combat/class_groups.h"
 #include "forces/formation_table.h"
 #include "forces/oob_loading.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "core/unit_classes.h"
 #include "game/game_tables.h"
 #include "platform/gfx.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "combat/tables.h"
 #include "game/game_tables.h"
 #include "shell/tables.h"
