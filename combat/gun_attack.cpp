@@ -24,7 +24,6 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "combat/experience_gains.h"
-#include "screens/unit_info_screen.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"

@@ -188,7 +188,7 @@ void ResetScreensTables();
 // Working buffers written whole before every use: not tables, but a fresh
 // game starts them empty as a fresh process does; ResetGameTables calls each
 // after the table resets.
-// The data sheet's measure of its notes (screens/unit_data_sheet.cpp).
+// The data sheet's measure of its notes (shell/unit_data_sheet.cpp).
 void ResetNotesRoomCache();
 // The target screen's distances (screens/target_screen.cpp).
 void ResetTargetDistanceCache();

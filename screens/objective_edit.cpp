@@ -1,4 +1,4 @@
-#include "flow/objective_edit.h"
+#include "screens/objective_edit.h"
 
 #include <algorithm>
 
