@@ -30,7 +30,7 @@
 #include "movement/retreat_and_rally.h"
 #include "movement/support_fire.h"
 #include "platform/window.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
 #include "forces/unit_helpers.h"

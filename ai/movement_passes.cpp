@@ -17,6 +17,7 @@
 #include "core/presenter.h"
 #include "movement/passengers.h"
 #include "forces/unit_rules.h"
+#include "core/map_objects.h"
 #include "forces/unit_slots.h"
 #include "movement/tables.h"
 #include "movement/retreat_and_rally.h"

@@ -30,7 +30,6 @@
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
 #include "movement/move_unit.h"
-#include "saves/recorder.h"
 #include "saves/tables.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"

@@ -1,5 +1,5 @@
 #include "combat/combat_messages.h"
 
-#include "shell/palette.h"
+#include "core/presenter.h"
 
-void SetTextInk(int colour) { TextColours[0][9] = static_cast<uint8_t>(colour); }
+void SetTextInk(int colour) { Present().TextInk(static_cast<uint8_t>(colour)); }

@@ -4,7 +4,7 @@
 
 #include "core/presenter.h"
 #include "core/game_records.h"
-#include "saves/preferences.h"
+#include "saves/tables.h"
 #include "core/settings.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "core/unit_classes.h"
 #include "movement/crews.h"
 #include "oobfiles/weapon_class_codes.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "combat/experience_gains.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"

@@ -26,13 +26,13 @@
 #include "movement/facing_reactions.h"
 #include "movement/indirect_fire.h"
 #include "movement/tables.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/pool.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "shell/sound.h"
+#include "core/sound_list.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "combat/combat_pacing.h"
 #include "core/presenter.h"
 #include "core/unit_classes.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "core/map_objects.h"
 
 void ShowCasualties(int unit, int lost) {

@@ -22,7 +22,6 @@
 #include "core/scenario_record.h"
 #include "forces/unit_rules.h"
 #include "movement/tables.h"
-#include "saves/recorder.h"
 #include "saves/tables.h"
 #include "combat/experience_gains.h"
 #include "screens/tables.h"

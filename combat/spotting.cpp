@@ -14,7 +14,7 @@
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
 #include "saves/tables.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "screens/tables.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"

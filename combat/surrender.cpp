@@ -13,7 +13,7 @@
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "shell/tables.h"
 
 namespace {

@@ -4,21 +4,17 @@
 #include <cstring>
 
 #include "core/scenario_record.h"
-#include "forces/unit_rules.h"
 #include "core/unit_classes.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/icon_pictures.h"
-#include "shell/map_view.h"
+#include "core/presenter.h"
 #include "core/settings.h"
-#include "shell/waits.h"
 #include "core/hex_map.h"
 
 
 namespace {
-
-constexpr int kRecordPlaceChanged = 4;  // recorder event: a place row moved
 
 // Order words of plotted missions that put a marker on their target hex.
 constexpr int kOrderFireMission = 1001;
@@ -42,6 +38,7 @@ constexpr uint32_t kEntrenchFlags = kHexInfantryEntrenched | kHexVehicleEntrench
 constexpr uint32_t kNoDigFlags =
     kHexStoneBuilding | kHexWoodenBuilding | kHexStream | kHexWater | kHexSwamp | kHexTrench;
 constexpr int16_t kThickIceType = 431;
+constexpr int kHighAltitude = 250;  // a helicopter at flight level 2
 
 // The row count bounded to the table: a damaged count from a file must not
 // walk past the units.
@@ -51,6 +48,8 @@ int UnitRowBound() {
 }
 
 bool IsUnitRow(int unit) { return unit >= 0 && unit < kUnitRows; }
+
+bool LiveRow(int unit) { return unit >= 0 && unit < UnitRowBound(); }
 
 int16_t HiddenUnlessAllShown() { return ShowAllUnits ? 0 : 1; }
 
@@ -222,7 +221,7 @@ void SetObjectHex(int row, int column, int hexRow) {
   if (row < kUnitRows) File(row);
   RecountHexStack(place.column, place.row);
   RecountHexStack(oldColumn, oldRow);
-  RecordEvent(kRecordPlaceChanged, row);
+  RecordEvent(kEventPlace, row);
   // A unit still in the fight carries its tag along; a wreck-to-be does not.
   if (row < kUnitRows && gUnit[row].status <= kStatusRouted) {
     LocRec& tag = gLoc[kLocIdTagFirst + row];
@@ -231,7 +230,7 @@ void SetObjectHex(int row, int column, int hexRow) {
     tag.hidden = place.hidden;
     tag.ownerSide = place.ownerSide;
     UpdateAircraftHeight(row, true);
-    RecordEvent(kRecordPlaceChanged, row + kLocIdTagFirst);
+    RecordEvent(kEventPlace, row + kLocIdTagFirst);
   }
 }
 
@@ -248,11 +247,42 @@ void ClearObjectHexes(int first, int end) {
   }
 }
 
+const HexRec* UnitHexOnMap(int unit) {
+  const LocRec& place = gLoc[unit];
+  if (static_cast<uint32_t>(place.column) >= static_cast<uint32_t>(gMaxX) ||
+      static_cast<uint32_t>(place.row) >= static_cast<uint32_t>(gMaxY))
+    return nullptr;
+  return HexAt(place.column, place.row);
+}
+
+void UpdateAircraftHeight(int unit, bool liftOff) {
+  if (!LiveRow(unit) || !IsHelicopterClass(gUnit[unit].unitClass)) return;
+  const HexRec* hex = UnitHexOnMap(unit);
+  if (!hex) return;
+  UnitRec& u = gUnit[unit];
+  LocRec& place = gLoc[unit];
+  const int ground = std::max<int>(hex->height, hex->obstacleHeight);
+  switch (u.flightLevel) {
+    case 0:
+      place.altitude = static_cast<int16_t>(ground + 3);
+      if (liftOff) {
+        place.altitude = static_cast<int16_t>(place.altitude + 6);
+        u.flightLevel = 1;
+        u.movementUsed = static_cast<uint8_t>(u.movementUsed + u.speed / 2);
+        UndoMoveRecord.UndoUnit = -1;
+      }
+      break;
+    case 1: place.altitude = static_cast<int16_t>(ground + 9); break;
+    case 2: place.altitude = kHighAltitude; break;
+    default: break;
+  }
+}
+
 bool MoveUnitMarker(int, int row, int column, int hexRow) {
   SetObjectHex(row, column, hexRow);
   CursorHex.col = static_cast<int16_t>(column);
   CursorHex.row = static_cast<int16_t>(hexRow);
-  WaitMs(static_cast<uint16_t>(gSettings.UnitMoveDelay));
+  Present().PauseFor(PauseName::kPauseUnitStep, static_cast<uint16_t>(gSettings.UnitMoveDelay));
   return true;
 }
 

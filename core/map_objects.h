@@ -66,6 +66,13 @@ void FileAllUnitPlaces();
 // count; returns the count, 0 (changing nothing) for a hex off the playable
 // area.
 int RecountHexStack(int column, int hexRow);
+struct HexRec;
+// The hex a unit's place row stands on when it is on the current map, else
+// nullptr.
+const HexRec* UnitHexOnMap(int unit);
+// Sets a helicopter's altitude in its place row from its flight level; with
+// liftOff a landed helicopter rises to low altitude.
+void UpdateAircraftHeight(int unit, bool liftOff);
 // SetObjectHex, puts the cursor on the hex and waits UnitMoveDelay ms; true.
 bool MoveUnitMarker(int ignored, int row, int column, int hexRow);
 

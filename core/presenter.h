@@ -287,6 +287,12 @@ struct PresenterRec {
   // The battle's menus and help texts dropped and its buttons' shapes
   // loaded, for a computer turn.
   void (*BattleButtons)();
+
+  // --- the turn recorder ------------------------------------------------------------
+  // The hooks that record what is drawn (texts, pane updates) in or out: the
+  // texts of a fire are recorded also while nobody sees them.
+  void (*RecordingHooks)(bool on);
+  bool (*RecordingHooksIn)();
 };
 
 // 1 while a presenter that shows things is installed; 0 while play runs

@@ -8,7 +8,7 @@
 
 #include "core/scenario_record.h"
 #include "core/hex_geometry.h"
-#include "shell/palette.h"
+#include "core/presenter.h"
 
 const uint8_t OverlayPatternTable[kOverlayPatterns] = {
     0x04, 0x08, 0x10, 0x20, 0x01, 0x02,  // one side
@@ -32,7 +32,6 @@ constexpr int kHedgeType = 280, kWinterHedgeType = 281;
 constexpr int kSummerTrenchType = 282, kDesertTrenchType = 283, kWinterTrenchType = 284;
 constexpr int kRoadType = 16;
 constexpr int kFirstRoadPiece = 936;
-constexpr int kTextInkEntry = 9;
 
 int Rank(int type) { return TerrainValue(type, kTtRank); }
 int Level(int type) { return TerrainValue(type, kTtLevel); }
@@ -494,7 +493,7 @@ TileCode TrenchTileCode(int piece) {
   const int season = gScenario.Season;
   const int type = season == kDesert ? kDesertTrenchType : season == kSummer ? kSummerTrenchType : kWinterTrenchType;
   // Text drawn over trenches must stand out from the season's ground.
-  TextColours[0][kTextInkEntry] = season == kDesert || season == kSummer ? 10 : 14;
+  Present().TextInk(season == kDesert || season == kSummer ? 10 : 14);
   return Code(TileSetOf(type), LinePieceFrame(piece));
 }
 

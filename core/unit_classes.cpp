@@ -1,10 +1,16 @@
 #include "core/unit_classes.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "oobfiles/unit_class_kinds.h"
 
 namespace {
+
+bool Among(int value, std::initializer_list<int> set) {
+  return std::find(set.begin(), set.end(), value) != set.end();
+}
 
 using ClassTable = std::array<uint8_t, 256>;
 // Runs of classes first..last that share one value.
@@ -48,3 +54,7 @@ const char* const UnitStatusNames[10] = {
     "Destroyed", "Destroyed-Burning", "Buttoned", "Immobilised", "Passenger",
 };
 
+bool IsHelicopterClass(int unitClass) {
+  return Among(unitClass, {kClassHelicopter, kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter,
+                           kClassLtAttackHelicopter, kClassCoinArmedHelo});
+}

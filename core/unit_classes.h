@@ -50,6 +50,9 @@ inline bool IsTurnStrikeAircraftClass(int c) {
   return c == kClassFighterBomber || c == kClassCoinFighter || c == kClassSeadAircraft || c == kClassGunshipAircraft;
 }
 
+// Helicopter classes: the units with a flight level.
+bool IsHelicopterClass(int unitClass);
+
 // Status names: 0..6 as held by a unit, 7..9 chosen by UnitStatusText.
 extern const char* const UnitStatusNames[10];
 // 1 for the classes that carry armour values, else 0.

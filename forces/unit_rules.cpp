@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kHighAltitude = 250;
-
 bool Among(int value, std::initializer_list<int> set) {
   return std::find(set.begin(), set.end(), value) != set.end();
 }
@@ -42,15 +40,6 @@ constexpr std::array<uint8_t, 256> MakeSoftClassTable() {
 }
 constexpr std::array<uint8_t, 256> kSoftClasses = MakeSoftClassTable();
 
-// The unit's hex when it stands on the current map.
-const HexRec* UnitHex(int unit) {
-  const LocRec& place = gLoc[unit];
-  if (static_cast<uint32_t>(place.column) >= static_cast<uint32_t>(gMaxX) ||
-      static_cast<uint32_t>(place.row) >= static_cast<uint32_t>(gMaxY))
-    return nullptr;
-  return HexAt(place.column, place.row);
-}
-
 bool HelicopterTargetReachable(const UnitRec& f, const UnitRec& t, const WeaponRec& w, int distance) {
   const int wc = w.weaponClass;
   if (t.flightLevel == 0) return true;
@@ -67,11 +56,6 @@ bool HelicopterTargetReachable(const UnitRec& f, const UnitRec& t, const WeaponR
 }
 
 }  // namespace
-
-bool IsHelicopterClass(int unitClass) {
-  return Among(unitClass, {kClassHelicopter, kClassAttackHelicopter, kClassLightHelicopter, kClassHeavyHelicopter,
-                           kClassLtAttackHelicopter, kClassCoinArmedHelo});
-}
 
 bool CanCallArtillery(int unit) {
   if (!LiveRow(unit) || !gUnit[unit].radio) return false;
@@ -93,32 +77,9 @@ bool CanCallArtillery(int unit) {
   return may && u.status <= kStatusPinned;
 }
 
-void UpdateAircraftHeight(int unit, bool liftOff) {
-  if (!LiveRow(unit) || !IsHelicopterClass(gUnit[unit].unitClass)) return;
-  const HexRec* hex = UnitHex(unit);
-  if (!hex) return;
-  UnitRec& u = gUnit[unit];
-  LocRec& place = gLoc[unit];
-  const int ground = std::max<int>(hex->height, hex->obstacleHeight);
-  switch (u.flightLevel) {
-    case 0:
-      place.altitude = static_cast<int16_t>(ground + 3);
-      if (liftOff) {
-        place.altitude = static_cast<int16_t>(place.altitude + 6);
-        u.flightLevel = 1;
-        u.movementUsed = static_cast<uint8_t>(u.movementUsed + u.speed / 2);
-        UndoMoveRecord.UndoUnit = -1;
-      }
-      break;
-    case 1: place.altitude = static_cast<int16_t>(ground + 9); break;
-    case 2: place.altitude = kHighAltitude; break;
-    default: break;
-  }
-}
-
 int UnitSightHeight(int unit) {
   if (!LiveRow(unit)) return 0;
-  const HexRec* hex = UnitHex(unit);
+  const HexRec* hex = UnitHexOnMap(unit);
   if (!hex) return 0;
   return gUnit[unit].airborne ? gLoc[unit].altitude : hex->height + 3;
 }

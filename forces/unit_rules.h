@@ -2,14 +2,15 @@
 // movement and the computer opponent.
 #pragma once
 
+// The class groups the rules here test (IsHelicopterClass) are the unit
+// classes' own.
+#include "core/unit_classes.h"
+
 // Whether the unit may open the fire-mission screen: it needs a radio and,
 // with the spotter rule on, must command its formation (and not be a gun or
 // crew itself), be an observer, or be a landing craft in a beach assault.
 // Never while it retreats or worse.
 bool CanCallArtillery(int unit);
-// Sets a helicopter's altitude in its place row from its flight level; with
-// liftOff a landed helicopter rises to low altitude.
-void UpdateAircraftHeight(int unit, bool liftOff);
 // The height the unit looks from: its flying height when airborne, else its
 // hex's height + 3; 0 for a unit off the map.
 int UnitSightHeight(int unit);
@@ -22,5 +23,3 @@ bool WeaponCanReachTarget(int firer, int target, int slot);
 // fortification.
 bool IsSoftTarget(int unit);
 
-// Helicopter classes: the units with a flight level.
-bool IsHelicopterClass(int unitClass);

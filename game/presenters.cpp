@@ -491,6 +491,9 @@ constexpr PresenterRec kScreenPresenter{
     .BlankScreen = BlankScreen,
     .ComputerTurnScreen = ComputerTurnScreen,
     .BattleButtons = BattleButtons,
+    // the turn recorder
+    .RecordingHooks = InstallRecordingHooks,
+    .RecordingHooksIn = RecordingHooksInstalled,
 };
 
 // The same hooks with ScreenUpdatesOn 0: they draw into the back buffer that

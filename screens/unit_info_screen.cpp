@@ -13,6 +13,7 @@
 #include "forces/tables.h"
 #include "forces/type_caches.h"
 #include "forces/unit_rules.h"
+#include "core/map_objects.h"
 #include "forces/unit_status.h"
 #include "core/unit_classes.h"
 #include "oobfiles/unit_names.h"

@@ -10,7 +10,7 @@
 #include "platform/window.h"
 #include "core/data_files.h"
 #include "core/game_records.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "core/hex_geometry.h"
 #include "shell/map_drawing.h"
 #include "core/map_objects.h"

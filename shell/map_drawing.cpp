@@ -17,7 +17,7 @@
 #include "platform/gfx.h"
 #include "core/data_files.h"
 #include "core/game_records.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 #include "screens/tables.h"
 #include "forces/formation_table.h"
 #include "shell/decoded_art.h"

@@ -10,6 +10,8 @@
 #include "shell/palette.h"
 #include "core/pool.h"
 #include "core/settings.h"
+#include "core/turn_events.h"
+#include "shell/screen_trace.h"
 #include "shell/text.h"
 #include "shell/waits.h"
 
@@ -277,4 +279,11 @@ void FramePane(int pane, int colour) {
   DrawLine(p, w, 0, w, h, 0, colour);
   DrawLine(p, w, h, 0, h, 0, colour);
   DrawLine(p, 0, h, 0, 0, 0, colour);
+}
+
+void FillPaneRecorded(int pane, int colour) {
+  if (pane < 0 || pane >= kPaneCount) return;
+  TraceScreen("fill %d %d", pane, colour);
+  FillPane(PaneTable[pane].pane, colour);
+  if (pane < kFirstFreePane) RecordFillEvent(pane, colour);
 }

@@ -88,6 +88,8 @@ void NoUnitsAtDateBox();
 
 // A one-pixel frame in the colour round the whole of a pane.
 void FramePane(int pane, int colour);
+// Fills a fixed pane; while the recording hooks are installed the fill is recorded.
+void FillPaneRecorded(int pane, int colour);
 
 void DefinePane(int n, int x0, int y0, int x1, int y1);
 int AllocPane(int x0, int y0, int x1, int y1);

@@ -6,7 +6,6 @@
 #include "core/loaded_files.h"
 #include "core/pool.h"
 #include "platform/gfx.h"
-#include "saves/recorder.h"
 #include "shell/info_line.h"
 #include "shell/input_state.h"
 #include "shell/menus.h"

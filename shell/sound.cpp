@@ -6,7 +6,6 @@
 #include "core/unit_classes.h"
 #include "platform/audio.h"
 #include "platform/gamepath.h"
-#include "platform/profile.h"
 #include "core/game_records.h"
 #include "shell/screen_trace.h"
 #include "core/settings.h"
@@ -17,24 +16,15 @@ int32_t CurrentTrack = 1;
 uint8_t MusicWanted = 0;
 int32_t LastSoundVolume = 0;
 
-const char* const kSoundList = "\\game data\\sounds\\SOUNDS.INI";
-
 namespace {
 
 const char* const kSoundsFolder = "game data\\sounds\\";
-const char* const kNoneFound = "NONEFOUND";
 
 // The preference words the sound player reads.
 
 constexpr int32_t kVolumeStep = 450;
 
 bool ValidChannel(int channel) { return channel >= 0 && channel < kSoundChannels; }
-
-std::string ListedFile(const char* section, const char* key) {
-  char value[260];
-  GetPrivateProfileString(section, key, kNoneFound, value, sizeof value, kSoundList);
-  return PlainSoundFileName(value) ? std::string(value) : std::string();
-}
 
 // The unit row whose sound a unit makes: its carrier's when it rides on one.
 const UnitRec* SoundingUnit(int row) {
@@ -63,26 +53,6 @@ void TellNoSoundOnce() {
 }
 
 }  // namespace
-
-bool PlainSoundFileName(const std::string& value) {
-  if (value.empty() || value == kNoneFound || value == ".") return false;
-  if (value.find_first_of("/\\:") != std::string::npos) return false;
-  return value.find("..") == std::string::npos;
-}
-
-std::string SoundEffectFile(int n) {
-  if (n < 0 || n > 255) return {};
-  char key[16];
-  std::snprintf(key, sizeof key, "sound%3.3d", n);
-  return ListedFile("soundeffects", key);
-}
-
-std::string SoundTrackFile(int n) {
-  if (n < 0 || n > 9) return {};
-  char key[16];
-  std::snprintf(key, sizeof key, "track%2.2d", n);
-  return ListedFile("soundtracks", key);
-}
 
 int32_t SoundStartVolume(bool music) {
   int32_t volume = music ? gSettings.BattleSoundsLevel : 0;
@@ -177,8 +147,6 @@ bool PlaySoundEffect(int n) {
   const std::string file = SoundEffectFile(n);
   return !file.empty() && PlayFileOnChannel(file.c_str(), false);
 }
-
-bool SoundEffectExists(int n) { return !SoundEffectFile(n).empty(); }
 
 int UnitFallbackSound(int unitClass, int size, int moveClass, int speed) {
   if (ClassIn(unitClass, {44, 62, 214, 215, 223, 253})) return speed > 8 ? 84 : 7;

@@ -13,13 +13,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/sound_list.h"
+
 struct AudioChunk;
 struct AudioMusic;
 
 constexpr int kSoundChannels = 21;
-
-// The game path of the sound list.
-extern const char* const kSoundList;
 
 enum : int32_t { kChannelStopping = 0, kChannelPlaying = 2, kChannelFree = 3 };
 
@@ -53,8 +52,6 @@ int HandleChannelEvents(int channel);
 bool PlayFileOnChannel(const char* fileName, bool music);
 // Effect n (0..255) when sound is on; whether it started playing.
 bool PlaySoundEffect(int n);
-// Whether the list names a usable file for effect n.
-bool SoundEffectExists(int n);
 // The movement sound of the unit row: its carrier's when it is carried; the
 // unit type's own sound, or when that does not play, the sound of its kind.
 void PlayUnitSound(int unitRow);
@@ -77,10 +74,3 @@ void ApplyMusicVolume();
 // The volume a file starts at: BattleSoundsLevel for music, full for effects,
 // lowered in steps of 450 for sound volume preference 0..3.
 int32_t SoundStartVolume(bool music);
-// The list's file for effect n or track n, "" when it names none. A listed
-// value is used only when it is a plain file name inside the sounds folder.
-std::string SoundEffectFile(int n);
-std::string SoundTrackFile(int n);
-// Whether a listed value may be used as a file of the sounds folder: not
-// empty, not "NONEFOUND", no folder separator, drive or "..".
-bool PlainSoundFileName(const std::string& value);

@@ -5,7 +5,7 @@
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
 #include "shell/input_state.h"
-#include "saves/recorder.h"
+#include "core/turn_events.h"
 
 void WaitMs(uint32_t ms) {
   TraceScreen(ScreenUpdatesOn ? "wait %u" : "wait %u skipped", ms);

@@ -1,4 +1,5 @@
 #include "forces/unit_rules.h"
+#include "core/map_objects.h"
 
 #include "combat/suppression.h"
 

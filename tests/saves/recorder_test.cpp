@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/presenter.h"
 #include "core/scenario_record.h"
 #include "forces/leaders.h"
 #include "forces/type_caches.h"
@@ -167,6 +168,46 @@ TEST_F(Recorder, DamagedStreamsStopPlaybackBeforeUsingABadIndex) {
     EXPECT_TRUE(Forces() == before) << c.what;
     FreeRecorderStream(3);
   }
+}
+
+// A fire's texts and fills go into the turn's recording whether or not
+// anybody sees the battle: each presenter puts the recording hooks in and
+// takes them out, and the bytes recorded are the same.
+TEST_F(Recorder, BothPresentersRecordTheTextsAndFillsOfAFire) {
+  std::vector<std::vector<uint8_t>> recorded;
+  for (const PresenterRec* presenter : {QuietPresenter(), ScreenPresenter()}) {
+    const PresenterScope scope(presenter);
+    FreeRecorderStream(0);
+    gScenario.RecordingSide = -1;
+    StartRecording(0);
+    const int32_t from = gRecChannel[0].writePos;
+    SetRecordingHooks(true);
+    EXPECT_TRUE(RecordingHooksOn()) << presenter->name;
+    FillPaneRecorded(kPaneRightPanel, 44);
+    SetCurrentPane(kPaneRightPanel);
+    PrintAt(2, 2, "%s", "hit");
+    SetRecordingHooks(false);
+    EXPECT_FALSE(RecordingHooksOn()) << presenter->name;
+    FillPaneRecorded(kPaneRightPanel, 0);
+    PrintAt(2, 2, "%s", "unheard");
+    recorded.emplace_back(RecorderBuffers[0] + from, RecorderBuffers[0] + gRecChannel[0].writePos);
+  }
+  const std::vector<uint8_t>& quiet = recorded[0];
+  // The fill (type, pane, colour), then the text (type, pane, x, y, colour
+  // table, length, the letters), and nothing once the hooks are out.
+  ASSERT_EQ(quiet.size(), 8u + 17u);
+  int32_t type = 0;
+  int16_t pane = 0, colour = 0;
+  std::memcpy(&type, quiet.data(), 4);
+  std::memcpy(&pane, quiet.data() + 4, 2);
+  std::memcpy(&colour, quiet.data() + 6, 2);
+  EXPECT_EQ(type, kEventFill);
+  EXPECT_EQ(pane, kPaneRightPanel);
+  EXPECT_EQ(colour, 44);
+  std::memcpy(&type, quiet.data() + 8, 4);
+  EXPECT_EQ(type, kEventText);
+  EXPECT_EQ(std::string(quiet.end() - 3, quiet.end()), "hit");
+  EXPECT_TRUE(recorded[1] == quiet) << "the screen presenter records other bytes";
 }
 
 TEST_F(Recorder, NothingRecordsWithoutTheRecorder) {
