@@ -5,18 +5,17 @@
 # folder; the headers of the tables in play include only
 # other table headers and the platform layer; SDL stays in platform/ and Qt in
 # the three form tools; the game's folders include only down their rank order
-# (or from the list of includes still running up); no name is declared in two
-# headers of tables in play. Prints every include that breaks a rule and
+# (any folder's tables.h excepted); no name is declared in two headers of
+# tables in play. Prints every include that breaks a rule and
 # fails.
 #
-#   check-layers.sh [--write-pending] [DIR]
+#   check-layers.sh [DIR]
 #   check-layers.sh --symbols BUILD_DIR
 #
-# DIR is the tree to check (this one unless told). --write-pending writes the
-# includes that run up the order today to scripts/layers-pending.txt instead
-# of refusing them. --symbols checks the built libraries instead: no data
+# DIR is the tree to check (this one unless told). --symbols checks the built libraries instead: no data
 # symbol is defined both in the data editor's or the launcher's libraries and
-# in a library of the game, which the test programs link side by side.
+# in a library of the game, which the test programs link side by side; and
+# no game library uses a symbol that a library of a higher rank defines.
 set -uo pipefail
 if [[ ${1:-} == --symbols ]]; then
   build=${2:?usage: check-layers.sh --symbols BUILD_DIR}
@@ -38,16 +37,36 @@ if [[ ${1:-} == --symbols ]]; then
     c++filt <<<"$both" | sed 's/^/  /' >&2
     exit 1
   fi
+  # The game's libraries are linked once each, top down: a library may use
+  # only what its own rank and the ranks below define (every folder's tables
+  # are in the core's library).
+  up=$(for lib in core terrain forces combat movement ai location shell saves screens flow top; do
+    [[ -f $build/libvarn_$lib.a ]] && nm -A "$build/libvarn_$lib.a" 2>/dev/null
+  done | awk '
+    BEGIN { split("core terrain forces combat movement ai location shell saves screens flow top", names, " ")
+            r = 0; for (i = 1; i <= 12; ++i) { rank[names[i]] = r; if (names[i] != "combat") ++r } }
+    NF == 3 {
+      n = split($1, at, ":"); lib = at[1]; sub(/.*libvarn_/, "", lib); sub(/\.a$/, "", lib)
+      if ($2 == "U") { user[++uses] = lib "/" at[2]; usedRank[uses] = rank[lib]; used[uses] = $3 }
+      else if ($2 ~ /^[TDBRGS]$/ && !($3 in owner)) owner[$3] = lib "/" at[2]
+    }
+    END {
+      for (i = 1; i <= uses; ++i) {
+        s = used[i]; if (!(s in owner)) continue
+        split(owner[s], o, "/"); if (rank[o[1]] > usedRank[i]) print user[i] " uses " s " of " owner[s]
+      }
+    }' | sort -u)
+  if [[ -n $up ]]; then
+    echo "game libraries using what a library above them defines (README, Layout):" >&2
+    while read -r user _ sym _ owner; do
+      echo "  $user uses $(c++filt "$sym") of $owner" >&2
+    done <<<"$up"
+    exit 1
+  fi
   exit 0
 fi
 
-write_pending=0
-if [[ ${1:-} == --write-pending ]]; then
-  write_pending=1
-  shift
-fi
 cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" || exit 2
-pending_list=scripts/layers-pending.txt
 
 sources() { find . -path ./build -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort; }
 
@@ -77,15 +96,6 @@ for names in "${game_ranks[@]}"; do
   for name in $names; do rank_of[$name]=$rank; done
   ((++rank))
 done
-
-# The includes that still run up the order, one "file:header" a line, each to
-# be cut and its line removed; nothing new may join them.
-declare -A pending=() upward=()
-if [[ -f $pending_list ]]; then
-  while read -r entry; do
-    [[ -n $entry ]] && pending[$entry]=1
-  done <"$pending_list"
-fi
 
 failed=0
 complain() {
@@ -133,9 +143,7 @@ while read -r file; do
       to=${path%%/*}
       [[ $path == */tables.h || -z ${rank_of[$to]:-} ]] && continue
       ((rank_of[$to] > rank_of[$folder])) || continue
-      upward["$file:$path"]=1
-      [[ $write_pending == 1 || -n ${pending["$file:$path"]:-} ]] ||
-        complain "$file" "$line" "$path" "$folder/ ranks below $to/ (README, Layout): it may not include it"
+      complain "$file" "$line" "$path" "$folder/ ranks below $to/ (README, Layout): it may not include it"
     done < <(quoted_includes "$file")
   fi
   if [[ $file == */tables.h && $folder != tests ]]; then
@@ -168,14 +176,5 @@ qt_homes='^(dataeditor|launcher|scenutil|tests/forms|programs/(tolvanezuv|Prefde
 while IFS=: read -r file line _; do
   [[ $file =~ $qt_homes ]] || { echo "$file:$line: only the form tools may include Qt" >&2; failed=1; }
 done < <(sources | xargs grep -nE '^\s*#\s*include\s*<Q[A-Za-z]' /dev/null)
-
-if [[ $write_pending == 1 ]]; then
-  if ((${#upward[@]})); then printf '%s\n' "${!upward[@]}"; fi | LC_ALL=C sort >"$pending_list"
-else
-  for entry in "${!pending[@]}"; do
-    [[ -n ${upward[$entry]:-} ]] ||
-      { echo "$pending_list: $entry: done: remove it from $pending_list" >&2; failed=1; }
-  done
-fi
 
 exit $failed

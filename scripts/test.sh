@@ -8,7 +8,8 @@ bash scripts/check-layers.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON >/dev/null
 ninja -C build/test -j "$(build_jobs)"
 # No data symbol of the data editor or the launcher is defined in the game too
-# (their test programs link both).
+# (their test programs link both), and no game library uses what a library
+# ranked above it defines.
 bash scripts/check-layers.sh --symbols build/test
 # The form tools draw with Qt and stay clear of SDL.
 for tool in Prefdeck tolvanezuv; do

@@ -184,9 +184,9 @@ void ResetShellTables();
 // --- Caches ---
 // Content that can be rebuilt: not tables, but a fresh game starts them empty
 // as a fresh process does; ResetGameTables calls each after the table resets.
-// The unit rows filed under each hex (shell/map_objects.cpp).
+// The unit rows filed under each hex (core/map_objects.cpp).
 void ResetMapObjectsCache();
-// The terrain overlays' record of their last pass (shell/terrain_overlays.cpp).
+// The terrain overlays' record of their last pass (core/terrain_overlays.cpp).
 void ResetTerrainOverlaysCache();
 // The menus in use, the least item width and the button style a screen left
 // (shell/menus.cpp).
