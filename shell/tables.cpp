@@ -11,7 +11,9 @@
 #include "saves/tables.h"
 #include "screens/tables.h"
 #include "shell/menus.h"
+#include "shell/palette.h"
 #include "shell/screen.h"
+#include "shell/sound.h"
 #include "terrain/tables.h"
 
 LocRec gLoc[kLocRows];
@@ -45,6 +47,12 @@ uint8_t ShotSound = 0;
 ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 int16_t ExplosionReplayCount = 0;
 InputStateRec InputState;
+MenuSlotRec MenuSlots[kMenuSlotCount];
+MenuRec ScreenMenu;
+MenuRec* ActiveMenus = nullptr;
+ButtonStyleRec ButtonStyle;
+MenuToolkitRec MenuToolkit{.pressHook = InterfaceClick, .afterHook = ResetTextColours};
+int32_t MinItemWidth = 0;
 char ScreenName[kScreenNameSize];
 
 namespace {
@@ -93,9 +101,16 @@ void ResetShellTables() {
   ResetRecord(InputState);
   // What the campaign editor leaves behind it (items at least 120 wide) or a
   // screen's button style and menus: a fresh game starts from the toolkit's own.
+  // The slots keep their items in storage of their own, so emptying them
+  // frees nothing, and no record can name a slot after it.
+  std::memset(static_cast<void*>(MenuSlots), 0, sizeof MenuSlots);
+  ForgetMenuRecord(ScreenMenu);
+  ActiveMenus = nullptr;
+  ResetRecord(ButtonStyle);
+  ResetRecord(MenuToolkit);
+  MenuToolkit.pressHook = InterfaceClick;
+  MenuToolkit.afterHook = ResetTextColours;
   MinItemWidth = 0;
-  ButtonStyle = ButtonStyleRec{};
-  ClearActiveMenus();
   std::memset(ScreenName, 0, sizeof ScreenName);
   ForgetUnseenDrawings();
   RandomState = kRandomStartState;
