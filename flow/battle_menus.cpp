@@ -43,8 +43,6 @@
 
 namespace {
 
-MenuRec gBattleMenu;
-
 constexpr int kPasswordTries = 3;
 constexpr int kMenuButtonFrame = 8;   // battle.shp: the captioned button
 constexpr int kSmallButtonFrame = 258;  // battle.shp: the small text button

@@ -1,4 +1,5 @@
 #include "flow/nation_pick.h"
+#include "flow/tables.h"
 
 #include "flow/flow_prompts.h"
 #include "core/scenario_record.h"
@@ -17,8 +18,6 @@
 #include "shell/text.h"
 
 namespace {
-
-MenuRec gNationPickMenu;
 
 void BuildNationPick(int side) {
   BeginFlowScreen("BATTLE.SHP");

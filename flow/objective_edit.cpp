@@ -45,8 +45,6 @@ constexpr PanelButton kObjectiveButtons[] = {
 constexpr int16_t kEscaped = -9999;
 constexpr int kUnplaced = 222;
 
-MenuRec gObjectiveMenu;
-
 bool OnTheMap(int column, int row) { return column != kUnplaced && InPlayArea(column, row); }
 
 void CentreOnObjective(int i) {

@@ -43,6 +43,16 @@ BattleCallsRec BattleCalls = kDefaultBattleCalls;
 GeneratedCampaignCallsRec GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
 UserCampaignCallsRec UserCampaignCalls = kDefaultUserCampaignCalls;
 
+MenuRec gBattleMenu;
+MenuRec gSetupMenu;
+MenuRec gCampaignEditorMenu;
+MenuRec gCampaignMenu;
+MenuRec gNationPickMenu;
+MenuRec gObjectiveMenu;
+MenuRec gPbemSetupMenu;
+MenuRec gScenarioMenu;
+MenuRec gStartMenu;
+
 void ResetFlowTables() {
   std::memset(&gScenario, 0, sizeof gScenario);
   PlayerControl = 2;
@@ -78,4 +88,13 @@ void ResetFlowTables() {
   BattleCalls = kDefaultBattleCalls;
   GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
   UserCampaignCalls = kDefaultUserCampaignCalls;
+  ForgetMenuRecord(gBattleMenu);
+  ForgetMenuRecord(gSetupMenu);
+  ForgetMenuRecord(gCampaignEditorMenu);
+  ForgetMenuRecord(gCampaignMenu);
+  ForgetMenuRecord(gNationPickMenu);
+  ForgetMenuRecord(gObjectiveMenu);
+  ForgetMenuRecord(gPbemSetupMenu);
+  ForgetMenuRecord(gScenarioMenu);
+  ForgetMenuRecord(gStartMenu);
 }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shell/tables.h"
+
 // The scenario record: the one record that describes the battle being played.
 // It is stored byte for byte in every saved game, so its layout is a file
 // format: little-endian, packed, every offset fixed.
@@ -252,6 +254,19 @@ extern GeneratedCampaignCallsRec GeneratedCampaignCalls;
 // (flow/user_campaign_runner.h); kDefaultUserCampaignCalls at start.
 struct UserCampaignCallsRec;
 extern UserCampaignCallsRec UserCampaignCalls;
+
+// --- Menu records of the screens ---
+// Closed (slot -1) at start, as every menu record; the reset closes them
+// without giving back their slots, which the shell's reset empties.
+extern MenuRec gBattleMenu;  // the battle menus
+extern MenuRec gSetupMenu;  // the battle set-up
+extern MenuRec gCampaignEditorMenu;  // the campaign editor
+extern MenuRec gCampaignMenu;  // the campaign set-up
+extern MenuRec gNationPickMenu;  // the nation pick
+extern MenuRec gObjectiveMenu;  // the objectives screen
+extern MenuRec gPbemSetupMenu;  // the e-mail campaign set-up
+extern MenuRec gScenarioMenu;  // the scenario set-up
+extern MenuRec gStartMenu;  // the start menu
 
 // Every table above back to its value at start.
 void ResetFlowTables();

@@ -49,6 +49,8 @@ static void PresentedBattleSummary(int side) { Present().BattleSummary(side); }
 void (*BattleSummaryBox)(int side) = PresentedBattleSummary;
 void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
 
+MenuRec LoadListMenu;
+
 void ResetSavesTables() {
   // The filters in the middle are the screens' table and their reset.
   std::memset(gExtraBlock.lead, 0, sizeof gExtraBlock.lead);
@@ -86,4 +88,5 @@ void ResetSavesTables() {
   CampaignSecondPass = false;
   BattleSummaryBox = PresentedBattleSummary;
   SaveRefusalNotice = ShowSaveRefusal;
+  ForgetMenuRecord(LoadListMenu);
 }

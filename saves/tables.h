@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shell/tables.h"
+
 #include "screens/tables.h"
 
 // The extra block of every saved game (block 59), stored byte for byte.
@@ -226,6 +228,11 @@ extern void (*BattleSummaryBox)(int side);
 // Shows a refused write and waits for a key; ShowSaveRefusal
 // (saves/save_container.h) at start.
 extern void (*SaveRefusalNotice)(const char* message);
+
+// --- Menu records of the screens ---
+// Closed (slot -1) at start, as every menu record; the reset closes them
+// without giving back their slots, which the shell's reset empties.
+extern MenuRec LoadListMenu;  // the saved games list
 
 // Every table above back to its value at start.
 void ResetSavesTables();

@@ -48,6 +48,17 @@ FormationRosterRec FormationRoster;
 const char* UnitListBackdrop = "BIGLCD2.SHP";
 const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
 
+MenuRec BuildMenu;
+MenuRec HqMenu;
+MenuRec CompanyMenu;
+MenuRec TextMenu;
+MenuRec LoadMenu;
+MenuRec gEditMenu;
+MenuRec gGeneratorMenu;
+MenuRec OrdersMenu;
+MenuRec PreferencesMenu;
+MenuRec EditMenu;
+
 void ResetScreensTables() {
   std::memset(BombardCapable, 0, sizeof BombardCapable);
   std::memset(SmokeCapable, 0, sizeof SmokeCapable);
@@ -81,4 +92,14 @@ void ResetScreensTables() {
   std::memset(&FormationRoster, 0, sizeof FormationRoster);
   UnitListBackdrop = "BIGLCD2.SHP";
   CurrentMapEditLoop = &GameMapEditLoop;
+  ForgetMenuRecord(BuildMenu);
+  ForgetMenuRecord(HqMenu);
+  ForgetMenuRecord(CompanyMenu);
+  ForgetMenuRecord(TextMenu);
+  ForgetMenuRecord(LoadMenu);
+  ForgetMenuRecord(gEditMenu);
+  ForgetMenuRecord(gGeneratorMenu);
+  ForgetMenuRecord(OrdersMenu);
+  ForgetMenuRecord(PreferencesMenu);
+  ForgetMenuRecord(EditMenu);
 }
