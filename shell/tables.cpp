@@ -10,10 +10,12 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "screens/tables.h"
+#include "shell/animation.h"
 #include "shell/menus.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
+#include "shell/waits.h"
 #include "terrain/tables.h"
 
 LocRec gLoc[kLocRows];
@@ -46,6 +48,16 @@ int16_t InfoSheetY = 120;
 uint8_t ShotSound = 0;
 ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 int16_t ExplosionReplayCount = 0;
+AnimTimingRec AnimTiming = kAnimRealTiming;
+bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out) = WeaponCacheShotLookup;
+void (*MapViewWait)(uint32_t ms) = WaitMs;
+void (*PlayPendingAnimations)() = nullptr;
+const uint8_t* ArmourSheetImage = nullptr;
+HelpTextRec HelpTexts[kHelpTextCapacity];
+int16_t HelpTextCount = 0;
+InfoLineStateRec InfoLineState;
+TypeButtonLinksRec TypeButtonLinks;
+uint8_t EditTextMaskChar = 0;
 InputStateRec InputState;
 MenuSlotRec MenuSlots[kMenuSlotCount];
 MenuRec ScreenMenu;
@@ -98,6 +110,16 @@ void ResetShellTables() {
   ShotSound = 0;
   std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
   ExplosionReplayCount = 0;
+  AnimTiming = kAnimRealTiming;
+  ShotWeaponLookup = WeaponCacheShotLookup;
+  MapViewWait = WaitMs;
+  PlayPendingAnimations = nullptr;
+  ArmourSheetImage = nullptr;
+  std::memset(static_cast<void*>(HelpTexts), 0, sizeof HelpTexts);
+  HelpTextCount = 0;
+  ResetRecord(InfoLineState);
+  ResetRecord(TypeButtonLinks);
+  EditTextMaskChar = 0;
   ResetRecord(InputState);
   // What the campaign editor leaves behind it (items at least 120 wide) or a
   // screen's button style and menus: a fresh game starts from the toolkit's own.
@@ -130,6 +152,9 @@ void ResetGameTables() {
   // The caches after every table: a cache may be rebuilt from tables.
   ResetMapObjectsCache();
   ResetTerrainOverlaysCache();
+  ResetAnimationCache();
+  ResetMapDrawingCache();
+  ResetZoomArtCache();
   ResetPathSearchCache();
   ResetOrphanFlagsCache();
   ResetGeneratorScreenCache();

@@ -140,6 +140,89 @@ constexpr int kExplosionReplayEntries = 50;
 extern ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 extern int16_t ExplosionReplayCount;
 
+// --- Hooks of the map view and the animations ---
+
+// The clock and the pause between ticks. The high-resolution counter times
+// the ticks when it answers, the millisecond clock otherwise. idle runs
+// whenever a pass finds no tick due, with the milliseconds left until the
+// next one; by default it services the window layer and sleeps a
+// millisecond when there is time for it. Tests put in their own; the reset
+// puts the real clock back.
+struct AnimTimingRec {
+  bool (*counter)(int64_t* count);
+  bool (*frequency)(int64_t* perSecond);
+  uint32_t (*milliseconds)();
+  void (*idle)(uint32_t msLeft);
+};
+extern AnimTimingRec AnimTiming;
+extern const AnimTimingRec kAnimRealTiming;  // the real clock, AnimTiming at start
+
+// What the shot effects read of a weapon (a WeaponTable row): its class, its
+// warhead size and its HE kill. A shot of a row that holds no weapon is shown
+// as one without a weapon (class 0, warhead 5, HE kill 1).
+struct ShotWeaponRec {
+  int16_t weaponClass = 0;
+  int16_t warhead = 5;
+  int16_t heKill = 1;
+};
+// Fills out for a weapon row and says whether the row holds a weapon: the
+// weapon cache's row (forces/tables.h) unless a test puts in its own; the
+// reset puts WeaponCacheShotLookup (shell/animation.h) back.
+extern bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out);
+
+// How the view waits after each scroll; WaitMs unless a test puts in its own
+// (the reset puts it back).
+extern void (*MapViewWait)(uint32_t ms);
+
+// Played before the view is drawn while animations are pending, so that a
+// redraw never paints over a running shot. Null while nothing animates, as at
+// start.
+extern void (*PlayPendingAnimations)();
+
+// --- The information line and the help texts (shell/info_line.h) ---
+
+constexpr int kHelpTextCapacity = 999;
+constexpr int kHelpTextSize = 100;  // at most 99 characters kept
+
+// Every record free (id 0, no text) at start.
+struct HelpTextRec {
+  uint16_t id = 0;  // button id; 0 marks a free record
+  char text[kHelpTextSize] = {};
+};
+extern HelpTextRec HelpTexts[kHelpTextCapacity];
+extern int16_t HelpTextCount;  // one past the highest record in use: how far ShowInfoLine looks; 0 at start
+
+// At start as the member initialisers say: nothing described or shown.
+struct InfoLineStateRec {
+  int16_t lastUnit = -1;                     // the unit row last described, -1 none
+  int16_t lastMouseX = -1, lastMouseY = -1;  // x -1 makes the next call redraw
+  int16_t helpId = -1;                       // the help text shown, -1 none
+  uint8_t showsMapInfo = 0;                  // the line describes the map under the pointer
+};
+extern InfoLineStateRec InfoLineState;
+
+// Set by the screens whose buttons stand for unit types (button ids 2..1000);
+// all zero at start.
+constexpr int kFirstTypeButton = 2, kLastTypeButton = 1000;
+struct TypeButtonLinksRec {
+  uint8_t attach = 0;       // buttons stand for unit types: show the type's photo
+  uint8_t dataSheet = 0;    // and its data sheet
+  uint8_t sheetLayout = 0;  // 0 beside the photo, 1 a tall box
+  uint8_t sheetInk = 0;     // layout 0: the sheet's text in colour 11
+  uint16_t photos[999] = {};    // photo number of button id 2 + i, 0 none
+  int16_t unitTypes[999] = {};  // unit type of button id 2 + i
+};
+extern TypeButtonLinksRec TypeButtonLinks;
+
+// While not 0 the text editors draw this character for each one typed
+// (password entries). 0 at start.
+extern uint8_t EditTextMaskChar;
+
+// The order-of-battle image the type diagrams read: a whole loaded file of
+// 191080 bytes, column by column; nullptr while none is loaded (the type
+// diagrams then draw nothing), as at start.
+extern const uint8_t* ArmourSheetImage;
+
 // --- Input and the screen polled ---
 
 // What the window procedure made of the input while messages were serviced;
@@ -301,3 +384,12 @@ void ResetGameTables();
 void ResetMapObjectsCache();
 // The terrain overlays' record of their last pass (shell/terrain_overlays.cpp).
 void ResetTerrainOverlaysCache();
+// The animation slots, their queues and the icon holds (shell/animation.cpp):
+// every slot given back with what it holds.
+void ResetAnimationCache();
+// The map drawing's kept layers, gathered view, damaged icon files and last
+// redraw's way (shell/map_drawing.cpp).
+void ResetMapDrawingCache();
+// The zoomed art's damaged tile sets and its pane's last showing
+// (shell/zoom_art.cpp).
+void ResetZoomArtCache();
