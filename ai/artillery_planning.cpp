@@ -6,9 +6,10 @@
 #include <initializer_list>
 
 #include "ai/bombard_planning.h"
-#include "ai/smoke_missions.h"
+#include "movement/smoke_missions.h"
 #include "ai/tables.h"
 #include "ai/target_choice.h"
+#include "combat/target_weights.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/tables.h"

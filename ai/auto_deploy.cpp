@@ -8,7 +8,7 @@
 #include "ai/defensive_obstacles.h"
 #include "ai/deploy_helpers.h"
 #include "ai/deployment_passes.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "forces/passengers.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "ai/computer_common.h"
-#include "ai/enemy_searches.h"
-#include "ai/path_search.h"
-#include "ai/smoke_missions.h"
+#include "movement/computer_common.h"
+#include "combat/enemy_searches.h"
+#include "movement/path_search.h"
+#include "movement/smoke_missions.h"
 #include "ai/tables.h"
 #include "ai/target_choice.h"
 #include "ai/transport_moves.h"

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "ai/bombard_planning.h"
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/movement_passes.h"
-#include "ai/smoke_missions.h"
+#include "movement/smoke_missions.h"
 #include "ai/tables.h"
 #include "ai/transport_moves.h"
 #include "ai/unit_orders.h"

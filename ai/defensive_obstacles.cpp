@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "ai/tables.h"
 #include "flow/tables.h"
 #include "movement/obstacles.h"

@@ -1,6 +1,6 @@
 #include "ai/deploy_helpers.h"
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/tables.h"
 #include "combat/line_of_sight.h"
 #include "forces/passengers.h"

@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "ai/auto_deploy.h"
-#include "ai/occupancy.h"
-#include "ai/path_search.h"
+#include "movement/occupancy.h"
+#include "movement/path_search.h"
 #include "ai/tables.h"
 #include "flow/tables.h"
 #include "forces/cost_rules.h"

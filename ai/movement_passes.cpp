@@ -1,9 +1,9 @@
 #include "ai/movement_passes.h"
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/computer_move.h"
 #include "ai/deploy_helpers.h"
-#include "ai/enemy_searches.h"
+#include "combat/enemy_searches.h"
 #include "ai/tables.h"
 #include "ai/target_choice.h"
 #include "ai/transport_moves.h"

@@ -25,7 +25,7 @@ extern uint8_t OccupancyGrid[kOccupancyCells];
 // it to -1. -1 (none) at start.
 extern int16_t FocusUnit;
 
-// The route of the last successful FindPath (ai/path_search.h): step 0 is
+// The route of the last successful FindPath (movement/path_search.h): step 0 is
 // the last hex of the route, step n-1 (n the result) the hex next to the
 // start; the start itself is not stored. Callers walk it from step n-1 down
 // to step 0 and read it only for a result above 0. All 0 at start.
@@ -75,7 +75,7 @@ void ResetAiTables();
 // Content that can be rebuilt, or working buffers written whole before every
 // use: not tables, but a fresh game starts them empty as a fresh process does;
 // ResetGameTables calls each after the table resets.
-// The path search's grids, open list and remembered searches (ai/path_search.cpp).
+// The path search's grids, open list and remembered searches (movement/path_search.cpp).
 void ResetPathSearchCache();
 // The marked hexes of the orphan entrenchment pass (ai/orphan_flags.cpp).
 void ResetOrphanFlagsCache();

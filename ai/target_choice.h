@@ -1,5 +1,5 @@
 // How a computer unit picks what to shoot at and where to go, and the small
-// weapon tests and weights the computer's fire support shares.
+// weapon tests the computer's fire support shares.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +16,6 @@ int ChooseFireTarget(int firer, int pass);
 // when its advance goal is to be used. Clears an expired goal and moves a
 // helicopter's goal.
 int ChooseUnitObjective(int unit);
-// The weights of soft units (kinds 3 and up) near the target, both in one
-// pass over the units: own, the observer's side (Ready to Routed); others,
-// the other sides (Ready or Pinned); 3 within a hex, 2 at 2..3 hexes, 1 at
-// 4..6.
-struct NearbyWeights {
-  int own = 0, others = 0;
-};
-NearbyWeights NearbyUnitWeights(int observer, int target);
-// A slot holds an anti-radiation missile (weapon class 16) with rounds left.
-bool HasLoadedArm(int unit);
 // A slot holds a minelet weapon (weapon class 15).
 bool HasMineletWeapon(int unit);
 // A slot holds an anti-tank missile (weapon classes 13, 20, 21).

@@ -1,7 +1,7 @@
 #include "ai/transport_moves.h"
 
-#include "ai/computer_common.h"
-#include "ai/enemy_searches.h"
+#include "movement/computer_common.h"
+#include "combat/enemy_searches.h"
 #include "ai/tables.h"
 #include "ai/unit_orders.h"
 #include "combat/smoke.h"

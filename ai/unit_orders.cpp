@@ -4,9 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/deploy_helpers.h"
-#include "ai/enemy_searches.h"
+#include "combat/enemy_searches.h"
 #include "ai/tables.h"
 #include "ai/target_choice.h"
 #include "ai/transport_moves.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/tables.h"
 #include "forces/unit_slots.h"
 #include "screens/tables.h"

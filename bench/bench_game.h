@@ -19,6 +19,7 @@
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "platform/window.h"
 #include "saves/save_container.h"

@@ -12,6 +12,7 @@
 #include "combat/rate_of_fire.h"
 #include "forces/type_caches.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "saves/tables.h"
 #include "core/map_objects.h"
 #include "shell/tables.h"

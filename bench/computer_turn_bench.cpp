@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ai/computer_side.h"
-#include "ai/path_search.h"
+#include "movement/path_search.h"
 #include "bench_game.h"
 #include "ai/tables.h"
 #include "combat/spotting.h"

@@ -10,6 +10,7 @@
 #include "core/game_records.h"
 #include "core/random.h"
 #include "core/hex_map.h"
+#include "game/game_tables.h"
 #include "terrain/map_generator.h"
 
 inline void GenerateFarmlandBattle(uint8_t mission0, uint8_t mission1) {

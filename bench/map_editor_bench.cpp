@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/game_tables.h"
 #include "mapeditor/selection.h"
 #include "mapeditor/tables.h"
 #include "mapeditor/undo_ring.h"

@@ -10,6 +10,7 @@
 #include "core/unit_classes.h"
 #include "core/map_objects.h"
 #include "forces/unit_pictures.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 

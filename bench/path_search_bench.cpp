@@ -13,9 +13,10 @@
 #include <cstring>
 #include <random>
 
-#include "ai/path_search.h"
+#include "movement/path_search.h"
 #include "core/unit_classes.h"
 #include "core/map_objects.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 

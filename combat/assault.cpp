@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ai/bombard_planning.h"
+#include "movement/bombard_marks.h"
 #include "combat/blast.h"
 #include "combat/carried_charges.h"
 #include "combat/combat_messages.h"

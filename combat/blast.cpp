@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ai/tables.h"
-#include "ai/target_choice.h"
 #include "combat/combat_pacing.h"
 #include "combat/tables.h"
 #include "combat/fire_classes.h"

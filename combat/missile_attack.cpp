@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/target_choice.h"
+#include "combat/target_weights.h"
 #include "combat/ammo_choice.h"
 #include "combat/blast.h"
 #include "combat/combat_messages.h"

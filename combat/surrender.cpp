@@ -1,7 +1,7 @@
 #include "combat/combat_pacing.h"
 #include "combat/surrender.h"
 
-#include "ai/enemy_searches.h"
+#include "combat/enemy_searches.h"
 #include "combat/combat_messages.h"
 #include "core/presenter.h"
 #include "core/hex_geometry.h"

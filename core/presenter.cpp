@@ -2,12 +2,25 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 ScreenUpdatesSwitch ScreenUpdatesOn{1};
 
 namespace {
 
 const PresenterRec* gInUse = nullptr;
+const PresenterRec* gScreen = nullptr;
+const PresenterRec* gQuiet = nullptr;
+
+const PresenterRec* Registered(const PresenterRec* presenter) {
+  if (!presenter) {
+    // A program linked without the game's presenters cannot show anything;
+    // say so instead of following a null record.
+    std::fputs("No presenter: the program was linked without game/presenters.cpp.\n", stderr);
+    std::abort();
+  }
+  return presenter;
+}
 
 struct Formatted {
   char text[200];
@@ -15,6 +28,14 @@ struct Formatted {
 };
 
 }  // namespace
+
+const PresenterRec* ScreenPresenter() { return Registered(gScreen); }
+const PresenterRec* QuietPresenter() { return Registered(gQuiet); }
+
+void RegisterPresenters(const PresenterRec* screen, const PresenterRec* quiet) {
+  gScreen = screen;
+  gQuiet = quiet;
+}
 
 const PresenterRec& Present() { return gInUse ? *gInUse : *ScreenPresenter(); }
 

@@ -311,9 +311,13 @@ extern ScreenUpdatesSwitch ScreenUpdatesOn;
 const PresenterRec& Present();
 // Installs the presenter (null: the screen presenter) and sets ScreenUpdatesOn.
 void UsePresenter(const PresenterRec* presenter);
-// The two presenters the program puts together.
+// The two presenters the program puts together. They are made at the top of
+// the game's folders (they call the screen) and hand themselves in as the
+// program starts, so the rules below never name what draws them.
 const PresenterRec* ScreenPresenter();
 const PresenterRec* QuietPresenter();
+// Called once, before main, by the program's presenters.
+void RegisterPresenters(const PresenterRec* screen, const PresenterRec* quiet);
 
 // The rules' formatted texts (at most 199 characters), through Present().
 void PresentMessage(MessageSpot at, uint8_t ink, const char* format, ...) __attribute__((format(printf, 3, 4)));

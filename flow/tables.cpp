@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-#include "flow/battle_flow.h"
-#include "flow/generated_campaign.h"
-#include "flow/special_battles.h"
-#include "flow/user_campaign_runner.h"
 
 ScenarioRec gScenario{};
 int16_t PlayerControl = 2;
@@ -38,20 +34,6 @@ uint8_t SmoothMoveOn = 0;
 int16_t SetupCampaignNations[4] = {0, 0, 0, 0};
 
 int32_t DLLTarn[32] = {};
-int16_t (*SpecialBattleInterlude)(int kind) = SpecialBattleScreen;
-BattleCallsRec BattleCalls = kDefaultBattleCalls;
-GeneratedCampaignCallsRec GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
-UserCampaignCallsRec UserCampaignCalls = kDefaultUserCampaignCalls;
-
-MenuRec gBattleMenu;
-MenuRec gSetupMenu;
-MenuRec gCampaignEditorMenu;
-MenuRec gCampaignMenu;
-MenuRec gNationPickMenu;
-MenuRec gObjectiveMenu;
-MenuRec gPbemSetupMenu;
-MenuRec gScenarioMenu;
-MenuRec gStartMenu;
 
 void ResetFlowTables() {
   std::memset(&gScenario, 0, sizeof gScenario);
@@ -84,17 +66,4 @@ void ResetFlowTables() {
   SmoothMoveOn = 0;
   std::memset(SetupCampaignNations, 0, sizeof SetupCampaignNations);
   std::memset(DLLTarn, 0, sizeof DLLTarn);
-  SpecialBattleInterlude = SpecialBattleScreen;
-  BattleCalls = kDefaultBattleCalls;
-  GeneratedCampaignCalls = kDefaultGeneratedCampaignCalls;
-  UserCampaignCalls = kDefaultUserCampaignCalls;
-  ForgetMenuRecord(gBattleMenu);
-  ForgetMenuRecord(gSetupMenu);
-  ForgetMenuRecord(gCampaignEditorMenu);
-  ForgetMenuRecord(gCampaignMenu);
-  ForgetMenuRecord(gNationPickMenu);
-  ForgetMenuRecord(gObjectiveMenu);
-  ForgetMenuRecord(gPbemSetupMenu);
-  ForgetMenuRecord(gScenarioMenu);
-  ForgetMenuRecord(gStartMenu);
 }

@@ -238,7 +238,7 @@ extern int16_t SetupCampaignNations[4];
 // start menu marks it. All 0 at start.
 extern int32_t DLLTarn[32];
 
-// --- Hooks: tests put their own here; the reset puts back the default ---
+// --- Hooks: tests put their own here; ResetFlowHooks puts back the default ---
 // The interlude PickSpecialBattle shows; it waits for the player.
 // SpecialBattleScreen (flow/special_battles.h) at start.
 extern int16_t (*SpecialBattleInterlude)(int kind);
@@ -254,10 +254,13 @@ extern GeneratedCampaignCallsRec GeneratedCampaignCalls;
 // (flow/user_campaign_runner.h); kDefaultUserCampaignCalls at start.
 struct UserCampaignCallsRec;
 extern UserCampaignCallsRec UserCampaignCalls;
+// Every hook above back to its default (flow/flow_hooks.cpp).
+void ResetFlowHooks();
 
 // --- Menu records of the screens ---
-// Closed (slot -1) at start, as every menu record; the reset closes them
-// without giving back their slots, which the shell's reset empties.
+// Closed (slot -1) at start, as every menu record; ResetFlowMenuRecords
+// (beside them, flow/menu_records.cpp) closes them without giving back their
+// slots, which the menus' reset empties.
 extern MenuRec gBattleMenu;  // the battle menus
 extern MenuRec gSetupMenu;  // the battle set-up
 extern MenuRec gCampaignEditorMenu;  // the campaign editor
@@ -267,6 +270,7 @@ extern MenuRec gObjectiveMenu;  // the objectives screen
 extern MenuRec gPbemSetupMenu;  // the e-mail campaign set-up
 extern MenuRec gScenarioMenu;  // the scenario set-up
 extern MenuRec gStartMenu;  // the start menu
+void ResetFlowMenuRecords();
 
 // Every table above back to its value at start.
 void ResetFlowTables();

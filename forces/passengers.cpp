@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "combat/destruction.h"
-#include "ai/path_search.h"
+#include "movement/path_search.h"
 #include "combat/hit_effects.h"
 #include "combat/line_of_sight.h"
 #include "combat/rate_of_fire.h"

@@ -36,6 +36,7 @@
 #include "forces/tables.h"
 #include "forces/type_caches.h"
 #include "forces/unit_slots.h"
+#include "game/game_tables.h"
 #include "oobfiles/obat_image.h"
 #include "platform/gamepath.h"
 #include "core/pool.h"

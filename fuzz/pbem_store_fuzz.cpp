@@ -26,6 +26,7 @@
 #include "no_disk_waits.h"
 #include "process_folder.h"
 #include "flow/tables.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "saves/pbem_fair_play.h"
 #include "saves/pbem_passwords.h"

@@ -21,6 +21,7 @@
 
 #include "no_disk_waits.h"
 #include "process_folder.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "flow/tables.h"
 #include "forces/tables.h"

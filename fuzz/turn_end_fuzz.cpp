@@ -25,6 +25,7 @@
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
+#include "game/game_tables.h"
 #include "movement/side_turn_end.h"
 #include "platform/gamepath.h"
 #include "saves/save_container.h"

@@ -20,6 +20,7 @@
 #include "no_disk_waits.h"
 #include "process_folder.h"
 #include "flow/tables.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "saves/campaign_battle_load.h"
 #include "flow/campaign_runs.h"

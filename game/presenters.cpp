@@ -509,5 +509,6 @@ constexpr PresenterRec kQuietPresenter = MakeQuiet();
 
 }  // namespace
 
-const PresenterRec* ScreenPresenter() { return &kScreenPresenter; }
-const PresenterRec* QuietPresenter() { return &kQuietPresenter; }
+// Handed to the core before main: every program of the game links this file
+// whole (see CMakeLists.txt), so the rules always find a presenter.
+const bool kPresentersRegistered = (RegisterPresenters(&kScreenPresenter, &kQuietPresenter), true);

@@ -1,3 +1,4 @@
+#include "game/game_tables.h"
 #include "game/startup.h"
 
 #include <cstdio>

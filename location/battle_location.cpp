@@ -197,16 +197,3 @@ void ChooseBattleLocation() {
 }
 
 void SetRailwayChance(int16_t percent) { RailwayChance = percent >= 0 && percent <= 100 ? percent : 0; }
-
-int16_t PickRoadRowInColumn(int16_t column) {
-  if (column < 0 || column >= gMaxX || column >= kMapColumns) return -1;
-  constexpr uint32_t kRoadOrBridge = kHexPavedRoad | kHexSecondaryRoad | kHexWoodenBridge | kHexStoneBridge;
-  int16_t found = -1;
-  const int last = (gMaxY < kMapRows ? gMaxY : kMapRows) - 2;
-  for (int row = 1; row < last; ++row) {
-    if (!(gBlock[column][row].flags & kRoadOrBridge)) continue;
-    if (found < 0) found = static_cast<int16_t>(row);
-    else if (RandomFrom1(2) == 1) found = static_cast<int16_t>(row);
-  }
-  return found;
-}

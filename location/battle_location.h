@@ -1,7 +1,7 @@
 // The battle location of a generated battle: the map region, its place name,
 // climate and season, the visibility, and whether the map is a river
-// crossing or a beach landing. Also two small map services: the railway
-// chance the pickers leave for the generator, and a road row of a column.
+// crossing or a beach landing. Also a small map service: the railway chance
+// the pickers leave for the generator.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +30,3 @@ void ChooseBattleLocation();
 
 // RailwayChance := percent when it is 0..100, else 0.
 void SetRailwayChance(int16_t percent);
-
-// A row of the column whose hex has a paved or secondary road or a bridge,
-// among rows 1..height-3; each later one replaces the one found with even
-// chance. -1 when there is none or the column is off the map.
-int16_t PickRoadRowInColumn(int16_t column);

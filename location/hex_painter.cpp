@@ -435,3 +435,8 @@ const char* MapEditToolName(int tool) {
   if (tool < kToolNone || tool >= kToolNone + 80) return "";
   return kNames[tool - kToolNone];
 }
+
+// The map text tool's hook lives beside its default.
+void (*EnterMapText)(char* text) = TypeMapText;
+
+void ResetLocationHooks() { EnterMapText = TypeMapText; }

@@ -2,14 +2,12 @@
 
 #include <cstring>
 
-#include "location/hex_painter.h"
 
 char LocationNameOverride[kLocationNameChars + 1] = {};
 uint8_t WideRiverRandomCourse = 0;
 uint8_t MapSidesFixed = 0;
 uint8_t EditorVisibilitySetting = 0;
 uint8_t MapEditorLocationRules = 0;
-void (*EnterMapText)(char* text) = TypeMapText;
 
 void ResetLocationTables() {
   std::memset(LocationNameOverride, 0, sizeof LocationNameOverride);
@@ -17,5 +15,4 @@ void ResetLocationTables() {
   MapSidesFixed = 0;
   EditorVisibilitySetting = 0;
   MapEditorLocationRules = 0;
-  EnterMapText = TypeMapText;
 }

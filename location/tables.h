@@ -31,11 +31,13 @@ extern uint8_t EditorVisibilitySetting;
 // start-up sets it after the reset.
 extern uint8_t MapEditorLocationRules;
 
-// --- Hooks: tests put their own here; the reset puts back the default ---
+// --- Hooks: tests put their own here; ResetLocationHooks puts back the default ---
 // The map text tool's entry (location/hex_painter.h); it fills at most
 // kMapTextEntrySize bytes. TypeMapText at start.
 constexpr int kMapTextEntrySize = 120;
 extern void (*EnterMapText)(char* text);
+// Every hook above back to its default (location/hex_painter.cpp).
+void ResetLocationHooks();
 
 // Every table above back to its value at start.
 void ResetLocationTables();

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "ai/smoke_missions.h"
+#include "movement/smoke_missions.h"
 #include "combat/destruction.h"
 #include "combat/fire_classes.h"
 #include "combat/spotting.h"

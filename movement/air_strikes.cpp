@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ai/target_choice.h"
-#include "ai/target_choice.h"
+#include "combat/target_weights.h"
 #include "combat/fire_classes.h"
 #include "combat/fire_command.h"
 #include "combat/line_of_sight.h"

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "ai/bombard_planning.h"
-#include "ai/smoke_missions.h"
+#include "movement/bombard_marks.h"
+#include "movement/smoke_missions.h"
 #include "ai/tables.h"
 #include "combat/fire_classes.h"
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "forces/tables.h"
-#include "location/battle_location.h"
+#include "terrain/streams_roads.h"
 #include "movement/support_classes.h"
 #include "movement/offmap_fire.h"
 #include "movement/support_fire.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "combat/assault.h"
 #include "combat/class_groups.h"
 #include "combat/line_of_sight.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ai/bombard_planning.h"
-#include "ai/occupancy.h"
+#include "movement/bombard_marks.h"
+#include "movement/occupancy.h"
 #include "combat/class_groups.h"
 #include "combat/tables.h"
 #include "combat/destruction.h"

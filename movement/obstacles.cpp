@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/bombard_planning.h"
+#include "movement/bombard_marks.h"
 #include "combat/assault.h"
 #include "combat/carried_charges.h"
 #include "combat/class_groups.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ai/enemy_searches.h"
-#include "ai/occupancy.h"
-#include "ai/path_search.h"
+#include "combat/enemy_searches.h"
+#include "movement/occupancy.h"
+#include "movement/path_search.h"
 #include "combat/fire_classes.h"
 #include "combat/fire_command.h"
 #include "combat/destruction.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/enemy_searches.h"
+#include "combat/enemy_searches.h"
 #include "combat/fire_classes.h"
 #include "core/hex_geometry.h"
 #include "combat/destruction.h"

@@ -782,3 +782,8 @@ bool ReadSaveFile(int kind, int slot, int second, const SaveBlockList* list) {
   FreeStaged(staged);
   return true;
 }
+
+// The refusal's hook lives beside its default.
+void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
+
+void ResetSavesHooks() { SaveRefusalNotice = ShowSaveRefusal; }

@@ -47,9 +47,6 @@ bool CampaignSecondPass = false;
 // their own box here instead.
 static void PresentedBattleSummary(int side) { Present().BattleSummary(side); }
 void (*BattleSummaryBox)(int side) = PresentedBattleSummary;
-void (*SaveRefusalNotice)(const char* message) = ShowSaveRefusal;
-
-MenuRec LoadListMenu;
 
 void ResetSavesTables() {
   // The filters in the middle are the screens' table and their reset.
@@ -87,6 +84,4 @@ void ResetSavesTables() {
   ComputerTurnStartTime = 0;
   CampaignSecondPass = false;
   BattleSummaryBox = PresentedBattleSummary;
-  SaveRefusalNotice = ShowSaveRefusal;
-  ForgetMenuRecord(LoadListMenu);
 }

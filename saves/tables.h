@@ -226,13 +226,17 @@ extern bool CampaignSecondPass;
 // (side 0); it waits for input. The presenter's BattleSummary at start.
 extern void (*BattleSummaryBox)(int side);
 // Shows a refused write and waits for a key; ShowSaveRefusal
-// (saves/save_container.h) at start.
+// (saves/save_container.h) at start, and ResetSavesHooks puts it back (it
+// lives beside its default).
 extern void (*SaveRefusalNotice)(const char* message);
+void ResetSavesHooks();
 
 // --- Menu records of the screens ---
-// Closed (slot -1) at start, as every menu record; the reset closes them
-// without giving back their slots, which the shell's reset empties.
+// Closed (slot -1) at start, as every menu record; ResetSavesMenuRecords
+// (beside them, saves/menu_records.cpp) closes them without giving back their
+// slots, which the menus' reset empties.
 extern MenuRec LoadListMenu;  // the saved games list
+void ResetSavesMenuRecords();
 
 // Every table above back to its value at start.
 void ResetSavesTables();

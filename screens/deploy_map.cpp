@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "flow/tables.h"
 #include "forces/nation_tables.h"
 #include "forces/passengers.h"

@@ -1,7 +1,7 @@
 // The deploy map screen's mouse: scrolling, turning the current unit with a
 // right click, and what a click on a hex selects, shows or places.
 #include "ai/deployment_helpers.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "flow/tables.h"
 #include "forces/passengers.h"
 #include "core/unit_classes.h"

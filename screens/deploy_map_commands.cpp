@@ -5,7 +5,7 @@
 #include "ai/computer_side.h"
 #include "ai/deployment_helpers.h"
 #include "ai/landing_craft.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "combat/spotting.h"
 #include "combat/strength_icons.h"
 #include "flow/battle_menus.h"

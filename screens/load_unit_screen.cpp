@@ -5,7 +5,7 @@
 
 #include "ai/deployment_helpers.h"
 #include "screens/tables.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "combat/line_of_sight.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"

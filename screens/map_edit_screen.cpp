@@ -633,3 +633,7 @@ void RunMapEditLoop(const MapEditLoopRec& loop) {
 }
 
 void MapEditScreen() { RunMapEditLoop(GameMapEditLoop); }
+
+const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
+
+void ResetMapEditLoopHook() { CurrentMapEditLoop = &GameMapEditLoop; }

@@ -4,7 +4,7 @@
 #include "combat/spotting.h"
 #include "combat/destruction.h"
 #include "movement/crews.h"
-#include "ai/bombard_planning.h"
+#include "movement/bombard_marks.h"
 #include "combat/fire_command.h"
 #include "combat/tables.h"
 #include "combat/rate_of_fire.h"

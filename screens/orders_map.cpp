@@ -1,7 +1,7 @@
 #include "screens/orders_map.h"
 
 #include "combat/spotting.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "combat/tables.h"
 #include "combat/rate_of_fire.h"
 #include "flow/tables.h"

@@ -4,8 +4,8 @@
 
 #include "combat/line_of_sight.h"
 #include "combat/spotting.h"
-#include "ai/occupancy.h"
-#include "ai/path_search.h"
+#include "movement/occupancy.h"
+#include "movement/path_search.h"
 #include "combat/fire_command.h"
 #include "combat/rate_of_fire.h"
 #include "combat/hit_chance.h"

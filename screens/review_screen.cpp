@@ -1,6 +1,6 @@
 #include "screens/review_screen.h"
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "forces/passengers.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"

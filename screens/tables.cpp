@@ -46,18 +46,6 @@ int16_t EncyclopaediaSortMode = 0;
 uint8_t EncyclopaediaDateFilter = 0;
 FormationRosterRec FormationRoster;
 const char* UnitListBackdrop = "BIGLCD2.SHP";
-const MapEditLoopRec* CurrentMapEditLoop = &GameMapEditLoop;
-
-MenuRec BuildMenu;
-MenuRec HqMenu;
-MenuRec CompanyMenu;
-MenuRec TextMenu;
-MenuRec LoadMenu;
-MenuRec gEditMenu;
-MenuRec gGeneratorMenu;
-MenuRec OrdersMenu;
-MenuRec PreferencesMenu;
-MenuRec EditMenu;
 
 void ResetScreensTables() {
   std::memset(BombardCapable, 0, sizeof BombardCapable);
@@ -91,15 +79,4 @@ void ResetScreensTables() {
   EncyclopaediaDateFilter = 0;
   std::memset(&FormationRoster, 0, sizeof FormationRoster);
   UnitListBackdrop = "BIGLCD2.SHP";
-  CurrentMapEditLoop = &GameMapEditLoop;
-  ForgetMenuRecord(BuildMenu);
-  ForgetMenuRecord(HqMenu);
-  ForgetMenuRecord(CompanyMenu);
-  ForgetMenuRecord(TextMenu);
-  ForgetMenuRecord(LoadMenu);
-  ForgetMenuRecord(gEditMenu);
-  ForgetMenuRecord(gGeneratorMenu);
-  ForgetMenuRecord(OrdersMenu);
-  ForgetMenuRecord(PreferencesMenu);
-  ForgetMenuRecord(EditMenu);
 }

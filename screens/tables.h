@@ -179,10 +179,14 @@ extern const char* UnitListBackdrop;
 // &GameMapEditLoop (screens/map_edit_screen.h) at start.
 struct MapEditLoopRec;
 extern const MapEditLoopRec* CurrentMapEditLoop;
+// CurrentMapEditLoop back to &GameMapEditLoop (screens/map_edit_screen.cpp,
+// beside the record).
+void ResetMapEditLoopHook();
 
 // --- Menu records of the screens ---
-// Closed (slot -1) at start, as every menu record; the reset closes them
-// without giving back their slots, which the shell's reset empties.
+// Closed (slot -1) at start, as every menu record; ResetScreensMenuRecords
+// (beside them, screens/menu_records.cpp) closes them without giving back their
+// slots, which the menus' reset empties.
 extern MenuRec BuildMenu;  // the build screen
 extern MenuRec HqMenu;  // the headquarters screen
 extern MenuRec CompanyMenu;  // the company screen
@@ -193,6 +197,7 @@ extern MenuRec gGeneratorMenu;  // the map generator screen
 extern MenuRec OrdersMenu;  // the orders map, shared by the screens it opens
 extern MenuRec PreferencesMenu;  // the preferences screen
 extern MenuRec EditMenu;  // the unit edit screen
+void ResetScreensMenuRecords();
 
 // Every table above back to its value at start.
 void ResetScreensTables();

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "platform/scaled_shapes.h"
 #include "core/unit_classes.h"
 #include "core/data_files.h"

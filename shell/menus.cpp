@@ -12,6 +12,14 @@
 #include "shell/sound.h"
 #include "shell/input_state.h"
 
+// The menus' tables (shell/tables.h) beside the defaults of the toolkit's hooks.
+MenuSlotRec MenuSlots[kMenuSlotCount];
+MenuRec ScreenMenu;
+MenuRec* ActiveMenus = nullptr;
+ButtonStyleRec ButtonStyle;
+MenuToolkitRec MenuToolkit{.pressHook = InterfaceClick, .afterHook = ResetTextColours};
+int32_t MinItemWidth = 0;
+
 namespace {
 
 // The program's texts stay below 600 characters; longer ones are cut.
@@ -607,4 +615,22 @@ void WaitForKey() {
   }
   ResetInput();
   InterfaceClick();
+}
+
+void ResetMenusCache() {
+  // What the campaign editor leaves behind it (items at least 120 wide) or a
+  // screen's button style and menus: a fresh game starts from the toolkit's own.
+  // The slots keep their items in storage of their own, so emptying them
+  // frees nothing; the records that named them are closed by their folders'
+  // resets, and a record left out finds no items.
+  std::memset(static_cast<void*>(MenuSlots), 0, sizeof MenuSlots);
+  ForgetMenuRecord(ScreenMenu);
+  ActiveMenus = nullptr;
+  std::memset(static_cast<void*>(&ButtonStyle), 0, sizeof ButtonStyle);
+  // Field by field over zeroed bytes: a copied record's padding is not its own.
+  std::memset(static_cast<void*>(&MenuToolkit), 0, sizeof MenuToolkit);
+  MenuToolkit.hoveredId = MenuToolkit.pendingClickId = -1;
+  MenuToolkit.pressHook = InterfaceClick;
+  MenuToolkit.afterHook = ResetTextColours;
+  MinItemWidth = 0;
 }

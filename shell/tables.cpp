@@ -2,21 +2,6 @@
 
 #include <cstring>
 
-#include "ai/tables.h"
-#include "combat/tables.h"
-#include "flow/tables.h"
-#include "forces/tables.h"
-#include "location/tables.h"
-#include "movement/tables.h"
-#include "saves/tables.h"
-#include "screens/tables.h"
-#include "shell/animation.h"
-#include "shell/menus.h"
-#include "shell/palette.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
-#include "shell/waits.h"
-#include "terrain/tables.h"
 
 LocRec gLoc[kLocRows];
 
@@ -48,9 +33,6 @@ int16_t InfoSheetY = 120;
 uint8_t ShotSound = 0;
 ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 int16_t ExplosionReplayCount = 0;
-AnimTimingRec AnimTiming = kAnimRealTiming;
-bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out) = WeaponCacheShotLookup;
-void (*MapViewWait)(uint32_t ms) = WaitMs;
 void (*PlayPendingAnimations)() = nullptr;
 const uint8_t* ArmourSheetImage = nullptr;
 HelpTextRec HelpTexts[kHelpTextCapacity];
@@ -59,12 +41,6 @@ InfoLineStateRec InfoLineState;
 TypeButtonLinksRec TypeButtonLinks;
 uint8_t EditTextMaskChar = 0;
 InputStateRec InputState;
-MenuSlotRec MenuSlots[kMenuSlotCount];
-MenuRec ScreenMenu;
-MenuRec* ActiveMenus = nullptr;
-ButtonStyleRec ButtonStyle;
-MenuToolkitRec MenuToolkit{.pressHook = InterfaceClick, .afterHook = ResetTextColours};
-int32_t MinItemWidth = 0;
 char ScreenName[kScreenNameSize];
 
 namespace {
@@ -110,9 +86,6 @@ void ResetShellTables() {
   ShotSound = 0;
   std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
   ExplosionReplayCount = 0;
-  AnimTiming = kAnimRealTiming;
-  ShotWeaponLookup = WeaponCacheShotLookup;
-  MapViewWait = WaitMs;
   PlayPendingAnimations = nullptr;
   ArmourSheetImage = nullptr;
   std::memset(static_cast<void*>(HelpTexts), 0, sizeof HelpTexts);
@@ -121,56 +94,6 @@ void ResetShellTables() {
   ResetRecord(TypeButtonLinks);
   EditTextMaskChar = 0;
   ResetRecord(InputState);
-  // What the campaign editor leaves behind it (items at least 120 wide) or a
-  // screen's button style and menus: a fresh game starts from the toolkit's own.
-  // The slots keep their items in storage of their own, so emptying them
-  // frees nothing, and no record can name a slot after it.
-  std::memset(static_cast<void*>(MenuSlots), 0, sizeof MenuSlots);
-  ForgetMenuRecord(ScreenMenu);
-  ActiveMenus = nullptr;
-  ResetRecord(ButtonStyle);
-  ResetRecord(MenuToolkit);
-  MenuToolkit.pressHook = InterfaceClick;
-  MenuToolkit.afterHook = ResetTextColours;
-  MinItemWidth = 0;
   std::memset(ScreenName, 0, sizeof ScreenName);
-  ForgetUnseenDrawings();
   RandomState = kRandomStartState;
-}
-
-void ResetGameTables() {
-  ResetShellTables();
-  ResetTerrainTables();
-  ResetForcesTables();
-  ResetFlowTables();
-  ResetCombatTables();
-  ResetMovementTables();
-  ResetScreensTables();
-  ResetAiTables();
-  ResetSavesTables();
-  ResetLocationTables();
-  // The caches after every table: a cache may be rebuilt from tables.
-  ResetMapObjectsCache();
-  ResetTerrainOverlaysCache();
-  ResetAnimationCache();
-  ResetMapDrawingCache();
-  ResetZoomArtCache();
-  ResetPathSearchCache();
-  ResetOrphanFlagsCache();
-  ResetGeneratorScreenCache();
-  ResetDemolitionsCache();
-  ResetOobLoadCache();
-  ResetPurchaseIndexCache();
-  ResetPassengerSearchCache();
-  ResetPurchaseScreenCache();
-  ResetStatusTextCache();
-  ResetFormationLetterCache();
-  ResetOrphanWireCache();
-  ResetNotesRoomCache();
-  ResetTargetDistanceCache();
-  ResetMissionScreenCache();
-  ResetTextPagerCache();
-  ResetEncyclopaediaCache();
-  ResetSaveContainerCache();
-  ResetPbemStoreCache();
 }

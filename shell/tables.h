@@ -146,8 +146,8 @@ extern int16_t ExplosionReplayCount;
 // the ticks when it answers, the millisecond clock otherwise. idle runs
 // whenever a pass finds no tick due, with the milliseconds left until the
 // next one; by default it services the window layer and sleeps a
-// millisecond when there is time for it. Tests put in their own; the reset
-// puts the real clock back.
+// millisecond when there is time for it. Tests put in their own;
+// ResetShellHooks puts the real clock back.
 struct AnimTimingRec {
   bool (*counter)(int64_t* count);
   bool (*frequency)(int64_t* perSecond);
@@ -166,13 +166,15 @@ struct ShotWeaponRec {
   int16_t heKill = 1;
 };
 // Fills out for a weapon row and says whether the row holds a weapon: the
-// weapon cache's row (forces/tables.h) unless a test puts in its own; the
-// reset puts WeaponCacheShotLookup (shell/animation.h) back.
+// weapon cache's row (forces/tables.h) unless a test puts in its own;
+// ResetShellHooks puts WeaponCacheShotLookup (shell/animation.h) back.
 extern bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out);
 
 // How the view waits after each scroll; WaitMs unless a test puts in its own
-// (the reset puts it back).
+// (ResetShellHooks puts it back).
 extern void (*MapViewWait)(uint32_t ms);
+// The three hooks above back to their defaults (shell/shell_hooks.cpp).
+void ResetShellHooks();
 
 // Played before the view is drawn while animations are pending, so that a
 // redraw never paints over a running shot. Null while nothing animates, as at
@@ -316,8 +318,9 @@ struct MenuSlotRec {
 extern MenuSlotRec MenuSlots[kMenuSlotCount];
 
 // Closed (slot -1) at start, as every menu record; the list of active menus
-// is empty at start. The reset closes the records without looking at the
-// slots they named: the slots are reset with them.
+// is empty at start. ResetMenusCache (shell/menus.cpp, beside the toolkit's
+// defaults) empties the slots and closes the record without looking at the
+// slot it named. Each folder's reset of its screens' menu records does the same.
 extern MenuRec ScreenMenu;     // the menu most screens share
 extern MenuRec* ActiveMenus;   // the newest first
 
@@ -335,7 +338,7 @@ struct ButtonStyleRec {
 extern ButtonStyleRec ButtonStyle;
 
 // At start as the member initialisers say, with the interface click as the
-// press hook and the colour reset as the after hook (ResetShellTables).
+// press hook and the colour reset as the after hook (ResetMenusCache).
 struct MenuToolkitRec {
   int16_t hoveredId = -1;       // the item under the mouse at the last poll
   int16_t pendingClickId = -1;  // hit by a captured press, not yet returned
@@ -370,12 +373,6 @@ extern const RandomStateRec kRandomStartState;
 // Every table above back to its value at start.
 void ResetShellTables();
 
-// Every folder's tables in play back to their values at start, in a fixed
-// order: shell, terrain, forces, flow, combat, movement, screens, ai, saves,
-// location, then empties the caches that each tables.h lists. Start-up runs
-// it before anything is loaded, and every test that touches game state
-// starts from it.
-void ResetGameTables();
 
 // --- Caches ---
 // Content that can be rebuilt: not tables, but a fresh game starts them empty
@@ -393,3 +390,6 @@ void ResetMapDrawingCache();
 // The zoomed art's damaged tile sets and its pane's last showing
 // (shell/zoom_art.cpp).
 void ResetZoomArtCache();
+// The menus in use, the least item width and the button style a screen left
+// (shell/menus.cpp).
+void ResetMenusCache();

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ai/enemy_searches.h"
+#include "combat/enemy_searches.h"
 #include "combat/line_of_sight.h"
 #include "combat/rate_of_fire.h"
 #include "flow/tables.h"

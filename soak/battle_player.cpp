@@ -1,3 +1,4 @@
+#include "game/game_tables.h"
 #include "soak/battle_player.h"
 
 #include <algorithm>

@@ -5,7 +5,8 @@
 // afterwards; three generator passes lay the streams of a river-crossing map
 // and the roads of a generated map. Pieces are named by line code and turned
 // into tile codes by StreamTileCode / RoadTileCode (a paved piece is the
-// secondary piece of the same shape + 52).
+// secondary piece of the same shape + 52). The fire plans that aim along a
+// road pick a road row of a column here too.
 #pragma once
 
 #include <cstdint>
@@ -95,3 +96,8 @@ void RelinkRoads();
 int16_t LayTwoStreams();
 void LayPavedRoads(int16_t urbanisation);
 void LaySecondaryRoads(int16_t urbanisation);
+
+// A row of the column whose hex has a paved or secondary road or a bridge,
+// among rows 1..height-3; each later one replaces the one found with even
+// chance. -1 when there is none or the column is off the map.
+int16_t PickRoadRowInColumn(int16_t column);

@@ -24,6 +24,7 @@
 #include "forces/purchase_engine.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "core/game_records.h"
 #include "saves/user_campaign.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "programs/starter_scenarios/scenario_builder.h"
 #include "programs/starter_scenarios/scenario_source.h"

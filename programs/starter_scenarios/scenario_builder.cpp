@@ -1,3 +1,4 @@
+#include "game/game_tables.h"
 #include "programs/starter_scenarios/scenario_builder.h"
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 #include <map>
 
 #include "ai/auto_deploy.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "combat/strength_icons.h"
 #include "flow/battle_menus.h"
 #include "flow/battle_setup.h"

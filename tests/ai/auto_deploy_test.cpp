@@ -6,7 +6,7 @@
 #include "ai/auto_deploy.h"
 #include "ai/computer_purchase.h"
 #include "ai/deployment_passes.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "deploy_fixture.h"
 #include "forces/unit_slots.h"
 #include "platform/gamepath.h"

@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/way_points.h"
 #include "ai_fixture.h"
 #include "combat/tables.h"

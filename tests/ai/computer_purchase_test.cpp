@@ -9,6 +9,7 @@
 #include "deploy_fixture.h"
 #include "forces/purchase_engine.h"
 #include "forces/unit_slots.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "saves/tables.h"
 

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/movement_passes.h"
 #include "ai_fixture.h"
 #include "combat/tables.h"

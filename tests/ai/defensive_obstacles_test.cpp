@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/defensive_obstacles.h"
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "deploy_fixture.h"
 #include "movement/obstacles.h"
 #include "core/hex_map.h"

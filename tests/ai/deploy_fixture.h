@@ -11,6 +11,7 @@
 #include "forces/oob_loading.h"
 #include "forces/tables.h"
 #include "core/random.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"
 

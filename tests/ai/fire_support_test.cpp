@@ -3,11 +3,12 @@
 // moving a spotter's own plotted mission, the early smoke on a victory hex,
 // the smoke screen's distance, and the approach and exit of aircraft.
 #include "ai/bombard_planning.h"
+#include "movement/bombard_marks.h"
 
 #include <initializer_list>
 
-#include "ai/computer_common.h"
-#include "ai/smoke_missions.h"
+#include "movement/computer_common.h"
+#include "movement/smoke_missions.h"
 #include "ai_fixture.h"
 #include "core/random.h"
 

@@ -3,8 +3,9 @@
 // planning shares. Hit chances are taken as the screens show them (no draws
 // of the moment of firing), so that equal shots score equally.
 #include "ai/target_choice.h"
+#include "combat/target_weights.h"
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai_fixture.h"
 #include "screens/tables.h"
 

@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "ai/computer_common.h"
+#include "movement/computer_common.h"
 #include "ai/deploy_helpers.h"
 #include "ai/movement_passes.h"
 #include "ai/tables.h"

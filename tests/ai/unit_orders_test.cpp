@@ -3,8 +3,8 @@
 // the value of a prepared demolition.
 #include "ai/unit_orders.h"
 
-#include "ai/computer_common.h"
-#include "ai/enemy_searches.h"
+#include "movement/computer_common.h"
+#include "combat/enemy_searches.h"
 #include "ai_fixture.h"
 #include "combat/tables.h"
 

@@ -12,6 +12,7 @@
 #include "combat/hull_down.h"
 #include "core/map_objects.h"
 #include "core/random.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 

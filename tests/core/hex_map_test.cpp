@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/map_objects.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 

@@ -7,6 +7,7 @@
 
 #include "core/hex_geometry.h"
 #include "core/sight_lines.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
 

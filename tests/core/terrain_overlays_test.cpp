@@ -7,6 +7,7 @@
 
 #include "core/scenario_record.h"
 #include "core/hex_geometry.h"
+#include "game/game_tables.h"
 #include "shell/palette.h"
 #include "shell/tables.h"
 #include "core/terrain_overlays.h"

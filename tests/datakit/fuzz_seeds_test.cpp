@@ -13,6 +13,7 @@
 
 #include "../support/temp_folder.h"
 #include "datakit/fuzz_seeds.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "saves/run_packing.h"
 #include "saves/save_container.h"

@@ -22,6 +22,7 @@
 #include "flow/tables.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"

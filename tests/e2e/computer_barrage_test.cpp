@@ -24,6 +24,7 @@
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"

@@ -15,6 +15,7 @@
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "saves/save_container.h"
 #include "core/hex_geometry.h"

@@ -27,6 +27,7 @@
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "core/game_records.h"
+#include "game/game_tables.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"
 

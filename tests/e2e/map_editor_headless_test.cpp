@@ -16,6 +16,7 @@
 #include "../support/run_game.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
+#include "game/game_tables.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"

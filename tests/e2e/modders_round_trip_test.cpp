@@ -28,6 +28,7 @@
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "forces/tables.h"
+#include "game/game_tables.h"
 #include "oobfiles/obat_image.h"
 #include "saves/save_container.h"
 #include "shell/tables.h"

@@ -20,6 +20,7 @@
 #include "../support/temp_folder.h"
 #include "core/scenario_record.h"
 #include "forces/cost_rules.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "core/game_records.h"
 #include "saves/save_container.h"

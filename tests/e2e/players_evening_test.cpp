@@ -35,6 +35,7 @@
 #include "flow/tables.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "core/game_records.h"
 #include "saves/save_container.h"

@@ -43,6 +43,7 @@
 #include "flow/unit_upkeep.h"
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
+#include "game/game_tables.h"
 #include "movement/reinforcements.h"
 #include "platform/gamepath.h"
 #include "platform/image_file.h"

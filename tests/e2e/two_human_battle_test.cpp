@@ -61,6 +61,7 @@
 #include "forces/unit_rules.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "platform/image_file.h"
 #include "saves/save_container.h"

@@ -16,6 +16,7 @@
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "core/game_records.h"
 #include "saves/save_container.h"

@@ -12,6 +12,7 @@
 #include "core/scenario_record.h"
 #include "forces/formation_table.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "saves/campaign_state.h"
 #include "core/game_records.h"
 #include "core/map_objects.h"

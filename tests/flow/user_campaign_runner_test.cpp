@@ -14,6 +14,7 @@
 #include "../support/battle_fixture.h"
 #include "../support/temp_folder.h"
 #include "ai/tables.h"
+#include "game/game_tables.h"
 #include "saves/campaign_battle_load.h"
 #include "flow/campaign_runs.h"
 #include "core/game_records.h"

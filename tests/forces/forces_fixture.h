@@ -22,6 +22,7 @@
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "saves/campaign_state.h"
 #include "core/game_records.h"
 #include "core/map_objects.h"

@@ -24,6 +24,7 @@
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "forces/purchase_engine.h"
+#include "game/game_tables.h"
 #include "screens/purchase_screens.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"

@@ -245,19 +245,4 @@ TEST_F(BattleLocationTest, TheMapEditorDrawsItsOwnVisibility) {
   }
 }
 
-TEST_F(BattleLocationTest, ARoadRowOfAColumnFavoursLaterRows) {
-  gMaxY = 30;
-  gBlock[7][0].flags = kHexPavedRoad;  // the border row is not searched
-  gBlock[7][3].flags = kHexSecondaryRoad;
-  gBlock[7][10].flags = kHexWoodenBridge;
-  gBlock[7][20].flags = kHexStoneBridge | kHexWater;
-  gBlock[7][28].flags = kHexPavedRoad;  // nor the last two rows
-  Queue({0, 1});  // F(2): 1 replaces, 2 keeps
-  EXPECT_EQ(PickRoadRowInColumn(7), 10);
-  Queue({1, 1});
-  EXPECT_EQ(PickRoadRowInColumn(7), 3);
-  EXPECT_EQ(PickRoadRowInColumn(8), -1) << "no road in the column";
-  for (int16_t off : {-1, 100, 160, 30000}) EXPECT_EQ(PickRoadRowInColumn(off), -1) << off;
-}
-
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/game_tables.h"
 #include "location/hex_painter.h"
 
 #include <gtest/gtest.h>

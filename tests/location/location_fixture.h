@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow/tables.h"
+#include "game/game_tables.h"
 #include "location/battle_location.h"
 #include "location/location_picker.h"
 #include "location/map_edges.h"

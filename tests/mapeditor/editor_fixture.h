@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_tables.h"
 #include "mapeditor/tables.h"
 #include "shell/menus.h"
 #include "core/random.h"

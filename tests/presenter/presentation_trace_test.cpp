@@ -1,5 +1,5 @@
-// What the screen shows, pauses and plays for one shot, one infantry assault
-// and one turn end, traced line by line and compared with the recordings in
+// What the screen shows, pauses and plays for one shot, one infantry assault,
+// one turn end, one aircraft's attack run and one computer side turn, traced line by line and compared with the recordings in
 // golden/: the texts with their panes, places and inks, the pane fills and
 // updates, every pause, the sounds, the map view and minimap drawings, the
 // shots, and the random state at the end. A change of structure between the
@@ -14,6 +14,7 @@
 #include "../support/headless_game.h"
 #include "../support/starter_battle.h"
 #include "trace_recording.h"
+#include "ai/computer_side.h"
 #include "combat/assault.h"
 #include "combat/fire_command.h"
 #include "combat/tables.h"
@@ -22,6 +23,7 @@
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "core/unit_classes.h"
+#include "movement/air_strikes.h"
 #include "movement/side_turn_end.h"
 #include "platform/window.h"
 #include "saves/tables.h"
@@ -36,7 +38,7 @@
 namespace {
 
 // Order-of-battle slots of the starter U.S. Army and Russian files.
-constexpr int kUsRifleSquad = 7, kM60A3 = 38;
+constexpr int kUsRifleSquad = 7, kM60A3 = 38, kA10 = 112;
 constexpr int kRuRifleSquad = 6, kT72B = 104;
 
 int NewUnit(int slot, int side, int16_t column, int16_t row, int facing) {
@@ -114,6 +116,26 @@ TEST_F(PresentationTrace, TheEndOfASideTurn) {
   SeedRandom(5);
   EndSideTurn(0);
   Compare("turn-end");
+}
+
+TEST_F(PresentationTrace, AnAircraftsAttackRun) {
+  ForgetLoadedOob();
+  ASSERT_NE(LoadOobFile(12), nullptr);
+  const int a10 = NewUnit(kA10, 0, 2, 2, 0);
+  ASSERT_GE(a10, 0);
+  gUnit[a10].missionColumn = 16;
+  gUnit[a10].missionRow = 15;
+  SeedRandom(11);
+  AircraftAttackRun(a10);
+  Compare("air-run");
+}
+
+TEST_F(PresentationTrace, AComputerSideTurn) {
+  SideIsComputer[1] = 1;
+  ActiveSide = 1;
+  SeedRandom(3);
+  ComputerSideTurn(1);
+  Compare("computer-turn");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "../flow/screen_driver.h"
 #include "core/scenario_record.h"
 #include "flow/tables.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "flow/campaign_runs.h"
 #include "core/game_records.h"

@@ -15,6 +15,7 @@
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "core/game_records.h"
 #include "saves/pbem_fair_play.h"

@@ -9,6 +9,7 @@
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
 #include "core/game_records.h"
+#include "game/game_tables.h"
 #include "saves/pbem_passwords.h"
 #include "saves/run_packing.h"
 #include "saves/save_container.h"

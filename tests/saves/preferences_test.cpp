@@ -8,6 +8,7 @@
 
 #include "../support/temp_folder.h"
 #include "core/game_records.h"
+#include "game/game_tables.h"
 #include "saves/preferences.h"
 #include "shell/tables.h"
 

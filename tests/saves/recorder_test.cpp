@@ -10,6 +10,7 @@
 #include "forces/type_caches.h"
 #include "forces/unit_creation.h"
 #include "forces/unit_slots.h"
+#include "game/game_tables.h"
 #include "saves/campaign_state.h"
 #include "core/unit_classes.h"
 #include "saves/recorder.h"

@@ -13,6 +13,7 @@
 #include "flow/tables.h"
 #include "forces/leaders.h"
 #include "forces/tables.h"
+#include "game/game_tables.h"
 #include "screens/tables.h"
 #include "platform/gamepath.h"
 #include "saves/run_packing.h"

@@ -8,6 +8,7 @@
 #include "../support/temp_folder.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
+#include "game/game_tables.h"
 #include "saves/outcome_texts.h"
 #include "saves/save_container.h"
 #include "saves/slot_comments.h"

@@ -7,6 +7,7 @@
 
 #include "flow/tables.h"
 #include "forces/tables.h"
+#include "game/game_tables.h"
 #include "platform/gamepath.h"
 #include "core/game_records.h"
 #include "saves/save_container.h"

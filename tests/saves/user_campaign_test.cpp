@@ -11,6 +11,7 @@
 #include "../support/file_size_limit.h"
 #include "../support/temp_folder.h"
 #include "core/game_records.h"
+#include "game/game_tables.h"
 #include "saves/user_campaign.h"
 #include "shell/tables.h"
 

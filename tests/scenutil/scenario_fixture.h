@@ -17,6 +17,7 @@
 #include "forces/oob_loading.h"
 #include "forces/unit_creation.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "oobfiles/obat_image.h"
 #include "platform/gamepath.h"
 #include "core/game_records.h"

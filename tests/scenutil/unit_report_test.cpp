@@ -6,6 +6,7 @@
 
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
+#include "game/game_tables.h"
 #include "oobfiles/unit_names.h"
 #include "scenario_fixture.h"
 #include "scenutil/slot_files.h"

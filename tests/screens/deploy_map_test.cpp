@@ -9,6 +9,7 @@
 #include "../support/battle_fixture.h"
 #include "../support/temp_folder.h"
 #include "core/game_records.h"
+#include "game/game_tables.h"
 #include "screens/deploy_map.h"
 
 namespace {

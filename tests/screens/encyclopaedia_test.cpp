@@ -10,6 +10,7 @@
 #include "flow/tables.h"
 #include "forces/oob_loading.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "screens/encyclopaedia.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forces/tables.h"
+#include "game/game_tables.h"
 #include "screens/formation_roster.h"
 #include "shell/tables.h"
 

@@ -8,6 +8,7 @@
 #include "forces/tables.h"
 #include "forces/unit_status.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "screens/formation_roster.h"
 #include "screens/formation_screens.h"
 #include "shell/tables.h"

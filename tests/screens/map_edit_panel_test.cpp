@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/tables.h"
+#include "game/game_tables.h"
 #include "screens/map_edit_screen.h"
 #include "shell/tables.h"
 #include "terrain/tables.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scenario_record.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "terrain/generator_state.h"
 #include "screens/map_generator_screen.h"

@@ -7,6 +7,7 @@
 
 #include "../support/temp_folder.h"
 #include "forces/tables.h"
+#include "game/game_tables.h"
 #include "saves/save_container.h"
 #include "saves/tables.h"
 #include "combat/opfire_filters.h"

@@ -12,6 +12,7 @@
 #include "forces/oob_loading.h"
 #include "forces/tables.h"
 #include "forces/type_caches.h"
+#include "game/game_tables.h"
 #include "screens/unit_edit_screen.h"
 #include "core/name_tables.h"
 #include "shell/tables.h"

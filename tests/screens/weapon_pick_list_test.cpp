@@ -7,6 +7,7 @@
 #include "../support/obat_builder.h"
 #include "../support/temp_folder.h"
 #include "forces/oob_loading.h"
+#include "game/game_tables.h"
 #include "screens/weapon_pick_list.h"
 #include "shell/tables.h"
 

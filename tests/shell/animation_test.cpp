@@ -13,6 +13,7 @@
 #include "../support/shape_tables.h"
 #include "../support/temp_folder.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "platform/gfx.h"
 #include "core/data_files.h"
 #include "core/game_records.h"

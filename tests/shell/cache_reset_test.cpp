@@ -9,12 +9,13 @@
 #include <string>
 
 #include "../support/small_battlefield.h"
-#include "ai/path_search.h"
+#include "movement/path_search.h"
 #include "combat/class_groups.h"
 #include "forces/formation_table.h"
 #include "forces/oob_loading.h"
 #include "forces/passengers.h"
 #include "forces/unit_status.h"
+#include "game/game_tables.h"
 #include "movement/entry_cost.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"

@@ -12,6 +12,7 @@
 #include "../support/tiny_font.h"
 #include "core/scenario_record.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "platform/gfx.h"
 #include "core/data_files.h"
 #include "core/game_records.h"

@@ -15,6 +15,7 @@
 #include "forces/nation_tables.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "saves/run_packing.h"
 #include "saves/save_container.h"
 #include "screens/tables.h"

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "platform/gfx.h"
 #include "core/map_objects.h"
 #include "shell/map_view.h"

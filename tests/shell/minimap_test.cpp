@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "flow/tables.h"
+#include "game/game_tables.h"
 #include "movement/tables.h"
 #include "core/scenario_record.h"
 #include "core/unit_classes.h"

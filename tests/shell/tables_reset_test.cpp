@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_tables.h"
 #include "shell/tables.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/scenario_record.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "shell/terrain_names.h"
 #include "core/hex_map.h"

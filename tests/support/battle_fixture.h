@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "combat/tables.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"

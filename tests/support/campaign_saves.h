@@ -25,6 +25,7 @@
 #include "forces/tables.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
+#include "game/game_tables.h"
 #include "movement/crews.h"
 #include "core/game_records.h"
 #include "saves/save_container.h"

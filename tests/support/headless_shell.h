@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/game_tables.h"
 #include "platform/window.h"
 #include "shell/screen.h"
 #include "game/startup.h"

@@ -1,3 +1,4 @@
+#include "game/game_tables.h"
 #include "terrain/battle_length.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "game/game_tables.h"
 #include "terrain/buildings.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 
 #include "core/scenario_record.h"
 #include "core/random.h"
+#include "game/game_tables.h"
 #include "shell/tables.h"
 #include "terrain/generator_passes.h"
 #include "terrain/generator_state.h"

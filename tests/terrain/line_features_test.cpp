@@ -1,3 +1,4 @@
+#include "game/game_tables.h"
 #include "terrain/line_features.h"
 
 #include <gtest/gtest.h>

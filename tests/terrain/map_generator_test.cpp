@@ -9,6 +9,7 @@
 
 #include "core/scenario_record.h"
 #include "flow/tables.h"
+#include "game/game_tables.h"
 #include "saves/campaign_state.h"
 #include "core/hex_geometry.h"
 #include "core/pool.h"

@@ -1,3 +1,4 @@
+#include "game/game_tables.h"
 #include "terrain/streams_roads.h"
 
 #include <gtest/gtest.h>
@@ -410,6 +411,26 @@ TEST(GeneratorPasses, StayInsideTheTablesUnderTheSanitisers) {
     RelinkRoads();
     gWideRiver = 0;
   }
+}
+
+TEST(RoadRows, ARoadRowOfAColumnFavoursLaterRows) {
+  LineMap map(100, 30);
+  gBlock[7][0].flags = kHexPavedRoad;  // the border row is not searched
+  gBlock[7][3].flags = kHexSecondaryRoad;
+  gBlock[7][10].flags = kHexWoodenBridge;
+  gBlock[7][20].flags = kHexStoneBridge | kHexWater;
+  gBlock[7][28].flags = kHexPavedRoad;  // nor the last two rows
+  // The next draws are these values (F(2) gives v mod 2 + 1): 1 replaces,
+  // 2 keeps.
+  const int32_t replaceThenKeep[] = {0, 1};
+  QueueRandomValues(replaceThenKeep, 2);
+  EXPECT_EQ(PickRoadRowInColumn(7), 10);
+  const int32_t keepBoth[] = {1, 1};
+  QueueRandomValues(keepBoth, 2);
+  EXPECT_EQ(PickRoadRowInColumn(7), 3);
+  QueueRandomValues(nullptr, 0);
+  EXPECT_EQ(PickRoadRowInColumn(8), -1) << "no road in the column";
+  for (int16_t off : {-1, 100, 160, 30000}) EXPECT_EQ(PickRoadRowInColumn(off), -1) << off;
 }
 
 }  // namespace

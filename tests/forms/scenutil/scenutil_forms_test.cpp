@@ -19,6 +19,7 @@
 #include "forces/oob_loading.h"
 #include "forces/tables.h"
 #include "forces/unit_creation.h"
+#include "game/game_tables.h"
 #include "oobfiles/obat_image.h"
 #include "oobfiles/unit_names.h"
 #include "platform/gamepath.h"

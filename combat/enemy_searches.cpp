@@ -1,4 +1,4 @@
-#include "ai/enemy_searches.h"
+#include "combat/enemy_searches.h"
 
 #include "ai/tables.h"
 #include "combat/class_groups.h"

@@ -1,4 +1,4 @@
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "ai/smoke_missions.h"
+#include "movement/smoke_missions.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "ai/computer_common.h"
-#include "ai/occupancy.h"
+#include "movement/computer_common.h"
+#include "movement/occupancy.h"
 #include "ai/tables.h"
 #include "combat/line_of_sight.h"
 #include "combat/tables.h"

@@ -1,11 +1,11 @@
-#include "ai/path_search.h"
+#include "movement/path_search.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 #include <vector>
 
-#include "ai/occupancy.h"
+#include "movement/occupancy.h"
 #include "ai/tables.h"
 #include "core/unit_classes.h"
 #include "movement/entry_cost.h"

@@ -7,8 +7,8 @@
 
 #include "../support/random_ground.h"
 #include "../support/small_battlefield.h"
-#include "ai/occupancy.h"
-#include "ai/path_search.h"
+#include "movement/occupancy.h"
+#include "movement/path_search.h"
 #include "movement/entry_cost.h"
 #include "core/hex_geometry.h"
 #include "shell/map_view.h"
