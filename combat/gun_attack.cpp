@@ -25,7 +25,6 @@
 #include "saves/recorder.h"
 #include "saves/tables.h"
 #include "combat/experience_gains.h"
-#include "screens/unit_info_screen.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"

@@ -33,7 +33,6 @@
 #include "movement/tables.h"
 #include "saves/tables.h"
 #include "combat/experience_gains.h"
-#include "screens/unit_info_screen.h"
 #include "core/hex_geometry.h"
 #include "core/map_objects.h"
 #include "core/random.h"

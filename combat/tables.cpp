@@ -26,6 +26,7 @@ MissingBlastWeaponRec BlastWeaponMissing;
 int16_t RememberedColumn = 0;
 int16_t RememberedRow = 0;
 uint8_t PassRunning = 0;
+void (*UnitsOnBrokenBridge)(int16_t column, int16_t row) = nullptr;
 
 void ResetCombatTables() {
   std::memset(gLosList, 0, sizeof gLosList);

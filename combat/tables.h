@@ -76,6 +76,13 @@ extern int16_t RememberedRow;
 // 1 while a spotting pass runs: a pass started from inside a pass (reaction
 // fire that moves units) does nothing. 0 at start.
 extern uint8_t PassRunning;
+// What a broken bridge does to the units on its hex, called by the hex damage
+// of the terrain, which ranks below the units' rules. Its default,
+// DestroyUnitsOnBridge, is a rule of this folder, so the hook is empty until
+// ResetCombatHooks (combat/terrain_damage.cpp, beside it) puts it in, as
+// ResetGameTables does before anything runs.
+extern void (*UnitsOnBrokenBridge)(int16_t column, int16_t row);
+void ResetCombatHooks();
 
 // Every table above back to its value at start.
 void ResetCombatTables();

@@ -10,7 +10,7 @@
 #include "flow/battle_menus.h"
 #include "flow/battle_report.h"
 #include "flow/battle_setup.h"
-#include "flow/flow_prompts.h"
+#include "screens/flow_prompts.h"
 #include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/nation_tables.h"
@@ -20,7 +20,7 @@
 #include "core/unit_classes.h"
 #include "location/battle_location.h"
 #include "location/side_forces.h"
-#include "location/victory_hexes.h"
+#include "terrain/victory_hexes.h"
 #include "movement/air_transports.h"
 #include "movement/observation_flights.h"
 #include "movement/side_turn_end.h"
@@ -576,37 +576,4 @@ uint8_t BattleEndTest() {
     if (draw + turn > 30) return 0;
   }
   return 1;
-}
-
-void RandomVisibility() {
-  uint8_t v = 20;
-  v += RandomBelow(10);
-  v += RandomBelow(20);
-  v += RandomBelow(10);
-  for (int i = 0; i < 2; ++i)
-    if (RandomFrom1(5) > 2) v += RandomFrom1(10);
-  for (int i = 0; i < 2; ++i)
-    if (RandomFrom1(2) == 1) v += RandomFrom1(10);
-  if (v < 55 && RandomFrom1(6) == 3) {
-    v = 70;
-    v += RandomFrom1(10);
-    v += RandomBelow(10);
-  }
-  if (RandomBelow(99) > 80) {
-    v = 6;
-    v += RandomBelow(6);
-    for (int i = 0; i < 2; ++i)
-      if (RandomBelow(99) > 80) v += RandomBelow(6);
-  }
-  if (RandomBelow(99) > 80) {
-    v = 1;
-    if (RandomBelow(99) > 50) {
-      v = 2;
-      if (RandomBelow(99) > 50) {
-        v = 3;
-        if (RandomBelow(99) > 50) v = 4;
-      }
-    }
-  }
-  gScenario.Visibility = v;
 }

@@ -15,8 +15,6 @@ void RunBattle();
 // ends. Sets ForceBroken of both sides, may lengthen a generated battle by a
 // turn and may draw.
 uint8_t BattleEndTest();
-// Draws the battle's Visibility (1..99, in byte arithmetic).
-void RandomVisibility();
 
 // The points of the purchases: player 1's roll (capped for a defending or
 // delaying player 1; preference word 80 replaces it), the computer's least

@@ -5,8 +5,9 @@
 
 #include "flow/battle_flow.h"
 #include "flow/tables.h"
-#include "flow/flow_prompts.h"
-#include "flow/nation_pick.h"
+#include "screens/flow_prompts.h"
+#include "screens/nation_pick.h"
+#include "location/battle_location.h"
 #include "core/scenario_record.h"
 #include "flow/service_dates.h"
 #include "forces/captured_purchase.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "flow/nation_pick.h"
+#include "screens/nation_pick.h"
 #include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/nation_tables.h"

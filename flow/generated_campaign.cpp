@@ -11,7 +11,7 @@
 #include "flow/battle_report.h"
 #include "flow/campaign_battle_choice.h"
 #include "flow/campaign_setup.h"
-#include "flow/flow_prompts.h"
+#include "screens/flow_prompts.h"
 #include "core/scenario_record.h"
 #include "flow/special_battles.h"
 #include "forces/nation_tables.h"

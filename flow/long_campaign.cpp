@@ -8,7 +8,7 @@
 #include "flow/battle_menus.h"
 #include "flow/battle_report.h"
 #include "flow/campaign_battle_choice.h"
-#include "flow/flow_prompts.h"
+#include "screens/flow_prompts.h"
 #include "core/scenario_record.h"
 #include "flow/special_battles.h"
 #include "forces/nation_tables.h"

@@ -3,23 +3,17 @@
 #include "flow/tables.h"
 #include "shell/menus.h"
 
-MenuRec gBattleMenu;
 MenuRec gSetupMenu;
 MenuRec gCampaignEditorMenu;
 MenuRec gCampaignMenu;
-MenuRec gNationPickMenu;
-MenuRec gObjectiveMenu;
 MenuRec gPbemSetupMenu;
 MenuRec gScenarioMenu;
 MenuRec gStartMenu;
 
 void ResetFlowMenuRecords() {
-  ForgetMenuRecord(gBattleMenu);
   ForgetMenuRecord(gSetupMenu);
   ForgetMenuRecord(gCampaignEditorMenu);
   ForgetMenuRecord(gCampaignMenu);
-  ForgetMenuRecord(gNationPickMenu);
-  ForgetMenuRecord(gObjectiveMenu);
   ForgetMenuRecord(gPbemSetupMenu);
   ForgetMenuRecord(gScenarioMenu);
   ForgetMenuRecord(gStartMenu);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "flow/flow_prompts.h"
-#include "flow/nation_pick.h"
+#include "screens/flow_prompts.h"
+#include "screens/nation_pick.h"
 #include "core/scenario_record.h"
 #include "flow/service_dates.h"
 #include "screens/change_units.h"

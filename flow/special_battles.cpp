@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "flow/flow_prompts.h"
+#include "screens/flow_prompts.h"
 #include "core/scenario_record.h"
 #include "core/data_files.h"
 #include "shell/info_line.h"

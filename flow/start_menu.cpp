@@ -9,7 +9,7 @@
 #include "flow/battle_menus.h"
 #include "flow/tables.h"
 #include "flow/campaign_editor.h"
-#include "flow/flow_prompts.h"
+#include "screens/flow_prompts.h"
 #include "flow/long_campaign.h"
 #include "core/scenario_record.h"
 #include "flow/scenario_setup.h"

@@ -261,12 +261,9 @@ void ResetFlowHooks();
 // Closed (slot -1) at start, as every menu record; ResetFlowMenuRecords
 // (beside them, flow/menu_records.cpp) closes them without giving back their
 // slots, which the menus' reset empties.
-extern MenuRec gBattleMenu;  // the battle menus
 extern MenuRec gSetupMenu;  // the battle set-up
 extern MenuRec gCampaignEditorMenu;  // the campaign editor
 extern MenuRec gCampaignMenu;  // the campaign set-up
-extern MenuRec gNationPickMenu;  // the nation pick
-extern MenuRec gObjectiveMenu;  // the objectives screen
 extern MenuRec gPbemSetupMenu;  // the e-mail campaign set-up
 extern MenuRec gScenarioMenu;  // the scenario set-up
 extern MenuRec gStartMenu;  // the start menu

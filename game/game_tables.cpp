@@ -24,6 +24,7 @@ void ResetGameTables() {
   ResetSavesTables();
   ResetLocationTables();
   // The hooks that live beside their defaults, above the tables.
+  ResetCombatHooks();
   ResetFlowHooks();
   ResetLocationHooks();
   ResetSavesHooks();

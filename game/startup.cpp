@@ -12,7 +12,7 @@
 #include "forces/oob_loading.h"
 #include "location/location_picker.h"
 #include "location/side_forces.h"
-#include "movement/auto_save.h"
+#include "saves/auto_save.h"
 #include "platform/gamepath.h"
 #include "platform/screensize.h"
 #include "core/game_records.h"

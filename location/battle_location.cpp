@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "core/presenter.h"
-#include "flow/battle_flow.h"
 #include "flow/tables.h"
 #include "location/location_picker.h"
 #include "saves/tables.h"
@@ -194,6 +193,39 @@ void ChooseBattleLocation() {
   SetMapKind(RegionRow(current)[kRegionMapKind]);
   const bool campaignMap = gCamp != 0 && CampaignDefaultMap() != kNoCampaignMap;
   if (!campaignMap) ApplyWaterCondition();
+}
+
+void RandomVisibility() {
+  uint8_t v = 20;
+  v += RandomBelow(10);
+  v += RandomBelow(20);
+  v += RandomBelow(10);
+  for (int i = 0; i < 2; ++i)
+    if (RandomFrom1(5) > 2) v += RandomFrom1(10);
+  for (int i = 0; i < 2; ++i)
+    if (RandomFrom1(2) == 1) v += RandomFrom1(10);
+  if (v < 55 && RandomFrom1(6) == 3) {
+    v = 70;
+    v += RandomFrom1(10);
+    v += RandomBelow(10);
+  }
+  if (RandomBelow(99) > 80) {
+    v = 6;
+    v += RandomBelow(6);
+    for (int i = 0; i < 2; ++i)
+      if (RandomBelow(99) > 80) v += RandomBelow(6);
+  }
+  if (RandomBelow(99) > 80) {
+    v = 1;
+    if (RandomBelow(99) > 50) {
+      v = 2;
+      if (RandomBelow(99) > 50) {
+        v = 3;
+        if (RandomBelow(99) > 50) v = 4;
+      }
+    }
+  }
+  gScenario.Visibility = v;
 }
 
 void SetRailwayChance(int16_t percent) { RailwayChance = percent >= 0 && percent <= 100 ? percent : 0; }

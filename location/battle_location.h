@@ -28,5 +28,8 @@ constexpr int16_t kNoCampaignMap = 999;
 void ChooseBattleLocation();
 // The summary box it shows is the hook BattleSummaryBox (saves/tables.h).
 
+// Draws the battle's Visibility (1..99, in byte arithmetic).
+void RandomVisibility();
+
 // RailwayChance := percent when it is 0..100, else 0.
 void SetRailwayChance(int16_t percent);

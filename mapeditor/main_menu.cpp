@@ -5,7 +5,7 @@
 #include "core/scenario_record.h"
 #include "flow/tables.h"
 #include "forces/nation_tables.h"
-#include "flow/nation_pick.h"
+#include "screens/nation_pick.h"
 #include "location/battle_location.h"
 #include "mapeditor/edit_loop.h"
 #include "mapeditor/selection.h"

@@ -1,14 +1,8 @@
-// Small services at the edges of a turn: the auto-save of the orders screen,
-// the clean-up of a side between the battles of a user campaign, and the walk
-// through the units of the review screen.
+// Small services at the edges of a turn: the clean-up of a side between the
+// battles of a user campaign, and the walk through the units of the review
+// screen. The auto-save of the orders screen is the saves' (saves/auto_save.h).
 #pragma once
 
-// The running battle into saved-game slot 0 with the description
-// ">> Auto-Saved Game"; nothing in a game where either player has a
-// password. The game is written first and the description only once the game
-// is whole; a failure is told on the message pane. True when the game was
-// written, or when there was nothing to write.
-bool AutoSaveGame();
 // Takes the side's crews and destroyed units off the map and resets their
 // battle state; a crew still in the fight comes back ready.
 void RemoveCrewsAndLosses(int side);

@@ -21,7 +21,7 @@
 #include "movement/move_unit.h"
 #include "movement/tables.h"
 #include "saves/tables.h"
-#include "screens/unit_helpers.h"
+#include "movement/move_undo.h"
 #include "core/hex_geometry.h"
 #include "core/name_tables.h"
 #include "core/name_tables.h"

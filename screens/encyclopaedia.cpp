@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "flow/nation_pick.h"
+#include "screens/nation_pick.h"
 #include "flow/tables.h"
 #include "forces/nation_tables.h"
 #include "forces/oob_loading.h"
@@ -14,7 +14,7 @@
 #include "platform/window.h"
 #include "core/data_files.h"
 #include "screens/tables.h"
-#include "screens/unit_data_sheet.h"
+#include "shell/unit_data_sheet.h"
 #include "screens/orders_map.h"
 #include "core/hex_geometry.h"
 #include "shell/info_line.h"

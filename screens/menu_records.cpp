@@ -13,6 +13,9 @@ MenuRec gGeneratorMenu;
 MenuRec OrdersMenu;
 MenuRec PreferencesMenu;
 MenuRec EditMenu;
+MenuRec gObjectiveMenu;
+MenuRec gNationPickMenu;
+MenuRec gBattleMenu;
 
 void ResetScreensMenuRecords() {
   ForgetMenuRecord(BuildMenu);
@@ -25,4 +28,7 @@ void ResetScreensMenuRecords() {
   ForgetMenuRecord(OrdersMenu);
   ForgetMenuRecord(PreferencesMenu);
   ForgetMenuRecord(EditMenu);
+  ForgetMenuRecord(gObjectiveMenu);
+  ForgetMenuRecord(gNationPickMenu);
+  ForgetMenuRecord(gBattleMenu);
 }

@@ -17,7 +17,7 @@
 #include "forces/unit_slots.h"
 #include "forces/unit_status.h"
 #include "core/unit_classes.h"
-#include "movement/auto_save.h"
+#include "saves/auto_save.h"
 #include "movement/entry_cost.h"
 #include "movement/tables.h"
 #include "movement/retreat_and_rally.h"

@@ -11,7 +11,7 @@
 #include "forces/passengers.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
-#include "movement/auto_save.h"
+#include "saves/auto_save.h"
 #include "movement/entry_cost.h"
 #include "movement/observation_flights.h"
 #include "movement/reinforcements.h"

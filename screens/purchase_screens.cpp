@@ -28,7 +28,7 @@
 #include "screens/deploy_map.h"
 #include "screens/encyclopaedia.h"
 #include "screens/help_screen.h"
-#include "screens/unit_data_sheet.h"
+#include "shell/unit_data_sheet.h"
 #include "screens/unit_helpers.h"
 #include "core/hex_geometry.h"
 #include "shell/info_line.h"

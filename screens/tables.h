@@ -197,6 +197,9 @@ extern MenuRec gGeneratorMenu;  // the map generator screen
 extern MenuRec OrdersMenu;  // the orders map, shared by the screens it opens
 extern MenuRec PreferencesMenu;  // the preferences screen
 extern MenuRec EditMenu;  // the unit edit screen
+extern MenuRec gObjectiveMenu;  // the objectives screen
+extern MenuRec gNationPickMenu;  // the nation pick
+extern MenuRec gBattleMenu;  // the battle menus
 void ResetScreensMenuRecords();
 
 // Every table above back to its value at start.
@@ -206,7 +209,7 @@ void ResetScreensTables();
 // Working buffers written whole before every use: not tables, but a fresh
 // game starts them empty as a fresh process does; ResetGameTables calls each
 // after the table resets.
-// The data sheet's measure of its notes (screens/unit_data_sheet.cpp).
+// The data sheet's measure of its notes (shell/unit_data_sheet.cpp).
 void ResetNotesRoomCache();
 // The target screen's distances (screens/target_screen.cpp).
 void ResetTargetDistanceCache();

@@ -1,6 +1,5 @@
 #include "screens/unit_helpers.h"
 
-#include "combat/spotting.h"
 #include "combat/rate_of_fire.h"
 #include "forces/unit_slots.h"
 #include "core/unit_classes.h"
@@ -29,14 +28,6 @@ void CentreOnUnit(int unit) {
   CursorHex.col = static_cast<int16_t>(c);
   CursorHex.row = static_cast<int16_t>(r);
   CentreView(c, r, false, ActiveSide);
-}
-
-void SaveMoveForUndo(int unit) {
-  if (!BelowUnsigned(unit, UnitRowLimit())) return;
-  const UnitRec& u = gUnit[unit];
-  UndoMoveRecord = {static_cast<int16_t>(unit), gLoc[unit].column, gLoc[unit].row, u.movementUsed, u.status,
-                    u.hexesMoved, u.hullFacing, u.turretFacing};
-  SpottingPass(unit, 3, 1);
 }
 
 void UndoLastMove() {

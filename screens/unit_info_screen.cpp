@@ -20,7 +20,7 @@
 #include "platform/window.h"
 #include "core/data_files.h"
 #include "screens/tables.h"
-#include "screens/unit_data_sheet.h"
+#include "shell/unit_data_sheet.h"
 #include "shell/info_line.h"
 #include "shell/map_drawing.h"
 #include "shell/menus.h"

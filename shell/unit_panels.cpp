@@ -24,7 +24,7 @@
 #include "platform/window.h"
 #include "core/data_files.h"
 #include "screens/tables.h"
-#include "screens/unit_data_sheet.h"
+#include "shell/unit_data_sheet.h"
 #include "combat/target_upkeep.h"
 #include "forces/unit_helpers.h"
 #include "shell/info_line.h"

@@ -5,7 +5,7 @@
 // round fields and along roads, embanked roads, war damage).
 #include <algorithm>
 
-#include "combat/terrain_damage.h"
+#include "terrain/hex_damage.h"
 #include "core/scenario_record.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"

@@ -10,7 +10,7 @@
 #include "core/presenter.h"
 #include "flow/tables.h"
 #include "core/scenario_record.h"
-#include "location/victory_hexes.h"
+#include "terrain/victory_hexes.h"
 #include "saves/campaign_state.h"
 #include "screens/tables.h"
 #include "core/hex_geometry.h"

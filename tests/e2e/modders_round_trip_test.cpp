@@ -64,14 +64,15 @@ std::string ScenarioEditorScript() {
 
 // BATTLE with player 2 human too (who commands, buys and deploys), the map
 // type chosen, CONTINUE, the battle's place and the map, and player 1's look
-// at the first formation of the armour page; then, when `save`, it is
-// bought, DONE, no password, and the game saved into slot 3.
+// at the first formation of the armour page (with what `shows` awaits of
+// it); then, when `save`, it is bought, DONE, no password, and the game
+// saved into slot 3.
 std::string PurchaseScript(const std::string& shot, bool save, const std::string& mapType = "",
-                           const std::string& mapSlot = "") {
+                           const std::string& mapSlot = "", const std::string& shows = "") {
   std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 392) + AwaitScreen("BATTLE SET-UP");
   for (int y : {363, 402, 439}) s += PageClick(367, y);
   s += mapType + PageClick(500, 431) + KeyAndSettle("Space") + mapSlot + AwaitScreen("SELECT FORMATION");
-  s += PageClick(302, 193) + PageClick(70, 59) + PageSnapshot(shot);
+  s += PageClick(302, 193) + PageClickOnly(70, 59) + shows + AwaitIdle() + PageSnapshot(shot);
   if (!save) return s + "quit\n";
   s += PageClick(73, 44) + PageClick(170, 44) + PageClick(406, 173) + AwaitScreen("SECURITY MENU");
   return s + PageClick(330, 299) + SaveIntoRowAwaiting(3, "Hill 112") + "quit\n";
@@ -128,7 +129,7 @@ std::string PlayScenarioScript() {
   s += PageClick(160, 110) + PageClick(118, 424) + AwaitScreen("SET PLAYER CONTROL") + PageClick(511, 406);
   s += AwaitScreen("TURN MENU") + PageClick(315, 154) + AwaitScreen("ORDERS MAP");
   s += SnapshotAt(400, 300, "play-turn-1.png");
-  s += KeyAndSettle("q") + "key y\n" + AwaitTurn(2, 0) + AwaitScreen("ORDERS MAP");
+  s += KeyAndSettle("q") + "key y\n" + AwaitMessage("Turn 2") + AwaitTurn(2, 0) + AwaitScreen("ORDERS MAP");
   return s + "snapshot play-turn-2.png\nquit\n";
 }
 
@@ -206,10 +207,9 @@ TEST_F(ModdersRoundTrip, DataEditorGameScenarioUtilityAndMapEditorMeetInOneFolde
 
   // The purchase offers the changed car: its name and figures, its photo
   // as before; the battle saved with it holds three of them at the new cost.
-  Game(PurchaseScript("purchase-changed.png", true));
+  Game(PurchaseScript("purchase-changed.png", true, "", "", AwaitText(kNewName)));
   const Picture before = Shot("purchase-starter.png"), after = Shot("purchase-changed.png");
   EXPECT_EQ(BlockDifference(before, after, 350, 235, 160, 80), 0) << "the photo";
-  EXPECT_GT(BlockDifference(before, after, 332, 317, 130, 14), 40) << "the type's name";
   EXPECT_GT(BlockDifference(before, after, 440, 425, 40, 70), 20) << "its speed and cost";
   EXPECT_GT(BlockDifference(before, after, 455, 140, 80, 30), 40) << "the formation's three cars";
   Load(kSaveKindGame, kGameSlot);
@@ -230,11 +230,10 @@ TEST_F(ModdersRoundTrip, DataEditorGameScenarioUtilityAndMapEditorMeetInOneFolde
   ASSERT_EQ(UnitsOfType(0, kObserverTeam), std::vector<int>{1});
   EXPECT_STREQ(gUnit[1].name, "Fwd Observer");
 
-  // The game plays it: both sides' first turn, and the auto-save of the
-  // second holds the rebuilt unit.
+  // The game plays it: both sides' first turn, the second turn's number
+  // shown, and the auto-save of the second holds the rebuilt unit.
   Game(PlayScenarioScript());
   const Picture turn1 = Shot("play-turn-1.png"), turn2 = Shot("play-turn-2.png");
-  EXPECT_GT(BlockDifference(turn1, turn2, 450, 561, 50, 11), 5) << "the turn number";
   EXPECT_EQ(BlockDifference(turn1, turn2, 697, 50, 103, 300), 0) << "the orders buttons";
   Load(kSaveKindGame, 0);
   EXPECT_EQ(int(gScenario.CurrentTurn), 2);

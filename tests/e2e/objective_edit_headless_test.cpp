@@ -10,7 +10,7 @@
 #include "../support/await_script.h"
 #include "../support/headless_game.h"
 #include "../support/starter_battle.h"
-#include "flow/objective_edit.h"
+#include "screens/objective_edit.h"
 #include "flow/tables.h"
 #include "platform/window.h"
 #include "saves/tables.h"

@@ -249,11 +249,11 @@ std::string BuyAFormation() {
          PageClick(170, 44) + PageClick(406, 173);
 }
 // Past the title picture: the PBEM list (the left button twice), its row 3
-// and START.
-std::string LoadPbemSlot3(const std::string& listShot = "") {
+// and START, and what START brings awaited (the game at rest unless given).
+std::string LoadPbemSlot3(const std::string& listShot = "", const std::string& brings = AwaitIdle()) {
   std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageClick(118, 359) + PageClick(118, 359);
   if (!listShot.empty()) s += PageSnapshot(listShot);
-  return s + PageClick(140, 100) + PageClick(118, 424);
+  return s + PageClick(140, 100) + PageClickOnly(118, 424) + brings;
 }
 // The turn menu's password, START TURN, the orders map, and the turn ended
 // with q and yes: the end of the turn runs (the bound is for a loaded
@@ -304,7 +304,9 @@ TEST(PlayersEvening, AnEmailBattleBetweenTwoFoldersWithPasswords) {
   std::string changed = oobBytes;
   changed.back() = static_cast<char>(changed.back() + 1);
   std::ofstream(oob, std::ios::binary) << changed;
-  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(a, LoadPbemSlot3("list.png") + PageSnapshot("refused.png") +
+  // START: the notice that refuses it, then the start menu again.
+  const std::string refusal = AwaitMessage("Player 2 Obat file different or corrupt");
+  ASSERT_NO_FATAL_FAILURE(PlayAwaiting(a, LoadPbemSlot3("list.png", refusal) + PageSnapshot("refused.png") +
                                               KeyAndSettle("Space") + AwaitScreen("START MENU") +
                                               PageSnapshot("after-refused.png") + "quit\n"));
   EXPECT_EQ(FileBytes(game), received) << "nothing lost";
@@ -316,9 +318,7 @@ TEST(PlayersEvening, AnEmailBattleBetweenTwoFoldersWithPasswords) {
   Keep(a, "email-a-");
   Keep(b, "email-b-");
 
-  const Picture list = Read(a.path(), "list.png"), refused = Read(a.path(), "refused.png"),
-                after = Read(a.path(), "after-refused.png");
-  EXPECT_GT(PageDifference(list, refused, 100, 40, 440, 14), 500) << "the notice over the list's title";
+  const Picture list = Read(a.path(), "list.png"), after = Read(a.path(), "after-refused.png");
   EXPECT_EQ(PageDifference(list, after, 60, 106, 300, 210), 0) << "the list again, below the chosen row";
   const Picture orders1 = Read(a.path(), "turn1-player1-orders.png"), orders2 = Read(b.path(), "turn1-player2-orders.png");
   EXPECT_GT(PageDifference(orders1, orders2, 640, -60, 30, 18), 50) << "each player's own flag over his orders map";

@@ -42,11 +42,17 @@ std::string BattleToPlayer1sPurchase() {
   return s + PageClick(406, 173) + AwaitScreen("SECURITY MENU");                         // DONE: the security menu
 }
 // From the start menu: the saved-game list (one press) or the PBEM list
-// (two), row 3 and START.
+// (two), row 3 and START, with nothing awaited after it: what START brings
+// is awaited next.
 std::string StartSlot3(int listPresses, const char* listShot) {
   std::string s = "key Esc\n" + AwaitScreen("START MENU");
   for (int i = 0; i < listPresses; ++i) s += PageClick(118, 359);
-  return s + PageSnapshot(listShot) + PageClick(140, 100) + PageClick(118, 424);
+  return s + PageSnapshot(listShot) + PageClick(140, 100) + PageClickOnly(118, 424);
+}
+// START went on to player 2's purchase: its header with player 2's nation
+// (player 1 commands the U.S. Army, player 2 Russia), and the screen.
+std::string Player2sPurchase(const char* shot) {
+  return AwaitText("Russia  POINTS") + AwaitScreen("SELECT FORMATION") + PageSnapshot(shot);
 }
 
 void Keep(const fs::path& folder, const char* prefix, std::initializer_list<const char*> names) {
@@ -88,10 +94,9 @@ std::vector<uint8_t> EmailBlock(const fs::path& folder, int slot) {
 
 bool Holds(const std::string& haystack, const std::string& needle) { return haystack.find(needle) != std::string::npos; }
 
-// The purchase screen's header (nation and points) differs between the two
-// players; its buttons from EXIT down to the artillery command are the same.
-constexpr int kHeaderX = 300, kHeaderY = 125, kHeaderW = 200, kHeaderH = 24;
-constexpr int kButtonsX = 232, kButtonsY = 165, kButtonsW = 222, kButtonsH = 95;
+// The notice of a PBEM file whose player 1 order of battle is not the one
+// it was played with.
+constexpr char kRefusal[] = "Player 1 Obat file different or corrupt";
 
 TEST(SlotPlayHeadless, AHotSeatGameSavedAfterThePurchaseResumesAtPlayer2s) {
   TempGameFolder folder;
@@ -106,20 +111,15 @@ TEST(SlotPlayHeadless, AHotSeatGameSavedAfterThePurchaseResumesAtPlayer2s) {
   const std::string comment = ReadAll(folder.path() / "saved games/QxSv003.cmt");
   EXPECT_EQ(comment, "Hill 112" + std::string(192, '\0'));
 
-  r = RunGameAwaiting(folder.path(), StartSlot3(1, "saved.png") + AwaitScreen("SELECT FORMATION") +
-                                         PageSnapshot("resumed.png") + "quit\n");
+  r = RunGameAwaiting(folder.path(), StartSlot3(1, "saved.png") + Player2sPurchase("resumed.png") + "quit\n");
   ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   Keep(folder.path(), "hotseat-", {"purchase1.png", "list.png", "saved.png", "resumed.png"});
-  const Picture purchase1 = Read(folder.path(), "purchase1.png"), saved = Read(folder.path(), "saved.png"),
-                resumed = Read(folder.path(), "resumed.png");
+  const Picture saved = Read(folder.path(), "saved.png");
   // The list shows the typed name in row 3, not the empty slot's text of row 2.
   int rowDifference = 0;
   for (int x = 125; x < 300; ++x)
     for (int y = 0; y < 10; ++y) rowDifference += saved.At(x + 80, 66 + 20 + y + 60) != saved.At(x + 80, 66 + 30 + y + 60);
   EXPECT_GT(rowDifference, 20);
-  // START went to player 2's purchase screen.
-  EXPECT_EQ(PageDifference(purchase1, resumed, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 0);
-  EXPECT_GT(PageDifference(purchase1, resumed, kHeaderX, kHeaderY, kHeaderW, kHeaderH), 50);
 }
 
 TEST(SlotPlayHeadless, APbemGameTravelsToAnotherFolderAndIsRefusedWithAnotherOrderOfBattle) {
@@ -145,12 +145,8 @@ TEST(SlotPlayHeadless, APbemGameTravelsToAnotherFolderAndIsRefusedWithAnotherOrd
   ASSERT_TRUE(CopyStarterFolder(b.path(), &error)) << error;
   for (const char* name : {"QxEml003.dat", "QxEml003.cmt"})
     fs::copy_file(a.path() / "PBEM Games" / name, b.path() / "PBEM Games" / name);
-  r = RunGameAwaiting(b.path(), StartSlot3(2, "pbem.png") + AwaitScreen("SELECT FORMATION") +
-                                    PageSnapshot("loaded.png") + "quit\n");
+  r = RunGameAwaiting(b.path(), StartSlot3(2, "pbem.png") + Player2sPurchase("loaded.png") + "quit\n");
   ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
-  const Picture purchase1 = Read(a.path(), "purchase1.png"), loaded = Read(b.path(), "loaded.png");
-  EXPECT_EQ(PageDifference(purchase1, loaded, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 0) << "a purchase screen";
-  EXPECT_GT(PageDifference(purchase1, loaded, kHeaderX, kHeaderY, kHeaderW, kHeaderH), 50) << "player 2's";
 
   // Player 1's order of battle in B is no longer the one he played with.
   const fs::path oob = b.path() / "game data/oobs/obat012.obf";
@@ -158,18 +154,17 @@ TEST(SlotPlayHeadless, APbemGameTravelsToAnotherFolderAndIsRefusedWithAnotherOrd
   bytes.back() = static_cast<char>(bytes.back() + 1);
   std::ofstream(oob, std::ios::binary) << bytes;
   fs::copy_file(game, b.path() / "PBEM Games/QxEml003.dat", fs::copy_options::overwrite_existing);
-  r = RunGameAwaiting(b.path(), StartSlot3(2, "pbem.png") + PageSnapshot("refused.png") + KeyAndSettle("Space") +
-                                    AwaitScreen("START MENU") + PageSnapshot("after.png") + "quit\n");
+  // START: the notice that refuses the file, then the start menu again
+  // instead of the purchase.
+  r = RunGameAwaiting(b.path(), StartSlot3(2, "pbem.png") + AwaitMessage(kRefusal) + PageSnapshot("refused.png") +
+                                    KeyAndSettle("Space") + AwaitScreen("START MENU") + PageSnapshot("after.png") +
+                                    "quit\n");
   ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
   Keep(a.path(), "pbem-a-", {"purchase1.png", "security.png"});
   Keep(b.path(), "pbem-b-", {"pbem.png", "loaded.png", "refused.png", "after.png"});
-  const Picture list = Read(b.path(), "pbem.png"), refused = Read(b.path(), "refused.png"),
-                after = Read(b.path(), "after.png");
-  // The notice stands over the list's title, and afterwards the start menu
-  // is back with its list, instead of the purchase.
-  EXPECT_GT(PageDifference(list, refused, 100, 40, 440, 14), 500) << "the notice";
+  const Picture list = Read(b.path(), "pbem.png"), after = Read(b.path(), "after.png");
+  // The start menu is back with its list.
   EXPECT_EQ(PageDifference(list, after, 60, 106, 300, 210), 0) << "the list again, below the chosen row";
-  EXPECT_GT(PageDifference(loaded, after, kButtonsX, kButtonsY, kButtonsW, kButtonsH), 500);
 }
 
 }  // namespace

@@ -34,7 +34,6 @@
 #include "../support/generated_campaign_script.h"
 #include "../support/page_awaits.h"
 #include "../support/run_game.h"
-#include "../support/snapshot_picture.h"
 #include "../support/starter_copy.h"
 #include "../support/temp_folder.h"
 #include "flow/battle_flow.h"
@@ -97,14 +96,26 @@ bool ScenarioNations(const fs::path& folder, int slot, int nations[2]) {
 
 // ---- From the start menu's list ---------------------------------------------
 
+// The first line of a scenario slot's briefing, the title its text box
+// shows first.
+std::string BriefingTitle(const fs::path& folder, int slot) {
+  char name[32];
+  std::snprintf(name, sizeof name, "scenarios/qxscn%.3d.txt", slot);
+  std::ifstream in(folder / name, std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line;
+}
+
 // The list (SCENARIOS is the list the menu opens with), the slot's row and
 // its briefing, START, the player-control screen left as it comes (player 1
 // human, player 2 the computer), the turn menu's START TURN: the orders map.
-// Each action waits for what it brings about (the game at rest, or the
-// screen it opens), never for a time.
-std::string FromTheListToTheFirstTurn(int slot) {
-  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageSnapshot("menu.png") + PageClick(140, 73 + 10 * slot) +
-                  PageSnapshot("briefing.png");
+// Each action waits for what it brings about (the game at rest, the
+// briefing's title drawn, or the screen it opens), never for a time.
+std::string FromTheListToTheFirstTurn(int slot, const std::string& title) {
+  std::string s = "key Esc\n" + AwaitScreen("START MENU") + PageSnapshot("menu.png");
+  s += PageClickOnly(140, 73 + 10 * slot) + AwaitText(title) + AwaitIdle() + PageSnapshot("briefing.png");
   s += PageClick(118, 424) + AwaitScreen("SET PLAYER CONTROL") + PageSnapshot("control.png") + PageButton(447, 396);
   s += AwaitScreen("TURN MENU") + PageSnapshot("turn-menu.png") + PageButton(250, 144) + AwaitScreen("ORDERS MAP");
   return s + "move 400 330\n" + AwaitIdle() + "snapshot first-turn.png\nquit\n";
@@ -122,7 +133,9 @@ TEST_P(StarterScenario, ItsBriefingShowsAndItStartsFromTheList) {
   ASSERT_TRUE(ScenarioNations(folder.path(), slot, nations));
   // The orders map auto-saves as it opens: the sign that the first turn
   // began.
-  const RunResult r = RunGameAwaiting(folder.path(), FromTheListToTheFirstTurn(slot));
+  const std::string title = BriefingTitle(folder.path(), slot);
+  ASSERT_FALSE(title.empty()) << "slot " << slot << " has no briefing";
+  const RunResult r = RunGameAwaiting(folder.path(), FromTheListToTheFirstTurn(slot, title));
   const std::string prefix = "scenario" + std::to_string(slot) + "-";
   Keep(folder.path(), prefix, {"menu.png", "briefing.png", "control.png", "turn-menu.png", "first-turn.png"});
   ASSERT_EQ(r.exitCode, 0) << RunFailure(r);
@@ -133,13 +146,6 @@ TEST_P(StarterScenario, ItsBriefingShowsAndItStartsFromTheList) {
   EXPECT_EQ(int{gScenario.CurrentTurn}, 1);
   EXPECT_EQ(int{gScenario.Nation[0]}, nations[0]);
   EXPECT_EQ(int{gScenario.Nation[1]}, nations[1]);
-
-  // The text box beside the list holds the briefing once the row is chosen.
-  const Picture menu = Read(folder.path(), "menu.png"), briefing = Read(folder.path(), "briefing.png");
-  EXPECT_GT(PageDifference(menu, briefing, 320, 60, 210, 285), 1500) << "the briefing's text";
-  // The orders map, not the menu before it, was reached.
-  const Picture turnMenu = Read(folder.path(), "turn-menu.png"), firstTurn = Read(folder.path(), "first-turn.png");
-  EXPECT_GT(PageDifference(turnMenu, firstTurn, 0, 0, 640, 480), 50000);
 }
 
 // ---- Both sides by the computer ------------------------------------------------

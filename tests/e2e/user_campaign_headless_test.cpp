@@ -272,7 +272,9 @@ TEST(UserCampaignHeadless, CampaignOneFromTheStartToTheFinalSummary) {
   // Battle 2's player 1 force: battle 1's core survivors, plus node 1's
   // auxiliaries (not core).
   EXPECT_EQ(second.core, tallied.core);
-  if (second.node == 1) EXPECT_GT(second.auxiliaries, 0);
+  if (second.node == 1) {
+    EXPECT_GT(second.auxiliaries, 0);
+  }
   EXPECT_EQ(second.coreAuxiliaries, 0) << "auxiliaries do not carry over";
 
   // The rest by the computer: battle 2 from its deployment, then the last

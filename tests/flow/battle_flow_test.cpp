@@ -669,27 +669,4 @@ TEST_F(EndTest, DebugEndRequestNeedsTheCheatSetting) {
   gSettings.FLAGCheatOn = 0;
 }
 
-// Each case's draws in the order the rule takes them.
-TEST(RandomVisibilityDraws, FollowTheSteps) {
-  struct Case {
-    const char* name;
-    std::vector<int32_t> draws;
-    int visibility;
-  } cases[] = {
-      {"every chance missed", {0, 0, 0, 0, 0, 1, 1, 0, 0, 0}, 20},
-      {"every bonus taken, no night test above 54", {9, 19, 9, 4, 9, 4, 9, 0, 9, 0, 9, 0, 0}, 97},
-      {"clear day when below 55", {0, 0, 0, 0, 0, 1, 1, 2, 9, 9, 0, 0}, 89},
-      {"mist", {0, 0, 0, 0, 0, 1, 1, 0, 81, 5, 81, 5, 81, 5, 0}, 21},
-      {"darkness", {0, 0, 0, 0, 0, 1, 1, 0, 0, 90, 60, 60, 10}, 3},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QueueRandomValues(c.draws.data(), static_cast<int>(c.draws.size()));
-    RandomVisibility();
-    EXPECT_EQ(+gScenario.Visibility, c.visibility);
-    EXPECT_EQ(QueuedRandomValues(), 0);
-  }
-  QueueRandomValues(nullptr, 0);
-}
-
 }  // namespace

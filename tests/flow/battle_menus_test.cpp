@@ -10,7 +10,7 @@
 
 #include "combat/combat_pacing.h"
 #include "flow/tables.h"
-#include "flow/nation_pick.h"
+#include "screens/nation_pick.h"
 #include "core/scenario_record.h"
 #include "flow/start_menu.h"
 #include "saves/campaign_state.h"

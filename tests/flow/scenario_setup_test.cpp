@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/objective_edit.h"
+#include "screens/objective_edit.h"
 #include "flow/tables.h"
 #include "flow_fixture.h"
 #include "location/tables.h"

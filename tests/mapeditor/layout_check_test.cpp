@@ -9,7 +9,7 @@
 #include "../support/layout_driver.h"
 #include "mapeditor/edit_loop.h"
 #include "mapeditor/main_menu.h"
-#include "flow/nation_pick.h"
+#include "screens/nation_pick.h"
 #include "mapeditor/tables.h"
 #include "core/settings.h"
 #include "game/startup.h"

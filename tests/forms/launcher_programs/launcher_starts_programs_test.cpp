@@ -65,20 +65,28 @@ int PageDifference(const Picture& a, const Picture& b, int x0, int y0, int w, in
 }
 
 // A click at a point of the page of a window `width` pixels wide, the hover
-// drawn first, and the screen it opens up and at rest.
-std::string PageClick(int width, int x, int y, const std::string& opens) {
+// drawn first, the text it draws, and the screen it opens up and at rest.
+std::string PageClick(int width, int x, int y, const std::string& draws, const std::string& opens) {
   const int height = width * 3 / 4;
   const std::string at = std::to_string(x + (width - 640) / 2) + " " + std::to_string(y + (height - 480) / 2);
-  return "move " + at + "\nawait idle\nclick " + at + "\nawait screen " + opens + "\n";
+  return "move " + at + "\nawait idle\nclick " + at + "\nawait text " + draws + "\nawait screen " + opens + "\n";
 }
 
-// The game's start menu, then BATTLE and the set-up screen; the intro, when
-// on, is ended first. The programs run on the virtual clock.
-std::string GameScript(int width, bool intro) {
+// The game's start menu, then BATTLE and the set-up screen with the battle
+// date it shows; the intro, when on, is ended first. The programs run on the
+// virtual clock.
+std::string GameScript(int width, bool intro, const std::string& date) {
   return std::string(intro ? "key Esc\n" : "") + "await screen START MENU\nsnapshot game-start.png\n" +
-         PageClick(width, 118, 392, "BATTLE SET-UP") + "snapshot game-setup.png\nquit\n";
+         PageClick(width, 118, 392, date, "BATTLE SET-UP") + "snapshot game-setup.png\nquit\n";
 }
-const char kMapEditorScript[] = "await screen MAIN MENU\nsnapshot mapedit-menu.png\nquit\n";
+// The map editor's menu with the battle date it shows.
+std::string MapEditorScript(const std::string& date) {
+  return "await text " + date + "\nawait screen MAIN MENU\nsnapshot mapedit-menu.png\nquit\n";
+}
+// The launcher's battle date as both programs write it, and the starter
+// folder's.
+const char kLauncherDate[] = "Oct 1985";
+const char kStarterDate[] = "June 1967";
 
 std::string Text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -173,7 +181,8 @@ class LauncherStartsPrograms : public QObject {
     // Each start carried out as recorded.
     const fs::path mapEditor = started[0].workingFolder, plotwick = started[1].workingFolder,
                    tolvane = started[2].workingFolder, winqxzuv = started[3].workingFolder;
-    RunResult r = RunScripted(mapEditor, started[0].path, kMapEditorScript, RunDevices::Dummy, 120, RunClock::Virtual);
+    RunResult r = RunScripted(mapEditor, started[0].path, MapEditorScript(kLauncherDate), RunDevices::Dummy, 120,
+                              RunClock::Virtual);
     QVERIFY2(r.exitCode == 0, RunFailure(r).c_str());
     Keep(mapEditor, "mapedit-menu.png", "mapedit-menu.png");
     r = RunFormTool(plotwick, started[1].path, "dump plotwick.txt\nsnapshot plotwick.png\nquit\n");
@@ -184,15 +193,16 @@ class LauncherStartsPrograms : public QObject {
     QVERIFY2(r.exitCode == 0, r.stderrText.c_str());
     Keep(tolvane, "tolvane.png", "tolvane.png");
     Keep(tolvane, "tolvane.txt", "tolvane.txt");
-    r = RunScripted(winqxzuv, started[3].path, GameScript(1024, false), RunDevices::Dummy, 120, RunClock::Virtual);
+    r = RunScripted(winqxzuv, started[3].path, GameScript(1024, false, kLauncherDate), RunDevices::Dummy, 120,
+                    RunClock::Virtual);
     QVERIFY2(r.exitCode == 0, RunFailure(r).c_str());
     Keep(winqxzuv, "game-start.png", "game-start.png");
     Keep(winqxzuv, "game-setup.png", "game-setup.png");
 
     // The untouched folder: the starter settings.
-    r = RunGameAwaiting(reference.path(), GameScript(800, true));
+    r = RunGameAwaiting(reference.path(), GameScript(800, true, kStarterDate));
     QVERIFY2(r.exitCode == 0, RunFailure(r).c_str());
-    r = RunGameAwaiting(reference.path(), kMapEditorScript, 120, "VarnMapEdit");
+    r = RunGameAwaiting(reference.path(), MapEditorScript(kStarterDate), 120, "VarnMapEdit");
     QVERIFY2(r.exitCode == 0, RunFailure(r).c_str());
     for (const char* name : {"game-start.png", "game-setup.png", "mapedit-menu.png"})
       Keep(reference.path(), name, std::string("starter-") + name);
@@ -208,16 +218,15 @@ class LauncherStartsPrograms : public QObject {
     QCOMPARE(PageDifference(setup, starterSetup, 440, 385, 120, 57), 0);  // EXIT and CONTINUE
     QVERIFY2(PageDifference(setup, starterSetup, 233, 311, 38, 23) > 300, "player 1's flag");
     QCOMPARE(PageDifference(setup, starterSetup, 363, 311, 38, 23), 0);  // player 2's, unchanged
-    QVERIFY2(PageDifference(setup, starterSetup, 465, 305, 60, 15) > 40, "the battle date");
+    // The launcher's battle date is awaited by the script.
 
-    // The map editor's menu with the launcher's nation and date.
+    // The map editor's menu with the launcher's nation (its date awaited).
     const Picture menu = Read(mapEditor / "mapedit-menu.png"),
                   starterMenu = Read(reference.path() / "mapedit-menu.png");
     QCOMPARE(menu.w, 1024);
     QCOMPARE(PageDifference(menu, starterMenu, 270, 330, 80, 18), 0);  // EXIT
     QVERIFY2(PageDifference(menu, starterMenu, 270, 80, 40, 25) > 300, "player 1's flag");
     QCOMPARE(PageDifference(menu, starterMenu, 325, 80, 40, 25), 0);
-    QVERIFY2(PageDifference(menu, starterMenu, 265, 202, 102, 21) > 40, "the battle date");
 
     // The scenario utility in this game folder; the data editor with the
     // nation names of its own settings file, as the launcher showed them.

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "location/victory_hexes.h"
-#include "location_fixture.h"
+#include "terrain/victory_hexes.h"
+#include "../location/location_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "flow/flow_prompts.h"
+#include "screens/flow_prompts.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "screens/unit_data_sheet.h"
+#include "shell/unit_data_sheet.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,7 +8,7 @@
 // neighbour that a step carries beyond it is brought back before it is read.
 // Fractions of the map size are taken in double precision and truncated
 // towards zero: 0.33 x 100 is 33, never 32.
-#include "location/victory_hexes.h"
+#include "terrain/victory_hexes.h"
 
 #include <algorithm>
 #include <cmath>

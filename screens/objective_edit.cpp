@@ -1,4 +1,4 @@
-#include "flow/objective_edit.h"
+#include "screens/objective_edit.h"
 
 #include <algorithm>
 
@@ -19,6 +19,7 @@
 #include "shell/screen.h"
 #include "shell/input_state.h"
 #include "shell/screen_resources.h"
+#include "screens/tables.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 #include "core/hex_map.h"

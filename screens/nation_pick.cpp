@@ -1,7 +1,7 @@
-#include "flow/nation_pick.h"
-#include "flow/tables.h"
+#include "screens/nation_pick.h"
+#include "screens/tables.h"
 
-#include "flow/flow_prompts.h"
+#include "screens/flow_prompts.h"
 #include "core/scenario_record.h"
 #include "screens/change_units.h"
 #include "forces/nation_tables.h"

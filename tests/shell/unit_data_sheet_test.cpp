@@ -1,6 +1,6 @@
 // The technical sheet of a unit type: its printed lines for the classes and
 // values that change the layout.
-#include "screens/unit_data_sheet.h"
+#include "shell/unit_data_sheet.h"
 
 #include <algorithm>
 #include <utility>
