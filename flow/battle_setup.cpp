@@ -34,8 +34,6 @@ const uint8_t BattleTypeMissions[kBattleTypes][2] = {{3, 0}, {2, 1}, {1, 1}, {1,
 
 namespace {
 
-MenuRec gSetupMenu;
-
 // battle.shp frames of the screen.
 constexpr int kBackdropFrame = 0;
 constexpr int kHumanToggleFrame = 6, kComputerToggleFrame = 7;

@@ -75,8 +75,6 @@ struct EditorState {
   int chooserPage = 0;   // the first scenario slot shown
 };
 
-MenuRec gCampaignEditorMenu;
-
 void PrintInColour(int colour, int x, int y, const char* text) {
   TextColours[0][9] = static_cast<uint8_t>(colour);
   PrintAt(x, y, "%s", text);

@@ -1,4 +1,5 @@
 #include "flow/campaign_setup.h"
+#include "flow/tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,8 +30,6 @@
 #include "terrain/generator_state.h"
 
 namespace {
-
-MenuRec gCampaignMenu;
 
 // battle.shp frames of the screen.
 constexpr int kCaptionedFrame = 8, kUpArrowFrame = 275, kDownArrowFrame = 280;

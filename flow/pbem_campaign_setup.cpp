@@ -1,4 +1,5 @@
 #include "flow/pbem_campaign_setup.h"
+#include "flow/tables.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,8 +24,6 @@
 #include "shell/text.h"
 
 namespace {
-
-MenuRec gPbemSetupMenu;
 
 constexpr int16_t kFewestBattles = 3, kMostBattles = 21;
 constexpr int16_t kFirstYear = 46, kLastYear = 120;

@@ -61,8 +61,6 @@
 
 namespace {
 
-MenuRec gScenarioMenu;
-
 // battle.shp frames of the screen; the map and timed-objective buttons come
 // from menubut1.shp.
 constexpr int kBackdropFrame = 0, kCaptionedFrame = 8, kTextButtonFrame = 258;

@@ -52,8 +52,6 @@
 
 namespace {
 
-MenuRec gStartMenu;
-
 constexpr int kButtonFrame = 8;  // battle.shp: the captioned button
 constexpr int kPageRows = 25;
 constexpr int kTarnMarker = 3, kTarnDraw = 24;

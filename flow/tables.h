@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shell/tables.h"
+
 // The scenario record: the one record that describes the battle being played.
 // It is stored byte for byte in every saved game, so its layout is a file
 // format: little-endian, packed, every offset fixed.
@@ -254,6 +256,18 @@ struct UserCampaignCallsRec;
 extern UserCampaignCallsRec UserCampaignCalls;
 // Every hook above back to its default (flow/flow_hooks.cpp).
 void ResetFlowHooks();
+
+// --- Menu records of the screens ---
+// Closed (slot -1) at start, as every menu record; ResetFlowMenuRecords
+// (beside them, flow/menu_records.cpp) closes them without giving back their
+// slots, which the menus' reset empties.
+extern MenuRec gSetupMenu;  // the battle set-up
+extern MenuRec gCampaignEditorMenu;  // the campaign editor
+extern MenuRec gCampaignMenu;  // the campaign set-up
+extern MenuRec gPbemSetupMenu;  // the e-mail campaign set-up
+extern MenuRec gScenarioMenu;  // the scenario set-up
+extern MenuRec gStartMenu;  // the start menu
+void ResetFlowMenuRecords();
 
 // Every table above back to its value at start.
 void ResetFlowTables();

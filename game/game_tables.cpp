@@ -29,9 +29,18 @@ void ResetGameTables() {
   ResetLocationHooks();
   ResetSavesHooks();
   ResetMapEditLoopHook();
+  ResetShellHooks();
+  // The menu records of the screens, closed without giving back their slots
+  // (the menus' cache below empties every slot).
+  ResetScreensMenuRecords();
+  ResetFlowMenuRecords();
+  ResetSavesMenuRecords();
   // The caches after every table: a cache may be rebuilt from tables.
   ResetMapObjectsCache();
   ResetTerrainOverlaysCache();
+  ResetAnimationCache();
+  ResetMapDrawingCache();
+  ResetZoomArtCache();
   ResetPathSearchCache();
   ResetOrphanFlagsCache();
   ResetGeneratorScreenCache();

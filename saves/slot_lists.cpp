@@ -1,4 +1,5 @@
 #include "saves/slot_lists.h"
+#include "saves/tables.h"
 
 #include <cstdio>
 #include <cstring>
@@ -349,8 +350,6 @@ void DrawScenarioList(MenuRec* menu, ScenarioListState* st, int pictureRow) {
 }
 
 // --- The load lists of the start menu --------------------------------------------------
-
-MenuRec LoadListMenu;
 
 // A user campaign's name, read into the campaign record.
 const char* UserCampaignName(int slot) {

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shell/tables.h"
+
 #include "screens/tables.h"
 
 // The extra block of every saved game (block 59), stored byte for byte.
@@ -228,6 +230,13 @@ extern void (*BattleSummaryBox)(int side);
 // lives beside its default).
 extern void (*SaveRefusalNotice)(const char* message);
 void ResetSavesHooks();
+
+// --- Menu records of the screens ---
+// Closed (slot -1) at start, as every menu record; ResetSavesMenuRecords
+// (beside them, saves/menu_records.cpp) closes them without giving back their
+// slots, which the menus' reset empties.
+extern MenuRec LoadListMenu;  // the saved games list
+void ResetSavesMenuRecords();
 
 // Every table above back to its value at start.
 void ResetSavesTables();

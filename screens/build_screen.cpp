@@ -1,4 +1,5 @@
 #include "screens/build_screen.h"
+#include "screens/tables.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,8 +60,6 @@ constexpr BuildButton kBuildButtons[] = {
     {kBuildRemoveWire, 36, 110, 172, true, 'r', "Remove any barbed wire from hex"},
     {kBuildQuit, 36, 140, 440, false, 'q', "Quit the Build Menu\n"},
 };
-
-MenuRec BuildMenu;
 
 int Side() { return ActiveSide == 1 ? 1 : 0; }
 int16_t& Points() { return gMineBuy2[Side()]; }

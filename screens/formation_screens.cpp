@@ -145,8 +145,6 @@ void StoreFormationLevel(int formation, int typed) {
 
 namespace {
 
-MenuRec HqMenu;
-
 const char* LinkName(int code) {
   const int digit = (code % 10 + 10) % 10;
   return digit == 0 ? "None" : digit == 1 ? "Radio" : "Contact";
@@ -530,8 +528,6 @@ int FormationScreen(int formation) {
 // --- Company structure and cross-attachment -----------------------------------
 
 namespace {
-
-MenuRec CompanyMenu;
 
 enum CompanyId : int16_t {
   kListFirst = 100,

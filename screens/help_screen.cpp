@@ -42,8 +42,6 @@ bool PagerCommand(TextPagerRec* pager, int id) {
 
 namespace {
 
-MenuRec TextMenu;
-
 struct TextButtonRec {
   int16_t id;
   int16_t x, y;

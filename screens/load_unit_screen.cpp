@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ai/deployment_helpers.h"
+#include "screens/tables.h"
 #include "movement/occupancy.h"
 #include "combat/line_of_sight.h"
 #include "flow/tables.h"
@@ -25,8 +26,6 @@
 #include "shell/input_state.h"
 #include "shell/screen_resources.h"
 #include "shell/text.h"
-
-MenuRec LoadMenu;
 
 namespace {
 

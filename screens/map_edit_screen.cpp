@@ -1,4 +1,5 @@
 #include "screens/map_edit_screen.h"
+#include "screens/tables.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -35,8 +36,6 @@
 const MapEditLoopRec GameMapEditLoop{};
 
 namespace {
-
-MenuRec gEditMenu;
 
 constexpr int kHelpPicture = 20;
 constexpr int16_t kEntryColumn = 50, kEntryRow = 40;

@@ -102,7 +102,6 @@ void ValueColourHook() { TextColours[1][9] = 14; }
 
 // Written whole each time the screen opens.
 GeneratorScreenRec gScreenCopies;
-MenuRec gGeneratorMenu;
 
 void Redraw() {
   GeneratorScreenRec& s = gScreenCopies;

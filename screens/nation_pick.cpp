@@ -1,4 +1,5 @@
 #include "screens/nation_pick.h"
+#include "screens/tables.h"
 
 #include "screens/flow_prompts.h"
 #include "core/scenario_record.h"
@@ -17,8 +18,6 @@
 #include "shell/text.h"
 
 namespace {
-
-MenuRec gNationPickMenu;
 
 void BuildNationPick(int side) {
   BeginFlowScreen("BATTLE.SHP");

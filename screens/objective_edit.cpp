@@ -19,6 +19,7 @@
 #include "shell/screen.h"
 #include "shell/input_state.h"
 #include "shell/screen_resources.h"
+#include "screens/tables.h"
 #include "shell/tables.h"
 #include "shell/text.h"
 #include "core/hex_map.h"
@@ -44,8 +45,6 @@ constexpr PanelButton kObjectiveButtons[] = {
 
 constexpr int16_t kEscaped = -9999;
 constexpr int kUnplaced = 222;
-
-MenuRec gObjectiveMenu;
 
 bool OnTheMap(int column, int row) { return column != kUnplaced && InPlayArea(column, row); }
 

@@ -41,8 +41,6 @@
 #include "shell/unit_panels.h"
 #include "shell/waits.h"
 
-MenuRec OrdersMenu;
-
 namespace {
 
 // The picture buttons of "newbut.shp" in the order they are added: a key

@@ -10,7 +10,6 @@
 
 // The one menu record the full-screen map screens share; each begins it
 // when it (re)draws and closes it when it leaves.
-extern MenuRec OrdersMenu;
 
 // Ids of the orders screen's buttons (the help, key and picture of each are
 // in its button table).

@@ -3,6 +3,7 @@
 // the item: n + 1 the switch, n + 101 and n + 201 the step controls, n + 999
 // the typed entry.
 #include "screens/preferences_screen.h"
+#include "screens/tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -145,8 +146,6 @@ void PreferenceValueText(int item, char* text, int size) {
 }
 
 namespace {
-
-MenuRec PreferencesMenu;
 
 // A heading from its left edge, or a text centred on the point.
 void PrintInColour(int colour, int x, int y, const char* text, bool centred = false) {

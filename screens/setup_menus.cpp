@@ -27,8 +27,6 @@
 
 namespace {
 
-MenuRec gBattleMenu;
-
 constexpr int kMenuButtonFrame = 8;   // battle.shp: the captioned button
 constexpr int kSmallButtonFrame = 258;  // battle.shp: the small text button
 constexpr int kHumanToggleFrame = 6, kComputerToggleFrame = 7;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shell/tables.h"
+
 // A unit's op-fire filter: what its reaction fire takes on. Saved games
 // carry the rows byte for byte, so the layout is a file format (packed,
 // little-endian). The member values are the reset values.
@@ -180,6 +182,25 @@ extern const MapEditLoopRec* CurrentMapEditLoop;
 // CurrentMapEditLoop back to &GameMapEditLoop (screens/map_edit_screen.cpp,
 // beside the record).
 void ResetMapEditLoopHook();
+
+// --- Menu records of the screens ---
+// Closed (slot -1) at start, as every menu record; ResetScreensMenuRecords
+// (beside them, screens/menu_records.cpp) closes them without giving back their
+// slots, which the menus' reset empties.
+extern MenuRec BuildMenu;  // the build screen
+extern MenuRec HqMenu;  // the headquarters screen
+extern MenuRec CompanyMenu;  // the company screen
+extern MenuRec TextMenu;  // the text screens
+extern MenuRec LoadMenu;  // the loading screen
+extern MenuRec gEditMenu;  // the map edit screen
+extern MenuRec gGeneratorMenu;  // the map generator screen
+extern MenuRec OrdersMenu;  // the orders map, shared by the screens it opens
+extern MenuRec PreferencesMenu;  // the preferences screen
+extern MenuRec EditMenu;  // the unit edit screen
+extern MenuRec gObjectiveMenu;  // the objectives screen
+extern MenuRec gNationPickMenu;  // the nation pick
+extern MenuRec gBattleMenu;  // the battle menus
+void ResetScreensMenuRecords();
 
 // Every table above back to its value at start.
 void ResetScreensTables();

@@ -1,4 +1,5 @@
 #include "screens/unit_edit_screen.h"
+#include "screens/tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -169,8 +170,6 @@ void ApplyToLikeUnits(int unit) {
 }
 
 namespace {
-
-MenuRec EditMenu;
 
 enum UnitEditId : int16_t {
   kEditName = 2,

@@ -29,11 +29,9 @@ AnimSlotRec AnimSlots[kAnimSlotCount];
 AnimTimeQueueRec AnimTimeQueue;
 AnimDrawOrderRec AnimDrawOrder;
 int16_t AnimActiveCount = 0;
-const uint8_t* AnimColourTable = nullptr;
+extern const uint8_t* const AnimColourTable = nullptr;
 
-namespace {
-
-bool WeaponCacheLookup(int weaponRow, ShotWeaponRec* out) {
+bool WeaponCacheShotLookup(int weaponRow, ShotWeaponRec* out) {
   const WeaponRec* w = WeaponAt(weaponRow);
   if (!w) return false;
   out->weaponClass = w->weaponClass;
@@ -41,10 +39,6 @@ bool WeaponCacheLookup(int weaponRow, ShotWeaponRec* out) {
   out->heKill = w->kill[kAmmoHe];
   return true;
 }
-
-}  // namespace
-
-bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out) = WeaponCacheLookup;
 
 namespace {
 
@@ -198,7 +192,6 @@ bool gPlaying = false;
 
 const AnimTimingRec kAnimRealTiming = {QueryPerformanceCounter, QueryPerformanceFrequency, timeGetTime,
                                        ServiceBetweenTicks};
-AnimTimingRec AnimTiming = kAnimRealTiming;
 
 // --- Slots ---------------------------------------------------------------------------
 
@@ -293,6 +286,21 @@ void ClearAnimations() {
 }
 
 bool AnimationsPending() { return AnimActiveCount > 0; }
+
+// The slots hold pool blocks and icon locks, so they are given back through
+// their own operation rather than zeroed as a table would be; without the pool
+// (after shut-down) the blocks went with it and only the records are cleared.
+void ResetAnimationCache() {
+  if (PoolPresent()) ClearAnimations();
+  for (AnimSlotRec& s : AnimSlots) s = AnimSlotRec{};
+  AnimTimeQueue = AnimTimeQueueRec{};
+  AnimDrawOrder = AnimDrawOrderRec{};
+  AnimActiveCount = 0;
+  std::fill(std::begin(gIconHolds), std::end(gIconHolds), 0);
+  std::fill(std::begin(gIconLockedBefore), std::end(gIconLockedBefore), 0);
+  gPlaying = false;
+  PlayPendingAnimations = nullptr;
+}
 
 void ResetAnimClock() {}
 void PauseAnimations() {}

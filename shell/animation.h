@@ -83,35 +83,13 @@ extern AnimDrawOrderRec AnimDrawOrder;
 
 extern int16_t AnimActiveCount;  // slots in use
 
-// The colour table the frames are drawn through; nullptr draws the art's
-// colours as stored, as the map's objects and units are drawn.
-extern const uint8_t* AnimColourTable;
+// The colour table the frames are drawn through: none, so the art's colours
+// are drawn as stored, as the map's objects and units are drawn.
+extern const uint8_t* const AnimColourTable;
 
-// The clock and the pause between ticks. The high-resolution counter times
-// the ticks when it answers, the millisecond clock otherwise. idle runs
-// whenever a pass finds no tick due, with the milliseconds left until the
-// next one; by default it services the window layer and sleeps a
-// millisecond when there is time for it. Tests put in their own.
-struct AnimTimingRec {
-  bool (*counter)(int64_t* count);
-  bool (*frequency)(int64_t* perSecond);
-  uint32_t (*milliseconds)();
-  void (*idle)(uint32_t msLeft);
-};
-extern AnimTimingRec AnimTiming;
-extern const AnimTimingRec kAnimRealTiming;
 
-// What the shot effects read of a weapon (a WeaponTable row): its class, its
-// warhead size and its HE kill. A shot of a row that holds no weapon is shown
-// as one without a weapon (class 0, warhead 5, HE kill 1).
-struct ShotWeaponRec {
-  int16_t weaponClass = 0;
-  int16_t warhead = 5;
-  int16_t heKill = 1;
-};
-// Fills out for a weapon row and says whether the row holds a weapon: the
-// weapon cache's row (forces/tables.h) unless a test puts in its own.
-extern bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out);
+// The shot weapon lookup's default: the weapon cache's row.
+bool WeaponCacheShotLookup(int weaponRow, ShotWeaponRec* out);
 
 
 // --- Slots ---------------------------------------------------------------------

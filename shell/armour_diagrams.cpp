@@ -16,7 +16,6 @@
 #include "shell/palette.h"
 #include "shell/text.h"
 
-const uint8_t* ArmourSheetImage = nullptr;
 
 namespace {
 

@@ -24,11 +24,6 @@
 #include "shell/unit_panels.h"
 #include "terrain/tables.h"
 
-HelpTextRec HelpTexts[kHelpTextCapacity];
-int16_t HelpTextCount = 0;
-InfoLineStateRec InfoLineState;
-TypeButtonLinksRec TypeButtonLinks;
-
 namespace {
 
 

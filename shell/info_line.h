@@ -8,35 +8,6 @@
 #include "shell/tables.h"
 
 
-constexpr int kHelpTextCapacity = 999;
-constexpr int kHelpTextSize = 100;  // at most 99 characters kept
-
-struct HelpTextRec {
-  uint16_t id = 0;  // button id; 0 marks a free record
-  char text[kHelpTextSize] = {};
-};
-extern HelpTextRec HelpTexts[kHelpTextCapacity];
-extern int16_t HelpTextCount;  // one past the highest record in use: how far ShowInfoLine looks
-
-struct InfoLineStateRec {
-  int16_t lastUnit = -1;                     // the unit row last described, -1 none
-  int16_t lastMouseX = -1, lastMouseY = -1;  // x -1 makes the next call redraw
-  int16_t helpId = -1;                       // the help text shown, -1 none
-  uint8_t showsMapInfo = 0;                  // the line describes the map under the pointer
-};
-extern InfoLineStateRec InfoLineState;
-
-// Set by the screens whose buttons stand for unit types (button ids 2..1000).
-constexpr int kFirstTypeButton = 2, kLastTypeButton = 1000;
-struct TypeButtonLinksRec {
-  uint8_t attach = 0;       // buttons stand for unit types: show the type's photo
-  uint8_t dataSheet = 0;    // and its data sheet
-  uint8_t sheetLayout = 0;  // 0 beside the photo, 1 a tall box
-  uint8_t sheetInk = 0;     // layout 0: the sheet's text in colour 11
-  uint16_t photos[999] = {};    // photo number of button id 2 + i, 0 none
-  int16_t unitTypes[999] = {};  // unit type of button id 2 + i
-};
-extern TypeButtonLinksRec TypeButtonLinks;
 
 // Stores a formatted help text for a button id, replacing the id's text;
 // returns the new HelpTextCount. With every record taken a new id's text is

@@ -32,8 +32,6 @@
 #include "shell/text.h"
 #include "shell/zoom_art.h"
 
-void (*PlayPendingAnimations)() = nullptr;
-
 const int8_t TileShadowX[6] = {0, 0, -1, -2, -2, -3};
 const int8_t TileShadowY[6] = {1, 2, 4, 7, 8, 12};
 const int8_t UnitShadowX[6] = {0, 0, 0, -1, -1, -2};
@@ -1208,6 +1206,20 @@ MapLayersWay gLastWay = MapLayersWay::kDrawn;
 }  // namespace
 
 void ForgetKeptMapLayers() { gKeptLayers.Forget(); }
+
+// What one run of the drawing kept or learnt (the kept layers, the gathered
+// view, the damaged icon files, how the last redraw went) is rebuilt on use,
+// so a fresh game starts it empty as a fresh process does.
+void ResetMapDrawingCache() {
+  gKeptLayers.Forget();
+  gView.Forget();
+  gRedrawing = false;
+  gPictureBoxes = nullptr;
+  gArtMissed = false;
+  std::memset(gIconDamaged, 0, sizeof gIconDamaged);
+  gLastArtAtHand = false;
+  gLastWay = MapLayersWay::kDrawn;
+}
 
 MapLayersWay LastMapLayersWay() { return gLastWay; }
 

@@ -12,9 +12,6 @@
 #include "shell/tables.h"
 #include "core/hex_map.h"
 
-// Played before the view is drawn while animations are pending, so that a
-// redraw never paints over a running shot. Null while nothing animates.
-extern void (*PlayPendingAnimations)();
 
 // Shadow offsets by zoom level: tiles, and units on the ground.
 extern const int8_t TileShadowX[6], TileShadowY[6];
@@ -88,10 +85,6 @@ void DrawHexCircle(int16_t column, int16_t row, int radius, int colour);
 // unit in play (pictures from its map place or from its icon; armour kind 0
 // or 1 for steel, 2 for reactive armour).
 void DrawTypeIcon(int x, int y, int slot);
-// The order-of-battle image the type diagrams read: a whole loaded file of
-// 191080 bytes, column by column; nullptr while none is loaded (the type
-// diagrams then draw nothing).
-extern const uint8_t* ArmourSheetImage;
 void DrawTypeIconWide(int x, int y, int slot);
 void DrawUnitIcon(int x, int y, int unit, bool fromMap, int kind);
 

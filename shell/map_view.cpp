@@ -21,8 +21,6 @@
 int16_t& MinimapViewX = MinimapOrigin.col;
 int16_t& MinimapViewY = MinimapOrigin.row;
 
-void (*MapViewWait)(uint32_t ms) = WaitMs;
-
 const uint8_t ZoomGeometry[kZoomLevels][24] = {
     {11, 3, 11, 7, 11, 7, 6, 10, 5, 10, 0, 7, 0, 7, 0, 3, 0, 3, 5, 0, 6, 0, 11, 3},
     {23, 5, 23, 18, 23, 18, 12, 23, 11, 23, 0, 18, 0, 18, 0, 5, 0, 5, 11, 0, 12, 0, 23, 5},

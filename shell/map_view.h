@@ -27,8 +27,6 @@ const uint8_t* CurrentZoomGeometry();
 
 
 
-// How the view waits after each scroll; WaitMs unless a test puts in its own.
-extern void (*MapViewWait)(uint32_t ms);
 
 // Origin 0,0, hex rows in pane 0, full-size zoom, the view size from pane 0,
 // every map-object place emptied and the cursor back on hex 1, 1.

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "platform/window.h"
 #include "shell/palette.h"
@@ -13,6 +12,7 @@
 #include "shell/sound.h"
 #include "shell/input_state.h"
 
+// The menus' tables (shell/tables.h) beside the defaults of the toolkit's hooks.
 MenuSlotRec MenuSlots[kMenuSlotCount];
 MenuRec ScreenMenu;
 MenuRec* ActiveMenus = nullptr;
@@ -56,17 +56,29 @@ bool OwnsSlot(const MenuRec* menu) {
 
 bool CanAdd(const MenuRec* menu) { return OwnsSlot(menu) && menu->itemCount < kMenuItemLimit; }
 
+// The slot free and its items blank, as at start. Only the items taken are
+// blanked: the others were never written.
+void EmptySlot(MenuSlotRec& s) {
+  for (int i = 0; i < s.itemsTaken; ++i) s.items[i] = MenuItemRec{};
+  s.inUse = 0;
+  s.firstItem = s.lastItem = nullptr;
+  s.owner = nullptr;
+  s.itemsTaken = 0;
+}
+
+// A blank item from the menu's slot; nullptr when the slot holds a menu's
+// worth already.
+MenuItemRec* TakeItem(const MenuRec* menu) {
+  MenuSlotRec& s = MenuSlots[menu->slot];
+  if (s.itemsTaken >= kMenuItemLimit) return nullptr;
+  return &s.items[s.itemsTaken++];
+}
+
 // Gives back the slot the menu owns, with its items. A slot number the menu
 // does not own (a stale or copied one) is left alone.
 void ReleaseSlot(MenuRec* menu) {
   if (OwnsSlot(menu)) {
-    MenuSlotRec& s = MenuSlots[menu->slot];
-    for (MenuItemRec* item = s.firstItem; item;) {
-      MenuItemRec* next = item->next;
-      delete item;
-      item = next;
-    }
-    s = MenuSlotRec{};
+    EmptySlot(MenuSlots[menu->slot]);
   }
   menu->slot = -1;
   menu->firstItem = nullptr;
@@ -75,7 +87,7 @@ void ReleaseSlot(MenuRec* menu) {
 int TakeMenuSlot(const MenuRec* menu) {
   for (int i = 0; i < kMenuSlotCount; ++i) {
     if (MenuSlots[i].inUse) continue;
-    MenuSlots[i] = MenuSlotRec{};
+    EmptySlot(MenuSlots[i]);
     MenuSlots[i].inUse = 1;
     MenuSlots[i].owner = menu;
     return i;
@@ -155,7 +167,7 @@ void MoveAddCursor(MenuRec* menu, const MenuItemRec* item) {
 
 MenuItemRec* AddTextItem(MenuRec* menu, int x, int y, int id, const char* text) {
   if (!CanAdd(menu)) return nullptr;
-  MenuItemRec* item = new (std::nothrow) MenuItemRec;
+  MenuItemRec* item = TakeItem(menu);
   if (!item) return nullptr;
   ++menu->itemCount;
   if (id < 0) {
@@ -174,7 +186,7 @@ MenuItemRec* AddTextItem(MenuRec* menu, int x, int y, int id, const char* text) 
 MenuItemRec* AddPicture(MenuRec* menu, int id, int x, int y, const void* shapes, int firstFrame, int hotKey,
                         const char* caption) {
   if (!CanAdd(menu) || !shapes) return nullptr;
-  MenuItemRec* item = new (std::nothrow) MenuItemRec;
+  MenuItemRec* item = TakeItem(menu);
   if (!item) return nullptr;
   ++menu->itemCount;
   const uint32_t size = ShapeFrameSize(shapes, firstFrame);
@@ -217,6 +229,12 @@ int Upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 }  // namespace
 
+// Zeroed first, padding too, as a record the program started with.
+void ForgetMenuRecord(MenuRec& menu) {
+  std::memset(static_cast<void*>(&menu), 0, sizeof menu);
+  menu.slot = -1;
+}
+
 MenuRec::~MenuRec() {
   if (IsMenuActive(this)) Unlink(this);
   ReleaseSlot(this);
@@ -234,7 +252,7 @@ void OpenMenu(MenuRec* menu, int x, int y, int id, const char* title) {
   menu->pane = TextState.pane;
   menu->itemCount = 1;
   menu->firstItem = nullptr;
-  if (MenuItemRec* item = new (std::nothrow) MenuItemRec) {
+  if (MenuItemRec* item = TakeItem(menu)) {
     item->state = kItemInert;
     item->latch = 1;
     item->font = TextState.font;
@@ -324,7 +342,7 @@ int16_t AddItemAt(int id, int x, int y, MenuRec* menu, const char* format, ...) 
 
 bool AddAreaItem(MenuRec* menu, int id, int x0, int y0, int x1, int y1) {
   if (!CanAdd(menu)) return false;
-  MenuItemRec* item = new (std::nothrow) MenuItemRec;
+  MenuItemRec* item = TakeItem(menu);
   if (!item) return false;
   ++menu->itemCount;
   item->x0 = Short(x0);
@@ -365,7 +383,8 @@ bool AddPictureButtonKey(MenuRec* menu, int id, int x, int y, const void* shapes
 }
 
 MenuItemRec* FindItem(const MenuRec* menu, int id) {
-  if (!menu) return nullptr;
+  // A record that no longer owns its slot (one the reset forgot) has no items.
+  if (!OwnsSlot(menu)) return nullptr;
   for (MenuItemRec* item = menu->firstItem; item; item = item->next)
     if (item->id == id) return item;
   return nullptr;
@@ -601,7 +620,17 @@ void WaitForKey() {
 void ResetMenusCache() {
   // What the campaign editor leaves behind it (items at least 120 wide) or a
   // screen's button style and menus: a fresh game starts from the toolkit's own.
+  // The slots keep their items in storage of their own, so emptying them
+  // frees nothing; the records that named them are closed by their folders'
+  // resets, and a record left out finds no items.
+  std::memset(static_cast<void*>(MenuSlots), 0, sizeof MenuSlots);
+  ForgetMenuRecord(ScreenMenu);
+  ActiveMenus = nullptr;
+  std::memset(static_cast<void*>(&ButtonStyle), 0, sizeof ButtonStyle);
+  // Field by field over zeroed bytes: a copied record's padding is not its own.
+  std::memset(static_cast<void*>(&MenuToolkit), 0, sizeof MenuToolkit);
+  MenuToolkit.hoveredId = MenuToolkit.pendingClickId = -1;
+  MenuToolkit.pressHook = InterfaceClick;
+  MenuToolkit.afterHook = ResetTextColours;
   MinItemWidth = 0;
-  ButtonStyle = ButtonStyleRec{};
-  ClearActiveMenus();
 }

@@ -14,23 +14,9 @@
 #include "core/presenter.h"
 #include "forces/tables.h"
 #include "platform/gfx.h"
+#include "shell/tables.h"
 #include "shell/text.h"
 
-using MenuHook = void (*)();
-using PaneUpdateHook = void (*)(int pane);
-
-// Item states: flags 1 (under the mouse) and 2 (pressed or selected) combine;
-// exactly 4 is an inert item that is never highlighted.
-enum : int32_t {
-  kItemNormal = 0,
-  kItemHighlighted = 1,
-  kItemPressed = 2,
-  kItemInert = 4,
-};
-
-constexpr int kMenuItemLimit = 999;  // per menu, its title included
-constexpr int kMenuSlotCount = 20;
-constexpr int kItemTextSize = 80;   // at most 79 characters kept
 constexpr int16_t kEscapeId = 9999;  // what Esc gives
 // The unit lists of the purchase, unit-change and formation screens give each
 // unit row a command id of its own, the row counted from kUnitRowIds.
@@ -38,81 +24,6 @@ constexpr int kUnitRowIds = 5000;
 constexpr int UnitRowId(int row) { return kUnitRowIds + row; }
 constexpr bool IsUnitRowId(int id) { return id >= kUnitRowIds && id < kUnitRowIds + kUnitRows; }
 constexpr int UnitRowOfId(int id) { return id - kUnitRowIds; }
-
-struct MenuItemRec {
-  char text[kItemTextSize] = {};     // empty for pictures without caption and for areas
-  const void* shapes = nullptr;      // a checked shape table for picture buttons
-  int16_t frames[5] = {};            // the frame drawn in states 0..4
-  int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // relative to the menu's pane, x1 and y1 exclusive
-  uint16_t hotKey = 0;               // 0 none
-  int16_t id = 0;                    // 0 or below is never returned
-  int32_t state = kItemNormal;
-  uint8_t latch = 0;                 // kept for the screens; the toolkit does not act on it
-  uint8_t fixedWidth = 0;            // every character measured and drawn as wide as "W"
-  uint8_t centred = 0;               // the text centred in the rectangle
-  uint8_t framed = 0;                // drawn as a 3D button, 6 pixels wider and taller
-  MenuItemRec* next = nullptr;
-  const void* font = nullptr;        // the font current when the item was added
-  int16_t captionX = 0, captionY = 0;  // a picture caption's start when not centred
-  MenuHook drawHook = nullptr;       // run before every redraw of the item
-};
-
-// Owned by the screen that uses it, as a rule a global or a local of the
-// screen function. A record starts closed (slot -1), so a fresh one never
-// names another menu's slot.
-struct MenuRec {
-  int16_t pane = 0;  // PaneTable slot, the current pane when opened
-  MenuRec* next = nullptr;
-  MenuRec* prev = nullptr;
-  int16_t itemCount = 0;  // the title included
-  int16_t addX = 0, addY = 0;  // where the next text item goes
-  MenuItemRec* firstItem = nullptr;
-  int16_t slot = -1;  // index into MenuSlots, -1 while closed
-
-  MenuRec() = default;
-  // A record that goes away leaves the active list and gives its items and
-  // slot back, so that nothing points at it afterwards.
-  ~MenuRec();
-  MenuRec(const MenuRec&) = delete;
-  MenuRec& operator=(const MenuRec&) = delete;
-};
-
-// Every item of a menu is freed through its slot.
-struct MenuSlotRec {
-  uint8_t inUse = 0;
-  MenuItemRec* firstItem = nullptr;
-  MenuItemRec* lastItem = nullptr;
-  const MenuRec* owner = nullptr;  // only the owner may free the slot's items
-};
-extern MenuSlotRec MenuSlots[kMenuSlotCount];
-
-extern MenuRec ScreenMenu;     // the menu most screens share
-extern MenuRec* ActiveMenus;   // the newest first
-
-// Set directly by the screens: while on is 1 every new title, text item,
-// picture item and button takes these values instead of its own defaults.
-struct ButtonStyleRec {
-  uint8_t on = 0;
-  uint8_t fixedWidth = 0;
-  uint8_t centred = 0;
-  uint8_t framed = 0;
-  int16_t captionX = 0, captionY = 0;
-  MenuHook drawHook = nullptr;
-};
-extern ButtonStyleRec ButtonStyle;
-
-struct MenuToolkitRec {
-  int16_t hoveredId = -1;       // the item under the mouse at the last poll
-  int16_t pendingClickId = -1;  // hit by a captured press, not yet returned
-  int16_t nextItemId = 0;       // for AddNextItem
-  int16_t textEndX = 0, textEndY = 0;  // where the last drawn item's text ended
-  MenuHook pressHook = nullptr;  // run when an item is triggered (the interface click)
-  MenuHook afterHook = nullptr;  // run after an item's draw hook (the colour reset)
-  PaneUpdateHook updateHook = nullptr;  // the turn recorder's screen-update hook
-};
-extern MenuToolkitRec MenuToolkit;
-
-extern int32_t MinItemWidth;     // the least width of a new text item
 
 // --- Menus --------------------------------------------------------------------
 // Opens the menu in the current pane with a title line; the title text is

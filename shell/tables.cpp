@@ -33,6 +33,13 @@ int16_t InfoSheetY = 120;
 uint8_t ShotSound = 0;
 ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 int16_t ExplosionReplayCount = 0;
+void (*PlayPendingAnimations)() = nullptr;
+const uint8_t* ArmourSheetImage = nullptr;
+HelpTextRec HelpTexts[kHelpTextCapacity];
+int16_t HelpTextCount = 0;
+InfoLineStateRec InfoLineState;
+TypeButtonLinksRec TypeButtonLinks;
+uint8_t EditTextMaskChar = 0;
 InputStateRec InputState;
 char ScreenName[kScreenNameSize];
 
@@ -79,6 +86,13 @@ void ResetShellTables() {
   ShotSound = 0;
   std::memset(ExplosionReplay, 0, sizeof ExplosionReplay);
   ExplosionReplayCount = 0;
+  PlayPendingAnimations = nullptr;
+  ArmourSheetImage = nullptr;
+  std::memset(static_cast<void*>(HelpTexts), 0, sizeof HelpTexts);
+  HelpTextCount = 0;
+  ResetRecord(InfoLineState);
+  ResetRecord(TypeButtonLinks);
+  EditTextMaskChar = 0;
   ResetRecord(InputState);
   std::memset(ScreenName, 0, sizeof ScreenName);
   RandomState = kRandomStartState;

@@ -140,6 +140,91 @@ constexpr int kExplosionReplayEntries = 50;
 extern ExplosionReplayRec ExplosionReplay[kExplosionReplayEntries];
 extern int16_t ExplosionReplayCount;
 
+// --- Hooks of the map view and the animations ---
+
+// The clock and the pause between ticks. The high-resolution counter times
+// the ticks when it answers, the millisecond clock otherwise. idle runs
+// whenever a pass finds no tick due, with the milliseconds left until the
+// next one; by default it services the window layer and sleeps a
+// millisecond when there is time for it. Tests put in their own;
+// ResetShellHooks puts the real clock back.
+struct AnimTimingRec {
+  bool (*counter)(int64_t* count);
+  bool (*frequency)(int64_t* perSecond);
+  uint32_t (*milliseconds)();
+  void (*idle)(uint32_t msLeft);
+};
+extern AnimTimingRec AnimTiming;
+extern const AnimTimingRec kAnimRealTiming;  // the real clock, AnimTiming at start
+
+// What the shot effects read of a weapon (a WeaponTable row): its class, its
+// warhead size and its HE kill. A shot of a row that holds no weapon is shown
+// as one without a weapon (class 0, warhead 5, HE kill 1).
+struct ShotWeaponRec {
+  int16_t weaponClass = 0;
+  int16_t warhead = 5;
+  int16_t heKill = 1;
+};
+// Fills out for a weapon row and says whether the row holds a weapon: the
+// weapon cache's row (forces/tables.h) unless a test puts in its own;
+// ResetShellHooks puts WeaponCacheShotLookup (shell/animation.h) back.
+extern bool (*ShotWeaponLookup)(int weaponRow, ShotWeaponRec* out);
+
+// How the view waits after each scroll; WaitMs unless a test puts in its own
+// (ResetShellHooks puts it back).
+extern void (*MapViewWait)(uint32_t ms);
+// The three hooks above back to their defaults (shell/shell_hooks.cpp).
+void ResetShellHooks();
+
+// Played before the view is drawn while animations are pending, so that a
+// redraw never paints over a running shot. Null while nothing animates, as at
+// start.
+extern void (*PlayPendingAnimations)();
+
+// --- The information line and the help texts (shell/info_line.h) ---
+
+constexpr int kHelpTextCapacity = 999;
+constexpr int kHelpTextSize = 100;  // at most 99 characters kept
+
+// Every record free (id 0, no text) at start.
+struct HelpTextRec {
+  uint16_t id = 0;  // button id; 0 marks a free record
+  char text[kHelpTextSize] = {};
+};
+extern HelpTextRec HelpTexts[kHelpTextCapacity];
+extern int16_t HelpTextCount;  // one past the highest record in use: how far ShowInfoLine looks; 0 at start
+
+// At start as the member initialisers say: nothing described or shown.
+struct InfoLineStateRec {
+  int16_t lastUnit = -1;                     // the unit row last described, -1 none
+  int16_t lastMouseX = -1, lastMouseY = -1;  // x -1 makes the next call redraw
+  int16_t helpId = -1;                       // the help text shown, -1 none
+  uint8_t showsMapInfo = 0;                  // the line describes the map under the pointer
+};
+extern InfoLineStateRec InfoLineState;
+
+// Set by the screens whose buttons stand for unit types (button ids 2..1000);
+// all zero at start.
+constexpr int kFirstTypeButton = 2, kLastTypeButton = 1000;
+struct TypeButtonLinksRec {
+  uint8_t attach = 0;       // buttons stand for unit types: show the type's photo
+  uint8_t dataSheet = 0;    // and its data sheet
+  uint8_t sheetLayout = 0;  // 0 beside the photo, 1 a tall box
+  uint8_t sheetInk = 0;     // layout 0: the sheet's text in colour 11
+  uint16_t photos[999] = {};    // photo number of button id 2 + i, 0 none
+  int16_t unitTypes[999] = {};  // unit type of button id 2 + i
+};
+extern TypeButtonLinksRec TypeButtonLinks;
+
+// While not 0 the text editors draw this character for each one typed
+// (password entries). 0 at start.
+extern uint8_t EditTextMaskChar;
+
+// The order-of-battle image the type diagrams read: a whole loaded file of
+// 191080 bytes, column by column; nullptr while none is loaded (the type
+// diagrams then draw nothing), as at start.
+extern const uint8_t* ArmourSheetImage;
+
 // --- Input and the screen polled ---
 
 // What the window procedure made of the input while messages were serviced;
@@ -162,6 +247,114 @@ extern InputStateRec InputState;
 // told to the window layer whenever the menus are polled. Empty at start.
 constexpr int kScreenNameSize = 40;
 extern char ScreenName[kScreenNameSize];
+
+// --- Menus (shell/menus.h) ---
+
+using MenuHook = void (*)();
+using PaneUpdateHook = void (*)(int pane);
+
+// Item states: flags 1 (under the mouse) and 2 (pressed or selected) combine;
+// exactly 4 is an inert item that is never highlighted.
+enum : int32_t {
+  kItemNormal = 0,
+  kItemHighlighted = 1,
+  kItemPressed = 2,
+  kItemInert = 4,
+};
+
+constexpr int kMenuItemLimit = 999;  // per menu, its title included
+constexpr int kMenuSlotCount = 20;
+constexpr int kItemTextSize = 80;   // at most 79 characters kept
+struct MenuItemRec {
+  char text[kItemTextSize] = {};     // empty for pictures without caption and for areas
+  const void* shapes = nullptr;      // a checked shape table for picture buttons
+  int16_t frames[5] = {};            // the frame drawn in states 0..4
+  int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // relative to the menu's pane, x1 and y1 exclusive
+  uint16_t hotKey = 0;               // 0 none
+  int16_t id = 0;                    // 0 or below is never returned
+  int32_t state = kItemNormal;
+  uint8_t latch = 0;                 // kept for the screens; the toolkit does not act on it
+  uint8_t fixedWidth = 0;            // every character measured and drawn as wide as "W"
+  uint8_t centred = 0;               // the text centred in the rectangle
+  uint8_t framed = 0;                // drawn as a 3D button, 6 pixels wider and taller
+  MenuItemRec* next = nullptr;
+  const void* font = nullptr;        // the font current when the item was added
+  int16_t captionX = 0, captionY = 0;  // a picture caption's start when not centred
+  MenuHook drawHook = nullptr;       // run before every redraw of the item
+};
+
+// Owned by the screen that uses it, as a rule a global or a local of the
+// screen function. A record starts closed (slot -1), so a fresh one never
+// names another menu's slot.
+struct MenuRec {
+  int16_t pane = 0;  // PaneTable slot, the current pane when opened
+  MenuRec* next = nullptr;
+  MenuRec* prev = nullptr;
+  int16_t itemCount = 0;  // the title included
+  int16_t addX = 0, addY = 0;  // where the next text item goes
+  MenuItemRec* firstItem = nullptr;
+  int16_t slot = -1;  // index into MenuSlots, -1 while closed
+
+  MenuRec() = default;
+  // A record that goes away leaves the active list and gives its items and
+  // slot back, so that nothing points at it afterwards.
+  ~MenuRec();
+  MenuRec(const MenuRec&) = delete;
+  MenuRec& operator=(const MenuRec&) = delete;
+};
+
+// A slot holds its menu's items in storage of its own, at most one menu's
+// worth, so that giving a slot back (or resetting every slot) frees nothing:
+// an item lives as long as the slot is not handed to another menu. All slots
+// free and empty at start.
+struct MenuSlotRec {
+  uint8_t inUse = 0;
+  MenuItemRec* firstItem = nullptr;
+  MenuItemRec* lastItem = nullptr;
+  const MenuRec* owner = nullptr;  // only the owner may give the slot's items back
+  int16_t itemsTaken = 0;          // items[0 .. itemsTaken) belong to the menu
+  MenuItemRec items[kMenuItemLimit];
+};
+extern MenuSlotRec MenuSlots[kMenuSlotCount];
+
+// Closed (slot -1) at start, as every menu record; the list of active menus
+// is empty at start. ResetMenusCache (shell/menus.cpp, beside the toolkit's
+// defaults) empties the slots and closes the record without looking at the
+// slot it named. Each folder's reset of its screens' menu records does the same.
+extern MenuRec ScreenMenu;     // the menu most screens share
+extern MenuRec* ActiveMenus;   // the newest first
+
+// Set directly by the screens: while on is 1 every new title, text item,
+// picture item and button takes these values instead of its own defaults.
+// Off at start, with the defaults below.
+struct ButtonStyleRec {
+  uint8_t on = 0;
+  uint8_t fixedWidth = 0;
+  uint8_t centred = 0;
+  uint8_t framed = 0;
+  int16_t captionX = 0, captionY = 0;
+  MenuHook drawHook = nullptr;
+};
+extern ButtonStyleRec ButtonStyle;
+
+// At start as the member initialisers say, with the interface click as the
+// press hook and the colour reset as the after hook (ResetMenusCache).
+struct MenuToolkitRec {
+  int16_t hoveredId = -1;       // the item under the mouse at the last poll
+  int16_t pendingClickId = -1;  // hit by a captured press, not yet returned
+  int16_t nextItemId = 0;       // for AddNextItem
+  int16_t textEndX = 0, textEndY = 0;  // where the last drawn item's text ended
+  MenuHook pressHook = nullptr;  // run when an item is triggered (the interface click)
+  MenuHook afterHook = nullptr;  // run after an item's draw hook (the colour reset)
+  PaneUpdateHook updateHook = nullptr;  // the turn recorder's screen-update hook
+};
+extern MenuToolkitRec MenuToolkit;
+
+extern int32_t MinItemWidth;     // the least width of a new text item, 0 at start
+
+// A menu record back to closed, its links and items forgotten, without giving
+// back the slot it named (for the reset, which resets the slots as well).
+void ForgetMenuRecord(MenuRec& menu);
 
 // --- The random generator (core/random.h) ---
 
@@ -188,6 +381,15 @@ void ResetShellTables();
 void ResetMapObjectsCache();
 // The terrain overlays' record of their last pass (core/terrain_overlays.cpp).
 void ResetTerrainOverlaysCache();
+// The animation slots, their queues and the icon holds (shell/animation.cpp):
+// every slot given back with what it holds.
+void ResetAnimationCache();
+// The map drawing's kept layers, gathered view, damaged icon files and last
+// redraw's way (shell/map_drawing.cpp).
+void ResetMapDrawingCache();
+// The zoomed art's damaged tile sets and its pane's last showing
+// (shell/zoom_art.cpp).
+void ResetZoomArtCache();
 // The menus in use, the least item width and the button style a screen left
 // (shell/menus.cpp).
 void ResetMenusCache();

@@ -18,7 +18,6 @@
 
 TextStateRec TextState;
 const DrawWatcherRec* gDrawWatcher = nullptr;
-uint8_t EditTextMaskChar = 0;
 char TextFormatBuffer[kTextFormatBufferSize];
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "shell/tables.h"
 
 using TextHook = void (*)(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text);
 
@@ -72,9 +73,9 @@ int CharacterAdvance(int ch);
 // the text is shorter than maxLength - 1 and than 119 characters, so the
 // buffer must hold at least min(maxLength, 120) bytes. Esc empties the text.
 // The restore text is accepted and not used.
-// While EditTextMaskChar is not 0 the editors draw that character for each
-// one typed (password entries); the buffer gets the typed text. 0 at start.
-extern uint8_t EditTextMaskChar;
+// While EditTextMaskChar (shell/tables.h) is not 0 the editors draw that
+// character for each one typed (password entries); the buffer gets the typed
+// text.
 char* EditText(int pane, char* buffer, bool clear, int maxLength, int x, int y, const char* restore);
 char* EditTextAtCursor(int pane, char* buffer, bool clear, int maxLength);
 bool PromptText(int pane, char* buffer, const char* prompt, bool clear, int maxLength, int x, int y,

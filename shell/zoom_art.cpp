@@ -94,6 +94,14 @@ void* CachedShapeTable(int32_t firstSlot, int32_t index, void*& data, uint8_t& d
 
 void ForgetDamagedTileSets() { std::memset(gDamaged, 0, sizeof gDamaged); }
 
+// The tile sets found damaged and when the pane last showed are learnt on
+// use: a fresh game starts them empty as a fresh process does.
+void ResetZoomArtCache() {
+  ForgetDamagedTileSets();
+  gPaneShown = false;
+  gPaneShownAt = 0;
+}
+
 const void* LoadedTileSet(int zoom, int tileSet) {
   if (!ValidSet(zoom, tileSet)) return nullptr;
   return LoadSet(zoom, tileSet);

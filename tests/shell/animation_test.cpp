@@ -177,6 +177,25 @@ struct Animation : ::testing::Test {
   }
 };
 
+// A new game starts with every slot free: the slots left in flight give back
+// their step lists through the reset, and the next animation takes slot 0.
+TEST_F(Animation, TheResetGivesBackTheSlotsInFlight) {
+  const int32_t usedBefore = PoolUsedTotal();
+  ASSERT_EQ(Start(10, 10, 0, 3, 4, 0, 1), 0);
+  ASSERT_EQ(Start(20, 20, 1, 3, 4, 5, 2), 1);
+  ASSERT_TRUE(AnimationsPending());
+  ASSERT_GT(PoolUsedTotal(), usedBefore);
+  ResetGameTables();
+  EXPECT_FALSE(AnimationsPending());
+  EXPECT_EQ(PlayPendingAnimations, nullptr);
+  EXPECT_EQ(AnimTimeQueue.count, 0);
+  EXPECT_EQ(AnimDrawOrder.count, 0);
+  EXPECT_EQ(PoolUsedTotal(), usedBefore) << "the step lists went back to the pool";
+  UsePresenter(ScreenPresenter());
+  gPref[kPrefAnimation] = 1;
+  EXPECT_EQ(Start(10, 10, 0, 3, 4, 0, 1), 0);
+}
+
 // --- The time queue ---------------------------------------------------------------
 
 TEST_F(Animation, TicksFollowTheHeadRule) {

@@ -84,4 +84,23 @@ TEST_F(ComputerBattles, TheSameSeedPlaysTheSameBattle) {
   EXPECT_TRUE(a.finalSave == b.finalSave) << "the final saves are the same bytes";
 }
 
+// A battle built after another one in the same process, once the tables are
+// reset, is the battle a fresh process builds: nothing the first battle left
+// outside the reset (a menu, a key, a cache, a hook) reaches the second.
+TEST_F(ComputerBattles, ABattleAfterAnotherIsTheBattleOfAFreshStart) {
+  const BattleRunRec first = PlayComputerBattle(SmallBattle(5), SmallForces());
+  const BattleRunRec between = PlayComputerBattle(SmallBattle(23), SmallForces());
+  const BattleRunRec again = PlayComputerBattle(SmallBattle(5), SmallForces());
+  ExpectWhole(first);
+  ExpectWhole(between);
+  ExpectWhole(again);
+  EXPECT_EQ(LineWithoutTime(first), LineWithoutTime(again));
+  EXPECT_EQ(first.report, again.report) << "the report screens drew the same texts";
+  ASSERT_FALSE(first.finalSave.empty());
+  ASSERT_EQ(first.finalSave.size(), again.finalSave.size());
+  size_t at = 0;
+  while (at < first.finalSave.size() && first.finalSave[at] == again.finalSave[at]) ++at;
+  EXPECT_EQ(at, first.finalSave.size()) << "the final saves differ from byte " << at;
+}
+
 }  // namespace
