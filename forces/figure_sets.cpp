@@ -2,7 +2,6 @@
 
 #include "core/scenario_record.h"
 
-uint8_t SideFigureSet[2];
 
 const uint8_t NationFigureSets[93] = {
     0, 2, 1, 2, 1, 3, 1, 1, 4, 2, 2, 2, 1, 1, 2, 1, 0, 4, 1, 4, 1, 1, 2, 4, 1, 4, 2, 1, 1, 1, 1,

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
+#include "forces/tables.h"  // SideFigureSet
+
 // One figure-set byte (0..4) per nation 0..92.
 extern const uint8_t NationFigureSets[93];
-extern uint8_t SideFigureSet[2];
 
 void SetSideFigureSets();

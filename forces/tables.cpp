@@ -22,6 +22,7 @@ uint8_t CapturedPurchaseOn = 0;
 uint8_t HomeNation[2] = {0, 0};
 int8_t PurchaseExperienceModifier = 0;
 int8_t PurchaseMoraleModifier = 0;
+uint8_t SideFigureSet[2] = {0, 0};
 
 void ResetForcesTables() {
   std::memset(gUnit, 0, sizeof gUnit);
@@ -44,4 +45,5 @@ void ResetForcesTables() {
   std::memset(HomeNation, 0, sizeof HomeNation);
   PurchaseExperienceModifier = 0;
   PurchaseMoraleModifier = 0;
+  SideFigureSet[0] = SideFigureSet[1] = 0;
 }

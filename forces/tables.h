@@ -471,6 +471,10 @@ extern uint8_t HomeNation[2];
 extern int8_t PurchaseExperienceModifier;
 extern int8_t PurchaseMoraleModifier;
 
+// The figure set (0..4) each side's units are drawn with, set from the
+// nations and the season when a battle starts; 0, 0 at start.
+extern uint8_t SideFigureSet[2];
+
 // Every table above back to its value at start.
 void ResetForcesTables();
 

@@ -60,5 +60,7 @@ void ResetGameTables() {
   ResetSaveContainerCache();
   ResetPbemStoreCache();
   ResetMenusCache();
+  ResetDecodedArtCache();
+  ResetMinimapCache();
   ForgetUnseenDrawings();
 }

@@ -36,11 +36,11 @@
 
 void (*gMapEditorMainMenu)() = nullptr;
 void (*gMapEditorInit)() = nullptr;
+int32_t gLayerShutDown = 0;
+uintptr_t gHeartbeatTimer = 0;
 
 namespace {
 
-int32_t gLayerShutDown = 0;
-uintptr_t gHeartbeatTimer = 0;
 constexpr uintptr_t kHeartbeatTimerId = 8;
 
 const char* Title() {

@@ -4,12 +4,7 @@
 
 #include <cstdint>
 
-// The map editor program puts its main menu here; the game runs its start
-// menu instead.
-extern void (*gMapEditorMainMenu)();
-// The map editor program's own start-up step, run at the end of InitGame:
-// its editing state emptied.
-extern void (*gMapEditorInit)();
+#include "game/resources.h"  // the map editor's main menu and start-up step
 
 // The exit code when no display or window could be opened, beside the
 // start-up codes 1 to 5 of GameStartup.

@@ -28,6 +28,9 @@
 #include "screens/tables.h"
 #include "forces/unit_helpers.h"
 #include "core/hex_map.h"
+#include "saves/resources.h"
+
+TextHook PassedOnTextHook = nullptr;
 
 namespace {
 
@@ -202,10 +205,6 @@ bool PlayEvent(int type, EventReader& in) {
   }
   return false;
 }
-
-// The text hook that was installed when the recording hooks went on: texts
-// still reach it while they are recorded, and it is put back afterwards.
-TextHook PassedOnTextHook = nullptr;
 
 void RecordText(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text) {
   if (PassedOnTextHook) PassedOnTextHook(pane, x, y, table, text);

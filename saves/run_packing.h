@@ -8,11 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// The scratch block packing writes into: 6,000,000 bytes from the game's
-// memory pool, taken by the first PackRuns call and held until
-// FreePackBuffer.
+#include "saves/resources.h"  // PackBuffer
+
+// The size of the scratch block packing writes into (PackBuffer).
 constexpr int32_t kPackBufferSize = 6000000;
-extern uint8_t* PackBuffer;
 void FreePackBuffer();
 
 // Packs *length bytes of data. When the packed form is strictly shorter it

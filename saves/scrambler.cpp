@@ -9,6 +9,7 @@
 
 #include "platform/gamepath.h"
 #include "platform/profile.h"
+#include "saves/resources.h"
 #include "saves/save_container.h"
 #include "core/settings.h"
 
@@ -54,15 +55,16 @@ bool ParseScrambleKey(const char* text, ScrambleKeyRec* key) {
   return true;
 }
 
+bool ScrambleKeyReported = false;
+
 ScrambleKeyRec CurrentScrambleKey() {
-  static bool reported = false;
   ScrambleKeyRec key{};
   ParseScrambleKey(kBuiltInScrambleKey, &key);
   char text[100];
   const std::string path = std::string(GameFolder) + kSharedSettingsPath;
   GetPrivateProfileString("game", kScrambleKeySetting, kBuiltInScrambleKey, text, sizeof text, path.c_str());
-  if (!ParseScrambleKey(text, &key) && !reported) {
-    reported = true;
+  if (!ParseScrambleKey(text, &key) && !ScrambleKeyReported) {
+    ScrambleKeyReported = true;
     std::printf("PBEMScrambleKey in Varngame.ini is not a valid key: the built-in key is used\n");
   }
   return key;

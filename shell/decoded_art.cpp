@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/pool.h"
+#include "shell/tables.h"
 
 struct KeptArt {
   const void* shapes = nullptr;
@@ -101,3 +102,5 @@ void ForgetDecodedArt() {
 }
 
 size_t DecodedArtBytes() { return gKeptBytes; }
+
+void ResetDecodedArtCache() { ForgetDecodedArt(); }

@@ -6,11 +6,8 @@
 #include <cstdint>
 
 #include "platform/window.h"
+#include "shell/resources.h"  // the cursors and the main window
 #include "shell/tables.h"  // InputState
-
-// 0 arrow, 1 gunsight, 2 hourglass.
-extern CursorHandle CursorHandles[3];
-extern WindowHandle gMainWindow;
 
 intptr_t MainWindowProc(WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam);
 void RecordClick(bool left, bool right, bool middle);

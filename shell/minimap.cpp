@@ -15,6 +15,7 @@
 #include "shell/screen.h"
 #include "shell/screen_trace.h"
 #include "shell/sound.h"
+#include "shell/tables.h"
 #include "shell/input_state.h"
 #include "core/hex_map.h"
 
@@ -145,6 +146,8 @@ void PaintOverlay(const OverlayRec& o) {
 // stood then, over the terrain painted now (painting it is the whole cost,
 // and the terrain seldom changes in between).
 OverlayRec gOwedOverlay;
+// The last painting's marks, their room kept from one painting to the next.
+OverlayRec gOverlay;
 
 void DrawOwedMinimap(int) {
   PaintTerrain(gOwedOverlay.origin);
@@ -210,7 +213,7 @@ void DrawMinimap(int side, bool update) {
     if (update) UpdatePane(kPaneMinimap);
     return;
   }
-  static OverlayRec overlay;  // its marks' room kept from one painting to the next
+  OverlayRec& overlay = gOverlay;
   CollectOverlay(side, &overlay);
   PaintTerrain(overlay.origin);
   PaintOverlay(overlay);
@@ -257,4 +260,9 @@ void DimRect(int pane, int x0, int y0, int x1, int y1) {
         WritePixel(p, x, y, c - 64);
     }
   }
+}
+
+void ResetMinimapCache() {
+  gOwedOverlay = OverlayRec{};
+  gOverlay = OverlayRec{};
 }

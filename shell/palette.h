@@ -4,26 +4,8 @@
 
 #include <cstdint>
 
-extern uint8_t GamePalette[256 * 3];
+#include "shell/resources.h"  // the palette, the cycling ranges and the text colours
 
-struct CycleRangeRec {
-  int16_t first, last, length, phase;
-};
-constexpr int kCycleRangeCount = 9;
-extern CycleRangeRec CycleRanges[kCycleRangeCount];
-
-struct PaletteCyclingState {
-  uint8_t on = 0;
-  int32_t delay = 0;
-  uint8_t stepGuard = 0;
-  uintptr_t timer = 0;
-};
-extern PaletteCyclingState PaletteCycling;
-
-// Six tables of 256 bytes mapping glyph pixel values to palette colours; entry
-// 9 is the text colour. Tables are counted from 1 in the game's words, so
-// TextColours[0] is "table 1".
-extern uint8_t TextColours[6][256];
 extern const uint8_t kTextInks[6];  // 10, 11, 14, 15, 13, 118
 
 void ApplyPalette();

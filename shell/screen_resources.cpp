@@ -90,9 +90,7 @@ void ClearMessagePane() {
   SetCurrentPane(kPaneMessage);
 }
 
-namespace {
 int gCursorKind = 0;
-}  // namespace
 
 void SelectCursor(const void*, int kind) {
   if (kind < 0 || kind > 2) return;

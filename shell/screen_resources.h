@@ -5,32 +5,7 @@
 
 #include <cstdint>
 
-extern uint8_t* WorkBuffer;
-extern int32_t WorkBufferMaxX, WorkBufferMaxY;
-extern uint8_t ShadowTable[256];
-extern uint8_t ColourShiftTable[256];
-
-// The fonts in loading order; screens that name "font n" mean GameFonts[n - 1].
-enum GameFontIndex {
-  kFontNormal,    // font1.dat: set-up, preference and formation screens
-  kFontLabels,    // font2.dat: unit and place labels on the map
-  kFontSmall,     // qxfont4.dat: the start and default font
-  kFontInfo,      // qxfont6.dat: unit information screens
-  kFontLarge,     // qxfont1.dat: lists, set-up, titles
-  kFontClosingA,  // qxfont7.dat
-  kFontClosingB,  // qxfont8.dat
-  kFontCount
-};
-extern const void* GameFonts[kFontCount];
-
-// Interface shape tables loaded at start.
-extern void* MouseShapes;
-extern void* ZumuzShapes;
-extern void* PzbutShapes;
-extern void* MenuButtonShapes;   // menubut1.shp
-extern void* MenuButton2Shapes;  // menubut2.shp
-extern void* MenuButton3Shapes;  // menubut3.shp
-extern void* ActMenuShapes;      // actmenu.shp
+#include "shell/resources.h"  // the work buffer, the colour tables, the fonts and the shapes
 
 void ShowUnitPhoto(int picture, int x0, int y0, int x1, int y1);
 void ShowTypePhoto(int picture);

@@ -4,8 +4,7 @@
 // the game, so nothing is formatted there.
 #pragma once
 
-using ScreenTraceWriter = void (*)(const char* line);
-extern ScreenTraceWriter ScreenTraceHook;
+#include "shell/resources.h"  // ScreenTraceHook
 
 // Formats a line for the hook when one is set.
 void TraceScreen(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,6 +1,7 @@
 // The shell's hooks beside their defaults: the tables are built below every
 // folder, and a default is a function of this one.
 #include "shell/animation.h"
+#include "shell/cutscene.h"
 #include "shell/tables.h"
 #include "shell/waits.h"
 
@@ -12,4 +13,5 @@ void ResetShellHooks() {
   AnimTiming = kAnimRealTiming;
   ShotWeaponLookup = WeaponCacheShotLookup;
   MapViewWait = WaitMs;
+  SetCutsceneClock(nullptr);
 }

@@ -15,6 +15,7 @@ int32_t MusicChannel = -1;
 int32_t CurrentTrack = 1;
 uint8_t MusicWanted = 0;
 int32_t LastSoundVolume = 0;
+bool NoSoundTold = false;
 
 namespace {
 
@@ -43,9 +44,8 @@ bool ClassIn(int unitClass, std::initializer_list<int> classes) {
 // The player asked for a sound and there is no device: one line says so,
 // once a run; a player who never asked for sound hears and reads nothing.
 void TellNoSoundOnce() {
-  static bool told = false;
-  if (told) return;
-  told = true;
+  if (NoSoundTold) return;
+  NoSoundTold = true;
   if (AudioOpenError()[0])
     std::fprintf(stderr, "No sound: the sound device could not be opened (%s).\n", AudioOpenError());
   else

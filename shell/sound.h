@@ -14,27 +14,7 @@
 #include <string>
 
 #include "core/sound_list.h"
-
-struct AudioChunk;
-struct AudioMusic;
-
-constexpr int kSoundChannels = 21;
-
-enum : int32_t { kChannelStopping = 0, kChannelPlaying = 2, kChannelFree = 3 };
-
-struct SoundChannelRec {
-  AudioChunk* chunk = nullptr;  // an effect, decoded whole; none when absent
-  AudioMusic* music = nullptr;  // the soundtrack, streamed; none when absent
-  int32_t volume = 0;           // hundredths of a decibel, 0 full
-  int32_t state = kChannelFree;
-  std::string file;             // the file name from the list, while it plays
-};
-
-extern SoundChannelRec SoundChannels[kSoundChannels];
-extern int32_t MusicChannel;      // -1 when no soundtrack plays
-extern int32_t CurrentTrack;      // 1 at start
-extern uint8_t MusicWanted;       // 1 while a battle or campaign from the start menu runs
-extern int32_t LastSoundVolume;   // the volume of the last file started
+#include "shell/resources.h"  // the channels and the soundtrack's state
 
 // Every channel free and holding nothing; opens the sound device (at start).
 void ResetSoundChannels();

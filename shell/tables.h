@@ -393,3 +393,8 @@ void ResetZoomArtCache();
 // The menus in use, the least item width and the button style a screen left
 // (shell/menus.cpp).
 void ResetMenusCache();
+// The decoded frames kept of the art drawn (shell/decoded_art.cpp).
+void ResetDecodedArtCache();
+// The minimap's marks owed while screen updates were off and the room of its
+// last painting's marks (shell/minimap.cpp).
+void ResetMinimapCache();

@@ -6,40 +6,8 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "shell/resources.h"  // TextState, the draw watcher, the format buffer
 #include "shell/tables.h"
-
-using TextHook = void (*)(const PaneRec* pane, int x, int y, const uint8_t* table, const char* text);
-
-struct TextStateRec {
-  int16_t pane = 0;                // PaneTable slot the print operations and new menus use
-  int16_t cursorX = 0, cursorY = 0;
-  int16_t leftMargin = 0;          // where a line break returns to
-  uint8_t fixedWidth = 0;          // every character measured as "W", drawn centred in it
-  int16_t background = -1;         // band colour behind each glyph, -1 none
-  const void* font = nullptr;      // a loaded, checked font file
-  TextHook hook = nullptr;
-};
-extern TextStateRec TextState;
-
-struct MenuRec;
-struct MenuItemRec;
-// Watches what the text and menu layer draws, for the layout check: told of
-// each string before DrawString draws it (with the text state it is drawn
-// in), of each menu item as its drawing begins and ends, so that what the
-// item paints is known as the item, and of each page backdrop (whose frame
-// nothing may lie on) after it is drawn. Null in play.
-struct DrawWatcherRec {
-  void (*text)(const PaneRec* pane, int x, int y, const char* text);
-  void (*itemBegin)(const MenuRec* menu, const MenuItemRec* item);
-  void (*itemEnd)(const MenuRec* menu, const MenuItemRec* item);
-  void (*backdrop)(const PaneRec* pane, const void* shapes, int frame);
-};
-extern const DrawWatcherRec* gDrawWatcher;
-
-// The buffer every formatted print operation formats into. Texts longer than
-// it are cut to its size less one; formatting never writes past it.
-constexpr int kTextFormatBufferSize = 600;
-extern char TextFormatBuffer[kTextFormatBufferSize];
 
 // The pane handle of the current pane (PaneTable[TextState.pane].pane).
 const PaneRec* CurrentPaneHandle();

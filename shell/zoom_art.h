@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "shell/resources.h"  // ZoomShapeSet
+
 constexpr int kTileSets = 700;
 constexpr int kTileFramesPerSet = 250;  // tile code = tile set * 250 + frame
 
@@ -36,7 +38,3 @@ void* CachedShapeTable(int32_t firstSlot, int32_t index, void*& data, uint8_t& d
 // Forgets which tile set files were found damaged, so that they are read
 // again (after the game folder's art has been replaced).
 void ForgetDamagedTileSets();
-
-// The block being assembled while a tile set is built; nullptr otherwise.
-// Freed at shutdown should building have been cut short.
-extern void* ZoomShapeSet;

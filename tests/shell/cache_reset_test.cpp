@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "../support/shape_tables.h"
 #include "../support/small_battlefield.h"
 #include "movement/path_search.h"
 #include "combat/class_groups.h"
@@ -19,6 +20,9 @@
 #include "movement/entry_cost.h"
 #include "shell/tables.h"
 #include "core/hex_map.h"
+#include "core/pool.h"
+#include "platform/gfx.h"
+#include "shell/decoded_art.h"
 
 namespace {
 
@@ -80,6 +84,20 @@ std::string AskCarriers(bool loop) {
   return text;
 }
 
+// A frame of a table in the pool drawn through its keeper: the frame stays
+// decoded while the table stays in the pool.
+void DrawKeptFrame() {
+  static Surface* const surface = CreateSurface(16, 16);
+  static PaneRec* const pane = CreatePane(surface, 0, 0, 15, 15);
+  const std::vector<uint8_t> table = MakeShapeTable({SolidFrame(8, 8, 7)});
+  ASSERT_TRUE(PoolInit(1u << 20));  // kept until the test ends (below)
+  void* block = PoolAlloc(static_cast<uint32_t>(table.size()));
+  ASSERT_NE(block, nullptr);
+  std::memcpy(block, table.data(), table.size());
+  DrawArtFrame(pane, KeptArtOf(block), block, 0, 2, 2, false);
+  EXPECT_GT(DecodedArtBytes(), 0u);
+}
+
 const CacheCase kCases[] = {
     {"path search grids and remembered searches", [] { AskPath(false); }, [] { return AskPath(true); }},
     {"gathered demolitions", [] { AskDemolitions(7); }, [] { return AskDemolitions(3); }},
@@ -111,7 +129,13 @@ const CacheCase kCases[] = {
      }},
 };
 
-struct CacheReset : SmallBattlefield {};
+struct CacheReset : SmallBattlefield {
+  // The decoded art's tables stay in the pool while the cases run.
+  void TearDown() override {
+    PoolRelease();
+    SmallBattlefield::TearDown();
+  }
+};
 
 TEST_F(CacheReset, EveryCacheAnswersAfterTheResetAsAFreshProcess) {
   for (const CacheCase& c : kCases) {
@@ -127,6 +151,20 @@ TEST_F(CacheReset, EveryCacheAnswersAfterTheResetAsAFreshProcess) {
     ResetGameTables();
     EXPECT_EQ(c.ask(), fresh);
   }
+}
+
+// The decoded art draws the same whether kept or not, so the cases above
+// cannot see it: what shows it is kept is the memory it holds, which a new
+// game must not inherit from the last.
+TEST_F(CacheReset, TheDecodedArtIsForgotten) {
+  ResetGameTables();
+  EXPECT_EQ(DecodedArtBytes(), 0u);
+  DrawKeptFrame();
+  DrawKeptFrame();
+  const uint32_t generation = ArtGeneration();
+  ResetGameTables();
+  EXPECT_EQ(DecodedArtBytes(), 0u);
+  EXPECT_NE(ArtGeneration(), generation);  // keepers handed out before are void
 }
 
 }  // namespace
