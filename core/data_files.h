@@ -6,10 +6,7 @@
 
 #include <cstdint>
 
-// The drive of a game disc, -1 for none. Start-up sets it to -1 and nothing
-// sets it otherwise: every file lies in the game folder, and a path on some
-// other drive is never opened.
-extern int16_t GameCdDrive;
+#include "core/resources.h"
 
 // The file's size in bytes; -1 when it cannot be opened as a file.
 int32_t DataFileSize(const char* path);
@@ -37,16 +34,11 @@ const char* CurrentShapeSetName();
 // block of an old pool must never be freed into a new one.
 void ReleaseShapeSet();
 
-// The sounds folder as a game path ending in a backslash ("game data\sounds\"),
-// empty until FindSoundFolder has found it.
-extern char SoundFolder[32];
 // Looks for the sounds folder inside the game folder; with a non-empty name,
 // the folder counts only when it holds that file. Sets SoundFolder (empty when
 // not found) and says whether it was found.
 bool FindSoundFolder(const char* name);
 
-// Set once at start-up: from then on a held Shift key modifies map clicks.
-extern bool ShiftModifierEnabled;
 void EnableShiftModifier();
 // Whether the modifier is enabled and a Shift key is down at this moment.
 bool ShiftModifierHeld();

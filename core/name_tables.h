@@ -2,10 +2,7 @@
 // files of "game data\names" and "game data\ranks".
 #pragma once
 
-constexpr int kLeaderNations = 100, kLeaderNamesPerNation = 100;
-constexpr int kRankNations = 99, kRanksPerNation = 11;
-extern char LeaderNameTable[kLeaderNations][kLeaderNamesPerNation][16];
-extern char RankNameTable[kRankNations][kRanksPerNation][9];
+#include "core/resources.h"
 
 // Name and rank files read into their tables (exposed for tests).
 void ReadLeaderNames();

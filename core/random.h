@@ -6,14 +6,11 @@
 
 #include <cstdint>
 
+#include "core/resources.h"
 #include "shell/tables.h"
 
 // Restarts the generator from a seed; equal seeds give equal sequences.
 void SeedRandom(uint64_t seed);
-// Seeds the generator from the time of day, as the screens whose draws should
-// differ from run to run do. Does nothing while ClockSeedingOn is 0, which
-// tests and scripted runs set so that a run repeats itself.
-extern uint8_t ClockSeedingOn;
 void SeedRandomFromClock();
 // The generator: a permuted congruential generator (64-bit state, 32-bit
 // output with a random rotation); its top 31 bits are the game's values.

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/resources.h"
+
 struct CacheSlotRec {
   void** owner;       // the owner's variable holding the entry's data (nullptr while absent)
   int32_t firstSlot;  // first slot of the run this slot belongs to
@@ -64,12 +66,6 @@ int32_t CacheSlotCount();
 // reached without four thousand million uses.
 uint32_t CacheUseCounter();
 void SetCacheUseCounter(uint32_t value);
-
-// The game's shape files: the icons and the terrain art of six zoom levels.
-extern void* IconShapes[300];
-extern void* TerrainShapes[6][700];
-extern int32_t IconShapesFirstSlot;         // -1 until reserved
-extern int32_t TerrainShapesFirstSlot[6];   // -1 until reserved
 
 // Reserves the icon run (300 slots) and one terrain run of 700 slots per
 // zoom level, all read-only and sized by the size callback. False when any

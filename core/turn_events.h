@@ -7,14 +7,8 @@
 
 #include <cstdint>
 
+#include "core/resources.h"
 #include "saves/tables.h"
-
-// 0 when the memory pool is too small to keep the recorder's streams: then
-// nothing is recorded and no turn can be replayed.
-extern uint8_t RecorderEnabled;
-
-// The buffers, from the game's memory pool; nullptr when a stream has none.
-extern uint8_t* RecorderBuffers[kRecorderStreams];
 
 enum RecorderEventType {
   kEventText = 1,        // pane, x, y, colour, text
