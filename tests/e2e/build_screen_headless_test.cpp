@@ -43,17 +43,8 @@ TEST(BuildScreenCheck, APlayerLaysMinesWireAndATrench) {
   script += keys({"3", "t"}) + snapshot("trench-mode.png");
   script += keys({"Return", "Return"});  // a one-hex trench
   script += snapshot("built.png") + "key q\n";
-  const fs::path path = game.folder() / "build.txt";
-  std::ofstream(path) << script;
-  setenv("VARN_SCRIPT", path.c_str(), 1);
-  setenv("VARN_CLOCK", "virtual", 1);
-  ASSERT_NO_FATAL_FAILURE(game.Start("build screen check", true));
-  gMaxX = 24;
-  gMaxY = 20;
-  GroundCover = 1;
-  ClearMap();
-  BuildTerrainTransitions();
-  SummerBattleScenario(80);
+  ASSERT_NO_FATAL_FAILURE(game.StartScripted("build screen check", "build.txt", script));
+  ClearSummerBattlefield();
   ActiveSide = 0;
   ViewSide = 0;
   gScenario.HomeEdge[0] = 0;

@@ -42,11 +42,7 @@ TEST(FormationScreenHeadless, HandsAFormationToTheComputerAndPicksAUnit) {
   // The second formation's control button, then its third unit in the roster.
   std::string script = "await idle\n" + snap("hq.png", "0 0") + Click(67, 69) + snap("computer.png", "67 69") +
                        Click(540, 73) + snap("picked.png", "540 73") + "key Esc\n";
-  const fs::path path = game.folder() / "hq.txt";
-  std::ofstream(path) << script;
-  setenv("VARN_SCRIPT", path.c_str(), 1);
-  setenv("VARN_CLOCK", "virtual", 1);
-  ASSERT_NO_FATAL_FAILURE(game.Start("formation check", true));
+  ASSERT_NO_FATAL_FAILURE(game.StartScripted("formation check", "hq.txt", script));
   SummerBattleScenario(80);
   gScenario.Nation[0] = 12;
   ForgetLoadedOob();

@@ -59,11 +59,7 @@ TEST(MapEditCheck, ADesignerPaintsAMap) {
   script += settle(text) + snapshot("painted.png");
   script += key("n") + settle(text) + snapshot("page-two.png");
   script += key("q") + settle(text) + snapshot("quit-question.png") + "key y\n";
-  const fs::path path = game.folder() / "map-edit.txt";
-  std::ofstream(path) << script;
-  setenv("VARN_SCRIPT", path.c_str(), 1);
-  setenv("VARN_CLOCK", "virtual", 1);
-  ASSERT_NO_FATAL_FAILURE(game.Start("map edit check", true));
+  ASSERT_NO_FATAL_FAILURE(game.StartScripted("map edit check", "map-edit.txt", script));
   gMaxX = 40;
   gMaxY = 30;
   gScenario.Season = 1;

@@ -27,17 +27,8 @@ struct ObjectiveEditCheck : ::testing::Test {
     UseVirtualClock(false);
   }
   void Start(const std::string& script) {
-    const std::filesystem::path path = game.folder() / "objectives.txt";
-    std::ofstream(path) << script;
-    setenv("VARN_SCRIPT", path.c_str(), 1);
-    setenv("VARN_CLOCK", "virtual", 1);
-    ASSERT_NO_FATAL_FAILURE(game.Start("objective edit check", true));
-    gMaxX = 24;
-    gMaxY = 20;
-    GroundCover = 1;
-    ClearMap();
-    BuildTerrainTransitions();
-    SummerBattleScenario(80);
+    ASSERT_NO_FATAL_FAILURE(game.StartScripted("objective edit check", "objectives.txt", script));
+    ClearSummerBattlefield();
     PlayerControl = 2;
     ViewSide = 0;
     gPref[kPrefAnimation] = 0;

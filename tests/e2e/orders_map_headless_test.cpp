@@ -40,12 +40,7 @@ constexpr int kRifleSquad = 5, kPatton = 35;
 constexpr int kBattlefieldColumns = 24, kBattlefieldRows = 20;
 
 void OpenBattlefield() {
-  gMaxX = kBattlefieldColumns;
-  gMaxY = kBattlefieldRows;
-  GroundCover = 1;
-  ClearMap();
-  BuildTerrainTransitions();
-  SummerBattleScenario(80);
+  ClearSummerBattlefield(kBattlefieldColumns, kBattlefieldRows);
   gScenario.TurnCount = 10;
   gScenario.Phase = 3;
   PlayerControl = 2;
@@ -94,11 +89,7 @@ struct OrdersMapCheck : ::testing::Test {
     UseVirtualClock(false);
   }
   void Start(const std::string& script) {
-    const fs::path path = game.folder() / "orders.txt";
-    std::ofstream(path) << script;
-    setenv("VARN_SCRIPT", path.c_str(), 1);
-    setenv("VARN_CLOCK", "virtual", 1);
-    ASSERT_NO_FATAL_FAILURE(game.Start("orders map check", true));
+    ASSERT_NO_FATAL_FAILURE(game.StartScripted("orders map check", "orders.txt", script));
     OpenBattlefield();
     ForgetLoadedOob();
     ASSERT_NE(LoadOobFile(12), nullptr);

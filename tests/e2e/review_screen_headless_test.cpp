@@ -29,12 +29,7 @@ constexpr int kRifleSquad = 5, kPatton = 35;
 constexpr int kColumns = 24, kRows = 20;
 
 void OpenBattlefield() {
-  gMaxX = kColumns;
-  gMaxY = kRows;
-  GroundCover = 1;
-  ClearMap();
-  BuildTerrainTransitions();
-  SummerBattleScenario(80);
+  ClearSummerBattlefield(kColumns, kRows);
   PlayerControl = 2;
   gPref[kPrefAnimation] = 0;
 }
@@ -59,11 +54,7 @@ struct ReviewCheck : ::testing::Test {
     ClockSeedingOn = 1;
   }
   void Start(const std::string& script) {
-    const fs::path path = game.folder() / "review.txt";
-    std::ofstream(path) << script;
-    setenv("VARN_SCRIPT", path.c_str(), 1);
-    setenv("VARN_CLOCK", "virtual", 1);
-    ASSERT_NO_FATAL_FAILURE(game.Start("review check", true));
+    ASSERT_NO_FATAL_FAILURE(game.StartScripted("review check", "review.txt", script));
     ClockSeedingOn = 0;  // the test gives the seed
     SeedRandom(7);
     OpenBattlefield();

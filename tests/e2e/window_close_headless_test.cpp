@@ -30,12 +30,7 @@ TEST(WindowCloseHeadless, ClosingTheWindowDuringTheOrdersKeepsThemInTheAutoSave)
   ASSERT_NO_FATAL_FAILURE(game.Start("window close check"));
   // A hot-seat battle at player 1's first turn, one squad a side, saved in
   // slot 3.
-  gMaxX = 24;
-  gMaxY = 20;
-  GroundCover = 1;
-  ClearMap();
-  BuildTerrainTransitions();
-  SummerBattleScenario(80);
+  ClearSummerBattlefield();
   gScenario.TurnCount = 10;
   gScenario.Phase = kPhaseSide0Turn;
   PlayerControl = 2;

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "headless_shell.h"
@@ -25,6 +27,16 @@ class HeadlessGame {
     std::strcpy(GameFolder, folder_.path().c_str());
     ASSERT_TRUE(StartHeadlessShell(title, messages));
     started_ = true;
+  }
+  // Start with the game's window procedure, the input script written into the
+  // game folder as `file` and played on the virtual clock (VARN_SCRIPT and
+  // VARN_CLOCK, which the caller's tear-down unsets).
+  void StartScripted(const char* title, const char* file, const std::string& script) {
+    const std::filesystem::path path = folder_.path() / file;
+    std::ofstream(path) << script;
+    setenv("VARN_SCRIPT", path.c_str(), 1);
+    setenv("VARN_CLOCK", "virtual", 1);
+    Start(title, true);
   }
   // The copy of the starter folder the game runs in.
   const std::filesystem::path& folder() const { return folder_.path(); }

@@ -22,6 +22,7 @@
 #include "shell/menus.h"
 #include "shell/screen.h"
 #include "core/random.h"
+#include "terrain/tables.h"
 #include "core/terrain_overlays.h"
 #include "core/hex_map.h"
 #include "terrain/map_generator.h"
@@ -43,6 +44,18 @@ inline void SummerBattleScenario(int year) {
   gScenario.Visibility = 30;
   gScenario.WindDirection = 0;
   gScenario.CurrentTurn = 1;
+}
+
+// A cleared map of open ground (24 x 20 unless told), its terrain transitions
+// built, for the first turn of the summer battle of 1980: for the screens
+// that need a map with nothing on it.
+inline void ClearSummerBattlefield(int16_t columns = 24, int16_t rows = 20) {
+  gMaxX = columns;
+  gMaxY = rows;
+  GroundCover = 1;
+  ClearMap();
+  BuildTerrainTransitions();
+  SummerBattleScenario(80);
 }
 
 // A 60 x 40 map of region 0 in summer of the year, U.S. Army (side 0) against
